@@ -1,0 +1,39 @@
+#include "texts/texts.h"
+
+namespace zenkora {
+
+namespace {
+
+Texts makeUz() {
+    Texts t;
+    t.edition = Edition::uz;
+    t.words = {"-", "Ha", "Yo'q", "Agar", "Birinchi", "Oxirgi", "Vakant", "Erkak", "Ayol", "Erkak", "Ayol"};
+    t.kunnomlari = {"", "Dushanba", "Seshanba", "Chorshanba", "Payshanba", "Juma", "Shanba", "Yakshanba"};
+    t.qisqakunnomlari = {"", " Du", " Se", " Ch", " Pa", " Ju", " Sh", " Ya"};
+    t.kunnomiSigimi = 10;
+    t.shell = shellTextsUz();
+    t.grid = gridTextsUz();
+    return t;
+}
+
+Texts makeRu() {
+    Texts t;
+    t.edition = Edition::ru;
+    t.words = {"-", "Да", "Нет", "Если", "Первый", "Последний", "Вакант", "Erkak", "Ayol", "Мужской", "Женской"};
+    t.kunnomlari = {"", "Понидельник", "Вторник", "Среда", "Четверг", "Пятница", "Суббота", "Воскресенье"};
+    t.qisqakunnomlari = {"", " Пн", " Вт", " Ср", " Чт", " Пт", " Сб", " Вс"};
+    t.kunnomiSigimi = 12;
+    t.shell = shellTextsRu();
+    t.grid = gridTextsRu();
+    return t;
+}
+
+}  // namespace
+
+const Texts& texts(Edition edition) {
+    static const Texts uz = makeUz();
+    static const Texts ru = makeRu();
+    return edition == Edition::ru ? ru : uz;
+}
+
+}  // namespace zenkora

@@ -1,0 +1,42 @@
+#pragma once
+// The text sets of the two editions. Every caption, message, hint and stored word
+// comes from here; each subsystem keeps its texts in a struct of its own.
+#include <array>
+#include <cstddef>
+#include <string>
+
+#include "texts/grid_texts.h"
+#include "texts/shell_texts.h"
+
+namespace zenkora {
+
+enum class Edition { uz, ru };
+
+// Words stored in the document and compared by code.
+struct StoredWords {
+    std::string chiziq;    // "-"
+    std::string ha;        // pairing rule: double lesson
+    std::string yuq;       // pairing rule: at most once a day
+    std::string agar;      // pairing rule: a repeat only right after itself
+    std::string birinchi;  // position: first lesson of the day
+    std::string oxirgi;    // position: last lesson of the day
+    std::string vakant;    // the vacancy teacher
+    std::string erkak;     // pupil genders (the same in both editions)
+    std::string ayol;
+    std::string ustozErkak;  // teacher genders as the teacher editor offers them
+    std::string ustozAyol;
+};
+
+struct Texts {
+    Edition edition;
+    StoredWords words;
+    std::array<std::string, 8> kunnomlari;       // 1..7
+    std::array<std::string, 8> qisqakunnomlari;  // 1..7, each with a leading space
+    std::size_t kunnomiSigimi;                   // capacity of a day name in characters
+    ShellTexts shell;
+    GridTexts grid;
+};
+
+const Texts& texts(Edition edition);
+
+}  // namespace zenkora
