@@ -3,7 +3,6 @@
 
 namespace zenkora {
 
-// Texts of the week grids and placement rules.
 struct GridTexts {
 };
 

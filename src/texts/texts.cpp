@@ -12,7 +12,15 @@ Texts makeUz() {
     t.qisqakunnomlari = {"", " Du", " Se", " Ch", " Pa", " Ju", " Sh", " Ya"};
     t.kunnomiSigimi = 10;
     t.shell = shellTextsUz();
+    t.document = documentTextsUz();
     t.grid = gridTextsUz();
+    t.editing = editingTextsUz();
+    t.builder = builderTextsUz();
+    t.settings = settingsTextsUz();
+    t.lists = listsTextsUz();
+    t.load = loadTextsUz();
+    t.substitutions = substitutionsTextsUz();
+    t.reports = reportsTextsUz();
     return t;
 }
 
@@ -24,7 +32,15 @@ Texts makeRu() {
     t.qisqakunnomlari = {"", " Пн", " Вт", " Ср", " Чт", " Пт", " Сб", " Вс"};
     t.kunnomiSigimi = 12;
     t.shell = shellTextsRu();
+    t.document = documentTextsRu();
     t.grid = gridTextsRu();
+    t.editing = editingTextsRu();
+    t.builder = builderTextsRu();
+    t.settings = settingsTextsRu();
+    t.lists = listsTextsRu();
+    t.load = loadTextsRu();
+    t.substitutions = substitutionsTextsRu();
+    t.reports = reportsTextsRu();
     return t;
 }
 

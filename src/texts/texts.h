@@ -5,8 +5,16 @@
 #include <cstddef>
 #include <string>
 
+#include "texts/builder_texts.h"
+#include "texts/document_texts.h"
+#include "texts/editing_texts.h"
 #include "texts/grid_texts.h"
+#include "texts/lists_texts.h"
+#include "texts/load_texts.h"
+#include "texts/reports_texts.h"
+#include "texts/settings_texts.h"
 #include "texts/shell_texts.h"
+#include "texts/substitutions_texts.h"
 
 namespace zenkora {
 
@@ -34,7 +42,15 @@ struct Texts {
     std::array<std::string, 8> qisqakunnomlari;  // 1..7, each with a leading space
     std::size_t kunnomiSigimi;                   // capacity of a day name in characters
     ShellTexts shell;
+    DocumentTexts document;
     GridTexts grid;
+    EditingTexts editing;
+    BuilderTexts builder;
+    SettingsTexts settings;
+    ListsTexts lists;
+    LoadTexts load;
+    SubstitutionsTexts substitutions;
+    ReportsTexts reports;
 };
 
 const Texts& texts(Edition edition);

@@ -1,0 +1,12 @@
+#pragma once
+#include <string>
+
+namespace zenkora {
+
+struct BuilderTexts {
+};
+
+BuilderTexts builderTextsUz();
+BuilderTexts builderTextsRu();
+
+}  // namespace zenkora

@@ -1,0 +1,12 @@
+#pragma once
+#include <string>
+
+namespace zenkora {
+
+struct DocumentTexts {
+};
+
+DocumentTexts documentTextsUz();
+DocumentTexts documentTextsRu();
+
+}  // namespace zenkora

@@ -1,0 +1,10 @@
+#include "texts/document_texts.h"
+
+namespace zenkora {
+
+DocumentTexts documentTextsUz() {
+    DocumentTexts t;
+    return t;
+}
+
+}  // namespace zenkora

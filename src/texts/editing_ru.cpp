@@ -1,0 +1,10 @@
+#include "texts/editing_texts.h"
+
+namespace zenkora {
+
+EditingTexts editingTextsRu() {
+    EditingTexts t;
+    return t;
+}
+
+}  // namespace zenkora

@@ -1,0 +1,12 @@
+#pragma once
+#include <string>
+
+namespace zenkora {
+
+struct ListsTexts {
+};
+
+ListsTexts listsTextsUz();
+ListsTexts listsTextsRu();
+
+}  // namespace zenkora

@@ -1,0 +1,12 @@
+#pragma once
+#include <string>
+
+namespace zenkora {
+
+struct LoadTexts {
+};
+
+LoadTexts loadTextsUz();
+LoadTexts loadTextsRu();
+
+}  // namespace zenkora

@@ -1,0 +1,12 @@
+#pragma once
+#include <string>
+
+namespace zenkora {
+
+struct ReportsTexts {
+};
+
+ReportsTexts reportsTextsUz();
+ReportsTexts reportsTextsRu();
+
+}  // namespace zenkora

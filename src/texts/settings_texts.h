@@ -1,0 +1,12 @@
+#pragma once
+#include <string>
+
+namespace zenkora {
+
+struct SettingsTexts {
+};
+
+SettingsTexts settingsTextsUz();
+SettingsTexts settingsTextsRu();
+
+}  // namespace zenkora
