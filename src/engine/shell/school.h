@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/builder/weights.h"
 #include "texts/texts.h"
 
 namespace zenkora {
@@ -292,6 +293,9 @@ public:
 
     Sozlamalar sozlamalar;
     std::array<std::string, soatlar + 1> darsvaqtlari{};  // period times 1..14, as shown and stored
+    // Settings in force that the document does not store: every run starts with the defaults.
+    PenaltyWeights jarimalar;
+    LoadStatementWeeks yuklamaXaftalari;
 
     // Document state.
     std::string jadvalfayli;
