@@ -4,6 +4,20 @@ namespace zenkora {
 
 GridTexts gridTextsUz() {
     GridTexts t;
+    t.xonaBand = "Biriktirilgan xona(lar) band!";
+    t.ustozIshVaqtiEmas = "ning ish vaqti emas!";
+    t.ustozBand = " band!";
+    t.ustozMetodKuni = "ning metod kuni!";
+    t.sinfIshVaqtiEmas = "- sinfning ish vaqti emas!";
+    t.sinfBand = "- sinf band!";
+    t.xonaBandToq = "Biriktirilgan xona(lar) band!";
+    t.xonaBandQilingan = "Biriktirilgan xona(lar) band qilingan!";
+    t.sinfBandQilingan = "- sinf band qilingan!";
+    t.ustozIshVaqtiEmasVerdikt = "ning ish vaqti emas!";
+    t.ustozBandQilingan = " band qilingan!";
+    t.ustozMetodKuniNuqta = "ning metod kuni.";
+    t.ustozUslubiyKuni = "ning uslubiy kuni.";
+    t.ok = " Ok";
     return t;
 }
 
