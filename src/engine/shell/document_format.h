@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace zenkora {
 
@@ -13,6 +14,9 @@ struct DocumentError {
     int line = 0;
     std::string message;
 };
+
+// The message template with "%1" and "%2" replaced by the two values.
+std::string xabarTuzish(std::string_view shablon, std::string_view birinchi, std::string_view ikkinchi = {});
 
 // The one-character hours code of the curriculum lines: half-hours 0..9 are "0".."9",
 // then the even values 10..30 are "a","b","v","g","d","e","j","k","l","m","n".

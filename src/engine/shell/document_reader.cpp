@@ -1,0 +1,333 @@
+#include "engine/shell/document_reader.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <limits>
+
+#include "engine/load/lesson_index.h"
+#include "engine/shell/cp1251.h"
+#include "engine/shell/fixed_text.h"
+
+namespace zenkora {
+
+namespace {
+
+// Thrown inside the reader when the document is refused; caught at its entry.
+struct Refusal {
+    int line;
+    const std::string* reason;
+};
+
+constexpr std::size_t anyLength = std::numeric_limits<std::size_t>::max();
+constexpr long u8Max = 255;
+
+class Reader {
+public:
+    Reader(std::string_view bytes, School& s, const SanaFormati& f)
+        : data_(bytes), s_(s), tx_(s.tx().document), format_(f) {}
+
+    void read() {
+        s_.rejauzgardi = 1;
+        s_.sinfuzgardi = 1;
+        s_.vakantindeks = 0;
+        settings();
+        for (int p = 1; p <= soatlar; ++p) s_.darsvaqtlari[p] = text(anyLength);
+        classes();
+        subjects();
+        rooms();
+        teachers();
+        lessons();
+        substitutions();
+    }
+
+private:
+    [[noreturn]] void refuse(const std::string& reason) const { throw Refusal{line_, &reason}; }
+
+    // The next line without its CR LF (a bare LF is taken as well).
+    std::string_view next() {
+        if (pos_ >= data_.size()) {
+            ++line_;
+            refuse(tx_.faylTugadi);
+        }
+        std::size_t end = data_.find('\n', pos_);
+        if (end == std::string_view::npos) end = data_.size();
+        std::string_view l = data_.substr(pos_, end - pos_);
+        pos_ = end + 1;
+        ++line_;
+        if (!l.empty() && l.back() == '\r') l.remove_suffix(1);
+        return l;
+    }
+
+    // A whole number of digits only, from `min` to `max`.
+    long integer(long min, long max) {
+        const std::string_view l = next();
+        if (l.empty()) refuse(tx_.butunSonEmas);
+        long v = 0;
+        bool tooBig = false;
+        for (char c : l) {
+            if (c < '0' || c > '9') refuse(tx_.butunSonEmas);
+            if (!tooBig) {
+                v = v * 10 + (c - '0');
+                tooBig = v > max;
+            }
+        }
+        if (tooBig || v < min) refuse(tx_.chegaradanTashqari);
+        return v;
+    }
+
+    uint8_t u8(long min = 0, long max = u8Max) { return static_cast<uint8_t>(integer(min, max)); }
+    int32_t index(long min, long max) { return static_cast<int32_t>(integer(min, max)); }
+
+    uint8_t flag() { return next() == "1" ? 1 : 0; }
+
+    // One byte is one character in the file, so a fixed-capacity field is cut before decoding.
+    std::string text(std::size_t capacity) {
+        std::string_view l = next();
+        if (l.size() > capacity) l = l.substr(0, capacity);
+        return cp1251ToUtf8(l);
+    }
+
+    double date() {
+        const std::string_view l = next();
+        if (auto d = sananiOqish(l, format_)) return *d;
+        if (auto d = sananiOqish(l, SanaFormati{})) return *d;
+        refuse(tx_.sanaEmas);
+    }
+
+    // Working time: the character of (day, period) sets the odd flag by its bit 1 and the
+    // even flag by its bit 2; a character outside "0".."3", or a missing one, leaves the cell.
+    template <class Set>
+    void workingTime(const Set& set) {
+        const std::string_view l = next();
+        for (int d = 1; d <= ishKunlari; ++d)
+            for (int p = 1; p <= soatlar; ++p) {
+                const std::size_t k = static_cast<std::size_t>((d - 1) * soatlar + (p - 1));
+                if (k >= l.size() || l[k] < '0' || l[k] > '3') continue;
+                const int v = l[k] - '0';
+                set(d, p, static_cast<uint8_t>(v & 1), static_cast<uint8_t>(v >> 1));
+            }
+    }
+
+    void hours(uint8_t* values, int n) {
+        const std::string_view l = next();
+        for (int i = 0; i < n && static_cast<std::size_t>(i) < l.size(); ++i)
+            if (auto v = soatQiymati(l[i])) values[i] = *v;
+    }
+
+    void settings() {
+        Sozlamalar& z = s_.sozlamalar;
+        for (std::string* t : {&z.viloyatnomi, &z.tumannomi, &z.tumanturi, &z.muassasanomi, &z.direktornomi})
+            *t = text(anyLength);
+        for (uint8_t* v : {&z.ishkuni, &z.navbatsoni, &z.navbatboshi1, &z.navbatboshi2, &z.navbatboshi3,
+                           &z.navbatdarslar})
+            *v = u8();
+    }
+
+    void classes() {
+        s_.sinfsoni = index(0, maxSinf);
+        const StoredWords& words = s_.tx().words;
+        for (int c = 1; c <= s_.sinfsoni; ++c) {
+            sinftype& k = s_.sinfbaza[c];
+            k.nomi = text(anyLength);
+            for (uint8_t* v : {&k.navbat, &k.uquvchisoni, &k.kunlikmin, &k.kunlikmax}) *v = u8();
+            k.kiritilgansoni = u8(0, maxUquvchi);
+            const std::string sinfi = fitText(k.nomi, cap::sinfi);
+            for (int u = 1; u <= k.kiritilgansoni; ++u) {
+                uquvchitype& q = k.uquvchilar[u];
+                q.familiya = text(cap::uquvchiFamiliya);
+                q.kimu = text(cap::kimu);
+                q.tavsif = text(cap::uquvchiTavsif);
+                q.jinsi = next() == "e" ? words.erkak : words.ayol;
+                q.tugilgansana = date();
+                q.sinfi = sinfi;
+            }
+            workingTime([&](int d, int p, uint8_t toqYopiq, uint8_t juftYopiq) {
+                k.jadval[d][p].toqyopiq = toqYopiq;
+                k.jadval[d][p].juftyopiq = juftYopiq;
+            });
+            // Day 7 is never taught.
+            for (int p = 1; p <= soatlar; ++p) k.jadval[kunlar][p].toqyopiq = k.jadval[kunlar][p].juftyopiq = 1;
+        }
+    }
+
+    void subjects() {
+        s_.fansoni = index(0, maxFan);
+        for (int f = 1; f <= s_.fansoni; ++f) {
+            fantype& x = s_.fanbaza[f];
+            x.nomi = text(cap::fanNomi);
+            x.qisqanomi = text(cap::qisqanomi);
+            x.soxasi = text(cap::soxasi);
+            x.murakkablik = u8();
+            hours(&x.dts[1], 9);
+            hours(&x.uquvreja[1], s_.sinfsoni);
+        }
+    }
+
+    void rooms() {
+        s_.xonasoni = index(0, maxXona);
+        for (int r = 1; r <= s_.xonasoni; ++r) {
+            xonatype& x = s_.xonabaza[r];
+            x.nomi = text(cap::xonaNomi);
+            x.joysoni = u8();
+            x.bino = u8();
+            for (int d = 1; d <= ishKunlari; ++d)
+                for (int p = 1; p <= soatlar; ++p) x.jadval[d].soatlar[p].toqish = x.jadval[d].soatlar[p].juftish = 1;
+        }
+    }
+
+    void teachers() {
+        s_.ustozsoni = index(0, maxUstoz);
+        const std::string& vakant = s_.tx().words.vakant;
+        for (int t = 1; t <= s_.ustozsoni; ++t) {
+            ustoztype& u = s_.ustozbaza[t];
+            u.familiya = text(cap::ustozFamiliya);
+            if (u.familiya == vakant) s_.vakantindeks = t;
+            u.lavozimi = text(cap::lavozimi);
+            u.asosiyfan = u8(0, s_.fansoni);
+            u.asosiyxona = u8(0, s_.xonasoni);
+            u.bushjoy = flag();
+            workingTime([&](int d, int p, uint8_t toqIsh, uint8_t juftIsh) {
+                u.jadval[d].soatlar[p].toqish = toqIsh;
+                u.jadval[d].soatlar[p].juftish = juftIsh;
+            });
+            const std::string_view days = next();
+            for (int d = 1; d <= ishKunlari; ++d)
+                u.jadval[d].uslubiykun = static_cast<std::size_t>(d) <= days.size() && days[d - 1] == '1' ? 1 : 0;
+            u.belgi = flag();
+            u.manzil = text(cap::manzil);
+            u.uyraqami = text(cap::uyraqami);
+            u.jinsi = text(cap::jinsi);
+            u.tugilgansana = date();
+            u.millati = text(cap::millati);
+            u.malumoti = text(cap::malumoti);
+            u.uquvyurti = text(cap::uquvyurti);
+            u.tamomlaganyili = text(cap::tamomlaganyili);
+            u.ishstaji = u8();
+            u.uytelefon = text(cap::uytelefon);
+            u.qultelefon = text(cap::qultelefon);
+            u.elektronquti = text(cap::elektronquti);
+            u.tavsif = text(anyLength);
+        }
+    }
+
+    // One placement record, entered straight into the class, teacher and room cells.
+    void placement(int i, int g) {
+        const int day = index(1, ishKunlari);
+        const int period = index(1, soatlar);
+        const long half = integer(0, u8Max);
+        const uint8_t lock = flag();
+        const uint8_t room = u8(0, s_.xonasoni);
+        if (half != toq && half != juft) return;  // consumed, nothing placed
+        const Xafta h = static_cast<Xafta>(half);
+        const darstype& d = s_.darsbaza[i];
+        sinfsoattype& cell = s_.sinfbaza[d.sinf].jadval[day][period];
+        cell.soni(h) = d.guruhsoni;
+        cell.dars(h)[g] = i;
+        cell.xona(h)[g] = room;
+        cell.qulf(h)[g] = lock;
+        soattype& teacher = s_.ustozbaza[d.guruhlar[g].ustoz].jadval[day].soatlar[period];
+        teacher.dars(h) = i;
+        teacher.guruh(h) = static_cast<uint8_t>(g);
+        teacher.xona(h) = room;
+        teacher.qulf(h) = lock;
+        soattype& inRoom = s_.xonabaza[room].jadval[day].soatlar[period];
+        inRoom.dars(h) = i;
+        inRoom.guruh(h) = static_cast<uint8_t>(g);
+        inRoom.qulf(h) = lock;
+    }
+
+    void lessons() {
+        s_.darssoni = index(0, maxDars);
+        for (int i = 1; i <= s_.darssoni; ++i) {
+            darstype& d = s_.darsbaza[i];
+            d.sinf = u8(1, s_.sinfsoni);
+            const int firstLine = line_;
+            d.haftasoat[1] = u8();
+            d.juftligi = text(cap::juftligi);
+            d.birvaqtda = flag();
+            d.guruhsoni = u8(1, maxGuruh);
+            for (int g = 1; g <= d.guruhsoni; ++g) {
+                guruhtype& gr = d.guruhlar[g];
+                gr.ustoz = u8(1, s_.ustozsoni);
+                gr.fan = u8(1, s_.fansoni);
+                gr.taqiqfan = u8(0, s_.fansoni);
+                gr.urni = text(cap::urni);
+                gr.daftar = flag();
+                gr.biriktirilgan = u8(0, maxBiriktirilgan);
+                for (int k = 1; k <= gr.biriktirilgan; ++k) gr.xona[k] = u8(0, s_.xonasoni);
+                d.haftasoat[g] = d.haftasoat[1];
+                d.quyilgan[g] = u8();
+                for (int k = 0; k < d.quyilgan[g]; ++k) placement(i, g);
+            }
+            if (!darsniRuyxatlargaQushish(s_, i)) throw Refusal{firstLine, &tx_.ruyxatTuldi};
+        }
+    }
+
+    void substitutions() {
+        s_.zamensoni = index(0, maxZamen);
+        for (int k = 1; k <= s_.zamensoni; ++k) {
+            zamentype& z = s_.zamenbaza[k];
+            z.kun = u8(1, ishKunlari);
+            z.soat = u8(1, soatlar);
+            z.xafta = u8(toq, juft);
+            z.sana = date();
+            z.sinf = u8(1, s_.sinfsoni);
+            z.eskiustoz = index(0, s_.ustozsoni);
+            z.eskifan = u8(0, s_.fansoni);
+            z.eskixona = u8(0, s_.xonasoni);
+            z.yangiustoz = index(0, s_.ustozsoni);
+            z.yangifan = u8(0, s_.fansoni);
+            z.yangixona = u8(0, s_.xonasoni);
+            z.dars = index(1, s_.darssoni);
+            z.guruh = u8(1, maxGuruh);
+        }
+    }
+
+    std::string_view data_;
+    std::size_t pos_ = 0;
+    int line_ = 0;
+    School& s_;
+    const DocumentTexts& tx_;
+    const SanaFormati& format_;
+};
+
+}  // namespace
+
+ReadResult jadvalniOqish(std::string_view bytes, Edition edition, const SanaFormati& format) {
+    auto school = std::make_unique<School>(edition);
+    try {
+        Reader(bytes, *school, format).read();
+    } catch (const Refusal& r) {
+        const std::string message =
+            xabarTuzish(texts(edition).document.qatordaXato, std::to_string(r.line), *r.reason);
+        return {nullptr, DocumentError{r.line, message}};
+    }
+    return {std::move(school), std::nullopt};
+}
+
+ReadResult jadvalFayliniOqish(const std::string& path, Edition edition, const SanaFormati& format) {
+    std::string bytes;
+    int err = 0;
+    const int fd = ::open(path.c_str(), O_RDONLY);
+    if (fd < 0) {
+        err = errno;
+    } else {
+        char buf[1 << 16];
+        for (;;) {
+            const ssize_t n = ::read(fd, buf, sizeof buf);
+            if (n > 0) { bytes.append(buf, static_cast<std::size_t>(n)); continue; }
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) err = errno;
+            break;
+        }
+        ::close(fd);
+    }
+    if (err)
+        return {nullptr, DocumentError{0, xabarTuzish(texts(edition).document.ochibBulmadi, path, std::strerror(err))}};
+    return jadvalniOqish(bytes, edition, format);
+}
+
+}  // namespace zenkora
