@@ -4,6 +4,8 @@ namespace zenkora {
 
 LoadTexts loadTextsRu() {
     LoadTexts t;
+    t.syukUstunlari = {"№",       "Класс",   "Часы",             "Пары", "+", "#",      "Предмет",
+                       "Учитель", "Кабинет", "Запретная предмет", "Урок", "D", "Sekret", "nomerr"};
     return t;
 }
 

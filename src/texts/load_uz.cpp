@@ -4,6 +4,8 @@ namespace zenkora {
 
 LoadTexts loadTextsUz() {
     LoadTexts t;
+    t.syukUstunlari = {"№",   "Sinf",      "Soat", "Juftligi", "+",      "#",     "Fan",
+                       "Ustoz", "Xona", "Taqiq fan", "Dars", "D",        "Sekret", "nomerr"};
     return t;
 }
 

@@ -7,6 +7,111 @@ ShellTexts shellTextsUz() {
     t.dasturNomi = "Zenkora dars jadvali";
     t.yangiHujjatNomi = "Dars jadvali1";
     t.sarlavhaQushimchasi = " - Zenkora Dars jadvali";
+
+    t.dialogSarlavhasi = "Zenkora Dars jadvali";
+    t.standartTugmalar = {"&Ha",   "&Yo'q",      "OK",           "Bekor qilish",    "&To'xtatish", "&Qaytarish",
+                          "&E'tiborsiz", "&Hammasi", "Hech &biri", "Ha, &hammasi", "&Yordam"};
+    t.tugmaOk = "     &Ok     ";
+    t.tugmaHa = "     &Ha     ";
+    t.tugmaYuq = "     &Yo'q     ";
+    t.tugmaBekor = "   &Bekor qilish  ";
+    t.tugmaHaHammasi = "    Ha hammasi    ";
+
+    t.menyuFayl = " &Fayl ";
+    t.yaratish = "Yaratish";
+    t.ochish = "Ochish";
+    t.saqlash = "Saqlash";
+    t.qandaySaqlash = "Qanday saqlash";
+    t.darsJadvaliniTozalash = "Dars jadvalini tozalash";
+    t.chopEtish = "Chop etish";
+    t.chiqish = "Chiqish";
+    t.menyuSozlash = " &Sozlash ";
+    t.parametrlar = "Parametrlar";
+    t.vaqt = "Vaqt";
+    t.shrift = "Shrift";
+    t.rang = "Rang";
+    t.menyuMalumot = " &Ma'lumot ";
+    t.yoriqnoma = "Yo'riqnoma";
+    t.dasturHaqida = "Dastur haqida";
+
+    t.sahifalar = {"    Ro'yxatlar     ", "    Yuklamalar    ", "   Dars jadvali    ", " Almashtirishlar "};
+    t.ruyxatVaraqlari = {"   Sinflar   ", "     Fanlar     ", "    Xonalar    ", "    Ustozlar   ", " O'quvchilar "};
+    t.yuklamaVaraqlari = {" O'quv reja ", "     Darslar    ", " Tarifikatsiya"};
+    t.jadvalSahifalari = {"  Sinflar  ", "  Ustozlar  ", "  Xonalar  ", "  Maktab  "};
+    t.hammasi = "Hammasi: ";
+    t.ta = " ta";
+    t.guruhSinf = "Sinf";
+    t.guruhUstoz = "Ustoz";
+    t.guruhFan = "Fan";
+    t.barchasi = " [Hammasi]";
+    t.ustozlarQatori = "Ustozlar";
+    t.sinflarQatori = "Sinflar";
+    t.navbat = "-Navbat";
+    t.sinfYorligi = "Sinf:";
+    t.ustozYorligi = "Ustoz:";
+    t.xonaYorligi = "Xona:";
+
+    const std::string kengaytirish = " Oynani kengaytirish va normal holatga keltirish";
+    const std::string faylgaChop = " Dars jadvalini faylda chop etish";
+    t.izohlar = {
+        {"SpeedButton44", "  Darsni boshqa ustozga o'tkazish"},
+        {"Shape3", " Darslar ro'yxatini \"sinf\", \"ustoz\" va \"fan\" lardan biri bo'yicha qidirish"},
+        {"Panel1", ""},
+        {"SpeedButton19", faylgaChop},
+        {"SpeedButton16", " Sinf dars jadvalini tekshirish"},
+        {"SpeedButton26", " Sinfning jadvalga joylangan darslarini avtomatik qulflash"},
+        {"SpeedButton27", " Sinfning jadvalga joylangan darslarining qulfini avtomatik ochish"},
+        {"SpeedButton20", " Sinf dars jadvalini tozalash"},
+        {"SpeedButton36", " Maktabning jadvalga joylangan darslarini avtomatik qulflash"},
+        {"SpeedButton37", " Maktabning jafvalga joylangan darslarining qulfini avtomatik ochish"},
+        {"SpeedButton28", " Dars jadvalini qidirish"},
+        {"SpeedButton17", kengaytirish},
+        {"Shape4", ""},
+        {"SpeedButton29", faylgaChop},
+        {"SpeedButton31", " Ustozning jadvalga joylangan darslarini avtomatik qulflash"},
+        {"SpeedButton32", " Ustozning jadvalga joylangan darslarining qulfini avtomatik ochish"},
+        {"SpeedButton30", " Ustoz dars jadvalini tozalash"},
+        {"SpeedButton38", " Maktabning jadvalga joylangan darslarini avtomatik qulflash"},
+        {"SpeedButton39", " Maktabning jadvalga joylangan darslarining qulfini avtomatik ochish"},
+        {"SpeedButton33", " Dars jadvalini qidirish"},
+        {"SpeedButton18", kengaytirish},
+        {"SpeedButton50", faylgaChop},
+        {"SpeedButton51", kengaytirish},
+        {"SpeedButton25", faylgaChop},
+        {"SpeedButton40", " Dars jadvalini qulflash"},
+        {"SpeedButton41", " Dars jadvalini qulfini ochish"},
+        {"SpeedButton42", " Dars jadvalini tozalash"},
+        {"SpeedButton45", kengaytirish},
+        {"Shape6", ""},
+        {"umumiyr", ""},
+        {"SpeedButton46", " Ro'yxatga yangi o'rniga qo'yish qo'shish. "},
+        {"SpeedButton47", " Belgilangan o'rniga qo'yishni taxrirlash. "},
+        {"SpeedButton48", " Belgilangan o'rniga qo'yish(larni) o'chirish. "},
+        {"SpeedButton49", " O'rniga qo'yishlar ro'yxatini chop etish. "},
+        {"Panel14", ""},
+        {"zamenlist", ""},
+        {"TabControl3", " "},
+        {"Panel2", " "},
+        {"Shape1", " "},
+        {"Label1", " "},
+    };
+
+    t.haqidaMahsulot = "Zenkora";
+    t.haqidaKompaniya = "Kelvaron Ta'lim";
+    t.haqidaDarsJadvali = "Dars jadvali";
+    t.haqidaNashr = "3";
+    t.haqidaMaktablar = "Maktablar uchun";
+    t.haqidaKompaniyaYorligi = "Kompaniya:";
+    t.haqidaMuallifYorligi = "Muallif:";
+    t.haqidaManzilYorligi = "Manzil:";
+    t.haqidaSaytYorligi = "Kompaniya sayti:";
+    t.haqidaPochtaYorligi = "e-mail:";
+    t.haqidaKompaniyaQiymati = "KELVARON,";
+    t.haqidaMuallif = "Kelvaron dasturchilar jamoasi";
+    t.haqidaManzil = "Toshkent, O'zbekiston";
+    t.haqidaSayt = "www.kelvaron.example";
+    t.haqidaPochta = "info@kelvaron.example";
+    t.haqidaPastki = "Maktab dars jadvalini tuzish va yuritish uchun dastur";
     return t;
 }
 

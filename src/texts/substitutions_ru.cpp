@@ -4,6 +4,8 @@ namespace zenkora {
 
 SubstitutionsTexts substitutionsTextsRu() {
     SubstitutionsTexts t;
+    t.zamenlistUstunlari = {"№",     "Дата",  "Недель", "День", "Урок", "Класс", "Было (учитель, предмет, кабинет)",
+                            "Стало (учитель, предмет, кабинет)", "sekret"};
     return t;
 }
 

@@ -1,9 +1,12 @@
 #pragma once
 #include <string>
+#include <vector>
 
 namespace zenkora {
 
 struct SubstitutionsTexts {
+    // Column captions of the substitution list.
+    std::vector<std::string> zamenlistUstunlari;
 };
 
 SubstitutionsTexts substitutionsTextsUz();

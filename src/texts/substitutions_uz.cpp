@@ -4,6 +4,8 @@ namespace zenkora {
 
 SubstitutionsTexts substitutionsTextsUz() {
     SubstitutionsTexts t;
+    t.zamenlistUstunlari = {"№",    "Sana", "Xafta", "Kun", "Dars", "Sinf", "Bor edi (ustoz, fan, xona)",
+                            "O'zgardi (ustoz, fan, xona)", "sekret"};
     return t;
 }
 
