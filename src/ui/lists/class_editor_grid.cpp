@@ -1,0 +1,38 @@
+#include "ui/lists/class_editor_grid.h"
+
+#include <QHeaderView>
+#include <QTableWidget>
+
+#include "engine/shell/school.h"
+#include "ui/shell/qt_text.h"
+
+namespace zenkora {
+
+QTableWidget* ishVaqtiJadvali(QWidget* parent, const char* name, const Texts& tx) {
+    auto* g = new QTableWidget(soatlar + 1, kunlar + 1, parent);
+    g->setObjectName(name);
+    g->horizontalHeader()->hide();
+    g->verticalHeader()->hide();
+    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    katakniYozish(g, 0, 0, QStringLiteral("  #"));
+    for (int soat = 1; soat <= soatlar; ++soat)
+        katakniYozish(g, 0, soat, QString::number(soat).rightJustified(3, ' '));
+    for (int kun = 1; kun <= kunlar; ++kun) katakniYozish(g, kun, 0, " " + q(tx.qisqakunnomlari[kun]));
+    return g;
+}
+
+QString katak(const QTableWidget* g, int ustun, int qator) {
+    const QTableWidgetItem* it = g->item(qator, ustun);
+    return it ? it->text() : QString();
+}
+
+void katakniYozish(QTableWidget* g, int ustun, int qator, const QString& matn) {
+    QTableWidgetItem* it = g->item(qator, ustun);
+    if (!it) {
+        it = new QTableWidgetItem;
+        g->setItem(qator, ustun, it);
+    }
+    it->setText(matn);
+}
+
+}  // namespace zenkora

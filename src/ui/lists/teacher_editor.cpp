@@ -1,0 +1,43 @@
+#include "ui/lists/teacher_editor.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "engine/shell/school.h"
+#include "ui/lists/class_editor_grid.h"
+#include "ui/shell/qt_text.h"
+
+namespace zenkora {
+
+TForm4::TForm4(School& school, QWidget* parent) : QDialog(parent) {
+    setObjectName("Form4");
+    const Texts& tx = school.tx();
+    StringGrid1 = ishVaqtiJadvali(this, "StringGrid1", tx);
+    StringGrid2 = ishVaqtiJadvali(this, "StringGrid2", tx);
+
+    auto* kunlarQatori = new QHBoxLayout;
+    for (int kun = 1; kun <= ishKunlari; ++kun) {
+        auto* c = new QCheckBox(q(tx.qisqakunnomlari[kun]).trimmed(), this);
+        c->setObjectName(QStringLiteral("CheckBox%1").arg(kun));
+        c->setToolTip(q(tx.kunnomlari[kun]));
+        CheckBox[kun] = c;
+        kunlarQatori->addWidget(c);
+        // Setting the box from code runs the handler as a click does.
+        connect(c, &QCheckBox::toggled, this, [this, kun] { CheckBoxClick(kun); });
+    }
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(kunlarQatori);
+    auto* jadvallar = new QHBoxLayout;
+    jadvallar->addWidget(StringGrid1);
+    jadvallar->addWidget(StringGrid2);
+    layout->addLayout(jadvallar);
+}
+
+void TForm4::CheckBoxClick(int kun) {
+    for (QTableWidget* g : {StringGrid1, StringGrid2})
+        for (int soat = 1; soat <= soatlar; ++soat) katakniYozish(g, kun, soat, QStringLiteral(" "));
+}
+
+}  // namespace zenkora

@@ -1,0 +1,28 @@
+#pragma once
+// The teacher editor's controls that the settings drive: the six methodical-day
+// boxes and the two working-time grids they touch. The rest of the editor grows
+// around them.
+#include <QDialog>
+#include <array>
+
+class QCheckBox;
+class QTableWidget;
+
+namespace zenkora {
+
+class School;
+
+class TForm4 : public QDialog {
+    Q_OBJECT
+public:
+    explicit TForm4(School& school, QWidget* parent = nullptr);
+
+    std::array<QCheckBox*, 7> CheckBox{};  // 1..6: Monday..Saturday; element 0 unused
+    QTableWidget* StringGrid1 = nullptr;   // odd-week working time
+    QTableWidget* StringGrid2 = nullptr;   // even-week working time
+
+    // A change of a methodical-day box, ticked or not, makes the whole day working again.
+    void CheckBoxClick(int kun);
+};
+
+}  // namespace zenkora

@@ -1,0 +1,58 @@
+#pragma once
+// The lesson-times window: the 14 period times, free texts that the document
+// stores and the timetables print. The school holds them; the grid is where
+// they are edited, and OK puts the edit in the school.
+#include <QDialog>
+
+#include "engine/shell/settings_rules.h"
+
+class QPlainTextEdit;
+class QPushButton;
+class QTableWidget;
+class QToolButton;
+
+namespace zenkora {
+
+struct Platform;
+
+class TForm20 : public QDialog {
+    Q_OBJECT
+public:
+    explicit TForm20(School& school, QWidget* parent = nullptr);
+
+    void setMainWindow(QWidget* form2) { form2_ = form2; }
+    void setPlatform(Platform* platform) { platform_ = platform; }
+
+    // Shows the school's period times in the grid (after a document is read).
+    void maktabdanYuklash();
+    // Copies the grid into darsvaqti and shows the window (menu "Vaqt").
+    void ochish();
+
+    QTableWidget* StringGrid1 = nullptr;
+    QPlainTextEdit* Memo1 = nullptr;
+    QPushButton* Button1 = nullptr;  // OK
+    QPushButton* Button2 = nullptr;  // cancel
+    QToolButton* SpeedButton1 = nullptr;  // close button
+
+    // The grid's texts as they were when the window opened; a cancel puts them back.
+    DarsVaqtlari darsvaqti{};
+
+public slots:
+    void Button1Click();
+    void Button2Click();
+    void SpeedButton1Click() { Button2Click(); }
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
+
+private:
+    DarsVaqtlari jadvaldan() const;
+    void jadvalga(const DarsVaqtlari& v);
+
+    School& school_;
+    QWidget* form2_ = nullptr;
+    Platform* platform_ = nullptr;
+};
+
+}  // namespace zenkora
