@@ -1,0 +1,87 @@
+#pragma once
+// One construction: periods 1..14, and for each period days 1..6, candidate passes
+// at the slot until none is left; each pass places the cheapest candidate, ties
+// drawn uniformly. Two forms that choose the same entries with the same costs:
+// the plain one asks every check and cost afresh, the fast one keeps per-entry
+// answers for whole days and recomputes only what a placement can have changed.
+#include <cstdint>
+#include <vector>
+
+#include "engine/builder/builder_params.h"
+#include "engine/builder/feasibility.h"
+#include "engine/builder/random_source.h"
+#include "engine/builder/weights.h"
+#include "engine/builder/work_list.h"
+
+namespace zenkora {
+
+struct nomzodtype {
+    int32_t ish = 0;   // work entry
+    int32_t narx = 0;  // its cost, the teachers' bottleneck bonus included
+    bool operator==(const nomzodtype&) const = default;
+};
+
+// Sees every candidate pass: its slot, its candidates in entry order and the entry placed.
+class ConstructionObserver {
+public:
+    virtual ~ConstructionObserver() = default;
+    virtual void pass(int d, int p, const nomzodtype* begin, const nomzodtype* end, int32_t chosen) = 0;
+};
+
+struct ConstructionStats {
+    int64_t nomzodlar = 0;  // candidates over all passes
+    int64_t quyishlar = 0;  // placements
+};
+
+// Everything a construction reads and writes, owned by the builder.
+struct ConstructionInput {
+    const School& s;
+    const LessonFacts& f;
+    TrialGrids& t;
+    WorkList& w;
+    const BuilderParams& prm;
+    const PenaltyWeights& wt;
+    const std::vector<UstozHisob>& hisob;  // the teachers' launch counters
+    RandomSource& rng;
+    ConstructionObserver* kuzatuvchi = nullptr;
+};
+
+class PlainConstruction {
+public:
+    void prepare(const LessonFacts& f);
+    ConstructionStats run(ConstructionInput& in);
+
+private:
+    std::vector<nomzodtype> nomzodlar_;
+    std::vector<int32_t> tie_;
+    std::vector<int32_t> tuliqSoni_;               // per teacher: shift-1 both-week listings
+    std::vector<std::vector<int32_t>> tuliqRuyxat_;  // per teacher: those listings, sized from the school
+};
+
+class FastConstruction {
+public:
+    void prepare(const LessonFacts& f);
+    ConstructionStats run(ConstructionInput& in);
+
+private:
+    struct Masks {
+        uint16_t both = 0, odd = 0, even = 0;
+        bool operator==(const Masks&) const = default;
+    };
+    bool refreshMasks(const BuilderView& v, int k, int d, int r0, int r1);
+    void refreshClass(const ConstructionInput& in, const BuilderView& v, int c, int d, int p);
+
+    std::vector<Masks> masks_;        // (entry, day) -> periods where each half kind fits
+    std::vector<uint8_t> dirty_;      // per class: candidates to recompute
+    std::vector<int32_t> candCount_;  // per class
+    std::vector<int32_t> cand_;       // per class, at the class's offset in the class entry table
+    std::vector<int8_t> kind_;        // per entry: half kind at the current slot
+    std::vector<int32_t> cost_;       // per entry: cost before the bonus
+    std::vector<int32_t> tuliqSoni_;  // per teacher: shift-1 both-week listings
+    std::vector<int32_t> bonus_;      // per teacher: its bottleneck bonus this construction
+    std::vector<uint8_t> bonusable_;  // per entry: a shift-1 entry with a teacher who has a bonus
+    std::vector<int32_t> tie_;
+    std::vector<nomzodtype> seen_;    // candidates of a pass, for the observer only
+};
+
+}  // namespace zenkora
