@@ -39,6 +39,7 @@ class TForm9 : public QDialog {
     Q_OBJECT
 public:
     explicit TForm9(School& school, QWidget* parent = nullptr);
+    const Texts& texts() const { return school_.tx(); }
 
     // Windows and services the settings drive; any of them may be absent.
     void setEditors(TForm3* classEditor, TForm4* teacherEditor);
