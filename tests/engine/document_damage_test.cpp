@@ -1,0 +1,116 @@
+// Damaged and foreign documents are refused with the line where they go wrong, and
+// nothing of them reaches the caller.
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "document_fixture.h"
+#include "engine/shell/document_reader.h"
+#include "engine/shell/document_writer.h"
+
+using namespace zenkora;
+using namespace zenkora::doctest;
+
+namespace {
+
+const std::vector<std::string>& kichikQatorlar() {
+    static const std::vector<std::string> lines = qatorlar(jadvalMatni(kichikMaktab(), {}));
+    return lines;
+}
+
+void refusedAt(const std::string& doc, int line, const std::string& reason, const std::string& what) {
+    ReadResult r = jadvalniOqish(doc, Edition::uz, {});
+    ASSERT_TRUE(r.error) << what;
+    EXPECT_FALSE(r.school) << what;
+    EXPECT_EQ(r.error->line, line) << what << ": " << r.error->message;
+    EXPECT_EQ(r.error->message, xabarTuzish(texts(Edition::uz).document.qatordaXato, std::to_string(line), reason))
+        << what;
+}
+
+}  // namespace
+
+TEST(DocumentDamage, EachBadLineIsNamed) {
+    const DocumentTexts& tx = texts(Edition::uz).document;
+    // Line numbers are those of tests/fixtures/kichik.kvt.
+    struct Case { const char* what; int line; const char* text; const std::string& reason; };
+    const Case cases[] = {
+        {"136 classes", 26, "136", tx.chegaradanTashqari},
+        {"a count too large for any number", 26, "99999999999999999999999", tx.chegaradanTashqari},
+        {"56 pupils", 32, "56", tx.chegaradanTashqari},
+        {"working days beyond a byte", 6, "256", tx.chegaradanTashqari},
+        {"61 subjects", 39, "61", tx.chegaradanTashqari},
+        {"151 rooms", 46, "151", tx.chegaradanTashqari},
+        {"256 teachers", 50, "256", tx.chegaradanTashqari},
+        {"main subject beyond the subjects", 53, "2", tx.chegaradanTashqari},
+        {"3751 lessons", 72, "3751", tx.chegaradanTashqari},
+        {"lesson of class 0", 73, "0", tx.chegaradanTashqari},
+        {"lesson of a class beyond the count", 73, "2", tx.chegaradanTashqari},
+        {"four groups", 77, "4", tx.chegaradanTashqari},
+        {"no group", 77, "0", tx.chegaradanTashqari},
+        {"teacher beyond the count", 78, "2", tx.chegaradanTashqari},
+        {"teacher 0", 78, "0", tx.chegaradanTashqari},
+        {"subject beyond the count", 79, "2", tx.chegaradanTashqari},
+        {"forbidden subject beyond the count", 80, "5", tx.chegaradanTashqari},
+        {"6 attached rooms", 83, "6", tx.chegaradanTashqari},
+        {"attached room beyond the count", 84, "2", tx.chegaradanTashqari},
+        {"day 9", 86, "9", tx.chegaradanTashqari},
+        {"day 0", 86, "0", tx.chegaradanTashqari},
+        {"period 15", 87, "15", tx.chegaradanTashqari},
+        {"placement room beyond the count", 90, "2", tx.chegaradanTashqari},
+        {"256 substitutions", 91, "256", tx.chegaradanTashqari},
+        {"substitution on day 7", 92, "7", tx.chegaradanTashqari},
+        {"substitution in week half 3", 94, "3", tx.chegaradanTashqari},
+        {"substitution of a class beyond the count", 96, "2", tx.chegaradanTashqari},
+        {"substitute teacher beyond the count", 100, "2", tx.chegaradanTashqari},
+        {"substitution of a lesson beyond the count", 103, "2", tx.chegaradanTashqari},
+        {"substitution of group 4", 104, "4", tx.chegaradanTashqari},
+        {"letters for a number", 26, "1O", tx.butunSonEmas},
+        {"a sign", 32, "-1", tx.butunSonEmas},
+        {"a plus sign", 32, "+1", tx.butunSonEmas},
+        {"a space", 28, " 1", tx.butunSonEmas},
+        {"an empty number", 43, "", tx.butunSonEmas},
+        {"a fraction", 67, "1.5", tx.butunSonEmas},
+        {"a date that does not exist", 37, "31.02.2012", tx.sanaEmas},
+        {"a date in words", 62, "17 May 1980", tx.sanaEmas},
+        {"an empty date", 95, "", tx.sanaEmas},
+    };
+    for (const Case& c : cases) {
+        auto lines = kichikQatorlar();
+        lines.at(c.line - 1) = c.text;
+        refusedAt(birlashtir(lines), c.line, c.reason, c.what);
+    }
+}
+
+TEST(DocumentDamage, TruncatedDocumentNamesTheMissingLine) {
+    const DocumentTexts& tx = texts(Edition::uz).document;
+    const auto lines = kichikQatorlar();
+    for (int kept : {0, 1, 25, 60, 90, 103}) {
+        std::vector<std::string> part(lines.begin(), lines.begin() + kept);
+        refusedAt(birlashtir(part), kept + 1, tx.faylTugadi, "kept " + std::to_string(kept));
+    }
+    std::string doc = birlashtir(lines);
+    doc.resize(doc.size() - 2);
+    EXPECT_FALSE(jadvalniOqish(doc, Edition::uz, {}).error) << "a last line without CR LF is still a line";
+}
+
+TEST(DocumentDamage, FullLessonListRefusesTheLessonThatOverflowsIt) {
+    School s = kichikMaktab();
+    for (int k = 2; k <= maxSinfDarslari + 1; ++k) darsQush(s, 1, 2, {{1, 1, {}}});
+    // Each added lesson has 12 lines; lesson 2 starts on line 91.
+    const int line = 91 + (maxSinfDarslari + 1 - 2) * 12;
+    refusedAt(jadvalMatni(s, {}), line, texts(Edition::uz).document.ruyxatTuldi, "76 lessons of one class");
+    s.darssoni = maxSinfDarslari;
+    EXPECT_FALSE(jadvalniOqish(jadvalMatni(s, {}), Edition::uz, {}).error) << "75 fit";
+}
+
+TEST(DocumentDamage, RandomBytesAreRefusedWithoutHarm) {
+    std::mt19937 rng(2024);
+    for (int round = 0; round < 20; ++round) {
+        std::string doc(static_cast<std::size_t>(rng() % 4000), '\0');
+        for (char& c : doc) c = static_cast<char>(rng() % 4 == 0 ? '\n' : rng() % 256);
+        ReadResult r = jadvalniOqish(doc, Edition::uz, {});
+        ASSERT_TRUE(r.error);
+        EXPECT_GE(r.error->line, 1);
+        EXPECT_FALSE(r.school);
+    }
+}

@@ -1,0 +1,224 @@
+// The document's lines as the writer lays them out and as the reader takes them.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "document_fixture.h"
+#include "engine/shell/document_reader.h"
+#include "engine/shell/document_writer.h"
+
+using namespace zenkora;
+using namespace zenkora::doctest;
+
+namespace {
+
+const SanaFormati nuqtali{"dd.MM.yyyy"};
+
+std::string faylMatni(const std::string& name) {
+    std::ifstream in(std::string(ZENKORA_FIXTURES) + "/" + name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Line n (1-based) of the small school's document replaced by `text`.
+std::string kichikBilan(int n, const std::string& text) {
+    auto lines = qatorlar(jadvalMatni(kichikMaktab(), nuqtali));
+    lines.at(n - 1) = text;
+    return birlashtir(lines);
+}
+
+std::unique_ptr<School> oqi(const std::string& doc, const SanaFormati& f = nuqtali, Edition e = Edition::uz) {
+    ReadResult r = jadvalniOqish(doc, e, f);
+    EXPECT_FALSE(r.error.has_value()) << r.error->message;
+    return std::move(r.school);
+}
+
+}  // namespace
+
+TEST(DocumentFormat, EmptyDatabaseIsThirtyOneLines) {
+    School s;
+    std::string want;
+    for (int i = 0; i < 5; ++i) want += "\r\n";
+    want += "6\r\n1\r\n1\r\n5\r\n9\r\n6\r\n";
+    for (int i = 0; i < 14; ++i) want += "\r\n";
+    for (int i = 0; i < 6; ++i) want += "0\r\n";
+    EXPECT_EQ(jadvalMatni(s, nuqtali), want);
+    auto back = oqi(want);
+    ASSERT_TRUE(back);
+    EXPECT_TRUE(back->sameData(s));
+    EXPECT_EQ(back->vakantindeks, 0);
+}
+
+TEST(DocumentFormat, SmallSchoolIsWrittenByteForByte) {
+    // kichik.kvt was checked line by line against the layout; it pins every line's place.
+    EXPECT_EQ(jadvalMatni(kichikMaktab(), nuqtali), faylMatni("kichik.kvt"));
+}
+
+TEST(DocumentFormat, HoursAndWorkingTimeLines) {
+    School s;
+    for (const char* nomi : {"5-A", "5-B", "5-V"}) sinfQush(s, nomi);
+    const int f = fanQush(s, "Fizika");
+    s.fanbaza[f].uquvreja[1] = 2;   // 1 hour
+    s.fanbaza[f].uquvreja[2] = 9;   // 4.5 hours
+    s.fanbaza[f].uquvreja[3] = 12;  // 6 hours
+    for (int g = 1; g <= 9; ++g) s.fanbaza[f].dts[g] = static_cast<uint8_t>(g == 9 ? 30 : 10 + 2 * g);
+    for (int p = 1; p <= 3; ++p) s.sinfbaza[1].jadval[1][p].toqyopiq = s.sinfbaza[1].jadval[1][p].juftyopiq = 1;
+    s.sinfbaza[2].jadval[6][14].juftyopiq = 1;
+    ustozQush(s, "Saidova M.");
+    const auto lines = qatorlar(jadvalMatni(s, nuqtali));
+    // 25 lines of settings and times, the count, 7 lines per class, the subject count.
+    EXPECT_EQ(lines[32], "333" + std::string(81, '0'));
+    EXPECT_EQ(lines[39], std::string(83, '0') + "2");
+    EXPECT_EQ(lines[52], "bvgdejkln");
+    EXPECT_EQ(lines[53], "29b");
+    std::string week;
+    for (int d = 0; d < 6; ++d) week += "33333311111111";
+    EXPECT_EQ(lines[61], week);
+    auto back = oqi(birlashtir(lines));
+    ASSERT_TRUE(back);
+    EXPECT_TRUE(back->sameData(s));
+}
+
+TEST(DocumentFormat, HoursCode) {
+    const std::string codes = "0123456789";
+    for (int v = 0; v <= 9; ++v) EXPECT_EQ(soatKodi(static_cast<uint8_t>(v)), codes[v]);
+    const std::string even = "abvgdejklmn";
+    for (int k = 0; k < 11; ++k) {
+        EXPECT_EQ(soatKodi(static_cast<uint8_t>(10 + 2 * k)), even[k]);
+        EXPECT_EQ(soatQiymati(even[k]), 10 + 2 * k);
+    }
+    EXPECT_EQ(soatKodi(11), 'a');
+    EXPECT_EQ(soatKodi(200), 'n');
+    EXPECT_FALSE(soatQiymati('c').has_value());
+    EXPECT_FALSE(soatQiymati('A').has_value());
+}
+
+TEST(DocumentFormat, FlagsAndGendersAreTakenOnlyFromTheExactWord) {
+    // Line 55 is the teacher's gaps flag, line 36 the pupil's gender.
+    EXPECT_EQ(oqi(kichikBilan(55, "1"))->ustozbaza[1].bushjoy, 1);
+    EXPECT_EQ(oqi(kichikBilan(55, "1 "))->ustozbaza[1].bushjoy, 0);
+    EXPECT_EQ(oqi(kichikBilan(55, "true"))->ustozbaza[1].bushjoy, 0);
+    EXPECT_EQ(oqi(kichikBilan(36, "e"))->sinfbaza[1].uquvchilar[1].jinsi, "Erkak");
+    EXPECT_EQ(oqi(kichikBilan(36, "E"))->sinfbaza[1].uquvchilar[1].jinsi, "Ayol");
+    EXPECT_EQ(oqi(kichikBilan(36, ""))->sinfbaza[1].uquvchilar[1].jinsi, "Ayol");
+}
+
+TEST(DocumentFormat, ReaderFillsWhatTheDocumentDoesNotStore) {
+    auto s = oqi(kichikBilan(27, "7-Gumanitar"));
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->sinfbaza[1].uquvchilar[1].sinfi, "7-Gum");
+    for (int p = 1; p <= soatlar; ++p) {
+        EXPECT_EQ(s->sinfbaza[1].jadval[7][p].toqyopiq, 1);
+        EXPECT_EQ(s->sinfbaza[1].jadval[7][p].juftyopiq, 1);
+    }
+    EXPECT_EQ(s->xonabaza[1].jadval[6].soatlar[14].juftish, 1);
+    EXPECT_EQ(s->xonabaza[1].jadval[7].soatlar[14].juftish, 0);
+    EXPECT_EQ(s->ustozbaza[1].jadval[7].soatlar[1].toqish, 0);
+    EXPECT_EQ(s->rejauzgardi, 1);
+    EXPECT_EQ(s->sinfuzgardi, 1);
+    // The locked even-half placement of day 2, period 3, in all three grids.
+    EXPECT_EQ(s->sinfbaza[1].jadval[2][3].juftdars[1], 1);
+    EXPECT_EQ(s->sinfbaza[1].jadval[2][3].juftqulf[1], 1);
+    EXPECT_EQ(s->ustozbaza[1].jadval[2].soatlar[3].juftqulf, 1);
+    EXPECT_EQ(s->xonabaza[1].jadval[2].soatlar[3].juftqulf, 1);
+    EXPECT_EQ(s->sinfdarslari[1].soni, 1);
+    EXPECT_EQ(s->ustozdarslari[1].ruyxat[1], 1);
+}
+
+TEST(DocumentFormat, VacancyTeacherIsTheLastOneNamedSoInTheEdition) {
+    for (Edition e : {Edition::uz, Edition::ru}) {
+        School s(e);
+        const std::string& vakant = s.tx().words.vakant;
+        ustozQush(s, vakant);
+        ustozQush(s, "Saidova M.");
+        ustozQush(s, vakant);
+        ustozQush(s, vakant + " ");
+        auto back = oqi(jadvalMatni(s, nuqtali), nuqtali, e);
+        ASSERT_TRUE(back);
+        EXPECT_EQ(back->vakantindeks, 3);
+        EXPECT_EQ(oqi(jadvalMatni(s, nuqtali), nuqtali, e == Edition::uz ? Edition::ru : Edition::uz)->vakantindeks, 0)
+            << "the other edition's word is only a name";
+    }
+}
+
+TEST(DocumentFormat, LineBreaksInsideTextsBecomeSpaces) {
+    School s = kichikMaktab();
+    s.ustozbaza[1].tavsif = "birinchi\r\nikkinchi\tuchinchi\n";
+    s.sozlamalar.direktornomi = "Karimov\nA.";
+    const std::string doc = jadvalMatni(s, nuqtali);
+    const auto lines = qatorlar(doc);
+    ASSERT_EQ(lines.size(), 104u);
+    EXPECT_EQ(lines[4], "Karimov A.");
+    EXPECT_EQ(lines[70], "birinchi  ikkinchi uchinchi ");
+    auto back = oqi(doc);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->ustozbaza[1].tavsif, "birinchi  ikkinchi uchinchi ");
+    EXPECT_EQ(back->darssoni, 1);
+    EXPECT_EQ(back->zamensoni, 1);
+}
+
+TEST(DocumentFormat, CharactersOutsideTheCodePageAreWrittenAsQuestionMarks) {
+    School s = kichikMaktab();
+    s.sozlamalar.direktornomi = "Ёқубов Ш.";
+    const auto lines = qatorlar(jadvalMatni(s, nuqtali));
+    EXPECT_EQ(lines[4], "\xA8?\xF3\xE1\xEE\xE2 \xD8.");
+    EXPECT_EQ(oqi(birlashtir(lines))->sozlamalar.direktornomi, "Ё?убов Ш.");
+}
+
+TEST(DocumentFormat, PlacedCountIsTheNumberOfRecordsFound) {
+    School s = kichikMaktab();
+    s.darsbaza[1].quyilgan[1] = 5;  // disagrees with the one placement in the grid
+    EXPECT_EQ(jadvalMatni(s, nuqtali), faylMatni("kichik.kvt"));
+}
+
+TEST(DocumentFormat, RecordOfAnotherWeekHalfIsReadButNotPlaced) {
+    auto s = oqi(kichikBilan(88, "3"));
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->darsbaza[1].quyilgan[1], 1) << "the count is the document's";
+    EXPECT_EQ(s->sinfbaza[1].jadval[2][3], sinfsoattype{});
+    EXPECT_EQ(s->zamensoni, 1);
+    EXPECT_EQ(qatorlar(jadvalMatni(*s, nuqtali))[84], "0");
+}
+
+TEST(DocumentFormat, TextsAreCutToTheirFieldsCapacity) {
+    const std::string latin(25, 'x');
+    std::string cyrillic;
+    for (int i = 0; i < 25; ++i) cyrillic += "\xC6";  // "Ж"
+    auto a = oqi(kichikBilan(51, latin));
+    auto b = oqi(kichikBilan(51, cyrillic));
+    ASSERT_TRUE(a && b);
+    EXPECT_EQ(a->ustozbaza[1].familiya, std::string(20, 'x'));
+    std::string want;
+    for (int i = 0; i < 20; ++i) want += "Ж";
+    EXPECT_EQ(b->ustozbaza[1].familiya, want);
+    EXPECT_EQ(a->ustozbaza[1].lavozimi, "") << "the rest of the line is skipped, not carried on";
+}
+
+TEST(DocumentFormat, DatesFollowTheCallersFormatWithTheCommonOneAsFallback) {
+    const SanaFormati american{"M/d/yy"};
+    const School s = kichikMaktab();
+    const std::string doc = jadvalMatni(s, american);
+    const auto lines = qatorlar(doc);
+    EXPECT_EQ(lines[36], "3/9/2012");
+    EXPECT_EQ(lines[94], "11/5/2024");
+    auto same = oqi(doc, american);
+    ASSERT_TRUE(same);
+    EXPECT_TRUE(same->sameData(s));
+    auto fallback = oqi(faylMatni("kichik.kvt"), american);
+    ASSERT_TRUE(fallback);
+    EXPECT_TRUE(fallback->sameData(s));
+    ReadResult refused = jadvalniOqish(doc, Edition::uz, nuqtali);
+    ASSERT_TRUE(refused.error);
+    EXPECT_EQ(refused.error->line, 37);
+    EXPECT_FALSE(refused.school);
+}
+
+TEST(DocumentFormat, LinesEndedByLineFeedAloneAreRead) {
+    std::string doc = faylMatni("kichik.kvt");
+    std::string lf;
+    for (char c : doc)
+        if (c != '\r') lf += c;
+    auto s = oqi(lf);
+    ASSERT_TRUE(s);
+    EXPECT_TRUE(s->sameData(kichikMaktab()));
+}
