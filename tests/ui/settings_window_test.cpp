@@ -1,0 +1,252 @@
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QtTest>
+
+#include "engine/shell/school.h"
+#include "ui/lists/class_editor.h"
+#include "ui/lists/teacher_editor.h"
+#include "ui/shell/settings_window.h"
+
+using namespace zenkora;
+
+namespace {
+
+// A settings window wired to the class and teacher editors it drives.
+struct Oynalar {
+    School school;
+    TForm3 form3{school};
+    TForm4 form4{school};
+    TForm9 form9{school};
+    Oynalar() { form9.setEditors(&form3, &form4); }
+    QSpinBox* spin(const char* name) { return form9.findChild<QSpinBox*>(name); }
+    QSpinBox* editor3(const char* name) { return form3.findChild<QSpinBox*>(name); }
+};
+
+// A stand-in for the main window with the controls the settings arrange.
+struct AsosiyOyna : QWidget {
+    QComboBox* ComboBox3 = new QComboBox(this);
+    QWidget* TabSet1 = new QWidget(this);
+    QWidget* Tabcontrol1 = new QWidget(this);
+    QToolButton* SpeedButton1 = new QToolButton(this);
+    AsosiyOyna() {
+        ComboBox3->setObjectName("ComboBox3");
+        TabSet1->setObjectName("TabSet1");
+        Tabcontrol1->setObjectName("Tabcontrol1");
+        SpeedButton1->setObjectName("SpeedButton1");
+        SpeedButton1->setToolTip("Qo'shish");
+    }
+};
+
+}  // namespace
+
+class SettingsWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void shiftCountDrivesShiftBoxes_data() {
+        QTest::addColumn<int>("navbatlar");
+        QTest::addColumn<bool>("ikkinchi");
+        QTest::addColumn<bool>("uchinchi");
+        QTest::newRow("one") << 1 << false << false;
+        QTest::newRow("two") << 2 << true << false;
+        QTest::newRow("three") << 3 << true << true;
+    }
+    void shiftCountDrivesShiftBoxes() {
+        QFETCH(int, navbatlar);
+        QFETCH(bool, ikkinchi);
+        QFETCH(bool, uchinchi);
+        Oynalar o;
+        // Start from another count so the change runs whatever the row.
+        o.spin("SpinEdit1")->setValue(navbatlar == 3 ? 2 : 3);
+        o.editor3("SpinEdit4")->setValue(2);
+        o.spin("SpinEdit1")->setValue(navbatlar);
+        QCOMPARE(o.spin("SpinEdit4")->isEnabled(), ikkinchi);
+        QCOMPARE(o.spin("SpinEdit5")->isEnabled(), uchinchi);
+        // The class editor's shift box is reset at once, before OK.
+        QCOMPARE(o.editor3("SpinEdit4")->maximum(), navbatlar);
+        QCOMPARE(o.editor3("SpinEdit4")->value(), 1);
+
+        o.form9.Button2Click();
+        QCOMPARE(int(o.school.sozlamalar.navbatsoni), navbatlar);
+        QCOMPARE(o.editor3("SpinEdit4")->isEnabled(), navbatlar > 1);
+        QCOMPARE(o.editor3("SpinEdit4")->maximum(), navbatlar);
+        QCOMPARE(o.editor3("SpinEdit4")->value(), 1);
+    }
+
+    void workingDaysDriveMethodicalDays_data() {
+        QTest::addColumn<int>("kunlar");
+        QTest::addColumn<QString>("yoqilgan");  // '1' enabled, '0' disabled, boxes 1..6
+        QTest::newRow("1") << 1 << "000000";
+        QTest::newRow("2") << 2 << "110000";
+        QTest::newRow("4") << 4 << "111100";
+        QTest::newRow("6") << 6 << "111111";
+    }
+    void workingDaysDriveMethodicalDays() {
+        QFETCH(int, kunlar);
+        QFETCH(QString, yoqilgan);
+        Oynalar o;
+        o.spin("SpinEdit6")->setValue(kunlar == 6 ? 5 : 6);
+        for (int k = 1; k <= 6; ++k) o.form4.findChild<QCheckBox*>(QString("CheckBox%1").arg(k))->setChecked(true);
+        o.spin("SpinEdit6")->setValue(kunlar);
+        for (int k = 1; k <= 6; ++k) {
+            auto* box = o.form4.findChild<QCheckBox*>(QString("CheckBox%1").arg(k));
+            QCOMPARE(box->isEnabled(), yoqilgan[k - 1] == '1');
+            QVERIFY(!box->isChecked());
+        }
+    }
+
+    void lessonsPerShiftBoundTheClassEditor() {
+        Oynalar o;
+        o.editor3("SpinEdit1")->setValue(6);
+        o.spin("SpinEdit2")->setValue(3);
+        QCOMPARE(o.editor3("SpinEdit2")->value(), 3);
+        QCOMPARE(o.editor3("SpinEdit2")->maximum(), 3);
+        QVERIFY(o.editor3("SpinEdit1")->value() <= 3);
+        o.spin("SpinEdit2")->setValue(10);
+        QCOMPARE(o.editor3("SpinEdit2")->maximum(), 10);
+    }
+
+    void controlsShowTheSettingsInForce() {
+        Oynalar o;
+        // The school's start-up values are what a new document stores, so they are shown.
+        QCOMPARE(o.spin("SpinEdit2")->value(), int(o.school.sozlamalar.navbatdarslar));
+        QCOMPARE(o.spin("SpinEdit5")->value(), int(o.school.sozlamalar.navbatboshi3));
+        QCOMPARE(o.spin("SpinEdit10")->value(), o.school.jarimalar.sinfQuyilmagan);
+        QCOMPARE(o.spin("SpinEdit20")->value(), 10);
+        o.form9.Button2Click();
+        QCOMPARE(o.school.uzgardi, uint8_t(0));
+    }
+
+    void okStoresAndMarksTheDocument() {
+        Oynalar o;
+        o.form9.findChild<QLineEdit*>("Edit4")->setText("Karimov A.");
+        o.spin("SpinEdit2")->setValue(5);
+        o.spin("SpinEdit17")->setValue(250);
+        o.spin("SpinEdit20")->setValue(34);
+        o.form9.show();
+        QTest::keyClick(&o.form9, Qt::Key_Escape);  // Esc acts as OK
+        QVERIFY(!o.form9.isVisible());
+        QCOMPARE(o.school.sozlamalar.direktornomi, std::string("Karimov A."));
+        QCOMPARE(int(o.school.sozlamalar.navbatdarslar), 5);
+        QCOMPARE(o.school.jarimalar.ustozBittaBush, 250);
+        QCOMPARE(o.school.yuklamaXaftalari.xaftalar, 34);
+        QCOMPARE(o.school.uzgardi, uint8_t(1));
+    }
+
+    void closingWithoutOkRevertsTheControls() {
+        Oynalar o;
+        o.form9.show();
+        o.form9.findChild<QLineEdit*>("Edit1")->setText("Samarqand");
+        o.spin("SpinEdit1")->setValue(3);
+        o.spin("SpinEdit13")->setValue(999);
+        o.form9.findChild<QCheckBox*>("CheckBox3")->setChecked(false);
+        o.form9.uslubniTanlash(3);
+        QTest::mouseClick(o.form9.findChild<QToolButton*>("SpeedButton4"), Qt::LeftButton);
+        QVERIFY(!o.form9.isVisible());
+        QCOMPARE(o.school.uzgardi, uint8_t(0));
+        QCOMPARE(o.school.jarimalar.sinfChetki, 30);
+        QCOMPARE(o.form9.findChild<QLineEdit*>("Edit1")->text(), QString());
+        QCOMPARE(o.spin("SpinEdit1")->value(), 1);
+        QVERIFY(!o.spin("SpinEdit5")->isEnabled());
+        QCOMPARE(o.spin("SpinEdit13")->value(), 30);
+        QVERIFY(o.form9.findChild<QCheckBox*>("CheckBox3")->isChecked());
+        QCOMPARE(o.form9.tugmachaUslubi(), 1);
+    }
+
+    void standartResetsOnlyThePageShown() {
+        Oynalar o;
+        o.spin("SpinEdit6")->setValue(3);
+        o.spin("SpinEdit1")->setValue(3);
+        o.spin("SpinEdit5")->setValue(12);
+        o.spin("SpinEdit2")->setValue(4);
+        o.spin("SpinEdit10")->setValue(5);
+        o.spin("SpinEdit16")->setValue(6);
+        o.spin("SpinEdit7")->setValue(7);
+        o.spin("SpinEdit20")->setValue(30);
+        o.form9.findChild<QCheckBox*>("CheckBox1")->setChecked(false);
+        o.form9.findChild<QLineEdit*>("Edit3")->setText("12-maktab");
+
+        auto* pages = o.form9.findChild<QTabWidget*>("PageControl1");
+        auto* inner = o.form9.findChild<QTabWidget*>("PageControl2");
+        pages->setCurrentIndex(2);
+        inner->setCurrentIndex(1);  // teachers
+        o.form9.Button1Click();
+        QCOMPARE(o.spin("SpinEdit16")->value(), 1000);
+        QCOMPARE(o.spin("SpinEdit10")->value(), 5);  // another inner page
+        QCOMPARE(o.spin("SpinEdit7")->value(), 7);
+        QCOMPARE(o.spin("SpinEdit6")->value(), 3);   // another page
+        QCOMPARE(o.spin("SpinEdit20")->value(), 10); // the weeks always
+
+        o.spin("SpinEdit20")->setValue(30);
+        pages->setCurrentIndex(0);
+        o.form9.Button1Click();
+        const int kutilgan[][2] = {{6, 6}, {1, 1}, {3, 1}, {4, 5}, {5, 8}, {2, 7}, {20, 10}};
+        for (auto [n, v] : kutilgan) QCOMPARE(o.spin(qPrintable(QString("SpinEdit%1").arg(n)))->value(), v);
+        QCOMPARE(o.spin("SpinEdit10")->value(), 5);
+        QCOMPARE(o.form9.findChild<QLineEdit*>("Edit3")->text(), QString("12-maktab"));
+        QVERIFY(!o.form9.findChild<QCheckBox*>("CheckBox1")->isChecked());
+        QCOMPARE(o.editor3("SpinEdit2")->maximum(), 7);
+
+        int sorov = 0;
+        o.form9.setRefreshRequest([&](int ms) { sorov = ms; });
+        o.form9.uslubniTanlash(2);
+        o.form9.findChild<QRadioButton*>("RadioButton1")->setChecked(true);
+        pages->setCurrentIndex(1);
+        o.form9.Button1Click();
+        QCOMPARE(o.form9.kursatilganInterfeys(), (InterfaceOptions{true, 1, false, true, true}));
+        QCOMPARE(sorov, 10);
+        QCOMPARE(o.spin("SpinEdit16")->value(), 1000);
+        QCOMPARE(o.spin("SpinEdit6")->value(), 6);
+    }
+
+    void okArrangesTheMainWindow() {
+        Oynalar o;
+        AsosiyOyna main;
+        o.form9.setMainWindow(&main);
+        o.form9.uslubniTanlash(2);
+        o.form9.findChild<QRadioButton*>("RadioButton1")->setChecked(true);
+        o.spin("SpinEdit1")->setValue(2);
+        o.form9.Button2Click();
+        QCOMPARE(main.ComboBox3->count(), 2);
+        QCOMPARE(main.ComboBox3->itemText(1), QString("2-Navbat"));
+        QCOMPARE(main.SpeedButton1->size(), QSize(57, 55));
+        QCOMPARE(main.SpeedButton1->text(), QString());
+        QCOMPARE(main.SpeedButton1->toolTip(), QString("Qo'shish"));
+        QVERIFY(main.TabSet1->isHidden());
+        QVERIFY(!main.Tabcontrol1->isHidden());
+        QCOMPARE(o.form9.interfeys().uslub, 2);
+
+        o.form9.uslubniTanlash(1);
+        o.form9.findChild<QRadioButton*>("RadioButton2")->setChecked(true);
+        o.spin("SpinEdit1")->setValue(1);
+        o.form9.Button2Click();
+        QCOMPARE(main.ComboBox3->count(), 1);
+        QCOMPARE(main.SpeedButton1->text(), QString("Qo'shish"));
+        QCOMPARE(main.SpeedButton1->toolTip(), QString());  // the caption says it
+        QVERIFY(!main.TabSet1->isHidden());
+        QVERIFY(main.Tabcontrol1->isHidden());
+    }
+
+    void aLateLongShiftStopsAtTheLastPeriod() {
+        Oynalar o;
+        o.spin("SpinEdit1")->setValue(2);
+        o.spin("SpinEdit4")->setValue(14);
+        o.spin("SpinEdit2")->setValue(10);
+        o.form9.Button2Click();
+        o.editor3("SpinEdit2")->setValue(10);
+        o.editor3("SpinEdit4")->setValue(2);
+        auto* grid = o.form3.findChild<QTableWidget*>("StringGrid2");
+        QCOMPARE(grid->rowCount(), 15);
+        QCOMPARE(grid->item(14, 1)->text(), QString(" "));
+        QCOMPARE(grid->item(13, 1)->text(), QString());
+        QCOMPARE(grid->item(14, 7)->text(), QString());  // Sunday never works
+    }
+};
+
+QTEST_MAIN(SettingsWindowTest)
+#include "settings_window_test.moc"
