@@ -1,0 +1,40 @@
+// Writing and reading the document of a school whose every table is full.
+#include <benchmark/benchmark.h>
+
+#include "engine/shell/document_reader.h"
+#include "engine/shell/document_writer.h"
+#include "engine/shell/school_generator.h"
+
+namespace {
+
+using namespace zenkora;
+
+const School& fullSchool() {
+    static const School s = makeFullCapacitySchool(Edition::uz, 1);
+    return s;
+}
+
+void BM_DocumentWrite(benchmark::State& state) {
+    const School& s = fullSchool();
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        std::string doc = jadvalMatni(s, SanaFormati{});
+        bytes = doc.size();
+        benchmark::DoNotOptimize(doc);
+    }
+    state.counters["bytes"] = static_cast<double>(bytes);
+}
+
+void BM_DocumentRead(benchmark::State& state) {
+    const std::string doc = jadvalMatni(fullSchool(), SanaFormati{});
+    for (auto _ : state) {
+        ReadResult r = jadvalniOqish(doc, Edition::uz, SanaFormati{});
+        if (!r.school) state.SkipWithError("the full-capacity document was refused");
+        benchmark::DoNotOptimize(r);
+    }
+}
+
+}  // namespace
+
+BENCHMARK(BM_DocumentWrite)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
+BENCHMARK(BM_DocumentRead)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
