@@ -32,6 +32,11 @@ private:
         xatolar_.push_back(o.str());
     }
 
+    static std::string joyi(const char* kim, int i, int kun, int soat, Xafta h) {
+        return kim + std::to_string(i) + " day " + std::to_string(kun) + " period " + std::to_string(soat) + " " +
+               yarimNomi(h) + ": ";
+    }
+
     void sinfniTekshir(int c) {
         const sinftype& sinf = s_.sinfbaza[c];
         for (int kun = 1; kun <= kunlar; ++kun)
@@ -41,11 +46,7 @@ private:
 
     void katakniTekshir(int c, const sinfsoattype& k, int kun, int soat, Xafta h) {
         const int soni = k.soni(h);
-        auto joy = [&](int slot) {
-            std::ostringstream o;
-            o << "class " << c << " day " << kun << " period " << soat << " " << yarimNomi(h) << " slot " << slot << ": ";
-            return o.str();
-        };
+        auto joy = [&](int slot) { return joyi("class ", c, kun, soat, h) + "slot " + std::to_string(slot) + ": "; };
         if (soni < 0 || soni > maxGuruh) {
             xato(joy(0), "group count ", soni, " out of range");
             return;
@@ -75,35 +76,35 @@ private:
             if (birgami(*d))
                 for (int i = 1; i <= G; ++i)
                     if (k.dars(h)[i] != L) xato(joy(i), "lesson ", L, " goes together but is missing here");
-            ustozKataginiTekshir(joy(slot), *d, L, slot, k.xona(h)[slot], k.qulf(h)[slot], kun, soat, h);
+            ustozKataginiTekshir(c, *d, L, slot, k.xona(h)[slot], k.qulf(h)[slot], kun, soat, h);
         }
         if (soni != 0 && !bandmi) xato(joy(0), "group count ", soni, " over an empty half");
     }
 
-    void ustozKataginiTekshir(const std::string& joy, const darstype& d, int L, int g, int xona, int qulf, int kun,
-                             int soat, Xafta h) {
+    void ustozKataginiTekshir(int c, const darstype& d, int L, int g, int xona, int qulf, int kun, int soat, Xafta h) {
+        const auto joy = [&] { return joyi("class ", c, kun, soat, h) + "slot " + std::to_string(g) + ": "; };
         const int t = d.guruhlar[g].ustoz;
         const ustoztype* u = ustozi(s_, t);
         if (!u) {
-            xato(joy, "lesson ", L, " group ", g, " has no teacher in the table (", t, ")");
+            xato(joy(), "lesson ", L, " group ", g, " has no teacher in the table (", t, ")");
         } else {
             const soattype& tk = u->jadval[kun].soatlar[soat];
             if (tk.dars(h) != L || tk.guruh(h) != g || tk.xona(h) != xona || tk.qulf(h) != qulf)
-                xato(joy, "teacher ", t, " holds lesson ", tk.dars(h), " group ", int(tk.guruh(h)), " room ",
+                xato(joy(), "teacher ", t, " holds lesson ", tk.dars(h), " group ", int(tk.guruh(h)), " room ",
                      int(tk.xona(h)), " lock ", int(tk.qulf(h)), "; class has lesson ", L, " group ", g, " room ", xona,
                      " lock ", qulf);
-            if (tk.ish(h) != 1) xato(joy, "teacher ", t, " does not work in this half");
-            if (u->jadval[kun].uslubiykun == 1) xato(joy, "teacher ", t, " has a methodical day");
+            if (tk.ish(h) != 1) xato(joy(), "teacher ", t, " does not work in this half");
+            if (u->jadval[kun].uslubiykun == 1) xato(joy(), "teacher ", t, " has a methodical day");
         }
         if (xona == 0) return;
         const xonatype* r = xonasi(s_, xona);
         if (!r) {
-            xato(joy, "room ", xona, " is not in the room table");
+            xato(joy(), "room ", xona, " is not in the room table");
             return;
         }
         const soattype& rk = r->jadval[kun].soatlar[soat];
         if (rk.dars(h) != L || rk.guruh(h) != g || rk.qulf(h) != qulf)
-            xato(joy, "room ", xona, " holds lesson ", rk.dars(h), " group ", int(rk.guruh(h)), " lock ",
+            xato(joy(), "room ", xona, " holds lesson ", rk.dars(h), " group ", int(rk.guruh(h)), " lock ",
                  int(rk.qulf(h)), "; class has lesson ", L, " group ", g, " lock ", qulf);
     }
 
@@ -122,17 +123,16 @@ private:
                 for (Xafta h : {toq, juft}) {
                     const soattype& tk = u.jadval[kun].soatlar[soat];
                     const int L = tk.dars(h);
-                    std::ostringstream o;
-                    o << "teacher " << t << " day " << kun << " period " << soat << " " << yarimNomi(h) << ": ";
+                    auto joy = [&] { return joyi("teacher ", t, kun, soat, h); };
                     if (L == 0) {
-                        if (tk.guruh(h) || tk.xona(h) || tk.qulf(h)) xato(o.str(), "free half keeps a group, room or lock");
+                        if (tk.guruh(h) || tk.xona(h) || tk.qulf(h)) xato(joy(), "free half keeps a group, room or lock");
                         continue;
                     }
                     const int g = tk.guruh(h);
                     const sinfsoattype* k = sinfKatagi(L, kun, soat);
                     if (t == 0 || !k || g < 1 || g > maxGuruh || k->dars(h)[g] != L ||
                         s_.darsbaza[L].guruhlar[g].ustoz != t)
-                        xato(o.str(), "lesson ", L, " group ", g, " is not mirrored by its class");
+                        xato(joy(), "lesson ", L, " group ", g, " is not mirrored by its class");
                 }
     }
 
@@ -143,32 +143,35 @@ private:
                 for (Xafta h : {toq, juft}) {
                     const soattype& rk = x.jadval[kun].soatlar[soat];
                     const int L = rk.dars(h);
-                    std::ostringstream o;
-                    o << "room " << r << " day " << kun << " period " << soat << " " << yarimNomi(h) << ": ";
+                    auto joy = [&] { return joyi("room ", r, kun, soat, h); };
                     if (L == 0) {
-                        if (rk.guruh(h) || rk.qulf(h)) xato(o.str(), "free half keeps a group or lock");
+                        if (rk.guruh(h) || rk.qulf(h)) xato(joy(), "free half keeps a group or lock");
                         continue;
                     }
                     const int g = rk.guruh(h);
                     const sinfsoattype* k = sinfKatagi(L, kun, soat);
                     if (r == 0 || !k || g < 1 || g > maxGuruh || k->dars(h)[g] != L || k->xona(h)[g] != r)
-                        xato(o.str(), "lesson ", L, " group ", g, " is not mirrored by its class");
+                        xato(joy(), "lesson ", L, " group ", g, " is not mirrored by its class");
                 }
     }
 
+    // One pass over the class grids counts the placed halves of every lesson group.
     void quyilganniTekshir() {
-        for (int L = 1; L <= sigim(s_.darssoni, s_.darsbaza.size()); ++L) {
+        const int darslar = sigim(s_.darssoni, s_.darsbaza.size());
+        std::vector<std::array<int, maxGuruh + 1>> sanoq(darslar + 1);
+        for (int c = 1; c <= sigim(s_.sinfsoni, s_.sinfbaza.size()); ++c)
+            for (const auto& kun : s_.sinfbaza[c].jadval)
+                for (const sinfsoattype& k : kun)
+                    for (Xafta h : {toq, juft})
+                        for (int g = 1; g <= maxGuruh; ++g) {
+                            const int L = k.dars(h)[g];
+                            if (L >= 1 && L <= darslar && s_.darsbaza[L].sinf == c) ++sanoq[L][g];
+                        }
+        for (int L = 1; L <= darslar; ++L) {
             const darstype& d = s_.darsbaza[L];
-            std::array<int, maxGuruh + 1> sanoq{};
-            if (const sinftype* c = sinfi(s_, d.sinf))
-                for (int kun = 1; kun <= kunlar; ++kun)
-                    for (int soat = 0; soat < davrlar; ++soat)
-                        for (Xafta h : {toq, juft})
-                            for (int g = 1; g <= maxGuruh; ++g)
-                                if (c->jadval[kun][soat].dars(h)[g] == L) ++sanoq[g];
             for (int g = 1; g <= guruhSoni(d); ++g)
-                if (d.quyilgan[g] != sanoq[g])
-                    xato("lesson ", L, " group ", g, ": quyilgan ", int(d.quyilgan[g]), " but ", sanoq[g],
+                if (d.quyilgan[g] != sanoq[L][g])
+                    xato("lesson ", L, " group ", g, ": quyilgan ", int(d.quyilgan[g]), " but ", sanoq[L][g],
                          " halves placed");
         }
     }
