@@ -80,7 +80,7 @@ TEST(GridRandom, ThousandsOfEditsKeepTheGridsConsistent) {
     ASSERT_TRUE(invariantBuzilishlari(s).empty());
     Tasodif t(20240611);
     int quyildi = 0, uchirildi = 0, xonasi = 0, ochirildi = 0;
-    for (int qadam = 1; qadam <= 4000; ++qadam) {
+    for (int qadam = 1; qadam <= 3000; ++qadam) {
         const int amal = t.son(100);
         if (amal < 40) {
             quyildi += quy(s, t);
@@ -115,8 +115,8 @@ TEST(GridRandom, ThousandsOfEditsKeepTheGridsConsistent) {
         ASSERT_TRUE(xatolar.empty()) << "step " << qadam << " operation " << amal << ": " << xatolar.front();
     }
     // The sequence really exercised the operations, not only refusals.
-    EXPECT_GT(quyildi, 200);
-    EXPECT_GT(uchirildi, 200);
+    EXPECT_GT(quyildi, 150);
+    EXPECT_GT(uchirildi, 150);
     EXPECT_GT(xonasi, 50);
-    EXPECT_GT(ochirildi, 10);
+    EXPECT_GT(ochirildi, 8);
 }

@@ -69,9 +69,10 @@ const SinfHoli sinfJadvali[] = {
 }  // namespace
 
 TEST(SlotChecks, ClassSlotMatrix) {
+    GridMaktab s;
+    const int sinf = s.sinf("5A");
     for (const SinfHoli& c : sinfJadvali) {
-        GridMaktab s;
-        int sinf = s.sinf("5A");
+        s.k(sinf, 2, 3) = sinfsoattype{};
         holniYoz(s.k(sinf, 2, 3), toq, c.toqHol);
         holniYoz(s.k(sinf, 2, 3), juft, c.juftHol);
         Javob j = sinfbushmi(s, sinf, c.G, c.slot, 2, 3, c.turi);
@@ -105,9 +106,11 @@ TEST(SlotChecks, TeacherWorkingTimeBusyAndMethodicalDay) {
         {1, 1, 0, 0, 0, 7, false, Sabab::yuq},                 // bad half kind, no text
         {1, 1, 0, 0, 1, 0, false, Sabab::ustozMetodKuni},      // bad half kind: only the methodical text
     };
+    GridMaktab m;
+    const int tm = m.ustoz("Karimov A.");
     for (const Holat& h : jadval) {
-        GridMaktab s;
-        int t = s.ustoz("Karimov A.");
+        GridMaktab& s = m;
+        const int t = tm;
         soattype& k = s.t(t, 4, 6);
         k.toqish = h.toqish; k.juftish = h.juftish; k.toqdars = h.toqdars; k.juftdars = h.juftdars;
         s.ustozbaza[t].jadval[4].uslubiykun = h.metod;
