@@ -1,0 +1,201 @@
+#include <QCheckBox>
+#include <QFile>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QTableWidget>
+#include <QtTest>
+
+#include "engine/shell/school.h"
+#include "ui/shell/colours_window.h"
+#include "ui/shell/list_appearance.h"
+#include "ui/shell/preferences_file.h"
+#include "ui/shell/settings_window.h"
+
+using namespace zenkora;
+
+namespace {
+
+// The colours window with the settings window, the lists and a preferences file in a
+// folder of its own.
+struct Oynalar {
+    QTemporaryDir dir;
+    School school;
+    QWidget form2;
+    TForm9 form9{school};
+    ListAppearance lists{&form2, &school};
+    TForm32 form32{&form9, &lists};
+    PreferencesFile fayl{&form32, &form9, &lists};
+    QStringList xatolar;
+    Oynalar() {
+        fayl.yul = dir.filePath("Parametrlar.ini");
+        fayl.xatoXabari = [this](const QString& x) { xatolar << x; };
+        form32.Button5Click = [this] { return fayl.yozish(); };
+        lists.parametrlarniYozish = [this] { return fayl.yozish(); };
+        form9.setPreferencesWriter([this] { return fayl.yozish(); });
+    }
+    void faylga(const QList<int>& qatorlar) {
+        QFile f(fayl.yul);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        for (int v : qatorlar) f.write(QByteArray::number(v) + "\r\n");
+    }
+    QList<int> fayldan() {
+        QFile f(fayl.yul);
+        if (!f.open(QIODevice::ReadOnly)) return {};
+        QList<int> r;
+        for (const QByteArray& l : f.readAll().split('\n'))
+            if (!l.trimmed().isEmpty()) r << l.trimmed().toInt();
+        return r;
+    }
+};
+
+const QList<int> standartFayl = {16777215, 16053492, 9764756, 9737471, 9764756, 9737471,
+                                 9764863,  16773120, 16759926, 45310,  8,       0,
+                                 1,        2,        1,        1};
+
+}  // namespace
+
+class ColoursWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void aWhiteStateIsStoredAsNearWhite() {
+        Oynalar o;
+        o.form32.rangTanlash = [](const QColor&) { return std::optional<QColor>(Qt::white); };
+        o.form32.rangTanla(6);
+        QCOMPARE(o.form32.rang(6), QColor(254, 255, 255));
+        // The background may stay pure white.
+        o.lists.rangTanlash = [](const QColor&) { return std::optional<QColor>(Qt::white); };
+        o.form32.rangTanla(2);
+        o.form32.Button1Click();
+        const QList<int> q = o.fayldan();
+        QCOMPARE(q.size(), 16);
+        QCOMPARE(q[0], 16777215);
+        QCOMPARE(q[4], 16777214);
+    }
+
+    void standartThenCancelGivesBackTheColoursShown() {
+        Oynalar o;
+        o.form32.rangTanlash = [](const QColor&) { return std::optional<QColor>(QColor(10, 20, 30)); };
+        o.form32.rangTanla(9);
+        o.form32.show();
+        o.form32.Button2Click();
+        QCOMPARE(o.form32.rang(9), QColor(0, 240, 255));
+        QCOMPARE(o.form32.rang(3), QColor(244, 244, 244));
+        o.form32.Button3Click();
+        QVERIFY(!o.form32.isVisible());
+        QCOMPARE(o.form32.rang(9), QColor(10, 20, 30));
+        QCOMPARE(o.form32.rang(3), QColor(255, 255, 255));
+        QVERIFY(!QFile::exists(o.fayl.yul));
+    }
+
+    void fileValuesApplyByTheirRules() {
+        Oynalar o;
+        o.form9.uslubniTanlash(2);
+        o.form9.nastroyka();
+        QList<int> q = standartFayl;
+        q[10] = 300;  // the low 8 bits: 44
+        q[11] = 257;  // sounds: 1 modulo 256 is on
+        q[12] = 4;    // no such toolbar style: the style stays
+        q[13] = 257;  // page indicator: 1 modulo 256 is the top
+        q[14] = 2;    // blinking: only 1 is on
+        o.faylga(q);
+        QCOMPARE(o.fayl.uqish(), PreferencesFile::Natija::uqildi);
+        QVERIFY(o.xatolar.isEmpty());
+        QCOMPARE(o.lists.FontDialog1.pointSize(), 44);
+        QCOMPARE(o.form32.rang(11), QColor(254, 176, 0));
+        QCOMPARE(o.form9.interfeys(), (InterfaceOptions{true, 2, true, false, true}));
+        QVERIFY(o.form9.findChild<QRadioButton*>("RadioButton1")->isChecked());
+        QCOMPARE(o.school.uzgardi, uint8_t(0));
+        // The whole file asks for the refresh, which writes the file again.
+        QCOMPARE(o.lists.Timer1->interval(), 1);
+    }
+
+    void aShortFileKeepsWhatWasReadBeforeItsEnd() {
+        Oynalar o;
+        o.faylga(standartFayl.mid(0, 5));
+        QCOMPARE(o.fayl.uqish(), PreferencesFile::Natija::buzuq);
+        QCOMPARE(o.xatolar.size(), 1);
+        QCOMPARE(o.form32.rang(5), QColor(255, 148, 148));
+        QCOMPARE(o.form32.rang(6), QColor(148, 255, 148));  // line 5, the last one there
+        QCOMPARE(o.form32.rang(7), QColor(255, 255, 255));  // not read: the window's own
+        QCOMPARE(o.form9.interfeys(), InterfaceOptions{});
+        QCOMPARE(o.lists.Timer1->interval(), ListAppearance::idleInterval);
+    }
+
+    void aMissingFileStartsSilentlyAndIsWrittenAtTheNextOk() {
+        Oynalar o;
+        QCOMPARE(o.fayl.uqish(), PreferencesFile::Natija::yuq);
+        QVERIFY(o.xatolar.isEmpty());
+        QVERIFY(!QFile::exists(o.fayl.yul));
+        o.form9.findChild<QCheckBox*>("CheckBox1")->setChecked(true);
+        o.form9.Button2Click();
+        const QList<int> q = o.fayldan();
+        QCOMPARE(q.size(), 16);
+        QCOMPARE(q[11], 1);
+        QCOMPARE(q[12], 1);
+        QCOMPARE(q[13], 2);
+    }
+
+    void theFileLivesWhereItCanBeWritten() {
+        QTemporaryDir dastur, sozlama;
+        QCOMPARE(parametrlarPapkasi(dastur.path(), sozlama.path()), dastur.path());
+        const QString yuq = dastur.filePath("yo'q/papka");
+        QCOMPARE(parametrlarPapkasi(yuq, sozlama.path()), sozlama.path());
+    }
+
+    void aWriteErrorLeavesTheRefreshIdle() {
+        Oynalar o;
+        o.fayl.yul = o.dir.filePath("Parametrlar.ini/ichida");  // a folder that is a file
+        QFile band(o.dir.filePath("Parametrlar.ini"));
+        QVERIFY(band.open(QIODevice::WriteOnly));
+        band.close();
+        o.lists.sorov(true, true);
+        QCOMPARE(o.lists.Timer1->interval(), 1);
+        o.lists.Timer1Timer();
+        QVERIFY(!o.xatolar.isEmpty());
+        QCOMPARE(o.lists.Timer1->interval(), ListAppearance::idleInterval);
+        // OK in the colours window does not close over a file that was not written.
+        o.form32.show();
+        o.form32.Button1Click();
+        QVERIFY(o.form32.isVisible());
+    }
+
+    void refreshAppliesEachAttributeToItsLists() {
+        Oynalar o;
+        auto* sinflist = new QTreeWidget(&o.form2);
+        sinflist->setObjectName("sinflist");
+        auto* sinfj = new QTableWidget(&o.form2);
+        sinfj->setObjectName("sinfj");
+        auto* reja = new QTableWidget(&o.form2);
+        reja->setObjectName("reja");
+        const QFont rejaShrifti = reja->font();
+        QFont f("DejaVu Sans");
+        f.setPointSize(13);
+        f.setBold(true);
+        o.lists.shriftTanlash = [f](const QFont&) { return std::optional<QFont>(f); };
+        o.lists.shriftRangi = QColor(200, 0, 0);
+        o.lists.Shrift1Click();
+        o.lists.ColorDialog1 = QColor(10, 200, 10);
+        o.lists.sorov(false, true);
+        QTRY_COMPARE(o.lists.Timer1->interval(), ListAppearance::idleInterval);
+        QCOMPARE(sinflist->font().pointSize(), 13);
+        QVERIFY(sinflist->font().bold());
+        QCOMPARE(sinflist->palette().color(QPalette::Text), QColor(200, 0, 0));
+        QCOMPARE(sinflist->palette().color(QPalette::Base), QColor(10, 200, 10));
+        QCOMPARE(sinfj->font().pointSize(), 13);
+        QVERIFY(sinfj->palette().color(QPalette::Text) != QColor(200, 0, 0));
+        QCOMPARE(reja->font().pointSize(), rejaShrifti.pointSize());
+        QCOMPARE(reja->palette().color(QPalette::Text), QColor(200, 0, 0));
+        QCOMPARE(o.school.shriftulchami, uint8_t(13));
+        QCOMPARE(o.school.rangg, uint8_t(200));
+        QCOMPARE(o.fayldan().value(10), 13);
+
+        o.lists.qatorlarniBuyash(QColor(1, 2, 3), true);
+        QVERIFY(sinflist->alternatingRowColors());
+        QCOMPARE(sinflist->palette().color(QPalette::AlternateBase), QColor(1, 2, 3));
+    }
+};
+
+QTEST_MAIN(ColoursWindowTest)
+#include "colours_window_test.moc"
