@@ -302,7 +302,8 @@ TEST_P(MidSizeSchool, IsRealisticAndConsistent) {
     expectConsistent(s);
 }
 
-INSTANTIATE_TEST_SUITE_P(Editions, MidSizeSchool, ::testing::Values(Edition::uz, Edition::ru));
+INSTANTIATE_TEST_SUITE_P(Editions, MidSizeSchool, ::testing::Values(Edition::uz, Edition::ru),
+                         [](const auto& info) { return std::string(info.param == Edition::uz ? "uz" : "ru"); });
 
 TEST(SchoolGenerator, SameSeedSameSchoolOtherSeedOtherSchool) {
     const School a = makeMidSizeSchool(Edition::uz, 7);
