@@ -720,7 +720,11 @@ School makeSmallSchoolWithTimetable(Edition ed, uint64_t seed) {
     fanlar(s, t, r, 20);
     xonalar(s, t, r, 6, 6);
     sinflar(s, t, r, {{5, 0, 1}, {5, 1, 1}, {6, 0, 1}, {6, 1, 1}}, [](int, Rng& rr) { return rr.between(3, 6); });
-    // Every class works periods 1..6 of every day, both weeks.
+    // Every class works periods 1..6 of every day, both weeks, and may have 2 to 6 lessons a day.
+    for (int c = 1; c <= s.sinfsoni; ++c) {
+        s.sinfbaza[c].kunlikmin = 2;
+        s.sinfbaza[c].kunlikmax = 6;
+    }
     for (int c = 1; c <= s.sinfsoni; ++c)
         for (int d = 1; d <= ishKunlari; ++d)
             for (int p = 1; p <= soatlar; ++p)
