@@ -8,6 +8,7 @@
 #include "engine/grid/invariants.h"
 #include "engine/load/lesson_index.h"
 #include "engine/shell/fixed_text.h"
+#include "engine/shell/name_compare.h"
 #include "engine/shell/school_generator.h"
 
 using namespace zenkora;
@@ -148,20 +149,23 @@ std::vector<std::string> faults(const School& s) {
     auto fits = [&](const std::string& v, std::size_t n, const char* what) {
         if (charCount(v) > n) fault(std::string(what) + " too long: " + v);
     };
-    auto lower = [](std::string v) {
-        std::transform(v.begin(), v.end(), v.begin(), [](unsigned char ch) { return std::tolower(ch); });
-        return v;
+    // Names are unique within a table as the editors see them: regardless of letter case.
+    auto unique = [&](int n, auto name, const char* what) {
+        for (int i = 1; i <= n; ++i)
+            for (int j = i + 1; j <= n; ++j)
+                if (matnbirxil(name(i), name(j))) fault(std::string("duplicate ") + what + " " + name(i));
     };
-    std::set<std::string> names;
+    unique(s.fansoni, [&](int i) { return s.fanbaza[i].nomi; }, "subject");
+    unique(s.xonasoni, [&](int i) { return s.xonabaza[i].nomi; }, "room");
+    unique(s.ustozsoni, [&](int i) { return s.ustozbaza[i].familiya; }, "teacher");
+    unique(s.sinfsoni, [&](int i) { return s.sinfbaza[i].nomi; }, "class");
     for (int f = 1; f <= s.fansoni; ++f) {
         fits(s.fanbaza[f].nomi, cap::fanNomi, "subject");
         fits(s.fanbaza[f].qisqanomi, cap::qisqanomi, "short name");
         fits(s.fanbaza[f].soxasi, cap::soxasi, "field");
-        if (!names.insert("f" + lower(s.fanbaza[f].nomi)).second) fault("duplicate subject " + s.fanbaza[f].nomi);
     }
     for (int x = 1; x <= s.xonasoni; ++x) {
         fits(s.xonabaza[x].nomi, cap::xonaNomi, "room");
-        if (!names.insert("x" + lower(s.xonabaza[x].nomi)).second) fault("duplicate room " + s.xonabaza[x].nomi);
     }
     for (int u = 1; u <= s.ustozsoni; ++u) {
         const ustoztype& t = s.ustozbaza[u];
@@ -171,13 +175,11 @@ std::vector<std::string> faults(const School& s) {
                             {&t.tamomlaganyili, cap::tamomlaganyili}, {&t.uytelefon, cap::uytelefon},
                             {&t.qultelefon, cap::qultelefon}, {&t.elektronquti, cap::elektronquti}})
             fits(*v, n, "teacher field");
-        if (!names.insert("u" + lower(t.familiya)).second) fault("duplicate teacher " + t.familiya);
         if (t.ishstaji > 40) fault("years of service");
     }
     for (int c = 1; c <= s.sinfsoni; ++c) {
         const sinftype& k = s.sinfbaza[c];
         if (k.nomi.size() < 3 || k.nomi[0] < '1' || k.nomi[0] > '9' || k.nomi[1] != '-') fault("class name " + k.nomi);
-        if (!names.insert("s" + k.nomi).second) fault("duplicate class " + k.nomi);
         if (k.navbat < 1 || k.navbat > s.sozlamalar.navbatsoni) fault("shift " + k.nomi);
         if (k.kiritilgansoni > maxUquvchi) fault("pupil count " + k.nomi);
         for (int i = 1; i <= k.kiritilgansoni; ++i) {
@@ -377,4 +379,10 @@ TEST(SchoolGenerator, CheckerSeesEachKindOfBrokenSchool) {
     EXPECT_GT(broken([&](School& s) { s.ustozbaza[teacher].jadval[1].uslubiykun = 1; }), 0u);
     EXPECT_GT(broken([&](School& s) { s.ustozbaza[teacher].jadval[2].soatlar[9].dars(h) = L; }), 0u);
     EXPECT_GT(broken([&](School& s) { s.sinfbaza[1].jadval[1][1].qulf(h)[1] ^= 1; }), 0u);
+    EXPECT_GT(broken([](School& s) {
+                  std::string name = s.ustozbaza[1].familiya;
+                  std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::toupper(c); });
+                  s.ustozbaza[2].familiya = name;
+              }),
+              0u);
 }
