@@ -1,8 +1,9 @@
 #include <QApplication>
 
 #include "engine/shell/school.h"
-#include "ui/shell/main_window.h"
 #include "ui/shell/qt_text.h"
+#include "ui/shell/splash_window.h"
+#include "ui/shell/windows.h"
 
 namespace {
 #ifdef ZENKORA_EDITION_RU
@@ -16,7 +17,8 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     zenkora::School school(edition);
     QApplication::setApplicationName(zenkora::q(school.tx().shell.dasturNomi));
-    zenkora::TForm2 window(school);
-    window.show();
+    // Every window is made before the event loop; the splash window's ticks do the rest.
+    zenkora::Windows windows(school);
+    windows.Form1->show();
     return app.exec();
 }

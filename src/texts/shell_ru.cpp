@@ -49,6 +49,17 @@ ShellTexts shellTextsRu() {
     t.ustozYorligi = "Учитель:";
     t.xonaYorligi = "Кабинет:";
 
+    t.tugmaQushish = "Добавить";
+    t.tugmaUzgartirish = "Изменить";
+    t.tugmaUchirish = "Удалить";
+    t.tugmaChopEtish = "Печатать";
+    t.tugmaYaratish = "Создать";
+    t.tugmaVakant = "Вакант";
+    t.tugmaTozalash = "Стереть";
+    t.tugmaNusxalash = "Копировать";
+    t.tugmaTekshirish = "Проверить";
+    t.tugmaUtkazish = "Передовать";
+
     const std::string kengaytirish = " Распахнуть окно или восстановить его нормальные размеры";
     const std::string pechat = " Печатать расписание уроков";
     const std::string vsyaShkolaZakrepit = " Закрепить все расставленные уроки во всей школе";

@@ -41,6 +41,10 @@ struct ShellTexts {
     std::string sinfYorligi, ustozYorligi;        // "Sinf:", "Ustoz:" beside the timetable choosers
     std::string xonaYorligi;
 
+    // Toolbar button captions of the pages.
+    std::string tugmaQushish, tugmaUzgartirish, tugmaUchirish, tugmaChopEtish, tugmaYaratish, tugmaVakant,
+        tugmaTozalash, tugmaNusxalash, tugmaTekshirish, tugmaUtkazish;
+
     // Status-bar hints: control name and text.
     std::vector<std::pair<std::string, std::string>> izohlar;
 

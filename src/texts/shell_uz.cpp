@@ -51,6 +51,17 @@ ShellTexts shellTextsUz() {
     t.ustozYorligi = "Ustoz:";
     t.xonaYorligi = "Xona:";
 
+    t.tugmaQushish = "Qo'shish";
+    t.tugmaUzgartirish = "O'zgartirish";
+    t.tugmaUchirish = "O'chirish";
+    t.tugmaChopEtish = "Chop etish";
+    t.tugmaYaratish = "Yaratish";
+    t.tugmaVakant = "Vakant";
+    t.tugmaTozalash = "Tozalash";
+    t.tugmaNusxalash = "Nusxalash";
+    t.tugmaTekshirish = "Tekshirish";
+    t.tugmaUtkazish = "O'tkazish";
+
     const std::string kengaytirish = " Oynani kengaytirish va normal holatga keltirish";
     const std::string faylgaChop = " Dars jadvalini faylda chop etish";
     t.izohlar = {

@@ -1,0 +1,56 @@
+#pragma once
+#include <QWidget>
+#include <array>
+
+#include "texts/texts.h"
+
+class QComboBox;
+class QFrame;
+class QLabel;
+class QStackedLayout;
+class QTabBar;
+class QToolButton;
+class QTreeWidget;
+
+namespace zenkora {
+
+// The lists page of the main window: the toolbar, the pupil filter strip, the five
+// reference lists (one shown at a time) and the tab set that chooses among them.
+class ListsPage : public QWidget {
+    Q_OBJECT
+public:
+    enum Varaq { sinflar = 0, fanlar = 1, xonalar = 2, ustozlar = 3, uquvchilar = 4 };
+
+    ListsPage(const Texts& tx, QWidget* parent = nullptr);
+
+    QWidget* Panel4 = nullptr;
+    QToolButton* SpeedButton1 = nullptr;   // add
+    QToolButton* SpeedButton3 = nullptr;   // change
+    QToolButton* SpeedButton2 = nullptr;   // delete
+    QToolButton* SpeedButton11 = nullptr;  // print
+    QToolButton* SpeedButton12 = nullptr;  // standard subjects
+    QToolButton* SpeedButton43 = nullptr;  // the vacancy teacher
+    QWidget* Panel2 = nullptr;             // the pupils' class filter strip
+    QWidget* Panel13 = nullptr;
+    QFrame* Shape1 = nullptr;
+    QLabel* Label1 = nullptr;
+    QComboBox* ComboBox1 = nullptr;
+    QTreeWidget* sinflist = nullptr;
+    QTreeWidget* fanlist = nullptr;
+    QTreeWidget* xonalist = nullptr;
+    QTreeWidget* ustozlist = nullptr;
+    QTreeWidget* uquvchilist = nullptr;
+    QTabBar* TabSet1 = nullptr;
+
+    // The list of a tab.
+    QTreeWidget* list(int tab) const;
+    QTreeWidget* currentList() const;
+    // Shows the list of a tab and arranges the toolbar for it.
+    void showTab(int tab);
+
+private:
+    std::array<QTreeWidget*, 5> lists_{};
+    QStackedLayout* stack_ = nullptr;
+};
+
+}  // namespace zenkora

@@ -1,0 +1,49 @@
+#pragma once
+#include <QString>
+#include <memory>
+
+class QSoundEffect;
+
+namespace zenkora {
+
+// The six interface sounds, in the order of their files.
+enum class Sound { oynachiq, ciqish, tushdi, udalit, click, mhmm };
+
+// Interface sounds and the beep. Everything is silent unless sounds are on, and a sound
+// that cannot be played (missing file, no sound device) stays silent instead of failing
+// the command that asked for it.
+class Sounds {
+public:
+    Sounds();
+    ~Sounds();
+
+    // Sounds on or off; the settings window's "sounds" box drives this. Off at start.
+    void setOn(bool on) { on_ = on; }
+    bool isOn() const { return on_; }
+
+    // The folder holding the WAV files (by default media/Music beside the program).
+    void setFolder(const QString& folder) { folder_ = folder; }
+    QString folder() const;
+
+    // Plays one sound without waiting for its end; a new sound cuts off the one playing.
+    void play(Sound sound);
+    // The system's message beep.
+    void beep();
+
+    static QString fileName(Sound sound);
+
+    // How many times a sound file was looked at since start: lets a check prove that
+    // sounds switched off touch no file.
+    int filesTouched() const { return filesTouched_; }
+    // The file of the last sound that really started, empty when none did.
+    const QString& lastPlayed() const { return lastPlayed_; }
+
+private:
+    bool on_ = false;
+    QString folder_;  // empty: media/Music
+    int filesTouched_ = 0;
+    QString lastPlayed_;
+    std::unique_ptr<QSoundEffect> player_;
+};
+
+}  // namespace zenkora
