@@ -178,6 +178,8 @@ void TForm2::boshlanishQadami2() {
     // Pages not yet laid out report placeholder heights; keep the designed three to one.
     if (sinfrbalandlik < 80) sinfrbalandlik = ustozrbalandlik = 330, sinfjbalandlik = ustozjbalandlik = 115;
     school_.sinfsoni = school_.fansoni = school_.xonasoni = school_.ustozsoni = 0;
+    // The lists page is the one shown at start: give its count at once.
+    TabSet1Change(listsPage->TabSet1->currentIndex(), sinftopildi);
     for (QComboBox* c : {loadPage->Comfan, loadPage->Comustoz, loadPage->Comsinf})
         if (c->count() > 0) c->setCurrentIndex(0);
 }
