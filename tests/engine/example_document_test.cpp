@@ -4,6 +4,7 @@
 #include <iterator>
 #include <string>
 
+#include "engine/grid/invariants.h"
 #include "engine/shell/document_reader.h"
 #include "engine/shell/document_writer.h"
 #include "engine/shell/school_generator.h"
@@ -38,6 +39,7 @@ TEST(ExampleDocument, SampleReadsBackIntoTheGeneratedSchool) {
     const School expected = makeMidSizeSchool(Edition::uz, 1);
     EXPECT_TRUE(read.school->sameData(expected));
     EXPECT_EQ(read.school->vakantindeks, expected.vakantindeks);
+    EXPECT_EQ(invariantBuzilishlari(*read.school), std::vector<std::string>{});
 }
 
 // Every generated school survives the document in both editions, so the generator

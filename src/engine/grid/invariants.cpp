@@ -18,7 +18,9 @@ public:
     std::vector<std::string> natija() {
         for (int c = 0; c <= sigim(s_.sinfsoni, s_.sinfbaza.size()); ++c) sinfniTekshir(c);
         for (int t = 0; t <= sigim(s_.ustozsoni, s_.ustozbaza.size()); ++t) ustozniTekshir(t);
-        for (int r = 0; r <= sigim(s_.xonasoni, s_.xonabaza.size()); ++r) xonaniTekshir(r);
+        // Room element 0 is "no room": a document read enters its roomless placements there,
+        // and what its grid holds has no meaning.
+        for (int r = 1; r <= sigim(s_.xonasoni, s_.xonabaza.size()); ++r) xonaniTekshir(r);
         quyilganniTekshir();
         return std::move(xatolar_);
     }
