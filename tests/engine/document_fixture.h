@@ -24,10 +24,12 @@ inline void joylash(School& s, int dars, int g, int kun, int soat, Xafta h, uint
     t.guruh(h) = static_cast<uint8_t>(g);
     t.xona(h) = xona;
     t.qulf(h) = qulf;
-    soattype& r = s.xonabaza[xona].jadval[kun].soatlar[soat];
-    r.dars(h) = dars;
-    r.guruh(h) = static_cast<uint8_t>(g);
-    r.qulf(h) = qulf;
+    if (xona != 0) {
+        soattype& r = s.xonabaza[xona].jadval[kun].soatlar[soat];
+        r.dars(h) = dars;
+        r.guruh(h) = static_cast<uint8_t>(g);
+        r.qulf(h) = qulf;
+    }
     ++d.quyilgan[g];
 }
 

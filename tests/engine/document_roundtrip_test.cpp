@@ -30,6 +30,7 @@ TEST(DocumentRoundTrip, RichSchoolInBothEditions) {
         ReadResult r = jadvalniOqish(jadvalMatni(s, {}), e, {});
         ASSERT_TRUE(r.school);
         EXPECT_EQ(r.school->vakantindeks, 4) << "the later of the two vacancy teachers";
+        EXPECT_EQ(r.school->xonabaza[0], xonatype{}) << "a placement without a room leaves room element 0 empty";
     }
 }
 

@@ -233,6 +233,9 @@ private:
         teacher.guruh(h) = static_cast<uint8_t>(g);
         teacher.xona(h) = room;
         teacher.qulf(h) = lock;
+        // A placement without a room has no room cell, as when a lesson is placed by hand;
+        // room element 0 stays empty.
+        if (room == 0) return;
         soattype& inRoom = s_.xonabaza[room].jadval[day].soatlar[period];
         inRoom.dars(h) = i;
         inRoom.guruh(h) = static_cast<uint8_t>(g);
