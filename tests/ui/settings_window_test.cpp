@@ -171,8 +171,8 @@ private slots:
         o.form9.findChild<QCheckBox*>("CheckBox1")->setChecked(false);
         o.form9.findChild<QLineEdit*>("Edit3")->setText("12-maktab");
 
-        auto* pages = o.form9.findChild<QTabWidget*>("PageControl1");
-        auto* inner = o.form9.findChild<QTabWidget*>("PageControl2");
+        auto* pages = o.form9.findChild<QTabWidget*>("TabbedNotebook1");
+        auto* inner = o.form9.findChild<QTabWidget*>("TabbedNotebook2");
         pages->setCurrentIndex(2);
         inner->setCurrentIndex(1);  // teachers
         o.form9.Button1Click();

@@ -8,7 +8,9 @@
 
 #include "engine/shell/settings_rules.h"
 #include "ui/lists/class_editor_grid.h"
+#include "ui/shell/main_window.h"
 #include "ui/shell/qt_text.h"
+#include "ui/shell/windows.h"
 
 namespace zenkora {
 
@@ -47,6 +49,8 @@ TForm3::TForm3(School& school, QWidget* parent) : QDialog(parent), school_(schoo
     connect(SpinEdit2, &QSpinBox::valueChanged, this, &TForm3::SpinEdit2Change);
     connect(SpinEdit4, &QSpinBox::valueChanged, this, &TForm3::SpinEdit4Change);
 }
+
+TForm3::TForm3(Windows& w) : TForm3(w.school, w.Form2) {}
 
 void TForm3::SpinEdit1Change() {
     SpinEdit2->setMinimum(SpinEdit1->value());

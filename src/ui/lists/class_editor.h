@@ -10,11 +10,14 @@ class QTableWidget;
 namespace zenkora {
 
 class School;
+class Windows;
 
 class TForm3 : public QDialog {
     Q_OBJECT
 public:
     explicit TForm3(School& school, QWidget* parent = nullptr);
+    // As one of the program's window set.
+    explicit TForm3(Windows& w);
 
     QSpinBox* SpinEdit1 = nullptr;  // fewest lessons a day
     QSpinBox* SpinEdit2 = nullptr;  // most lessons a day, also the height of the shift band

@@ -7,7 +7,9 @@
 
 #include "engine/shell/school.h"
 #include "ui/lists/class_editor_grid.h"
+#include "ui/shell/main_window.h"
 #include "ui/shell/qt_text.h"
+#include "ui/shell/windows.h"
 
 namespace zenkora {
 
@@ -34,6 +36,8 @@ TForm4::TForm4(School& school, QWidget* parent) : QDialog(parent) {
     jadvallar->addWidget(StringGrid2);
     layout->addLayout(jadvallar);
 }
+
+TForm4::TForm4(Windows& w) : TForm4(w.school, w.Form2) {}
 
 void TForm4::CheckBoxClick(int kun) {
     for (QTableWidget* g : {StringGrid1, StringGrid2})

@@ -11,11 +11,14 @@ class QTableWidget;
 namespace zenkora {
 
 class School;
+class Windows;
 
 class TForm4 : public QDialog {
     Q_OBJECT
 public:
     explicit TForm4(School& school, QWidget* parent = nullptr);
+    // As one of the program's window set.
+    explicit TForm4(Windows& w);
 
     std::array<QCheckBox*, 7> CheckBox{};  // 1..6: Monday..Saturday; element 0 unused
     QTableWidget* StringGrid1 = nullptr;   // odd-week working time

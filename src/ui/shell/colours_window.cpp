@@ -15,8 +15,11 @@
 #include "engine/shell/school.h"
 #include "ui/platform/platform.h"
 #include "ui/shell/list_appearance.h"
+#include "ui/shell/main_window.h"
+#include "ui/shell/preferences_file.h"
 #include "ui/shell/qt_text.h"
 #include "ui/shell/settings_window.h"
+#include "ui/shell/windows.h"
 
 namespace zenkora {
 
@@ -124,6 +127,33 @@ TForm32::TForm32(TForm9* settings, ListAppearance* lists, QWidget* parent)
     connect(Timer1, &QTimer::timeout, this, &TForm32::Timer1Timer);
     Timer1->start();
 }
+
+TForm32::TForm32(Windows& w)
+    : TForm32(qobject_cast<TForm9*>(w.Form9), ListAppearance::of(w.Form2) ? ListAppearance::of(w.Form2) : new ListAppearance(w.Form2, &w.school),
+              w.Form2) {
+    setMainWindow(w.Form2);
+    setPlatform(&w.platform);
+    parametrlar_ = std::make_unique<PreferencesFile>(this, settings_, lists_);
+    TForm2* main = w.Form2;
+    parametrlar_->xatoXabari = [main](const QString& sabab) {
+        main->mymessagedlg(sabab.toStdString(), DialogKind::error, mbOK, {});
+    };
+    Button5Click = [this] { return parametrlar_->yozish(); };
+    lists_->parametrlarniYozish = Button5Click;
+    auto buyash = [this] {
+        if (settings_) lists_->qatorlarniBuyash(Shape[3]->rang(), settings_->interfeys().shaxmat);
+    };
+    connect(this, &TForm32::ranglarUzgardi, this, buyash);
+    if (settings_) {
+        settings_->setPreferencesWriter(Button5Click);
+        settings_->setRefreshRequest([this](int ms) { lists_->sorov(true, true, ms); });
+        connect(settings_, &TForm9::nastroykaQilindi, this, buyash);
+    }
+    parametrlar_->uqish();
+    buyash();
+}
+
+TForm32::~TForm32() = default;
 
 void TForm32::Timer1Timer() {
     // Pure white is transparent in the timetable's cell pictures, so no state may be pure white.

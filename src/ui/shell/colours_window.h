@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QPushButton;
@@ -15,6 +16,8 @@ class QToolButton;
 namespace zenkora {
 
 class ListAppearance;
+class PreferencesFile;
+class Windows;
 class TForm9;
 struct Platform;
 
@@ -42,6 +45,13 @@ public:
     static constexpr int rangtanlovYuq = 100;
 
     TForm32(TForm9* settings, ListAppearance* lists, QWidget* parent = nullptr);
+    // As the last of the program's window set: makes the lists' appearance beside the
+    // main window, reads the preferences file and puts it in force.
+    explicit TForm32(Windows& w);
+    ~TForm32() override;
+
+    ListAppearance* lists() { return lists_; }
+    PreferencesFile* parametrlar() { return parametrlar_.get(); }
 
     void setMainWindow(QWidget* form2) { form2_ = form2; }
     void setPlatform(Platform* platform) { platform_ = platform; }
@@ -92,6 +102,7 @@ private:
     ListAppearance* lists_;
     QWidget* form2_ = nullptr;
     Platform* platform_ = nullptr;
+    std::unique_ptr<PreferencesFile> parametrlar_;
 };
 
 }  // namespace zenkora

@@ -11,12 +11,14 @@
 #include <QVBoxLayout>
 
 #include "ui/platform/platform.h"
+#include "ui/shell/main_window.h"
 #include "ui/shell/qt_text.h"
+#include "ui/shell/windows.h"
 
 namespace zenkora {
 
 namespace {
-const char* const hechNarsa = "?";  // a period time nobody has given yet
+const std::string hechNarsa(1, '?');  // a period time nobody has given yet
 }
 
 TForm20::TForm20(School& school, QWidget* parent) : QDialog(parent), school_(school) {
@@ -85,6 +87,11 @@ TForm20::TForm20(School& school, QWidget* parent) : QDialog(parent), school_(sch
     maktabdanYuklash();
 }
 
+TForm20::TForm20(Windows& w) : TForm20(w.school, w.Form2) {
+    setMainWindow(w.Form2);
+    setPlatform(&w.platform);
+}
+
 DarsVaqtlari TForm20::jadvaldan() const {
     DarsVaqtlari v{};
     for (int p = 1; p <= soatlar; ++p) v[p] = s(StringGrid1->item(p - 1, 0)->text());
@@ -99,8 +106,6 @@ void TForm20::maktabdanYuklash() { jadvalga(school_.darsvaqtlari); }
 
 void TForm20::ochish() {
     if (form2_) form2_->setEnabled(false);
-    maktabdanYuklash();
-    darsvaqti = jadvaldan();
     show();
     raise();
 }
@@ -118,6 +123,8 @@ void TForm20::Button2Click() {
 
 void TForm20::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
+    maktabdanYuklash();
+    darsvaqti = jadvaldan();
     if (platform_) platform_->sounds.play(Sound::oynachiq);
     StringGrid1->setFocus();
 }

@@ -14,18 +14,21 @@ class QToolButton;
 namespace zenkora {
 
 struct Platform;
+class Windows;
 
 class TForm20 : public QDialog {
     Q_OBJECT
 public:
     explicit TForm20(School& school, QWidget* parent = nullptr);
+    // As one of the program's window set.
+    explicit TForm20(Windows& w);
 
     void setMainWindow(QWidget* form2) { form2_ = form2; }
     void setPlatform(Platform* platform) { platform_ = platform; }
 
     // Shows the school's period times in the grid (after a document is read).
     void maktabdanYuklash();
-    // Copies the grid into darsvaqti and shows the window (menu "Vaqt").
+    // Shows the window (menu "Vaqt"); showing copies the grid into darsvaqti.
     void ochish();
 
     QTableWidget* StringGrid1 = nullptr;

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include "engine/shell/school.h"
+#include "ui/shell/settings_window_main.h"
 
 namespace zenkora {
 
@@ -60,7 +61,7 @@ void ListAppearance::Timer1Timer() {
         shriftulchami = FontDialog1.pointSize();
         if (school_) school_->shriftulchami = static_cast<uint8_t>(shriftulchami);
         for (const RoyxatKorinishi& r : royxatlar) {
-            auto* w = form2_->findChild<QWidget*>(QString::fromLatin1(r.nomi));
+            QWidget* w = asosiyOynadan(form2_, r.nomi);
             if (!w) continue;
             if (r.rang) {
                 QPalette p = w->palette();
@@ -89,7 +90,7 @@ void ListAppearance::Timer1Timer() {
             school_->rangb = static_cast<uint8_t>(rang.blue());
         }
         for (const RoyxatKorinishi& r : royxatlar) {
-            auto* w = form2_->findChild<QWidget*>(QString::fromLatin1(r.nomi));
+            QWidget* w = asosiyOynadan(form2_, r.nomi);
             if (!w || !r.fon) continue;
             QPalette p = w->palette();
             p.setColor(QPalette::Base, ColorDialog1);
@@ -105,7 +106,7 @@ void ListAppearance::Timer1Timer() {
 
 void ListAppearance::qatorlarniBuyash(const QColor& shaxmat, bool yoqilgan) {
     for (const RoyxatKorinishi& r : royxatlar) {
-        auto* v = form2_->findChild<QAbstractItemView*>(QString::fromLatin1(r.nomi));
+        auto* v = qobject_cast<QAbstractItemView*>(asosiyOynadan(form2_, r.nomi));
         if (!v) continue;
         v->setAlternatingRowColors(yoqilgan);
         QPalette p = v->palette();

@@ -19,7 +19,9 @@
 #include "ui/lists/teacher_editor.h"
 #include "ui/platform/platform.h"
 #include "ui/shell/qt_text.h"
+#include "ui/shell/main_window.h"
 #include "ui/shell/settings_window_main.h"
+#include "ui/shell/windows.h"
 
 namespace zenkora {
 
@@ -83,11 +85,11 @@ TForm9::TForm9(School& school, QWidget* parent) : QDialog(parent), school_(schoo
     sarlavha->addWidget(panel7, 1);
     sarlavha->addWidget(SpeedButton4);
 
-    PageControl1 = new QTabWidget(this);
-    PageControl1->setObjectName("PageControl1");
-    PageControl1->addTab(atributlarSahifasi(), q(t.sahifalar[0]));
-    PageControl1->addTab(interfeysSahifasi(), q(t.sahifalar[1]));
-    PageControl1->addTab(jarimalarSahifasi(), q(t.sahifalar[2]));
+    TabbedNotebook1 = new QTabWidget(this);
+    TabbedNotebook1->setObjectName("TabbedNotebook1");
+    TabbedNotebook1->addTab(atributlarSahifasi(), q(t.sahifalar[0]));
+    TabbedNotebook1->addTab(interfeysSahifasi(), q(t.sahifalar[1]));
+    TabbedNotebook1->addTab(jarimalarSahifasi(), q(t.sahifalar[2]));
 
     Button2 = new QPushButton(q(t.ok), this);
     Button2->setObjectName("Button2");
@@ -102,7 +104,7 @@ TForm9::TForm9(School& school, QWidget* parent) : QDialog(parent), school_(schoo
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(sarlavha);
-    layout->addWidget(PageControl1);
+    layout->addWidget(TabbedNotebook1);
     layout->addLayout(tugmalar);
 
     connect(Button2, &QPushButton::clicked, this, &TForm9::Button2Click);
@@ -117,6 +119,12 @@ TForm9::TForm9(School& school, QWidget* parent) : QDialog(parent), school_(schoo
     // The controls show what is in force, so a new document stores what is used.
     maktabdanYuklash();
     interfeysniKursat(amaldagi_);
+}
+
+TForm9::TForm9(Windows& w) : TForm9(w.school, w.Form2) {
+    setEditors(qobject_cast<TForm3*>(w.Form3), qobject_cast<TForm4*>(w.Form4));
+    setMainWindow(w.Form2);
+    setPlatform(&w.platform);
 }
 
 QSpinBox* TForm9::spin(int n, int min, int max, int value) {
@@ -231,19 +239,19 @@ QWidget* TForm9::jarimalarSahifasi() {
     const SettingsTexts& t = school_.tx().settings;
     auto* page = new QWidget;
     auto* layout = new QVBoxLayout(page);
-    PageControl2 = new QTabWidget(this);
-    PageControl2->setObjectName("PageControl2");
+    TabbedNotebook2 = new QTabWidget(this);
+    TabbedNotebook2->setObjectName("TabbedNotebook2");
     std::array<QFormLayout*, 3> formlar{};
     for (int p = 0; p < 3; ++p) {
         auto* inner = new QWidget;
         formlar[p] = new QFormLayout(inner);
-        PageControl2->addTab(inner, q(t.jarimaSahifalari[p]));
+        TabbedNotebook2->addTab(inner, q(t.jarimaSahifalari[p]));
     }
     const PenaltyWeights standart;
     for (const JarimaBoshqaruvi& j : jarimalar)
         formlar[j.sahifa]->addRow(q(t.jarimaIzohlari[j.raqam]),
                                   spin(j.raqam, jarimaOraligi.min, jarimaOraligi.max, standart.*j.vazn));
-    layout->addWidget(PageControl2);
+    layout->addWidget(TabbedNotebook2);
     return page;
 }
 
@@ -343,8 +351,8 @@ void TForm9::asosiyOynagaQullash() {
 }
 
 void TForm9::ochish() {
-    PageControl1->setCurrentIndex(0);
-    PageControl2->setCurrentIndex(0);
+    TabbedNotebook1->setCurrentIndex(0);
+    TabbedNotebook2->setCurrentIndex(0);
     if (form2_) form2_->setEnabled(false);
     show();
     raise();
@@ -355,7 +363,7 @@ void TForm9::Button2Click() {
     hide();
     if (form2_) {
         // The page showing is rebuilt in the new layout.
-        auto* pages = form2_->findChild<QTabWidget*>("TabbedNotebook1");
+        auto* pages = qobject_cast<QTabWidget*>(asosiyOynadan(form2_, "TabbedNotebook1"));
         if (pages && form2_->metaObject()->indexOfMethod("TabbedNotebook1Change(int)") >= 0)
             QMetaObject::invokeMethod(form2_, "TabbedNotebook1Change", Q_ARG(int, pages->currentIndex()));
     }
@@ -386,7 +394,7 @@ void TForm9::hideEvent(QHideEvent* e) {
 
 void TForm9::Button1Click() {
     SpinEdit[20]->setValue(xaftalarOraligi.standart);
-    switch (PageControl1->currentIndex()) {
+    switch (TabbedNotebook1->currentIndex()) {
         case 0: standartIshVaqti(); break;
         case 1: standartInterfeys(); break;
         case 2: standartJarimalar(); break;
@@ -419,7 +427,7 @@ void TForm9::standartInterfeys() {
 
 void TForm9::standartJarimalar() {
     const PenaltyWeights standart;
-    const int sahifa = PageControl2->currentIndex();
+    const int sahifa = TabbedNotebook2->currentIndex();
     for (const JarimaBoshqaruvi& j : jarimalar)
         if (j.sahifa == sahifa) SpinEdit[j.raqam]->setValue(standart.*j.vazn);
 }

@@ -24,6 +24,7 @@ namespace zenkora {
 struct Platform;
 class TForm3;
 class TForm4;
+class Windows;
 
 // The interface options, kept in the preferences file rather than the document.
 struct InterfaceOptions {
@@ -39,6 +40,8 @@ class TForm9 : public QDialog {
     Q_OBJECT
 public:
     explicit TForm9(School& school, QWidget* parent = nullptr);
+    // As one of the program's window set: wired to the editors, the main window and the platform.
+    explicit TForm9(Windows& w);
     const Texts& texts() const { return school_.tx(); }
 
     // Windows and services the settings drive; any of them may be absent.
@@ -72,8 +75,8 @@ public:
     void ochish();
 
     // Controls, named as the rest of the program knows them.
-    QTabWidget* PageControl1 = nullptr;
-    QTabWidget* PageControl2 = nullptr;
+    QTabWidget* TabbedNotebook1 = nullptr;
+    QTabWidget* TabbedNotebook2 = nullptr;
     QLineEdit *Edit1 = nullptr, *Edit2 = nullptr, *Edit3 = nullptr, *Edit4 = nullptr;
     QComboBox* ComboBox1 = nullptr;
     QComboBox* ComboBox2 = nullptr;

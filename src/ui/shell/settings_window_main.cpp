@@ -52,7 +52,7 @@ const UslubOlchami olchamlar[4] = {
     {33, 30, {31, 62, 93, 124}, {31, 62, 93}, 33, 0, {215, 125, 123}},
 };
 
-QWidget* top(QWidget* form2, const char* name) { return form2->findChild<QWidget*>(QString::fromLatin1(name)); }
+QWidget* top(QWidget* form2, const char* name) { return asosiyOynadan(form2, name); }
 
 // A left edge or top only means something where no layout places the control.
 void joyla(QWidget* w, int x, int y) {
@@ -65,6 +65,13 @@ void kursor(const CursorSlots* c, QWidget* w, int slot) {
 }
 
 }  // namespace
+
+QWidget* asosiyOynadan(QWidget* form2, const char* name) {
+    // The dialogs the main window owns have controls of the same names.
+    for (QWidget* w : form2->findChildren<QWidget*>(QString::fromLatin1(name)))
+        if (w->window() == form2) return w;
+    return nullptr;
+}
 
 void asosiyOynaniSozlash(QWidget* form2, const MainWindowLayout& l, const SettingsTexts& t,
                          const CursorSlots* cursors) {
@@ -116,7 +123,7 @@ void asosiyOynaniSozlash(QWidget* form2, const MainWindowLayout& l, const Settin
         if (QWidget* w = top(form2, n)) w->setVisible(l.yuqorida);
 
     // The overview offers one item per shift and is rebuilt for the first.
-    if (auto* c = form2->findChild<QComboBox*>("ComboBox3")) {
+    if (auto* c = qobject_cast<QComboBox*>(top(form2, "ComboBox3"))) {
         const QSignalBlocker jim(c);
         c->clear();
         for (int k = 1; k <= l.navbatlar; ++k) c->addItem(QString::number(k) + q(t.navbatQushimchasi));

@@ -15,6 +15,9 @@ struct MainWindowLayout {
     int navbatlar = 1;      // number of shifts offered by the overview
 };
 
+// A control of the main window itself by name (not one of the windows it owns).
+QWidget* asosiyOynadan(QWidget* form2, const char* name);
+
 void asosiyOynaniSozlash(QWidget* form2, const MainWindowLayout& l, const SettingsTexts& t,
                          const CursorSlots* cursors);
 
