@@ -5,13 +5,19 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
 
 #include "engine/shell/school.h"
 #include "ui/lists/class_editor.h"
 #include "ui/lists/teacher_editor.h"
+#include "ui/shell/colours_window.h"
+#include "ui/shell/list_appearance.h"
+#include "ui/shell/main_window.h"
+#include "ui/shell/preferences_file.h"
 #include "ui/shell/settings_window.h"
+#include "ui/shell/windows.h"
 
 using namespace zenkora;
 
@@ -245,6 +251,27 @@ private slots:
         QCOMPARE(grid->item(14, 1)->text(), QString(" "));
         QCOMPARE(grid->item(13, 1)->text(), QString());
         QCOMPARE(grid->item(14, 7)->text(), QString());  // Sunday never works
+    }
+
+    void okInTheWindowSetReachesTheMainWindowAndTheFile() {
+        QTemporaryDir dir;
+        School school;
+        Windows w(school);
+        auto* form9 = qobject_cast<TForm9*>(w.Form9);
+        auto* form32 = qobject_cast<TForm32*>(w.Form32);
+        QVERIFY(form9 && form32 && qobject_cast<TForm3*>(w.Form3));
+        QVERIFY(ListAppearance::of(w.Form2));
+        form32->parametrlar()->yul = dir.filePath("Parametrlar.ini");
+        w.Form2->Sozlash2Click();
+        QVERIFY(form9->isVisible());
+        QVERIFY(!w.Form2->isEnabled());
+        form9->uslubniTanlash(3);
+        form9->findChild<QSpinBox*>("SpinEdit1")->setValue(2);
+        form9->Button2Click();
+        QVERIFY(w.Form2->isEnabled());
+        QCOMPARE(w.Form2->tugmaUslubi, 3);
+        QVERIFY(w.Form3->findChild<QSpinBox*>("SpinEdit4")->isEnabled());
+        QVERIFY(QFile::exists(dir.filePath("Parametrlar.ini")));
     }
 };
 

@@ -23,9 +23,6 @@ bool TForm2::FormCloseQuery() { return true; }
 // Timetable editing.
 void TForm2::Darsjadvalinitozalash1Click() {}
 
-// List appearance.
-void TForm2::Shrift1Click() {}
-
 // Lists page.
 void TForm2::SpeedButton1Click() {}
 void TForm2::SpeedButton2Click() {}

@@ -348,6 +348,8 @@ void TForm9::asosiyOynagaQullash() {
     l.yuqorida = amaldagi_.yuqorida;
     l.navbatlar = SpinEdit[1]->value();
     asosiyOynaniSozlash(form2_, l, school_.tx().settings, platform_ ? &platform_->cursors : nullptr);
+    // The main window's resize rule sizes its strips by the style.
+    if (auto* main = qobject_cast<TForm2*>(form2_)) main->tugmaUslubi = l.uslub;
 }
 
 void TForm9::ochish() {
