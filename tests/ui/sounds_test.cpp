@@ -1,0 +1,91 @@
+#include <QDir>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "engine/shell/school.h"
+#include "ui/platform/media_paths.h"
+#include "ui/platform/sounds.h"
+#include "ui/shell/main_window.h"
+#include "ui/shell/splash_window.h"
+#include "ui/shell/windows.h"
+
+using namespace zenkora;
+
+namespace {
+
+void playAll(TForm1& splash) {
+    splash.beeb();
+    splash.moynachiq();
+    splash.mciqish();
+    splash.mtushdi();
+    splash.mudalit();
+    splash.mclick();
+    splash.mmhmm();
+}
+
+}  // namespace
+
+class SoundsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void soundsOffTouchNoFile() {
+        School school;
+        Windows w(school);
+        w.platform.sounds.setFolder("/nonexistent/Music");
+        QVERIFY(!w.platform.sounds.isOn());  // off at start
+        playAll(*w.Form1);
+        QCOMPARE(w.platform.sounds.filesTouched(), 0);
+        QVERIFY(w.platform.sounds.lastPlayed().isEmpty());
+    }
+
+    void missingSoundIsSilentAndLeavesTheWindowUsable() {
+        School school;
+        Windows w(school);
+        QTemporaryDir empty;
+        w.platform.sounds.setFolder(empty.path());
+        w.platform.sounds.setOn(true);
+        w.Form2->show();
+        playAll(*w.Form1);
+        QCOMPARE(w.platform.sounds.filesTouched(), 6);
+        QVERIFY(w.platform.sounds.lastPlayed().isEmpty());
+        QVERIFY(w.Form2->isEnabled());
+        // A page switch plays its sound on the way and still completes.
+        w.Form2->TabbedNotebook1->setCurrentIndex(3);
+        QCOMPARE(w.Form2->statusText(1), QString("Hammasi: 0 ta"));
+        QVERIFY(w.Form2->isEnabled());
+    }
+
+    void unreadableSoundIsSilent() {
+        QTemporaryDir dir;
+        QFile bad(QDir(dir.path()).filePath(Sounds::fileName(Sound::click)));
+        QVERIFY(bad.open(QIODevice::WriteOnly));
+        bad.write("not a wave file");
+        bad.close();
+        Sounds sounds;
+        sounds.setFolder(dir.path());
+        sounds.setOn(true);
+        sounds.play(Sound::click);  // must neither throw nor hang
+        QCOMPARE(sounds.filesTouched(), 1);
+    }
+
+    void ourSoundsAreFoundByName() {
+        Sounds sounds;
+        sounds.setFolder(QStringLiteral(ZENKORA_SOURCE_DIR "/media/Music"));
+        sounds.setOn(true);
+        for (Sound s : {Sound::oynachiq, Sound::ciqish, Sound::tushdi, Sound::udalit, Sound::click, Sound::mhmm}) {
+            sounds.play(s);
+            QCOMPARE(QFileInfo(sounds.lastPlayed()).fileName(), Sounds::fileName(s));
+        }
+    }
+
+    void defaultFolderIsBesideTheProgram() {
+        Sounds sounds;
+        QCOMPARE(sounds.folder(), QDir(QCoreApplication::applicationDirPath()).filePath("media/Music"));
+        setMediaFolder("/somewhere/media");
+        QCOMPARE(sounds.folder(), QString("/somewhere/media/Music"));
+        setMediaFolder(QString());
+    }
+};
+
+QTEST_MAIN(SoundsTest)
+#include "sounds_test.moc"

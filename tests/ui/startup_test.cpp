@@ -1,0 +1,226 @@
+#include <QAction>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLabel>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include "engine/shell/school.h"
+#include "ui/grid/timetable_page.h"
+#include "ui/platform/media_paths.h"
+#include "ui/shell/about_window.h"
+#include "ui/shell/main_window.h"
+#include "ui/shell/splash_window.h"
+#include "ui/shell/windows.h"
+
+using namespace zenkora;
+
+namespace {
+
+int windowsNamed(const QString& name) {
+    int n = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == name) ++n;
+    return n;
+}
+
+}  // namespace
+
+class StartupTest : public QObject {
+    Q_OBJECT
+private slots:
+    void windowsAreMadeOnceInTheirOrder() {
+        School school;
+        Windows w(school);
+        QStringList names;
+        for (QWidget* window : w.all()) {
+            names << window->objectName();
+            QVERIFY2(window->isWindow(), qPrintable(window->objectName()));
+            QVERIFY(!window->isVisible());
+        }
+        QCOMPARE(names, QStringList({"Form1",  "Form2",  "Form3",  "Form4",  "Form5",  "Form6",  "Form7",  "Form8",
+                                     "Form9",  "Form10", "Form11", "Form12", "Form13", "Form14", "Form15", "Form16",
+                                     "Form17", "Form18", "Form21", "Form22", "Form23", "Form24", "Form25", "Form26",
+                                     "Form28", "Form29", "Form30", "Form20", "Form31", "Form32"}));
+    }
+
+    void startsWithTheUntitledDocumentAfterTheEighthTick_data() {
+        QTest::addColumn<int>("edition");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("uz") << int(Edition::uz) << QString("Dars jadvali1 - Zenkora Dars jadvali");
+        QTest::newRow("ru") << int(Edition::ru) << QString("Расписание1 - Зенкора расписание уроков");
+    }
+    void startsWithTheUntitledDocumentAfterTheEighthTick() {
+        QFETCH(int, edition);
+        QFETCH(QString, caption);
+        School school(static_cast<Edition>(edition));
+        school.uzgardi = 1;  // leftovers that the first tick puts right
+        school.nomsiz = 0;
+        school.jadvalnomi = "eski";
+        school.sozlamalar.ishkuni = 3;
+        QApplication::clipboard()->setText("the user's own work");
+        Windows w(school);
+        w.Form1->Timer1->stop();
+        w.Form1->show();
+        for (int tick = 1; tick <= 7; ++tick) {
+            w.Form1->Timer1Timer();
+            QVERIFY2(!w.Form2->isVisible(), "shown before the eighth tick");
+        }
+        QVERIFY(w.Form1->isVisible());
+        w.Form1->Timer1Timer();
+        QVERIFY(w.Form2->isVisible());
+        QVERIFY(!w.Form1->isVisible());
+        QCOMPARE(w.Form2->windowTitle(), caption);
+        QCOMPARE(school.uzgardi, uint8_t(0));
+        QCOMPARE(school.nomsiz, uint8_t(1));
+        QCOMPARE(school.sozlamalar.ishkuni, uint8_t(6));
+        // Start-up leaves what the user copied elsewhere alone.
+        QCOMPARE(QApplication::clipboard()->text(), QString("the user's own work"));
+        // The ticks after the eighth do nothing more: each counts on to 9 or 10, and the
+        // tenth puts it back to 9, so between ticks it rests at 9.
+        QList<int> counter;
+        for (int tick = 0; tick < 5; ++tick) {
+            w.Form1->Timer1Timer();
+            counter << w.Form1->taymersanoq;
+        }
+        QCOMPARE(counter, QList<int>({9, 9, 9, 9, 9}));
+        QVERIFY(w.Form2->isVisible());
+    }
+
+    void theRealTimerFinishesTheStart() {
+        School school;
+        Windows w(school);
+        w.Form1->show();
+        QCOMPARE(w.Form1->Timer1->interval(), 100);
+        QTRY_VERIFY_WITH_TIMEOUT(w.Form2->isVisible(), 3000);
+        QVERIFY(!w.Form1->isVisible());
+    }
+
+    void secondTickWritesTheGridHeaders() {
+        School school;
+        Windows w(school);
+        w.Form1->Timer1->stop();
+        w.Form1->Timer1Timer();
+        w.Form1->Timer1Timer();
+        TimetablePage* t = w.Form2->timetablePage;
+        for (QTableWidget* grid : {t->sinfr, t->ustozr, t->xonar}) {
+            QCOMPARE(grid->item(0, 1)->text(), QString("Dushanba"));
+            QCOMPARE(grid->item(0, 6)->text(), QString("Shanba"));
+            QCOMPARE(grid->item(1, 0)->text(), QString(" 1"));
+            QCOMPARE(grid->item(9, 0)->text(), QString(" 9"));
+            QCOMPARE(grid->item(14, 0)->text(), QString("14"));
+            QCOMPARE(grid->rowHeight(5), 29);
+            QCOMPARE(grid->columnWidth(0), 19);  // 18 and the grid line
+        }
+        QCOMPARE(t->umumiyr->item(0, 0)->text(), QString("#"));
+        QCOMPARE(t->ComboBox6->currentText(), QString("Ustozlar"));
+        QCOMPARE(t->ComboBox3->currentText(), QString("1-Navbat"));
+    }
+
+    void splashIsRoundedAndCentred() {
+        School school;
+        Windows w(school);
+        TForm1* splash = w.Form1;
+        QCOMPARE(splash->size(), QSize(373, 192));
+        QVERIFY(splash->windowFlags() & Qt::FramelessWindowHint);
+        const QRegion shape = splash->mask();
+        QVERIFY(shape.contains(QPoint(186, 96)));
+        QVERIFY(!shape.contains(QPoint(1, 1)));
+        QVERIFY(!shape.contains(QPoint(371, 190)));
+        QVERIFY(shape.contains(QPoint(186, 1)));
+        QVERIFY(!splash->Image1->pixmap().isNull());
+    }
+
+    void aboutWindowClosesWithEnterOrEscape_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+        QTest::newRow("Escape") << int(Qt::Key_Escape);
+    }
+    void aboutWindowClosesWithEnterOrEscape() {
+        QFETCH(int, key);
+        School school;
+        Windows w(school);
+        w.Form2->show();
+        for (int round = 0; round < 2; ++round) {
+            w.Form2->Dasturhaqida1->trigger();
+            QVERIFY(w.Form31->isVisible());
+            QVERIFY(!w.Form2->isEnabled());
+            QVERIFY(w.Form31->windowFlags() & Qt::FramelessWindowHint);
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : w.Form31,
+                            static_cast<Qt::Key>(key));
+            QVERIFY(!w.Form31->isVisible());
+            QVERIFY(w.Form2->isEnabled());
+        }
+        QCOMPARE(windowsNamed("Form31"), 1);  // shown again, never made again
+    }
+
+    void settingsWindowOpensOverADisabledMainWindow() {
+        School school;
+        Windows w(school);
+        w.Form2->show();
+        w.Form2->Sozlash2->trigger();
+        QVERIFY(w.Form9->isVisible());
+        QVERIFY(!w.Form2->isEnabled());
+    }
+
+    void helpOpensOurOwnPage() {
+        School school;
+        Windows w(school);
+        QList<QUrl> opened;
+        w.platform.desktop.setOpener([&](const QUrl& url) {
+            opened << url;
+            return true;
+        });
+        setMediaFolder(QStringLiteral(ZENKORA_SOURCE_DIR "/media"));
+        w.Form2->Yoriqnoma1->trigger();
+        QCOMPARE(opened.size(), 1);
+        QCOMPARE(opened[0], QUrl::fromLocalFile(QStringLiteral(ZENKORA_SOURCE_DIR "/media/help/index.html")));
+        QVERIFY(QFileInfo(opened[0].toLocalFile()).isFile());
+        // Without the page nothing is opened and nothing is said.
+        QTemporaryDir empty;
+        setMediaFolder(empty.path());
+        w.Form2->Yoriqnoma1->trigger();
+        QCOMPARE(opened.size(), 1);
+        setMediaFolder(QString());
+    }
+
+    void secondInstanceStartsThisProgramOnTheDocument() {
+        Desktop desktop;
+        QString program;
+        QStringList arguments;
+        desktop.setLauncher([&](const QString& p, const QStringList& a) {
+            program = p;
+            arguments = a;
+            return true;
+        });
+        QVERIFY(desktop.startSecondInstance("maktab 2.kvt"));
+        QCOMPARE(program, QCoreApplication::applicationFilePath());
+        QCOMPARE(arguments, QStringList{QDir::current().absoluteFilePath("maktab 2.kvt")});
+    }
+
+    void cursorSlotsRememberTheSlotShown() {
+        CursorSlots cs;
+        for (int slot = 1; slot <= CursorSlots::slotCount; ++slot)
+            QVERIFY2(!cs.cursor(slot).pixmap().isNull(), qPrintable(QString::number(slot)));
+        const QImage odd = cs.cursor(11).pixmap().toImage(), even = cs.cursor(10).pixmap().toImage(),
+                     both = cs.cursor(12).pixmap().toImage();
+        QVERIFY(odd != even && odd != both && even != both);
+        QCOMPARE(cs.cursor(13).shape(), Qt::ArrowCursor);
+        cs.setScreenSlot(11);
+        QCOMPARE(cs.screenSlot(), 11);
+        QVERIFY(QGuiApplication::overrideCursor());
+        cs.setScreenSlot(10);
+        QCOMPARE(cs.screenSlot(), 10);
+        cs.setScreenSlot(0);
+        QVERIFY(!QGuiApplication::overrideCursor());
+        cs.setBlinking(false);
+        QCOMPARE(cs.handSlot(), 9);
+        cs.setBlinking(true);
+        QCOMPARE(cs.handSlot(), 6);
+    }
+};
+
+QTEST_MAIN(StartupTest)
+#include "startup_test.moc"
