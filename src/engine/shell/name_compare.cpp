@@ -31,12 +31,12 @@ char32_t keyingiBelgi(std::string_view s, std::size_t& i) {
     return n == 0 ? char32_t{c} : char32_t{0x110000u + c};  // outside Unicode: an undecodable byte
 }
 
-// Upper case of the letters that code page 1251 holds; everything else unchanged.
+// Upper case of the Latin letters and of the 32 basic Cyrillic letters а..я. The other
+// Cyrillic letters of the code page (ё, ў, і …) keep their case, as the program always
+// compared them, so names that stored documents hold as distinct stay distinct.
 char32_t bosh(char32_t c) {
     if (c >= U'a' && c <= U'z') return c - 32;
     if (c >= 0x0430 && c <= 0x044F) return c - 0x20;  // а..я
-    if (c >= 0x0450 && c <= 0x045F) return c - 0x50;  // ѐ..џ: ё ђ ѓ є ѕ і ї ј љ њ ћ ќ ў џ
-    if (c == 0x0491) return 0x0490;                   // ґ
     return c;
 }
 
