@@ -83,7 +83,7 @@ TForm20::TForm20(School& school, QWidget* parent) : QDialog(parent), school_(sch
 
     // Until a document or the user gives them, every period time reads "?".
     for (int p = 1; p <= soatlar; ++p)
-        if (school_.darsvaqtlari[p].empty()) school_.darsvaqtlari[p] = hechNarsa;
+        if (school_.darsvaqtlari[p].empty()) school_.darsvaqtlari[p].assign(1, hechNarsa.front());
     maktabdanYuklash();
 }
 
