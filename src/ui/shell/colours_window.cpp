@@ -20,6 +20,7 @@
 #include "ui/shell/qt_text.h"
 #include "ui/shell/settings_window.h"
 #include "ui/shell/windows.h"
+#include "ui/platform/window_shape.h"
 
 namespace zenkora {
 
@@ -69,6 +70,8 @@ TForm32::TForm32(TForm9* settings, ListAppearance* lists, QWidget* parent)
     SpeedButton[1]->setToolTip(q(t.oynaniYopish));
     sarlavha->addWidget(image1);
     sarlavha->addWidget(panel1, 1);
+    moveWindowByPressing(image1);
+    moveWindowByPressing(panel1);
     sarlavha->addWidget(SpeedButton[1]);
 
     // Groups of swatches: lists 2-3, loads 4-5, working area 6-8, timetable 9-11.

@@ -14,6 +14,7 @@
 #include "ui/shell/main_window.h"
 #include "ui/shell/qt_text.h"
 #include "ui/shell/windows.h"
+#include "ui/platform/window_shape.h"
 
 namespace zenkora {
 
@@ -39,6 +40,8 @@ TForm20::TForm20(School& school, QWidget* parent) : QDialog(parent), school_(sch
     SpeedButton1->setToolTip(q(t.oynaniYopish));
     sarlavha->addWidget(image1);
     sarlavha->addWidget(panel1, 1);
+    moveWindowByPressing(image1);
+    moveWindowByPressing(panel1);
     sarlavha->addWidget(SpeedButton1);
 
     StringGrid1 = new QTableWidget(soatlar, 1, this);

@@ -22,6 +22,7 @@
 #include "ui/shell/main_window.h"
 #include "ui/shell/settings_window_main.h"
 #include "ui/shell/windows.h"
+#include "ui/platform/window_shape.h"
 
 namespace zenkora {
 
@@ -83,6 +84,8 @@ TForm9::TForm9(School& school, QWidget* parent) : QDialog(parent), school_(schoo
     SpeedButton4->setToolTip(q(t.oynaniYopish));
     sarlavha->addWidget(image1);
     sarlavha->addWidget(panel7, 1);
+    moveWindowByPressing(image1);
+    moveWindowByPressing(panel7);
     sarlavha->addWidget(SpeedButton4);
 
     TabbedNotebook1 = new QTabWidget(this);
