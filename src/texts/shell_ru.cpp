@@ -111,6 +111,21 @@ ShellTexts shellTextsRu() {
     t.haqidaMuallif = "Команда разработчиков Кельварон";
     t.haqidaManzil = "Ташкент, Узбекистан";
     t.haqidaPastki = "Программа составления и ведения школьного расписания";
+    t.ochishSarlavhasi = "Dars jadvalini ochish";
+    t.ochishFiltri = "Zenkora dars jadvali  (*.kvt)";
+    t.saqlashSarlavhasi = "Dars jadvalini saqlash";
+    t.saqlashFiltri = "Zenkora Dars jadvali  (*.kvt)";
+    t.saqlashTaklifi = "Dars jadvali1";
+    t.saqlanganSarlavhaQushimchasi = " - Zenkora Dars jadvali";
+    t.saqlabQuyasizmi = "Joriy dars jadvalini saqlab qo'yasizmi?";
+    t.uziMavjud = " o'zi mavjud!";
+    t.almashtirilsinmi = "\r Almashtirilsinmi?";
+    t.tugmaHaAlmashtirish = "     &Да    ";
+    t.faylMavjudEmas = "Файл не найден!";
+    t.ogohBuling = "Ogoh bo'ling!";
+    t.saqlanmadiQatorlari = {"Сохранить текущее расписание", "перед выходом из программы?", ""};
+    t.saqlanmadiIzohlari = {"Да", "Нет", "Отмена"};
+    t.sinfHarflari = {"A", "B", "V", "G", "D", "E", "J", "Z", "K", "L", "M", "N", "O", "P", "R"};
     return t;
 }
 

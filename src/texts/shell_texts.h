@@ -53,6 +53,21 @@ struct ShellTexts {
     std::string haqidaKompaniyaYorligi, haqidaMuallifYorligi, haqidaManzilYorligi, haqidaSaytYorligi,
         haqidaPochtaYorligi;
     std::string haqidaKompaniyaQiymati, haqidaMuallif, haqidaManzil, haqidaSayt, haqidaPochta, haqidaPastki;
+
+    // Document commands: the Open and Save dialogs, their questions and notices, the
+    // unsaved-changes window, and the letters of the class-name pickers.
+    std::string ochishSarlavhasi, ochishFiltri;      // Open dialog: title, filter
+    std::string saqlashSarlavhasi, saqlashFiltri;    // Save dialog: title, filter
+    std::string saqlashTaklifi;                      // the name the Save dialog first proposes
+    std::string saqlanganSarlavhaQushimchasi;        // caption suffix after Save as
+    std::string saqlabQuyasizmi;                     // New with unsaved changes
+    std::string uziMavjud, almashtirilsinmi;         // after the path of a file to replace
+    std::string tugmaHaAlmashtirish;                 // "Ha" of the replace question
+    std::string faylMavjudEmas;                      // Open on a missing file
+    std::string ogohBuling;                          // title of the unsaved-changes window
+    std::array<std::string, 3> saqlanmadiQatorlari;  // its three text lines
+    std::array<std::string, 3> saqlanmadiIzohlari;   // hints of save, don't save, back
+    std::array<std::string, 15> sinfHarflari;        // letter columns of the class pickers
 };
 
 ShellTexts shellTextsUz();

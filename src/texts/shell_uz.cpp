@@ -123,6 +123,21 @@ ShellTexts shellTextsUz() {
     t.haqidaSayt = "www.kelvaron.example";
     t.haqidaPochta = "info@kelvaron.example";
     t.haqidaPastki = "Maktab dars jadvalini tuzish va yuritish uchun dastur";
+    t.ochishSarlavhasi = "Dars jadvalini ochish";
+    t.ochishFiltri = "Zenkora dars jadvali  (*.kvt)";
+    t.saqlashSarlavhasi = "Dars jadvalini saqlash";
+    t.saqlashFiltri = "Zenkora Dars jadvali  (*.kvt)";
+    t.saqlashTaklifi = "Dars jadvali1";
+    t.saqlanganSarlavhaQushimchasi = " - Zenkora Dars jadvali";
+    t.saqlabQuyasizmi = "Joriy dars jadvalini saqlab qo'yasizmi?";
+    t.uziMavjud = " o'zi mavjud!";
+    t.almashtirilsinmi = "\r Almashtirilsinmi?";
+    t.tugmaHaAlmashtirish = "     &Ha     ";
+    t.faylMavjudEmas = " Nomi ko'rsatilgan fayl mavjud emas!\n\r Iltimos fayl nomini o'zgartiring.";
+    t.ogohBuling = "Ogoh bo'ling!";
+    t.saqlanmadiQatorlari = {"Dars jadvalidagi o'zgartirishlar ", "saqlanmadi.", "Dars jadvali saqlab qo'yilsinmi?"};
+    t.saqlanmadiIzohlari = {"Ha saqlab qo'yilsin", "Yo'q saqlanmasin", "Dasturga qaytish"};
+    t.sinfHarflari = {"A", "B", "V", "G", "D", "E", "J", "Z", "K", "L", "M", "N", "O", "P", "R"};
     return t;
 }
 

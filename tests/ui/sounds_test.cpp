@@ -44,9 +44,10 @@ private slots:
         QTemporaryDir empty;
         w.platform.sounds.setFolder(empty.path());
         w.platform.sounds.setOn(true);
-        w.Form2->show();
+        w.Form2->show();  // its first showing plays the window-open sound
+        const int shown = w.platform.sounds.filesTouched();
         playAll(*w.Form1);
-        QCOMPARE(w.platform.sounds.filesTouched(), 6);
+        QCOMPARE(w.platform.sounds.filesTouched() - shown, 6);
         QVERIFY(w.platform.sounds.lastPlayed().isEmpty());
         QVERIFY(w.Form2->isEnabled());
         // A page switch plays its sound on the way and still completes.

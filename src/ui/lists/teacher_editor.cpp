@@ -1,6 +1,7 @@
 #include "ui/lists/teacher_editor.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -35,6 +36,16 @@ TForm4::TForm4(School& school, QWidget* parent) : QDialog(parent) {
     jadvallar->addWidget(StringGrid1);
     jadvallar->addWidget(StringGrid2);
     layout->addLayout(jadvallar);
+
+    // The main-subject and own-room pick lists, which the subject and room refills fill.
+    ComboBox1 = new QComboBox(this);
+    ComboBox1->setObjectName("ComboBox1");
+    ComboBox2 = new QComboBox(this);
+    ComboBox2->setObjectName("ComboBox2");
+    auto* tanlovlar = new QHBoxLayout;
+    tanlovlar->addWidget(ComboBox1);
+    tanlovlar->addWidget(ComboBox2);
+    layout->addLayout(tanlovlar);
 }
 
 TForm4::TForm4(Windows& w) : TForm4(w.school, w.Form2) {}

@@ -6,6 +6,7 @@
 #include <array>
 
 class QCheckBox;
+class QComboBox;
 class QTableWidget;
 
 namespace zenkora {
@@ -23,6 +24,8 @@ public:
     std::array<QCheckBox*, 7> CheckBox{};  // 1..6: Monday..Saturday; element 0 unused
     QTableWidget* StringGrid1 = nullptr;   // odd-week working time
     QTableWidget* StringGrid2 = nullptr;   // even-week working time
+    QComboBox* ComboBox1 = nullptr;        // main subject
+    QComboBox* ComboBox2 = nullptr;        // own room
 
     // A change of a methodical-day box, ticked or not, makes the whole day working again.
     void CheckBoxClick(int kun);

@@ -108,6 +108,13 @@ public:
     // Start-up work that the splash window's ticks hand to this window.
     void boshlanishQadami2();
 
+    // Pick-list refills (pick_lists.cpp): rebuild every class, subject, room or teacher
+    // pick list of every window from the school, running no change handler.
+    void sinflarnitarqatish();
+    void fanlarnitarqatish();
+    void xonalarnitarqatish();
+    void ustozlarnitarqatish();
+
     // The first showing (opens the document named on the command line) and the close
     // request (false keeps the window open, as the unsaved-changes prompt does).
     virtual void FormShow();

@@ -12,14 +12,6 @@
 
 namespace zenkora {
 
-// Document.
-void TForm2::Yaratish1Click() {}
-void TForm2::Ochish1Click() {}
-void TForm2::Saqlash1Click() {}
-void TForm2::Qandaysaqlash1Click() {}
-void TForm2::FormShow() {}
-bool TForm2::FormCloseQuery() { return true; }
-
 // Timetable editing.
 void TForm2::Darsjadvalinitozalash1Click() {}
 

@@ -1,0 +1,15 @@
+#include "ui/lists/pupil_editor.h"
+
+#include <QComboBox>
+
+#include "ui/shell/frame_controls.h"
+
+namespace zenkora {
+
+TForm13::TForm13(QWidget* parent) : QDialog(parent) {
+    setObjectName("Form13");
+    ComboBox3 = comboBox(this, "ComboBox3", 120);
+    ComboBox3->move(8, 8);
+}
+
+}  // namespace zenkora

@@ -1,0 +1,18 @@
+#pragma once
+// The pupil editor's class pick list. The rest of the editor (the pupil's fields,
+// storing pupils) grows around it.
+#include <QDialog>
+
+class QComboBox;
+
+namespace zenkora {
+
+class TForm13 : public QDialog {
+    Q_OBJECT
+public:
+    explicit TForm13(QWidget* parent = nullptr);
+
+    QComboBox* ComboBox3 = nullptr;  // the pupil's class
+};
+
+}  // namespace zenkora

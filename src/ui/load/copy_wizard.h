@@ -1,0 +1,19 @@
+#pragma once
+// The copy wizard's two class lists: the class copied from and the classes copied to.
+// The rest of the wizard (what is copied, the copying itself) grows around them.
+#include <QDialog>
+
+class QListWidget;
+
+namespace zenkora {
+
+class TForm10 : public QDialog {
+    Q_OBJECT
+public:
+    explicit TForm10(QWidget* parent = nullptr);
+
+    QListWidget* ListBox1 = nullptr;       // the class copied from
+    QListWidget* CheckListBox1 = nullptr;  // the classes copied to, each with a check box
+};
+
+}  // namespace zenkora

@@ -1,0 +1,15 @@
+#include "ui/load/transfer_wizard.h"
+
+#include <QComboBox>
+
+#include "ui/shell/frame_controls.h"
+
+namespace zenkora {
+
+TForm24::TForm24(QWidget* parent) : QDialog(parent) {
+    setObjectName("Form24");
+    ComboBox1 = comboBox(this, "ComboBox1", 160);
+    ComboBox1->move(8, 8);
+}
+
+}  // namespace zenkora

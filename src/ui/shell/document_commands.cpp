@@ -1,0 +1,332 @@
+#include "ui/shell/document_commands.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QSignalBlocker>
+#include <QStandardPaths>
+#include <QTabBar>
+#include <QTabWidget>
+#include <algorithm>
+
+#include "engine/shell/document_reader.h"
+#include "engine/shell/document_writer.h"
+#include "ui/grid/timetable_page.h"
+#include "ui/lists/lists_page.h"
+#include "ui/load/load_page.h"
+#include "ui/platform/platform.h"
+#include "ui/shell/lesson_times_window.h"
+#include "ui/shell/list_appearance.h"
+#include "ui/shell/list_appearance_sort.h"
+#include "ui/shell/lists_filling.h"
+#include "ui/shell/main_window.h"
+#include "ui/shell/qt_text.h"
+#include "ui/shell/settings_window.h"
+#include "ui/shell/unsaved_prompt.h"
+#include "ui/shell/windows.h"
+
+namespace zenkora {
+
+namespace {
+
+const QString kengaytma = QStringLiteral(".kvt");
+
+// The busy cursor for the length of a command; the saved cursor comes back however it ends.
+class BandKursor {
+public:
+    explicit BandKursor(CursorSlots& c) : c_(c) {
+        c_.eskikursor = c_.screenSlot();
+        c_.setScreenSlot(CursorSlots::band);
+    }
+    ~BandKursor() { c_.setScreenSlot(c_.eskikursor); }
+    BandKursor(const BandKursor&) = delete;
+    BandKursor& operator=(const BandKursor&) = delete;
+
+private:
+    CursorSlots& c_;
+};
+
+// The Save dialog: its save button asks the program whether it may close, so the program
+// can add the extension, ask before replacing and keep the dialog open on "Yo'q".
+class SaqlashDialogi : public QFileDialog {
+public:
+    SaqlashDialogi(QWidget* parent, std::function<bool(const QString&)> canClose)
+        : QFileDialog(parent), canClose_(std::move(canClose)) {}
+
+    void accept() override {
+        const QStringList files = selectedFiles();
+        if (files.isEmpty()) return;
+        // A folder is opened, as the dialog does by itself.
+        if (QFileInfo(files.first()).isDir() || canClose_(files.first())) QFileDialog::accept();
+    }
+
+private:
+    std::function<bool(const QString&)> canClose_;
+};
+
+// The window a dialog belongs to: the active one, unless it is disabled.
+QWidget* egasi(QWidget* form2) {
+    QWidget* owner = QApplication::activeWindow();
+    if (!owner || !owner->isEnabled()) owner = form2->isEnabled() ? form2 : nullptr;
+    return owner;
+}
+
+void dialogniTayyorlash(QFileDialog& d, const char* name, const std::string& title, const std::string& filter,
+                        const QString& fileName) {
+    d.setObjectName(name);
+    d.setWindowTitle(q(title));
+    d.setNameFilter(q(filter));
+    d.setFileMode(QFileDialog::AnyFile);
+    d.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
+    const QFileInfo proposed(fileName);
+    if (!proposed.isAbsolute())
+        d.setDirectory(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    if (!fileName.isEmpty()) d.selectFile(fileName);
+}
+
+// What the document does not hold stays as the running program has it.
+void hujjatniOlish(School& s, School&& read) {
+    const PenaltyWeights jarimalar = s.jarimalar;
+    const LoadStatementWeeks haftalar = s.yuklamaXaftalari;
+    const std::string fayl = s.jadvalfayli, nom = s.jadvalnomi;
+    const uint8_t nomsiz = s.nomsiz, uzgardi = s.uzgardi;
+    const uint8_t r = s.rangr, g = s.rangg, b = s.rangb, shrift = s.shriftulchami;
+    s = std::move(read);
+    s.jarimalar = jarimalar;
+    s.yuklamaXaftalari = haftalar;
+    s.jadvalfayli = fayl;
+    s.jadvalnomi = nom;
+    s.nomsiz = nomsiz;
+    s.uzgardi = uzgardi;
+    s.rangr = r, s.rangg = g, s.rangb = b, s.shriftulchami = shrift;
+}
+
+}  // namespace
+
+DocumentCommands& DocumentCommands::of(TForm2& form2) {
+    if (auto* found = form2.findChild<DocumentCommands*>(QString(), Qt::FindDirectChildrenOnly)) return *found;
+    return *new DocumentCommands(form2);
+}
+
+DocumentCommands::DocumentCommands(TForm2& form2)
+    : QObject(&form2), buyruqQatori(QCoreApplication::arguments()), form2_(form2), school_(form2.school()) {
+    saqlashNomi = q(form2.tx().shell.saqlashTaklifi);
+    dasturniTugatish = [this] {
+        chiqishMumkin_ = true;
+        if (TForm21* prompt = Form21()) prompt->hide();
+        form2_.close();
+    };
+}
+
+DocumentCommands::~DocumentCommands() { delete ownForm21_; }
+
+TForm21* DocumentCommands::Form21() {
+    if (Windows* w = form2_.windows())
+        if (auto* prompt = qobject_cast<TForm21*>(w->Form21)) return prompt;
+    if (!ownForm21_) ownForm21_ = new TForm21(form2_);
+    return ownForm21_;
+}
+
+void DocumentCommands::xatoniKursat(const std::string& message) {
+    form2_.mymessagedlg(message, DialogKind::error, mbOK, {});
+}
+
+void DocumentCommands::FormShow() {
+    Platform& p = form2_.platform();
+    p.sounds.play(Sound::oynachiq);
+    const BandKursor band(p.cursors);
+    // The curriculum grid's totals (rejajami) belong to the loads page; its grid is rebuilt
+    // and totalled when the page is first entered after a document is read.
+    const QString argument = buyruqQatori.value(1);
+    school_.jadvalfayli = s(argument);
+    // A missing document is ignored without a word: the untitled one stays.
+    if (argument.isEmpty() || !QFileInfo(argument).isFile()) return;
+    const QString path = QFileInfo(argument).absoluteFilePath();
+    school_.jadvalfayli = s(path);
+    if (!jadvalniochish()) return;
+    ochishNomi = saqlashNomi = path;
+    const QString name = QFileInfo(path).fileName();
+    school_.jadvalnomi = s(name.left(std::max<qsizetype>(0, name.size() - 4)));
+    form2_.sarlavhaniYangilash();
+    school_.nomsiz = 0;
+}
+
+bool DocumentCommands::jadvalniochish() {
+    ReadResult read = jadvalFayliniOqish(school_.jadvalfayli, school_.tx().edition, mintaqaSanaFormati());
+    if (!read.school) {
+        xatoniKursat(read.error ? read.error->message : std::string());
+        return false;
+    }
+    hujjatniOlish(school_, std::move(*read.school));
+    oynalarniYangilash();
+    return true;
+}
+
+void DocumentCommands::oynalarniYangilash() {
+    Windows* w = form2_.windows();
+    auto* form9 = w ? qobject_cast<TForm9*>(w->Form9) : nullptr;
+    auto* form20 = w ? qobject_cast<TForm20*>(w->Form20) : nullptr;
+    if (form20) form20->maktabdanYuklash();
+    if (form9) form9->maktabdanYuklash();
+    ruyxatlarniTuldirish(form2_);
+    form2_.sinflarnitarqatish();
+    form2_.fanlarnitarqatish();
+    form2_.xonalarnitarqatish();
+    form2_.ustozlarnitarqatish();
+    if (form9) form9->SpinEdit1Change();
+    // The freshly filled lists take the font and colour last applied at the next refresh,
+    // which also writes the preferences file anew.
+    if (ListAppearance* lists = ListAppearance::of(&form2_)) {
+        if (lists->shriftulchami > 0) lists->FontDialog1.setPointSize(lists->shriftulchami);
+        lists->ColorDialog1 = lists->rang;
+        lists->sorov(true, true, 1);
+    }
+    if (form9) form9->nastroyka();
+}
+
+bool DocumentCommands::jadvalnisaqlash() {
+    const auto error = jadvalniYozish(school_, school_.jadvalfayli, mintaqaSanaFormati());
+    if (error) {
+        xatoniKursat(error->message);
+        return false;
+    }
+    school_.uzgardi = 0;
+    return true;
+}
+
+bool DocumentCommands::saqlash() { return school_.nomsiz ? saqlashDialogi() : jadvalnisaqlash(); }
+
+bool DocumentCommands::saqlashDialogi() {
+    const ShellTexts& t = form2_.tx().shell;
+    SaqlashDialogi d(egasi(&form2_), [this](const QString& name) { return SaveDialog1CanClose(name); });
+    d.setAcceptMode(QFileDialog::AcceptSave);
+    dialogniTayyorlash(d, "SaveDialog1", t.saqlashSarlavhasi, t.saqlashFiltri, saqlashNomi);
+    connect(&d, &QDialog::finished, this, [this] { form2_.platform().sounds.play(Sound::ciqish); });
+    // The dialog closes by its save button only once the document is written.
+    return d.exec() == QDialog::Accepted;
+}
+
+bool DocumentCommands::SaveDialog1CanClose(const QString& name) {
+    const ShellTexts& t = form2_.tx().shell;
+    Platform& p = form2_.platform();
+    const BandKursor band(p.cursors);
+    const QString path = name.endsWith(kengaytma) ? name : name + kengaytma;
+    if (QFileInfo::exists(path)) {
+        p.sounds.beep();
+        const int answer = form2_.mymessagedlg(s(path) + t.uziMavjud + "\n" + t.almashtirilsinmi,
+                                               DialogKind::confirmation, mbOK | mbCancel,
+                                               {t.tugmaHaAlmashtirish, t.tugmaYuq});
+        if (answer != mrOk) return false;
+    }
+    // The document becomes this file only once it is really written there.
+    const auto error = jadvalniYozish(school_, s(path), mintaqaSanaFormati());
+    if (error) {
+        xatoniKursat(error->message);
+        return false;
+    }
+    saqlashNomi = name;
+    school_.jadvalfayli = s(path);
+    school_.jadvalnomi = s(QFileInfo(name).fileName());
+    saqlanganSarlavha();
+    school_.nomsiz = 0;
+    school_.uzgardi = 0;
+    return true;
+}
+
+void DocumentCommands::saqlanganSarlavha() {
+    form2_.setWindowTitle(q(school_.jadvalnomi + form2_.tx().shell.saqlanganSarlavhaQushimchasi));
+}
+
+void DocumentCommands::Saqlash1Click() { saqlash(); }
+
+void DocumentCommands::Qandaysaqlash1Click() {
+    saqlashNomi = q(school_.jadvalfayli);
+    saqlashDialogi();
+}
+
+void DocumentCommands::Ochish1Click() {
+    const ShellTexts& t = form2_.tx().shell;
+    Platform& p = form2_.platform();
+    QFileDialog d(egasi(&form2_));
+    d.setAcceptMode(QFileDialog::AcceptOpen);
+    dialogniTayyorlash(d, "OpenDialog1", t.ochishSarlavhasi, t.ochishFiltri, ochishNomi);
+    connect(&d, &QDialog::finished, this, [&p] { p.sounds.play(Sound::ciqish); });
+    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return;
+    const QString path = d.selectedFiles().first();
+    ochishNomi = path;
+    const BandKursor band(p.cursors);
+    if (!QFileInfo(path).isFile()) {
+        p.sounds.beep();
+        form2_.mymessagedlg(t.faylMavjudEmas, DialogKind::information, mbOK, {t.tugmaOk});
+        return;
+    }
+    // The running program keeps its own document: the chosen one opens in a new instance.
+    p.desktop.startSecondInstance(path);
+}
+
+void DocumentCommands::Yaratish1Click() {
+    if (school_.uzgardi) {
+        const ShellTexts& t = form2_.tx().shell;
+        form2_.platform().sounds.beep();
+        const int answer = form2_.mymessagedlg(t.saqlabQuyasizmi, DialogKind::confirmation, mbYes | mbNo | mbCancel,
+                                               {t.tugmaHa, t.tugmaYuq, t.tugmaBekor});
+        if (answer == mrYes) {
+            if (!saqlash()) return;
+        } else if (answer != mrNo) {
+            return;
+        }
+    }
+    bushatish();
+}
+
+void DocumentCommands::bushatish() {
+    // Every record of every table goes, not only the counts: nothing of the old school
+    // can come back when a record is added again.
+    school_.tozalash();
+    ruyxatlarniBushatish(form2_);
+    form2_.sinflarnitarqatish();
+    form2_.fanlarnitarqatish();
+    form2_.xonalarnitarqatish();
+    form2_.ustozlarnitarqatish();
+    sinfNomlariniBushatish(form2_);
+    school_.nomsiz = 1;
+    school_.uzgardi = 0;
+    school_.vakantindeks = 0;
+    school_.rejauzgardi = 1;
+    school_.sinfuzgardi = 1;
+    {
+        const QSignalBlocker b1(form2_.TabbedNotebook1), b2(form2_.timetablePage->TabbedNotebook2),
+            b3(form2_.listsPage->TabSet1), b4(form2_.loadPage->TabSet2);
+        form2_.TabbedNotebook1->setCurrentIndex(TForm2::ruyxatlar);
+        form2_.timetablePage->TabbedNotebook2->setCurrentIndex(TimetablePage::sinflar);
+        form2_.listsPage->TabSet1->setCurrentIndex(ListsPage::sinflar);
+        form2_.loadPage->TabSet2->setCurrentIndex(LoadPage::reja_);
+    }
+    uint8_t ruxsat = 1;
+    form2_.TabSet2Change(LoadPage::reja_, ruxsat);
+    form2_.TabbedNotebook1Change(TForm2::ruyxatlar);
+    school_.jadvalnomi = form2_.tx().shell.yangiHujjatNomi;
+    form2_.sarlavhaniYangilash();
+}
+
+bool DocumentCommands::FormCloseQuery() {
+    if (chiqishMumkin_ || school_.uzgardi == 0) return true;
+    form2_.platform().sounds.beep();
+    form2_.setEnabled(false);
+    TForm21* prompt = Form21();
+    prompt->show();
+    prompt->raise();
+    prompt->activateWindow();
+    return false;
+}
+
+// The main window's handlers.
+void TForm2::FormShow() { DocumentCommands::of(*this).FormShow(); }
+bool TForm2::FormCloseQuery() { return DocumentCommands::of(*this).FormCloseQuery(); }
+void TForm2::Yaratish1Click() { DocumentCommands::of(*this).Yaratish1Click(); }
+void TForm2::Ochish1Click() { DocumentCommands::of(*this).Ochish1Click(); }
+void TForm2::Saqlash1Click() { DocumentCommands::of(*this).Saqlash1Click(); }
+void TForm2::Qandaysaqlash1Click() { DocumentCommands::of(*this).Qandaysaqlash1Click(); }
+
+}  // namespace zenkora

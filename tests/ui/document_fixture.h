@@ -1,0 +1,162 @@
+#pragma once
+// What the checks of the document commands share: a small school made in code and
+// written as a document, the program's windows started on a command line, and answering
+// the modal dialogs that the commands open.
+#include <QApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+#include <functional>
+#include <memory>
+
+#include "engine/grid/placement.h"
+#include "engine/load/lesson_index.h"
+#include "engine/shell/document_writer.h"
+#include "engine/shell/school.h"
+#include "ui/shell/document_commands.h"
+#include "ui/shell/main_window.h"
+#include "ui/shell/message_dialog.h"
+#include "ui/shell/qt_text.h"
+#include "ui/shell/splash_window.h"
+#include "ui/shell/windows.h"
+
+namespace zenkora::fixture {
+
+// Four classes, three subjects, two rooms and three teachers, out of alphabetical order
+// and with mixed letter case; one lesson placed on Saturday in a five-day week, a pupil
+// and a substitution.
+inline School kichikMaktab(Edition ed = Edition::uz) {
+    School s(ed);
+    s.sozlamalar.ishkuni = 5;
+    s.sozlamalar.muassasanomi = "12-maktab";
+    for (int p = 1; p <= soatlar; ++p) s.darsvaqtlari[static_cast<std::size_t>(p)] = "0" + std::to_string(p % 10) + ":00";
+    const char* sinflar[] = {"7-B", "5-A", "9-V", "1-R"};
+    for (const char* nom : sinflar) {
+        sinftype& c = s.sinfbaza[static_cast<std::size_t>(s.yangiSinf())];
+        c.nomi = nom;
+        c.navbat = 1;
+        c.uquvchisoni = 25;
+        c.kunlikmin = 4;
+        c.kunlikmax = 6;
+    }
+    s.sinfbaza[1].uquvchilar[s.yangiUquvchi(1)] = {"Olimov Sardor", "7-B", "", "", "Erkak", 40000};
+    struct Fan {
+        const char* nomi;
+        uint8_t murakkablik;
+        const char* soxasi;
+    };
+    for (const Fan& f : {Fan{"Matematika", 10, "Aniq fanlar"}, Fan{"Fizika", 8, "Tabiiy fanlar"}, Fan{"ona tili", 5, "Til"}}) {
+        fantype& r = s.fanbaza[static_cast<std::size_t>(s.yangiFan())];
+        r.nomi = f.nomi;
+        r.murakkablik = f.murakkablik;
+        r.soxasi = f.soxasi;
+        r.uquvreja[1] = 4;
+    }
+    for (auto [nom, joy, bino] : {std::tuple{"101", 30, 1}, std::tuple{"Sport zali", 60, 0}}) {
+        xonatype& x = s.xonabaza[static_cast<std::size_t>(s.yangiXona())];
+        x.nomi = nom;
+        x.joysoni = static_cast<uint8_t>(joy);
+        x.bino = static_cast<uint8_t>(bino);
+        for (int d = 1; d <= ishKunlari; ++d)
+            for (int p = 1; p <= soatlar; ++p) x.jadval[d].soatlar[p].toqish = x.jadval[d].soatlar[p].juftish = 1;
+    }
+    auto ustoz = [&s](const char* nom, int kunlar, int davrlar, bool juftda) -> ustoztype& {
+        ustoztype& u = s.ustozbaza[static_cast<std::size_t>(s.yangiUstoz())];
+        u.familiya = nom;
+        for (int d = 1; d <= kunlar; ++d)
+            for (int p = 1; p <= davrlar; ++p) {
+                u.jadval[d].soatlar[p].toqish = 1;
+                u.jadval[d].soatlar[p].juftish = juftda ? 1 : 0;
+            }
+        return u;
+    };
+    ustoztype& karimov = ustoz("Karimov A.B.", 6, 14, true);
+    karimov.lavozimi = "O'qituvchi";
+    karimov.asosiyfan = 2;
+    karimov.asosiyxona = 1;
+    karimov.bushjoy = 1;
+    karimov.jadval[3].uslubiykun = 1;
+    ustoz("aliyeva D.", 5, 6, false);
+    ustoz("Vakant", 6, 14, true);
+
+    darstype& dars = s.darsbaza[static_cast<std::size_t>(s.yangiDars())];
+    dars.sinf = 1;
+    dars.juftligi = "-";
+    dars.guruhsoni = 1;
+    dars.haftasoat[1] = 2;
+    guruhtype& g = dars.guruhlar[1];
+    g.ustoz = 1;
+    g.fan = 2;
+    g.urni = "-";
+    g.biriktirilgan = 1;
+    g.xona[1] = 1;
+    sdudfd(s);
+    darsniquyish(s, 1, 1, 6, 2, 3);
+
+    zamentype& z = s.zamenbaza[static_cast<std::size_t>(s.yangiZamen())];
+    z = {6, 2, 1, 45000, 1, 1, 2, 1, 3, 2, 2, 1, 1};
+    s.uzgardi = 0;
+    return s;
+}
+
+// Writes the school as a document at `path` in a date format every reader accepts.
+inline bool hujjatYoz(const School& s, const QString& path) {
+    return !jadvalniYozish(s, path.toStdString(), SanaFormati{"dd.MM.yyyy"});
+}
+
+inline QByteArray baytlar(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Runs `act` on the next visible modal window of type W, once it is the one on top.
+// Returns the watching timer, which the caller may delete to stop waiting.
+template <class W>
+QTimer* whenModal(std::function<void(W*)> act) {
+    auto* timer = new QTimer(qApp);
+    timer->setInterval(20);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, act] {
+        auto* w = qobject_cast<W*>(QApplication::activeModalWidget());
+        if (!w || !w->isVisible()) return;
+        timer->stop();
+        timer->deleteLater();
+        act(w);
+    });
+    timer->start();
+    return timer;
+}
+
+inline QString matni(const MessageDialog* d) {
+    const auto* label = d->findChild<QLabel*>("Message");
+    return label ? label->text() : QString();
+}
+
+// Presses the button of the message dialog that carries this caption.
+inline void bos(MessageDialog* d, const std::string& caption) {
+    for (QPushButton* b : d->buttons())
+        if (b->text() == q(caption)) return b->click();
+    QFAIL(qPrintable("no button " + q(caption)));
+}
+
+// The program's windows, the splash's start-up held still so the checks drive the main
+// window themselves. The school outlives the windows.
+struct Dastur {
+    School school;
+    Windows windows;
+    TForm2& form2;
+
+    explicit Dastur(Edition ed = Edition::uz) : school(ed), windows(school), form2(*windows.Form2) {
+        windows.Form1->Timer1->stop();
+    }
+    DocumentCommands& hujjat() { return DocumentCommands::of(form2); }
+    // Shows the main window as the program started with these arguments shows it.
+    void boshlash(const QStringList& arguments = {}) {
+        hujjat().buyruqQatori = QStringList{QStringLiteral("zenkora")} + arguments;
+        form2.show();
+    }
+};
+
+}  // namespace zenkora::fixture

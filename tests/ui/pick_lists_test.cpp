@@ -1,0 +1,246 @@
+// The pick lists of every window follow the school: the four refills, their order, their
+// first items, the tab strips beside the selectors, the room grids and the class picker.
+#include <QComboBox>
+#include <QListWidget>
+#include <QSignalSpy>
+#include <QTabBar>
+#include <QTableWidget>
+#include <QTreeWidget>
+#include <QtTest>
+
+#include "document_fixture.h"
+#include "ui/editing/room_choice_window.h"
+#include "ui/grid/timetable_page.h"
+#include "ui/lists/class_name_picker.h"
+#include "ui/lists/lists_page.h"
+#include "ui/lists/pupil_editor.h"
+#include "ui/lists/teacher_editor.h"
+#include "ui/load/copy_wizard.h"
+#include "ui/load/lesson_class_picker.h"
+#include "ui/load/lesson_editor.h"
+#include "ui/load/load_page.h"
+#include "ui/load/room_picker.h"
+#include "ui/load/transfer_wizard.h"
+#include "ui/shell/lists_filling.h"
+#include "ui/shell/pick_lists.h"
+#include "ui/substitutions/substitution_editor.h"
+#include "ui/substitutions/substitutions_page.h"
+
+using namespace zenkora;
+using namespace zenkora::fixture;
+
+namespace {
+
+QStringList items(const QComboBox* c) {
+    QStringList out;
+    for (int i = 0; i < c->count(); ++i) out << c->itemText(i);
+    return out;
+}
+QStringList tabs(const QTabBar* t) {
+    QStringList out;
+    for (int i = 0; i < t->count(); ++i) out << t->tabText(i);
+    return out;
+}
+QStringList rows(const QListWidget* l) {
+    QStringList out;
+    for (int i = 0; i < l->count(); ++i) out << l->item(i)->text();
+    return out;
+}
+
+// A program holding the small school, its lists page filled and every pick list refilled.
+struct Tuldirilgan : Dastur {
+    Tuldirilgan() {
+        school = kichikMaktab();
+        ruyxatlarniTuldirish(form2);
+        tarqatish();
+    }
+    void tarqatish() {
+        form2.sinflarnitarqatish();
+        form2.fanlarnitarqatish();
+        form2.xonalarnitarqatish();
+        form2.ustozlarnitarqatish();
+    }
+    template <class W>
+    W* oyna(QWidget* w) {
+        return qobject_cast<W*>(w);
+    }
+};
+
+}  // namespace
+
+class PickListsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void sortedListsStartWithAllAndSelectIt() {
+        Tuldirilgan p;
+        const QString all = " [Hammasi]";
+        const QStringList classes = {"1-R", "5-A", "7-B", "9-V"};
+        const QStringList teachers = {"aliyeva D.", "Karimov A.B.", "Vakant"};
+        LoadPage& load = *p.form2.loadPage;
+        TimetablePage& grids = *p.form2.timetablePage;
+        struct Case {
+            QComboBox* combo;
+            QStringList expected;
+            int selected;
+        };
+        const Case cases[] = {
+            {load.Comsinf, QStringList{all} + classes, 0},
+            {p.form2.listsPage->ComboBox1, QStringList{all} + classes, 0},
+            {p.oyna<TForm13>(p.windows.Form13)->ComboBox3, classes, -1},
+            {grids.ComboBox4, classes, 0},
+            {load.Comfan, {all, "Fizika", "Matematika", "ona tili"}, 0},
+            {grids.ComboBox8, {"101", "Sport zali"}, 0},
+            {load.Comustoz, QStringList{all} + teachers, 0},
+            {grids.ComboBox5, teachers, 0},
+            {p.oyna<TForm24>(p.windows.Form24)->ComboBox1, teachers, 0},
+            {p.form2.substitutionsPage->ComboBox7, QStringList{all} + teachers, 0},
+            {load.ComboBox9, teachers, 0},
+        };
+        for (const Case& c : cases) {
+            QCOMPARE(items(c.combo), c.expected);
+            QCOMPARE(c.combo->currentIndex(), c.selected);
+        }
+    }
+
+    void unsortedListsKeepTableOrderAfterTheirDash() {
+        Tuldirilgan p;
+        auto* form4 = p.oyna<TForm4>(p.windows.Form4);
+        auto* form7 = p.oyna<TForm7>(p.windows.Form7);
+        auto* form28 = p.oyna<TForm28>(p.windows.Form28);
+        const QStringList subjects = {"-", "Matematika", "Fizika", "ona tili"};
+        const QStringList rooms = {"-", "101", "Sport zali"};
+        struct Case {
+            QComboBox* combo;
+            QStringList expected;
+            int selected;
+        };
+        const Case cases[] = {
+            {form4->ComboBox1, subjects, -1}, {form7->ComboBox3, subjects, -1},
+            {form7->ComboBox6, subjects, -1}, {form28->ComboBox2, subjects, -1},
+            {form4->ComboBox2, rooms, 0},     {form28->ComboBox3, rooms, -1},
+            {form7->ComboBox4, {"-", "Karimov A.B.", "aliyeva D.", "Vakant"}, -1},
+        };
+        for (const Case& c : cases) {
+            QCOMPARE(items(c.combo), c.expected);
+            QCOMPARE(c.combo->currentIndex(), c.selected);
+        }
+    }
+
+    void tabStripsFollowTheirSelectors() {
+        Tuldirilgan p;
+        TimetablePage& grids = *p.form2.timetablePage;
+        QCOMPARE(tabs(grids.TabControl4), items(grids.ComboBox4));
+        QCOMPARE(tabs(grids.TabControl5), items(grids.ComboBox5));
+        QCOMPARE(tabs(grids.TabSet5), QStringList({" 101 ", " Sport zali "}));
+    }
+
+    void copyWizardFollowsTheClassListOrderWhileSelectorsStayAlphabetical() {
+        Tuldirilgan p;
+        // The user sorted the class list: its rows now run 9-V, 1-R, 7-B, 5-A.
+        QTreeWidget* list = p.form2.listsPage->sinflist;
+        QList<QTreeWidgetItem*> taken;
+        while (list->topLevelItemCount() > 0) taken << list->takeTopLevelItem(0);
+        for (int i : {2, 3, 0, 1}) list->addTopLevelItem(taken[i]);
+        p.form2.sinflarnitarqatish();
+        auto* form10 = p.oyna<TForm10>(p.windows.Form10);
+        const QStringList order = {"9-V", "1-R", "7-B", "5-A"};
+        QCOMPARE(rows(form10->ListBox1), order);
+        QCOMPARE(rows(form10->CheckListBox1), order);
+        for (int i = 0; i < form10->CheckListBox1->count(); ++i)
+            QCOMPARE(form10->CheckListBox1->item(i)->checkState(), Qt::Unchecked);
+        QCOMPARE(form10->ListBox1->currentRow(), -1);
+        QCOMPARE(items(p.form2.timetablePage->ComboBox4), QStringList({"1-R", "5-A", "7-B", "9-V"}));
+    }
+
+    void refillRunsNoChangeHandlerAndForgetsTheChoice() {
+        Tuldirilgan p;
+        LoadPage& load = *p.form2.loadPage;
+        TimetablePage& grids = *p.form2.timetablePage;
+        load.Comsinf->setCurrentIndex(3);
+        grids.ComboBox5->setCurrentIndex(2);
+        p.form2.setStatusText(1, "x");
+        std::vector<std::unique_ptr<QSignalSpy>> spies;
+        for (QComboBox* c : p.form2.findChildren<QComboBox*>())
+            spies.push_back(std::make_unique<QSignalSpy>(c, &QComboBox::currentIndexChanged));
+        for (QTabBar* t : {grids.TabControl4, grids.TabControl5, grids.TabSet5})
+            spies.push_back(std::make_unique<QSignalSpy>(t, &QTabBar::currentChanged));
+        p.tarqatish();
+        for (const auto& spy : spies) QCOMPARE(spy->count(), 0);
+        // The substitutions page's filter handler would have written its count.
+        QCOMPARE(p.form2.statusText(1), QString("x"));
+        QCOMPARE(load.Comsinf->currentIndex(), 0);
+        QCOMPARE(grids.ComboBox5->currentIndex(), 0);
+    }
+
+    void roomGridsSizeThemselvesToTheRooms_data() {
+        QTest::addColumn<int>("rooms");
+        QTest::addColumn<int>("pickerRows");
+        QTest::addColumn<int>("choiceRows");
+        QTest::newRow("none") << 0 << 1 << 1;
+        QTest::newRow("five") << 5 << 2 << 1;
+        QTest::newRow("full") << 150 << 31 << 26;
+    }
+    void roomGridsSizeThemselvesToTheRooms() {
+        QFETCH(int, rooms);
+        QFETCH(int, pickerRows);
+        QFETCH(int, choiceRows);
+        Dastur p;
+        for (int k = 1; k <= rooms; ++k) p.school.xonabaza[static_cast<std::size_t>(p.school.yangiXona())].nomi = "X" + std::to_string(k);
+        p.form2.xonalarnitarqatish();
+        auto* form12 = qobject_cast<TForm12*>(p.windows.Form12);
+        auto* form22 = qobject_cast<TForm22*>(p.windows.Form22);
+        QCOMPARE(form12->StringGrid1->rowCount(), pickerRows);
+        QCOMPARE(form12->StringGrid1->columnCount(), 5);
+        QCOMPARE(form12->StringGrid1->height(), pickerRows * 18 + 9);
+        QCOMPARE(form12->height(), pickerRows * 18 + 136);
+        QCOMPARE(form22->StringGrid1->rowCount(), choiceRows);
+        QCOMPARE(form22->StringGrid1->columnCount(), 6);
+        QCOMPARE(form22->StringGrid1->height(), choiceRows * 18 + 5);
+        QCOMPARE(form22->height(), choiceRows * 18 + 211);
+        QCOMPARE(katakMatni(form12->StringGrid1, 0, 0), QString("-"));
+        QCOMPARE(katakMatni(form22->StringGrid1, 0, 0), QString("-"));
+        // Filled row by row: the last room, then empty cells to the end of its row.
+        const int last = rooms % 5, lastRow = rooms / 5;
+        if (rooms > 0) QCOMPARE(katakMatni(form12->StringGrid1, last, lastRow), "X" + QString::number(rooms));
+        for (int c = last + 1; c < 5; ++c) QVERIFY(katakMatni(form12->StringGrid1, c, lastRow).isEmpty());
+        if (rooms == 5) QCOMPARE(katakMatni(form12->StringGrid1, 4, 0), QString("X4"));
+    }
+
+    void classPickerNamesTheClassesTheNameGridMarks() {
+        Tuldirilgan p;
+        QTableWidget* names = qobject_cast<TForm14*>(p.windows.Form14)->StringGrid1;
+        QTableWidget* picker = qobject_cast<TForm11*>(p.windows.Form11)->StringGrid1;
+        // Grade row, letter column: 5-A, 7-B, 9-V, 1-R ("R" is the 15th letter).
+        const struct {
+            int column, row;
+            const char* name;
+        } marked[] = {{1, 5, "5-A"}, {2, 7, "7-B"}, {3, 9, "9-V"}, {15, 1, "1-R"}};
+        int filled = 0;
+        for (int r = 1; r <= 9; ++r)
+            for (int c = 1; c <= 15; ++c) filled += katakMatni(picker, c, r).isEmpty() ? 0 : 1;
+        QCOMPARE(filled, 4);
+        for (const auto& m : marked) {
+            QCOMPARE(katakMatni(names, m.column, m.row), QString("  "));
+            QCOMPARE(katakMatni(picker, m.column, m.row), QString(m.name));
+        }
+    }
+
+    void withoutClassesTheClassListsHoldOnlyTheirAllItem() {
+        Dastur p;
+        p.form2.sinflarnitarqatish();
+        TimetablePage& grids = *p.form2.timetablePage;
+        QCOMPARE(items(p.form2.loadPage->Comsinf), QStringList{" [Hammasi]"});
+        QCOMPARE(grids.ComboBox4->count(), 0);
+        QCOMPARE(grids.ComboBox4->currentIndex(), -1);
+        QCOMPARE(grids.TabControl4->count(), 0);
+    }
+
+    void russianEditionOpensWithItsOwnAllItem() {
+        Dastur p(Edition::ru);
+        p.form2.ustozlarnitarqatish();
+        QCOMPARE(items(p.form2.substitutionsPage->ComboBox7), QStringList{" [Все]"});
+    }
+};
+
+QTEST_MAIN(PickListsTest)
+#include "pick_lists_test.moc"
