@@ -4,6 +4,7 @@
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -118,13 +119,33 @@ TEST_F(DocumentSave, MissingFolderOrAFileAsFolderIsAClearError) {
 }
 
 TEST_F(DocumentSave, ReadOnlyFolderRefusesAndKeepsTheDocument) {
-    if (::geteuid() == 0) GTEST_SKIP() << "the superuser writes into read-only folders";
     const fs::path doc = dir_ / "maktab.kvt";
     ASSERT_FALSE(jadvalniYozish(kichikMaktab(), doc.string(), {}));
     const std::string before = contents(doc);
-    fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec);
-    EXPECT_TRUE(jadvalniYozish(boyMaktab(), doc.string(), {}));
+    fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                              fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    const School boy = boyMaktab();
+    if (::geteuid() == 0) {
+        // The superuser writes into read-only folders, so the save is tried by an
+        // ordinary user in a child process, as a user of the program would be.
+        const pid_t child = ::fork();
+        ASSERT_NE(child, -1);
+        if (child == 0) {
+            if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(3);
+            const auto error = jadvalniYozish(boy, doc.string(), {});
+            ::_exit(!error ? 1 : error->message.find(doc.string()) == std::string::npos ? 2 : 0);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "1: the save was reported as done; 2: the error does not name the file";
+    } else {
+        const auto error = jadvalniYozish(boy, doc.string(), {});
+        ASSERT_TRUE(error);
+        EXPECT_NE(error->message.find(doc.string()), std::string::npos) << error->message;
+    }
     EXPECT_EQ(contents(doc), before);
+    EXPECT_EQ(names(), std::vector<std::string>{"maktab.kvt"}) << "no temporary file is left behind";
 }
 
 TEST_F(DocumentSave, ReadingAFileThatIsNotThereOrIsAFolder) {
