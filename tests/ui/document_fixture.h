@@ -32,7 +32,7 @@ inline School kichikMaktab(Edition ed = Edition::uz) {
     School s(ed);
     s.sozlamalar.ishkuni = 5;
     s.sozlamalar.muassasanomi = "12-maktab";
-    for (int p = 1; p <= soatlar; ++p) s.darsvaqtlari[static_cast<std::size_t>(p)] = "0" + std::to_string(p % 10) + ":00";
+    for (int p = 1; p <= soatlar; ++p) s.darsvaqtlari[static_cast<std::size_t>(p)] = QString("%1:00").arg(7 + p).toStdString();
     const char* sinflar[] = {"7-B", "5-A", "9-V", "1-R"};
     for (const char* nom : sinflar) {
         sinftype& c = s.sinfbaza[static_cast<std::size_t>(s.yangiSinf())];
@@ -84,13 +84,13 @@ inline School kichikMaktab(Edition ed = Edition::uz) {
 
     darstype& dars = s.darsbaza[static_cast<std::size_t>(s.yangiDars())];
     dars.sinf = 1;
-    dars.juftligi = "-";
+    dars.juftligi = s.tx().words.chiziq;
     dars.guruhsoni = 1;
     dars.haftasoat[1] = 2;
     guruhtype& g = dars.guruhlar[1];
     g.ustoz = 1;
     g.fan = 2;
-    g.urni = "-";
+    g.urni = s.tx().words.chiziq;
     g.biriktirilgan = 1;
     g.xona[1] = 1;
     sdudfd(s);

@@ -185,7 +185,7 @@ private slots:
         QFETCH(int, pickerRows);
         QFETCH(int, choiceRows);
         Dastur p;
-        for (int k = 1; k <= rooms; ++k) p.school.xonabaza[static_cast<std::size_t>(p.school.yangiXona())].nomi = "X" + std::to_string(k);
+        for (int k = 1; k <= rooms; ++k) p.school.xonabaza[static_cast<std::size_t>(p.school.yangiXona())].nomi = QString("X%1").arg(k).toStdString();
         p.form2.xonalarnitarqatish();
         auto* form12 = qobject_cast<TForm12*>(p.windows.Form12);
         auto* form22 = qobject_cast<TForm22*>(p.windows.Form22);

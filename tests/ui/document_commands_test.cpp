@@ -1,0 +1,355 @@
+// New, Open, Save and Save as with their dialogs and questions; a save that fails
+// changes nothing.
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QTabBar>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+#include <QtTest>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "document_fixture.h"
+#include "engine/shell/document_reader.h"
+#include "ui/grid/timetable_page.h"
+#include "ui/lists/class_name_picker.h"
+#include "ui/lists/lists_page.h"
+#include "ui/load/lesson_class_picker.h"
+#include "ui/load/load_page.h"
+#include "ui/load/room_picker.h"
+#include "ui/shell/pick_lists.h"
+#include "ui/shell/unsaved_prompt.h"
+#include "ui/substitutions/substitutions_page.h"
+
+using namespace zenkora;
+using namespace zenkora::fixture;
+
+namespace {
+
+// The number of classes the document at `path` holds, -1 when it cannot be read.
+int sinflarSoni(const QString& path) {
+    ReadResult r = jadvalFayliniOqish(path.toStdString(), Edition::uz, SanaFormati{});
+    return r.school ? r.school->sinfsoni : -1;
+}
+
+void sinfQush(School& s, const char* name) {
+    s.sinfbaza[static_cast<std::size_t>(s.yangiSinf())].nomi = name;
+    s.uzgardi = 1;
+}
+
+// Types `name` into the file dialog, in the folder, and presses its accepting button.
+void tanla(QFileDialog* d, const QString& folder, const QString& name) {
+    d->setDirectory(folder);
+    // Typed, as a person would: selectFile leaves alone a name box that has the focus.
+    d->findChild<QLineEdit*>("fileNameEdit")->setText(name);
+    QMetaObject::invokeMethod(d, "accept");
+}
+
+// A folder the program cannot write into while this lives: read-only, and entered as an
+// ordinary user when the checks run as the superuser, whom permissions do not stop.
+class YozibBulmaydi {
+public:
+    explicit YozibBulmaydi(const QString& folder) : folder_(QFile::encodeName(folder)) {
+        ::chmod(folder_.constData(), 0555);
+        if (::geteuid() == 0) root_ = ::seteuid(65534) == 0;
+    }
+    ~YozibBulmaydi() {
+        if (root_) root_ = ::seteuid(0) != 0;
+        ::chmod(folder_.constData(), 0755);
+    }
+    YozibBulmaydi(const YozibBulmaydi&) = delete;
+    YozibBulmaydi& operator=(const YozibBulmaydi&) = delete;
+
+private:
+    QByteArray folder_;
+    bool root_ = false;
+};
+
+}  // namespace
+
+class DocumentCommandsTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<QTemporaryDir> dir;
+    QString papka() const { return dir->path(); }
+    QString yul(const char* name) const { return dir->filePath(name); }
+
+private slots:
+    void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
+    void init() {
+        dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(dir->isValid());
+        ::chmod(QFile::encodeName(dir->path()).constData(), 0755);
+    }
+
+    void savingTheUntitledDocumentAsMaktabMakesItTitled() {
+        Dastur p;
+        p.boshlash();
+        sinfQush(p.school, "5-A");
+        QString title, proposed;
+        whenModal<QFileDialog>([&](QFileDialog* d) {
+            title = d->windowTitle();
+            proposed = QFileInfo(d->selectedFiles().value(0)).fileName();
+            tanla(d, papka(), "maktab");
+        });
+        p.form2.Saqlash1Click();
+        QCOMPARE(title, QString("Dars jadvalini saqlash"));
+        QCOMPARE(proposed, QString("Dars jadvali1"));
+        QCOMPARE(sinflarSoni(yul("maktab.kvt")), 1);
+        QCOMPARE(p.form2.windowTitle(), QString("maktab - Zenkora Dars jadvali"));
+        QCOMPARE(p.school.nomsiz, 0);
+        QCOMPARE(p.school.uzgardi, 0);
+        QCOMPARE(p.school.jadvalfayli, yul("maktab.kvt").toStdString());
+
+        // A titled document is saved in place, with no dialog.
+        sinfQush(p.school, "5-B");
+        bool asked = false;
+        QTimer* watch = whenModal<QDialog>([&asked](QDialog* d) {
+            asked = true;
+            d->reject();
+        });
+        p.form2.Saqlash1Click();
+        delete watch;
+        QVERIFY(!asked);
+        QCOMPARE(sinflarSoni(yul("maktab.kvt")), 2);
+        QCOMPARE(p.school.uzgardi, 0);
+    }
+
+    void replacingAnExistingDocumentAsksOnceForItsOwnName_data() {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("with extension") << "maktab.kvt" << "maktab.kvt - Zenkora Dars jadvali";
+        QTest::newRow("without") << "maktab" << "maktab - Zenkora Dars jadvali";
+    }
+    void replacingAnExistingDocumentAsksOnceForItsOwnName() {
+        QFETCH(QString, chosen);
+        QFETCH(QString, caption);
+        QVERIFY(hujjatYoz(School(), yul("maktab.kvt")));
+        Dastur p;
+        p.boshlash();
+        sinfQush(p.school, "5-A");
+        QStringList questions;
+        bool openAfterNo = false;
+        whenModal<QFileDialog>([&](QFileDialog* d) {
+            whenModal<MessageDialog>([&](MessageDialog* m) {
+                questions << matni(m);
+                bos(m, "     &Yo'q     ");
+            });
+            tanla(d, papka(), chosen);
+            openAfterNo = d->isVisible();
+            whenModal<MessageDialog>([&](MessageDialog* m) {
+                questions << matni(m);
+                bos(m, "     &Ha     ");
+            });
+            QMetaObject::invokeMethod(d, "accept");
+        });
+        p.form2.Qandaysaqlash1Click();
+        const QString question = yul("maktab.kvt") + " o'zi mavjud!\n Almashtirilsinmi?";
+        QCOMPARE(questions, QStringList({question, question}));
+        QVERIFY(openAfterNo);
+        QVERIFY(!QFileInfo::exists(yul("maktab.kvt.kvt")));
+        QCOMPARE(sinflarSoni(yul("maktab.kvt")), 1);
+        QCOMPARE(p.form2.windowTitle(), caption);
+        QCOMPARE(p.school.nomsiz, 0);
+    }
+
+    void refusingToReplaceAndCancellingChangesNothing() {
+        QVERIFY(hujjatYoz(School(), yul("maktab.kvt")));
+        const QByteArray before = baytlar(yul("maktab.kvt"));
+        Dastur p;
+        p.boshlash();
+        sinfQush(p.school, "5-A");
+        whenModal<QFileDialog>([&](QFileDialog* d) {
+            whenModal<MessageDialog>([](MessageDialog* m) { bos(m, "     &Yo'q     "); });
+            tanla(d, papka(), "maktab.kvt");
+            d->reject();
+        });
+        p.form2.Qandaysaqlash1Click();
+        QCOMPARE(baytlar(yul("maktab.kvt")), before);
+        QCOMPARE(p.school.nomsiz, 1);
+        QCOMPARE(p.school.uzgardi, 1);
+        QCOMPARE(p.form2.windowTitle(), QString("Dars jadvali1 - Zenkora Dars jadvali"));
+    }
+
+    void aFailedSaveChangesNothingAndExitStillAsks() {
+        const QString path = yul("maktab.kvt");
+        QVERIFY(hujjatYoz(kichikMaktab(), path));
+        const QByteArray before = baytlar(path);
+        Dastur p;
+        p.boshlash({path});
+        // The list refresh that follows reading writes the preferences file: let it run first.
+        QTest::qWait(50);
+        sinfQush(p.school, "8-D");
+        QString error;
+        whenModal<MessageDialog>([&error](MessageDialog* m) {
+            error = matni(m);
+            m->accept();
+        });
+        {
+            const YozibBulmaydi readOnly(papka());
+            p.form2.Saqlash1Click();
+        }
+        QVERIFY(!error.isEmpty());
+        QCOMPARE(baytlar(path), before);
+        QCOMPARE(p.school.uzgardi, 1);
+        QCOMPARE(p.form2.windowTitle(), QString("maktab - Zenkora Dars jadvali"));
+
+        // Save as into the read-only folder: the dialog stays open and the document keeps its file.
+        bool stillOpen = false;
+        whenModal<QFileDialog>([&](QFileDialog* d) {
+            whenModal<MessageDialog>([](MessageDialog* m) { m->accept(); });
+            {
+                const YozibBulmaydi readOnly(papka());
+                tanla(d, papka(), "boshqa");
+            }
+            stillOpen = d->isVisible();
+            d->reject();
+        });
+        p.form2.Qandaysaqlash1Click();
+        QVERIFY(stillOpen);
+        QCOMPARE(p.school.jadvalfayli, path.toStdString());
+        QCOMPARE(p.school.uzgardi, 1);
+
+        p.form2.close();
+        QVERIFY(p.form2.isVisible());
+        QVERIFY(p.hujjat().Form21()->isVisible());
+        p.hujjat().Form21()->SpeedButton3Click();
+    }
+
+    void openStartsASecondInstanceOnAnExistingDocumentOnly() {
+        const QString path = yul("maktab.kvt");
+        QVERIFY(hujjatYoz(kichikMaktab(), path));
+        Dastur p;
+        p.boshlash();
+        sinfQush(p.school, "5-A");
+        QList<QStringList> started;
+        QString program;
+        p.windows.platform.desktop.setLauncher([&](const QString& prog, const QStringList& args) {
+            program = prog;
+            started << args;
+            return true;
+        });
+        QString title, notice;
+        whenModal<QFileDialog>([&](QFileDialog* d) {
+            title = d->windowTitle();
+            whenModal<MessageDialog>([&notice](MessageDialog* m) {
+                notice = matni(m);
+                m->accept();
+            });
+            tanla(d, papka(), "yoq.kvt");
+        });
+        p.form2.Ochish1Click();
+        QCOMPARE(title, QString("Dars jadvalini ochish"));
+        QCOMPARE(notice, QString(" Nomi ko'rsatilgan fayl mavjud emas!\n Iltimos fayl nomini o'zgartiring."));
+        QVERIFY(started.isEmpty());
+
+        whenModal<QFileDialog>([&](QFileDialog* d) {
+            tanla(d, papka(), "maktab.kvt");
+        });
+        p.form2.Ochish1Click();
+        QCOMPARE(started, QList<QStringList>{{QFileInfo(path).absoluteFilePath()}});
+        QCOMPARE(program, QCoreApplication::applicationFilePath());
+        // The running program keeps its own document.
+        QCOMPARE(p.school.sinfsoni, 1);
+        QCOMPARE(p.school.uzgardi, 1);
+        QCOMPARE(p.school.nomsiz, 1);
+        QVERIFY(p.school.jadvalfayli.empty());
+        QCOMPARE(p.form2.windowTitle(), QString("Dars jadvali1 - Zenkora Dars jadvali"));
+    }
+
+    void newEmptiesEveryListPickListAndRecord() {
+        const QString path = yul("maktab.kvt");
+        School original = kichikMaktab();
+        QVERIFY(hujjatYoz(original, path));
+        Dastur p;
+        p.boshlash({path});
+        QCOMPARE(p.school.sinfsoni, 4);
+        // Lists that other pages fill: New empties them too.
+        for (QTreeWidget* list : {p.form2.substitutionsPage->zamenlist, p.form2.loadPage->syuk})
+            list->addTopLevelItem(new QTreeWidgetItem(QStringList{"1"}));
+        p.form2.TabbedNotebook1->setCurrentIndex(TForm2::almashtirishlar);
+        bool asked = false;
+        QTimer* watch = whenModal<QDialog>([&asked](QDialog* d) {
+            asked = true;
+            d->reject();
+        });
+        p.form2.Yaratish1Click();
+        delete watch;
+        QVERIFY(!asked);  // nothing had changed
+
+        for (QTreeWidget* list : p.form2.findChildren<QTreeWidget*>())
+            QVERIFY2(list->topLevelItemCount() == 0, qPrintable(list->objectName()));
+        const LoadPage& load = *p.form2.loadPage;
+        const TimetablePage& grids = *p.form2.timetablePage;
+        for (QComboBox* combo : {load.Comsinf, load.Comfan, load.Comustoz, p.form2.listsPage->ComboBox1,
+                                 p.form2.substitutionsPage->ComboBox7})
+            QCOMPARE(combo->count(), 1);
+        for (QComboBox* combo : {grids.ComboBox4, grids.ComboBox5, grids.ComboBox8, load.ComboBox9})
+            QCOMPARE(combo->count(), 0);
+        QCOMPARE(p.form2.timetablePage->TabControl4->count(), 0);
+        QCOMPARE(p.form2.timetablePage->TabSet5->count(), 0);
+        QCOMPARE(qobject_cast<TForm12*>(p.windows.Form12)->StringGrid1->rowCount(), 1);
+        for (QTableWidget* grid : {qobject_cast<TForm14*>(p.windows.Form14)->StringGrid1,
+                                   qobject_cast<TForm11*>(p.windows.Form11)->StringGrid1}) {
+            QCOMPARE(grid->columnCount(), 16);
+            for (int r = 1; r <= 9; ++r)
+                for (int c = 1; c <= 15; ++c) QVERIFY(katakMatni(grid, c, r).isEmpty());
+            QVERIFY(!katakMatni(grid, 1, 0).isEmpty());  // the headings stay
+        }
+        QCOMPARE(p.form2.TabbedNotebook1->currentIndex(), int(TForm2::ruyxatlar));
+        QCOMPARE(p.form2.listsPage->TabSet1->currentIndex(), 0);
+        QCOMPARE(p.form2.statusText(1), QString("Hammasi: 0 ta"));
+        QCOMPARE(p.form2.windowTitle(), QString("Dars jadvali1 - Zenkora Dars jadvali"));
+        QCOMPARE(p.school.nomsiz, 1);
+        QCOMPARE(p.school.uzgardi, 0);
+        QCOMPARE(p.school.jadvalfayli, path.toStdString());
+        QCOMPARE(p.school.sozlamalar, original.sozlamalar);
+        QCOMPARE(p.school.darsvaqtlari, original.darsvaqtlari);
+
+        // Every record is empty again, the Saturday placement of a five-day week included,
+        // so a record added afterwards starts clean.
+        QCOMPARE(p.school.sinfsoni + p.school.fansoni + p.school.xonasoni + p.school.ustozsoni + p.school.darssoni +
+                     p.school.zamensoni,
+                 0);
+        QVERIFY(p.school.ustozbaza[1] == ustoztype{});
+        QVERIFY(p.school.xonabaza[1] == xonatype{});
+        QVERIFY(p.school.sinfbaza[1] == sinftype{});
+        QVERIFY(p.school.darsbaza[1] == darstype{});
+        QCOMPARE(p.school.ustozdarslari[1].soni, 0);
+        const int fan = p.school.yangiFan();
+        for (uint8_t soat : p.school.fanbaza[fan].uquvreja) QCOMPARE(int(soat), 0);
+        QCOMPARE(p.school.vakantindeks, 0);
+    }
+
+    void newWithChangesAsksFirst_data() {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<int>("classesLeft");
+        QTest::addColumn<int>("classesWritten");
+        QTest::newRow("cancel") << "   &Bekor qilish  " << 5 << 4;
+        QTest::newRow("no") << "     &Yo'q     " << 0 << 4;
+        QTest::newRow("yes") << "     &Ha     " << 0 << 5;
+    }
+    void newWithChangesAsksFirst() {
+        QFETCH(QString, answer);
+        QFETCH(int, classesLeft);
+        QFETCH(int, classesWritten);
+        const QString path = yul("maktab.kvt");
+        QVERIFY(hujjatYoz(kichikMaktab(), path));
+        Dastur p;
+        p.boshlash({path});
+        sinfQush(p.school, "8-D");
+        QString question;
+        whenModal<MessageDialog>([&](MessageDialog* m) {
+            question = matni(m);
+            bos(m, answer.toStdString());
+        });
+        p.form2.Yaratish1Click();
+        QCOMPARE(question, QString("Joriy dars jadvalini saqlab qo'yasizmi?"));
+        QCOMPARE(p.school.sinfsoni, classesLeft);
+        QCOMPARE(sinflarSoni(path), classesWritten);
+    }
+};
+
+QTEST_MAIN(DocumentCommandsTest)
+#include "document_commands_test.moc"
