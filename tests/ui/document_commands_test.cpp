@@ -19,6 +19,7 @@
 #include "ui/load/lesson_class_picker.h"
 #include "ui/load/load_page.h"
 #include "ui/load/room_picker.h"
+#include "ui/shell/list_appearance.h"
 #include "ui/shell/pick_lists.h"
 #include "ui/shell/unsaved_prompt.h"
 #include "ui/substitutions/substitutions_page.h"
@@ -178,8 +179,11 @@ private slots:
         const QByteArray before = baytlar(path);
         Dastur p;
         p.boshlash({path});
-        // The list refresh that follows reading writes the preferences file: let it run first.
-        QTest::qWait(50);
+        // The list refresh that follows reading writes the preferences file: let it run
+        // before the folder of the program turns unwritable too.
+        const ListAppearance* lists = ListAppearance::of(&p.form2);
+        QVERIFY(lists);
+        QTRY_VERIFY(!lists->yangishrift && !lists->yangirang);
         sinfQush(p.school, "8-D");
         QString error;
         whenModal<MessageDialog>([&error](MessageDialog* m) {

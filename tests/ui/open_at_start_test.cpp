@@ -77,6 +77,7 @@ private slots:
         QCOMPARE(lists.fanlist->topLevelItemCount(), read.fansoni);
         QCOMPARE(lists.xonalist->topLevelItemCount(), read.xonasoni);
         QCOMPARE(lists.ustozlist->topLevelItemCount(), read.ustozsoni);
+        QCOMPARE(f.statusText(1), "Hammasi: " + n(read.sinfsoni) + " ta");
         for (int k = 1; k <= read.sinfsoni; ++k) {
             const sinftype& c = read.sinfbaza[k];
             QCOMPARE(row(lists.sinflist, k - 1), QStringList({n(k), q(c.nomi), n(c.navbat), n(c.uquvchisoni),

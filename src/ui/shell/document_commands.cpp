@@ -8,6 +8,7 @@
 #include <QStandardPaths>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTreeWidget>
 #include <algorithm>
 
 #include "engine/shell/document_reader.h"
@@ -183,6 +184,10 @@ void DocumentCommands::oynalarniYangilash() {
         lists->sorov(true, true, 1);
     }
     if (form9) form9->nastroyka();
+    // The count under the list shown follows its rows, as a tab switch would write it.
+    const int tab = form2_.listsPage->TabSet1->currentIndex();
+    if (form2_.TabbedNotebook1->currentIndex() == TForm2::ruyxatlar && tab != ListsPage::uquvchilar)
+        if (const QTreeWidget* list = form2_.listsPage->list(tab)) form2_.hammasiniYoz(list->topLevelItemCount());
 }
 
 bool DocumentCommands::jadvalnisaqlash() {

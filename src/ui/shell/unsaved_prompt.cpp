@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
@@ -19,6 +20,22 @@
 namespace zenkora {
 
 namespace {
+
+// The sky-blue ground of the window with its 4-pixel blue edge.
+class Chegara : public QFrame {
+public:
+    using QFrame::QFrame;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.fillRect(rect(), QColor(166, 202, 240));
+        p.fillRect(QRect(0, 0, width(), 4), Qt::blue);
+        p.fillRect(QRect(0, height() - 4, width(), 4), Qt::blue);
+        p.fillRect(QRect(0, 0, 4, height()), Qt::blue);
+        p.fillRect(QRect(width() - 4, 0, 4, height()), Qt::blue);
+    }
+};
 
 QLabel* matnQatori(QWidget* parent, const char* name, const std::string& text, bool bold, int y) {
     auto* label = new QLabel(q(text), parent);
@@ -54,10 +71,9 @@ TForm21::TForm21(TForm2& form2) : QDialog(nullptr, Qt::FramelessWindowHint), for
     setFixedSize(367, 183);
     setModal(false);
 
-    Shape1 = new QFrame(this);
+    Shape1 = new Chegara(this);
     Shape1->setObjectName("Shape1");
     Shape1->setGeometry(0, 0, 367, 183);
-    Shape1->setStyleSheet(QStringLiteral("#Shape1 { background: rgb(166,202,240); border: 4px solid blue; }"));
 
     TabControl1 = new QWidget(this);
     TabControl1->setObjectName("TabControl1");
