@@ -1,5 +1,7 @@
 #include "engine/shell/preferences.h"
 
+#include "engine/shell/document_writer.h"
+
 #include <fstream>
 #include <iterator>
 #include <limits>
@@ -94,11 +96,9 @@ std::optional<PreferencesRead> faylniUqish(const std::string& yul, Preferences& 
 }
 
 bool faylgaYozish(const std::string& yul, const Preferences& p) {
-    std::ofstream f(yul, std::ios::binary | std::ios::trunc);
-    if (!f) return false;
-    f << yozish(p);
-    f.flush();
-    return static_cast<bool>(f);
+    // Written beside the old file and renamed over it: a program starting at the same
+    // moment, or a write cut short, never leaves half a file to be read.
+    return !faylniXavfsizYozish(yul, yozish(p), Edition::uz);
 }
 
 }  // namespace zenkora
