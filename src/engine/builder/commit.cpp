@@ -27,30 +27,22 @@ void sinovniqabulqilish(School& s, const LessonFacts& f, const TrialGrids& t) {
                     }
             }
     }
-    for (int u = 1; u <= f.ustozsoni; ++u)
+    // Teacher and room cells take the placed lessons of the trial; their working flags
+    // and locks stay those of the accepted tables.
+    const auto copyPlacements = [](HaftaJadval& accepted, const HaftaJadval& trial) {
         for (int d = 1; d <= ishKunlari; ++d)
             for (int p = 1; p <= soatlar; ++p) {
-                soattype& a = s.ustozbaza[u].jadval[d].soatlar[p];
-                const soattype& x = t.ustoz[u][d].soatlar[p];
-                a.toqdars = x.toqdars;
-                a.juftdars = x.juftdars;
-                a.toqguruh = x.toqguruh;
-                a.juftguruh = x.juftguruh;
-                a.toqxona = x.toqxona;
-                a.juftxona = x.juftxona;
+                soattype& a = accepted[d].soatlar[p];
+                const soattype& x = trial[d].soatlar[p];
+                for (Xafta h : {toq, juft}) {
+                    a.dars(h) = x.dars(h);
+                    a.guruh(h) = x.guruh(h);
+                    a.xona(h) = x.xona(h);
+                }
             }
-    for (int r = 1; r <= f.xonasoni; ++r)
-        for (int d = 1; d <= ishKunlari; ++d)
-            for (int p = 1; p <= soatlar; ++p) {
-                soattype& a = s.xonabaza[r].jadval[d].soatlar[p];
-                const soattype& x = t.xona[r][d].soatlar[p];
-                a.toqdars = x.toqdars;
-                a.juftdars = x.juftdars;
-                a.toqguruh = x.toqguruh;
-                a.juftguruh = x.juftguruh;
-                a.toqxona = x.toqxona;
-                a.juftxona = x.juftxona;
-            }
+    };
+    for (int u = 1; u <= f.ustozsoni; ++u) copyPlacements(s.ustozbaza[u].jadval, t.ustoz[u]);
+    for (int r = 1; r <= f.xonasoni; ++r) copyPlacements(s.xonabaza[r].jadval, t.xona[r]);
     // Counted from the grids rather than from the remainders, so the placed counts agree
     // with the cells even where a lesson's required hours are below what is locked.
     for (int i = 1; i <= f.darssoni; ++i)
