@@ -8,6 +8,9 @@
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QtTest>
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -54,18 +57,37 @@ class YozibBulmaydi {
 public:
     explicit YozibBulmaydi(const QString& folder) : folder_(QFile::encodeName(folder)) {
         ::chmod(folder_.constData(), 0555);
-        if (::geteuid() == 0) root_ = ::seteuid(65534) == 0;
+        // The superuser writes into read-only folders: an immutable folder refuses it too.
+        // Switching the whole process to another user is the fallback only, because every
+        // thread of the program (and the preferences file it writes) would change user with it.
+        if (::geteuid() == 0 && !immutable(true)) root_ = ::seteuid(65534) == 0;
     }
     ~YozibBulmaydi() {
         if (root_) root_ = ::seteuid(0) != 0;
+        if (immutable_) immutable(false);
         ::chmod(folder_.constData(), 0755);
     }
     YozibBulmaydi(const YozibBulmaydi&) = delete;
     YozibBulmaydi& operator=(const YozibBulmaydi&) = delete;
 
 private:
+    bool immutable(bool on) {
+        const int fd = ::open(folder_.constData(), O_RDONLY | O_DIRECTORY);
+        if (fd < 0) return false;
+        int flags = 0;
+        bool ok = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+        if (ok) {
+            flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+            ok = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+        }
+        ::close(fd);
+        immutable_ = on && ok;
+        return ok;
+    }
+
     QByteArray folder_;
     bool root_ = false;
+    bool immutable_ = false;
 };
 
 }  // namespace

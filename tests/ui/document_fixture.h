@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QPushButton>
+#include <QPointer>
 #include <QTimer>
 #include <QtTest>
 #include <functional>
@@ -123,7 +124,11 @@ QTimer* whenModal(std::function<void(W*)> act) {
         if (!w || !w->isVisible()) return;
         timer->stop();
         timer->deleteLater();
-        act(w);
+        // Acted on from a posted event rather than inside this timer's dispatch, so that
+        // watchers of the dialogs that `act` opens in turn keep ticking in their loops.
+        QPointer<W> dialog(w);
+        QMetaObject::invokeMethod(
+            qApp, [dialog, act] { if (dialog) act(dialog.data()); }, Qt::QueuedConnection);
     });
     timer->start();
     return timer;
