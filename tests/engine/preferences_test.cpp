@@ -137,5 +137,8 @@ TEST(Preferences, FileRoundTripAndMissingFile) {
     EXPECT_TRUE(read->tuliq());
     EXPECT_EQ(q, sample());
     EXPECT_FALSE(faylgaYozish(::testing::TempDir() + "no_such_folder/x/Parametrlar.ini", sample()));
+    std::string why;
+    EXPECT_FALSE(faylgaYozish(::testing::TempDir() + "no_such_folder/x/Parametrlar.ini", sample(), &why));
+    EXPECT_NE(why.find("no_such_folder/x/Parametrlar.ini"), std::string::npos) << why;
     std::remove(path.c_str());
 }

@@ -95,10 +95,12 @@ std::optional<PreferencesRead> faylniUqish(const std::string& yul, Preferences& 
     return uqish(matn, p);
 }
 
-bool faylgaYozish(const std::string& yul, const Preferences& p) {
+bool faylgaYozish(const std::string& yul, const Preferences& p, std::string* xato, Edition edition) {
     // Written beside the old file and renamed over it: a program starting at the same
     // moment, or a write cut short, never leaves half a file to be read.
-    return !faylniXavfsizYozish(yul, yozish(p), Edition::uz);
+    const std::optional<DocumentError> error = faylniXavfsizYozish(yul, yozish(p), edition);
+    if (error && xato) *xato = error->message;
+    return !error;
 }
 
 }  // namespace zenkora

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "texts/texts.h"
+
 namespace zenkora {
 
 inline constexpr int parametrlarQatorlari = 16;
@@ -67,7 +69,9 @@ PreferencesRead uqish(std::string_view matn, Preferences& p);
 // The same for a file; nothing when the file cannot be opened (p unchanged).
 std::optional<PreferencesRead> faylniUqish(const std::string& yul, Preferences& p);
 
-// Creates or replaces the file; false when it cannot be written.
-bool faylgaYozish(const std::string& yul, const Preferences& p);
+// Creates or replaces the file; false when it cannot be written, with the reason in the
+// edition's words put into `xato` when given.
+bool faylgaYozish(const std::string& yul, const Preferences& p, std::string* xato = nullptr,
+                  Edition edition = Edition::uz);
 
 }  // namespace zenkora

@@ -78,8 +78,11 @@ void PreferencesFile::qullash(const Preferences& p) {
 
 bool PreferencesFile::yozish() {
     QDir().mkpath(QFileInfo(yul).absolutePath());
-    if (faylgaYozish(yul.toStdString(), joriy())) return true;
-    if (xatoXabari) xatoXabari(QStringLiteral("%1: %2").arg(yul, QFile(yul).errorString()));
+    // The engine's own reason: a fresh QFile here would only ever say "Unknown error".
+    std::string sabab;
+    const Edition edition = settings_ ? settings_->texts().edition : Edition::uz;
+    if (faylgaYozish(yul.toStdString(), joriy(), &sabab, edition)) return true;
+    if (xatoXabari) xatoXabari(QString::fromStdString(sabab));
     return false;
 }
 
