@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/grid/placement.h"
 #include "engine/load/lesson_index.h"
 #include "engine/shell/fixed_text.h"
 #include "engine/shell/ole_date.h"
@@ -13,24 +14,8 @@ namespace zenkora::doctest {
 // Enters group g of lesson `dars` into the class, teacher and room cells of one half,
 // as the reader does, and counts it.
 inline void joylash(School& s, int dars, int g, int kun, int soat, Xafta h, uint8_t xona, uint8_t qulf) {
-    darstype& d = s.darsbaza[dars];
-    sinfsoattype& cell = s.sinfbaza[d.sinf].jadval[kun][soat];
-    cell.soni(h) = d.guruhsoni;
-    cell.dars(h)[g] = dars;
-    cell.xona(h)[g] = xona;
-    cell.qulf(h)[g] = qulf;
-    soattype& t = s.ustozbaza[d.guruhlar[g].ustoz].jadval[kun].soatlar[soat];
-    t.dars(h) = dars;
-    t.guruh(h) = static_cast<uint8_t>(g);
-    t.xona(h) = xona;
-    t.qulf(h) = qulf;
-    if (xona != 0) {
-        soattype& r = s.xonabaza[xona].jadval[kun].soatlar[soat];
-        r.dars(h) = dars;
-        r.guruh(h) = static_cast<uint8_t>(g);
-        r.qulf(h) = qulf;
-    }
-    ++d.quyilgan[g];
+    joylashuvniYozish(s, dars, g, kun, soat, h, xona, qulf);
+    ++s.darsbaza[dars].quyilgan[g];
 }
 
 inline int sinfQush(School& s, const std::string& nomi) {

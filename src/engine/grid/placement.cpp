@@ -63,6 +63,28 @@ void guruhniUchir(School& s, darstype& d, int L, int g, int kun, int soat, Xafta
 
 }  // namespace
 
+void joylashuvniYozish(School& s, int dars, int guruh, int kun, int soat, Xafta h, uint8_t xona, uint8_t qulf) {
+    const darstype& d = s.darsbaza[dars];
+    sinfsoattype& k = s.sinfbaza[d.sinf].jadval[kun][soat];
+    k.soni(h) = d.guruhsoni;
+    k.dars(h)[guruh] = dars;
+    k.xona(h)[guruh] = xona;
+    k.qulf(h)[guruh] = qulf;
+    if (ustoztype* u = ustozi(s, d.guruhlar[guruh].ustoz)) {
+        soattype& tk = u->jadval[kun].soatlar[soat];
+        tk.dars(h) = dars;
+        tk.guruh(h) = static_cast<uint8_t>(guruh);
+        tk.xona(h) = xona;
+        tk.qulf(h) = qulf;
+    }
+    if (xonatype* r = xonasi(s, xona)) {
+        soattype& rk = r->jadval[kun].soatlar[soat];
+        rk.dars(h) = dars;
+        rk.guruh(h) = static_cast<uint8_t>(guruh);
+        rk.qulf(h) = qulf;
+    }
+}
+
 QuyishNatija darsniquyish(School& s, int dars, int guruh, int kun, int soat, int xaftaturi) {
     QuyishNatija n;
     s.uzgardi = 1;
@@ -78,23 +100,7 @@ QuyishNatija darsniquyish(School& s, int dars, int guruh, int kun, int soat, int
         const int xona = xonaTanla(s, gr, kun, soat, xaftaturi, n.xonaBand);
         n.xonalar[i] = xona;
         d->quyilgan[i] = static_cast<uint8_t>(d->quyilgan[i] + halves.size());
-        for (Xafta h : halves) {
-            sinfsoattype& k = s.sinfbaza[d->sinf].jadval[kun][soat];
-            k.soni(h) = G;
-            k.dars(h)[i] = dars;
-            k.xona(h)[i] = static_cast<uint8_t>(xona);
-            if (ustoztype* u = ustozi(s, gr.ustoz)) {
-                soattype& tk = u->jadval[kun].soatlar[soat];
-                tk.dars(h) = dars;
-                tk.guruh(h) = static_cast<uint8_t>(i);
-                tk.xona(h) = static_cast<uint8_t>(xona);
-            }
-            if (xonatype* r = xonasi(s, xona)) {
-                soattype& rk = r->jadval[kun].soatlar[soat];
-                rk.dars(h) = dars;
-                rk.guruh(h) = static_cast<uint8_t>(i);
-            }
-        }
+        for (Xafta h : halves) joylashuvniYozish(s, dars, i, kun, soat, h, static_cast<uint8_t>(xona), 0);
     }
     return n;
 }

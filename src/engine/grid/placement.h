@@ -13,6 +13,12 @@ struct QuyishNatija {
     std::array<int, 4> xonalar{};     // the room each placed group got (0 = none), groups 1..3
 };
 
+// Writes group `guruh` of lesson `dars` into one half of its class cell at (kun, soat) and
+// into the matching teacher and room cells, replacing what they held, without any check
+// and without counting it: the one place where a placement enters the three grids. A room
+// of 0 (none) has no room cell.
+void joylashuvniYozish(School& s, int dars, int guruh, int kun, int soat, Xafta h, uint8_t xona, uint8_t qulf);
+
 // Places lesson `dars` at (kun, soat) in the halves of `xaftaturi` (1 odd, 2 even, 3 both):
 // all of its groups when they go together, group 1 of a one-group lesson, otherwise group
 // `guruh` alone. Each group gets the first of its attached rooms that is free in those

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <limits>
 
+#include "engine/grid/placement.h"
 #include "engine/load/lesson_index.h"
 #include "engine/shell/cp1251.h"
 #include "engine/shell/fixed_text.h"
@@ -221,25 +222,9 @@ private:
         const uint8_t lock = flag();
         const uint8_t room = u8(0, s_.xonasoni);
         if (half != toq && half != juft) return;  // consumed, nothing placed
-        const Xafta h = static_cast<Xafta>(half);
-        const darstype& d = s_.darsbaza[i];
-        sinfsoattype& cell = s_.sinfbaza[d.sinf].jadval[day][period];
-        cell.soni(h) = d.guruhsoni;
-        cell.dars(h)[g] = i;
-        cell.xona(h)[g] = room;
-        cell.qulf(h)[g] = lock;
-        soattype& teacher = s_.ustozbaza[d.guruhlar[g].ustoz].jadval[day].soatlar[period];
-        teacher.dars(h) = i;
-        teacher.guruh(h) = static_cast<uint8_t>(g);
-        teacher.xona(h) = room;
-        teacher.qulf(h) = lock;
-        // A placement without a room has no room cell, as when a lesson is placed by hand;
-        // room element 0 stays empty.
-        if (room == 0) return;
-        soattype& inRoom = s_.xonabaza[room].jadval[day].soatlar[period];
-        inRoom.dars(h) = i;
-        inRoom.guruh(h) = static_cast<uint8_t>(g);
-        inRoom.qulf(h) = lock;
+        // Entered straight into the cells, replacing what they held. A placement without a
+        // room has no room cell, as when a lesson is placed by hand: room element 0 stays empty.
+        joylashuvniYozish(s_, i, g, day, period, static_cast<Xafta>(half), room, lock);
     }
 
     void lessons() {
