@@ -164,6 +164,14 @@ bool DocumentCommands::jadvalniochish() {
     return true;
 }
 
+// Every pick list follows the tables: classes, subjects, rooms and teachers, in this order.
+void DocumentCommands::barchaRuyxatlarniTarqatish() {
+    form2_.sinflarnitarqatish();
+    form2_.fanlarnitarqatish();
+    form2_.xonalarnitarqatish();
+    form2_.ustozlarnitarqatish();
+}
+
 void DocumentCommands::oynalarniYangilash() {
     Windows* w = form2_.windows();
     auto* form9 = w ? qobject_cast<TForm9*>(w->Form9) : nullptr;
@@ -171,10 +179,7 @@ void DocumentCommands::oynalarniYangilash() {
     if (form20) form20->maktabdanYuklash();
     if (form9) form9->maktabdanYuklash();
     ruyxatlarniTuldirish(form2_);
-    form2_.sinflarnitarqatish();
-    form2_.fanlarnitarqatish();
-    form2_.xonalarnitarqatish();
-    form2_.ustozlarnitarqatish();
+    barchaRuyxatlarniTarqatish();
     if (form9) form9->SpinEdit1Change();
     // The freshly filled lists take the font and colour last applied at the next refresh,
     // which also writes the preferences file anew.
@@ -290,10 +295,7 @@ void DocumentCommands::bushatish() {
     // can come back when a record is added again.
     school_.tozalash();
     ruyxatlarniBushatish(form2_);
-    form2_.sinflarnitarqatish();
-    form2_.fanlarnitarqatish();
-    form2_.xonalarnitarqatish();
-    form2_.ustozlarnitarqatish();
+    barchaRuyxatlarniTarqatish();
     sinfNomlariniBushatish(form2_);
     school_.nomsiz = 1;
     school_.uzgardi = 0;

@@ -67,6 +67,7 @@ public:
 private:
     DocumentCommands(TForm2& form2);
     void oynalarniYangilash();
+    void barchaRuyxatlarniTarqatish();
     void xatoniKursat(const std::string& message);
     // The caption after Save as: the document's name and the program's caption.
     void saqlanganSarlavha();
