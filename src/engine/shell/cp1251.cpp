@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 
+#include "engine/shell/utf8.h"
+
 namespace zenkora {
 
 namespace {
@@ -47,40 +49,13 @@ void appendUtf8(std::string& out, char32_t c) {
     }
 }
 
-// Decodes one UTF-8 character at `i` and advances past it. Malformed input (a stray
-// continuation byte, a cut sequence, an overlong form, a surrogate, beyond U+10FFFF)
-// gives -1 and advances one byte.
-long nextChar(std::string_view s, std::size_t& i) {
-    const unsigned char b0 = static_cast<unsigned char>(s[i]);
-    if (b0 < 0x80) {
-        ++i;
-        return b0;
-    }
-    int len = 0;
-    char32_t c = 0;
-    char32_t min = 0;
-    if ((b0 & 0xE0) == 0xC0) { len = 2; c = b0 & 0x1F; min = 0x80; }
-    else if ((b0 & 0xF0) == 0xE0) { len = 3; c = b0 & 0x0F; min = 0x800; }
-    else if ((b0 & 0xF8) == 0xF0) { len = 4; c = b0 & 0x07; min = 0x10000; }
-    else { ++i; return -1; }
-    if (i + len > s.size()) { ++i; return -1; }
-    for (int k = 1; k < len; ++k) {
-        const unsigned char b = static_cast<unsigned char>(s[i + k]);
-        if ((b & 0xC0) != 0x80) { ++i; return -1; }
-        c = (c << 6) | (b & 0x3F);
-    }
-    if (c < min || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) { ++i; return -1; }
-    i += len;
-    return static_cast<long>(c);
-}
-
 }  // namespace
 
 std::string utf8ToCp1251(std::string_view utf8) {
     std::string out;
     out.reserve(utf8.size());
     for (std::size_t i = 0; i < utf8.size();) {
-        const long c = nextChar(utf8, i);
+        const long c = utf8Belgi(utf8, i);
         const int b = c < 0 ? -1 : encodeChar(static_cast<char32_t>(c));
         out += b < 0 ? '?' : static_cast<char>(b);
     }
@@ -96,7 +71,7 @@ std::string cp1251ToUtf8(std::string_view bytes) {
 
 bool cp1251daYoziladi(std::string_view utf8) {
     for (std::size_t i = 0; i < utf8.size();) {
-        const long c = nextChar(utf8, i);
+        const long c = utf8Belgi(utf8, i);
         if (c < 0 || encodeChar(static_cast<char32_t>(c)) < 0) return false;
     }
     return true;

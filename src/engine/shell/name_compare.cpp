@@ -2,33 +2,17 @@
 
 #include <cstdint>
 
+#include "engine/shell/utf8.h"
+
 namespace zenkora {
 
 namespace {
 
-// The next character of a UTF-8 text. A byte that does not begin a well-formed
-// sequence stands for itself (kept apart from every real character), so damaged text
-// still compares byte by byte instead of failing.
+// The next character; a byte that does not begin a well-formed sequence stands for
+// itself, kept apart from every real character, so damaged text still compares byte by byte.
 char32_t keyingiBelgi(std::string_view s, std::size_t& i) {
-    const auto b = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
-    const unsigned char c = b(i);
-    const int n = c < 0x80 ? 0 : (c & 0xE0) == 0xC0 ? 1 : (c & 0xF0) == 0xE0 ? 2 : (c & 0xF8) == 0xF0 ? 3 : -1;
-    if (n > 0) {
-        char32_t cp = c & (0x3F >> n);
-        bool ok = true;
-        for (int k = 1; k <= n && ok; ++k) {
-            if (i + k >= s.size() || (b(i + k) & 0xC0) != 0x80)
-                ok = false;
-            else
-                cp = (cp << 6) | (b(i + k) & 0x3F);
-        }
-        if (ok) {
-            i += n + 1;
-            return cp;
-        }
-    }
-    ++i;
-    return n == 0 ? char32_t{c} : char32_t{0x110000u + c};  // outside Unicode: an undecodable byte
+    const long c = utf8Belgi(s, i);
+    return c >= 0 ? static_cast<char32_t>(c) : char32_t{0x110000u + static_cast<unsigned char>(s[i - 1])};
 }
 
 // Upper case of the Latin letters and of the 32 basic Cyrillic letters а..я. The other
