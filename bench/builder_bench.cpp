@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "engine/builder/timetable_builder.h"
-#include "engine/shell/school_generator.h"
+#include "engine/samples/school_generator.h"
 
 namespace {
 

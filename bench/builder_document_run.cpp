@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "engine/builder/timetable_builder.h"
-#include "engine/shell/document_reader.h"
+#include "engine/document/document_reader.h"
 
 namespace zenkora {
 

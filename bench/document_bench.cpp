@@ -1,9 +1,9 @@
 // Writing and reading the document of a school whose every table is full.
 #include <benchmark/benchmark.h>
 
-#include "engine/shell/document_reader.h"
-#include "engine/shell/document_writer.h"
-#include "engine/shell/school_generator.h"
+#include "engine/document/document_reader.h"
+#include "engine/document/document_writer.h"
+#include "engine/samples/school_generator.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/shell/document_reader.h"
-#include "engine/shell/document_writer.h"
+#include "engine/document/document_reader.h"
+#include "engine/document/document_writer.h"
 
 using namespace zenkora;
 

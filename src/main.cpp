@@ -1,6 +1,6 @@
 #include <QApplication>
 
-#include "engine/shell/school.h"
+#include "engine/school/school.h"
 #include "ui/shell/qt_text.h"
 #include "ui/shell/splash_window.h"
 #include "ui/shell/windows.h"

@@ -5,8 +5,8 @@
 #include <iostream>
 #include <string>
 
-#include "engine/shell/document_writer.h"
-#include "engine/shell/school_generator.h"
+#include "engine/document/document_writer.h"
+#include "engine/samples/school_generator.h"
 
 int main(int argc, char** argv) {
     using namespace zenkora;

@@ -10,7 +10,7 @@
 #include "engine/builder/timetable_builder.h"
 #include "engine/grid/invariants.h"
 #include "engine/grid/placement.h"
-#include "engine/shell/school_generator.h"
+#include "engine/samples/school_generator.h"
 
 namespace zenkora {
 namespace {

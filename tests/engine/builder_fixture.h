@@ -11,7 +11,7 @@
 #include "engine/builder/trial_grids.h"
 #include "engine/builder/work_list.h"
 #include "engine/load/lesson_index.h"
-#include "engine/shell/school.h"
+#include "engine/school/school.h"
 
 namespace zenkora::test {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/shell/cp1251.h"
+#include "engine/document/cp1251.h"
 
 using namespace zenkora;
 

@@ -5,8 +5,8 @@
 #include <random>
 
 #include "document_fixture.h"
-#include "engine/shell/document_reader.h"
-#include "engine/shell/document_writer.h"
+#include "engine/document/document_reader.h"
+#include "engine/document/document_writer.h"
 
 using namespace zenkora;
 using namespace zenkora::doctest;

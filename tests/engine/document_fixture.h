@@ -5,9 +5,9 @@
 
 #include "engine/grid/placement.h"
 #include "engine/load/lesson_index.h"
-#include "engine/shell/fixed_text.h"
-#include "engine/shell/ole_date.h"
-#include "engine/shell/school.h"
+#include "engine/school/fixed_text.h"
+#include "engine/document/ole_date.h"
+#include "engine/school/school.h"
 
 namespace zenkora::doctest {
 

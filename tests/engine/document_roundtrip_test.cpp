@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "document_fixture.h"
-#include "engine/shell/document_reader.h"
-#include "engine/shell/document_writer.h"
-#include "engine/shell/school_generator.h"
+#include "engine/document/document_reader.h"
+#include "engine/document/document_writer.h"
+#include "engine/samples/school_generator.h"
 
 using namespace zenkora;
 using namespace zenkora::doctest;

@@ -12,8 +12,8 @@
 #include <iterator>
 
 #include "document_fixture.h"
-#include "engine/shell/document_reader.h"
-#include "engine/shell/document_writer.h"
+#include "engine/document/document_reader.h"
+#include "engine/document/document_writer.h"
 
 using namespace zenkora;
 using namespace zenkora::doctest;

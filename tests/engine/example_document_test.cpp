@@ -5,9 +5,9 @@
 #include <string>
 
 #include "engine/grid/invariants.h"
-#include "engine/shell/document_reader.h"
-#include "engine/shell/document_writer.h"
-#include "engine/shell/school_generator.h"
+#include "engine/document/document_reader.h"
+#include "engine/document/document_writer.h"
+#include "engine/samples/school_generator.h"
 
 using namespace zenkora;
 

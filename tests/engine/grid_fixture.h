@@ -9,7 +9,7 @@
 
 #include "engine/grid/invariants.h"
 #include "engine/load/lesson_index.h"
-#include "engine/shell/school.h"
+#include "engine/school/school.h"
 
 namespace zenkora::test {
 

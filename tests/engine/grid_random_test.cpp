@@ -13,7 +13,7 @@
 #include "engine/grid/drop_verdict.h"
 #include "engine/grid/invariants.h"
 #include "engine/grid/placement.h"
-#include "engine/shell/school_generator.h"
+#include "engine/samples/school_generator.h"
 
 using namespace zenkora;
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/shell/list_sort.h"
+#include "engine/settings/list_sort.h"
 
 using namespace zenkora;
 

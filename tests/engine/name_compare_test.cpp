@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/shell/name_compare.h"
+#include "engine/school/name_compare.h"
 
 using namespace zenkora;
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/shell/ole_date.h"
+#include "engine/document/ole_date.h"
 
 using namespace zenkora;
 

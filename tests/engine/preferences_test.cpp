@@ -4,7 +4,7 @@
 #include <fstream>
 #include <string>
 
-#include "engine/shell/preferences.h"
+#include "engine/settings/preferences.h"
 
 using namespace zenkora;
 

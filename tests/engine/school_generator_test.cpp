@@ -7,9 +7,9 @@
 
 #include "engine/grid/invariants.h"
 #include "engine/load/lesson_index.h"
-#include "engine/shell/fixed_text.h"
-#include "engine/shell/name_compare.h"
-#include "engine/shell/school_generator.h"
+#include "engine/school/fixed_text.h"
+#include "engine/school/name_compare.h"
+#include "engine/samples/school_generator.h"
 
 using namespace zenkora;
 

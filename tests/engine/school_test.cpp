@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/shell/fixed_text.h"
-#include "engine/shell/school.h"
+#include "engine/school/fixed_text.h"
+#include "engine/school/school.h"
 
 using namespace zenkora;
 

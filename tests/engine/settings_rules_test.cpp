@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/shell/settings_rules.h"
+#include "engine/settings/settings_rules.h"
 
 using namespace zenkora;
 

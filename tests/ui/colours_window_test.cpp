@@ -7,7 +7,7 @@
 #include <QTableWidget>
 #include <QtTest>
 
-#include "engine/shell/school.h"
+#include "engine/school/school.h"
 #include "ui/shell/colours_window.h"
 #include "ui/shell/list_appearance.h"
 #include "ui/shell/preferences_file.h"

@@ -15,7 +15,7 @@
 #include <unistd.h>
 
 #include "document_fixture.h"
-#include "engine/shell/document_reader.h"
+#include "engine/document/document_reader.h"
 #include "ui/grid/timetable_page.h"
 #include "ui/lists/class_name_picker.h"
 #include "ui/lists/lists_page.h"

@@ -15,8 +15,8 @@
 
 #include "engine/grid/placement.h"
 #include "engine/load/lesson_index.h"
-#include "engine/shell/document_writer.h"
-#include "engine/shell/school.h"
+#include "engine/document/document_writer.h"
+#include "engine/school/school.h"
 #include "ui/shell/document_commands.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/message_dialog.h"

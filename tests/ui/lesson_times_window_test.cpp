@@ -3,9 +3,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "engine/shell/document_reader.h"
-#include "engine/shell/document_writer.h"
-#include "engine/shell/school.h"
+#include "engine/document/document_reader.h"
+#include "engine/document/document_writer.h"
+#include "engine/school/school.h"
 #include "ui/shell/lesson_times_window.h"
 
 using namespace zenkora;

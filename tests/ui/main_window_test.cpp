@@ -9,7 +9,7 @@
 #include <QTreeWidget>
 #include <QtTest>
 
-#include "engine/shell/school.h"
+#include "engine/school/school.h"
 #include "ui/grid/timetable_page.h"
 #include "ui/lists/lists_page.h"
 #include "ui/load/load_page.h"

@@ -3,7 +3,7 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "engine/shell/school.h"
+#include "engine/school/school.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/message_dialog.h"
 

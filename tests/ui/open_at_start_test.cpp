@@ -10,8 +10,8 @@
 #include <QtTest>
 
 #include "document_fixture.h"
-#include "engine/shell/document_reader.h"
-#include "engine/shell/school_generator.h"
+#include "engine/document/document_reader.h"
+#include "engine/samples/school_generator.h"
 #include "ui/grid/timetable_page.h"
 #include "ui/lists/class_name_picker.h"
 #include "ui/lists/lists_page.h"

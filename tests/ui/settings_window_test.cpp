@@ -9,7 +9,7 @@
 #include <QToolButton>
 #include <QtTest>
 
-#include "engine/shell/school.h"
+#include "engine/school/school.h"
 #include "ui/lists/class_editor.h"
 #include "ui/lists/teacher_editor.h"
 #include "ui/shell/colours_window.h"

@@ -2,7 +2,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "engine/shell/school.h"
+#include "engine/school/school.h"
 #include "ui/platform/media_paths.h"
 #include "ui/platform/sounds.h"
 #include "ui/shell/main_window.h"

@@ -7,7 +7,7 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "engine/shell/school.h"
+#include "engine/school/school.h"
 #include "ui/grid/timetable_page.h"
 #include "ui/platform/media_paths.h"
 #include "ui/shell/about_window.h"

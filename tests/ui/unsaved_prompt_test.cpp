@@ -10,7 +10,7 @@
 #include <QtTest>
 
 #include "document_fixture.h"
-#include "engine/shell/document_reader.h"
+#include "engine/document/document_reader.h"
 #include "ui/shell/unsaved_prompt.h"
 
 using namespace zenkora;

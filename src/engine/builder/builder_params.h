@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 
-#include "engine/shell/school.h"
+#include "engine/school/school.h"
 
 namespace zenkora {
 

@@ -9,7 +9,7 @@
 
 #include "engine/builder/feasibility.h"
 #include "engine/builder/weights.h"
-#include "engine/shell/school.h"
+#include "engine/school/school.h"
 
 namespace zenkora {
 

@@ -2,7 +2,7 @@
 // Putting a trial timetable into the accepted tables.
 #include "engine/builder/lesson_facts.h"
 #include "engine/builder/trial_grids.h"
-#include "engine/shell/school.h"
+#include "engine/school/school.h"
 
 namespace zenkora {
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/shell/school.h"
+#include "engine/school/school.h"
 
 namespace zenkora {
 

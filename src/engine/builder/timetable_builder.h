@@ -15,7 +15,7 @@
 #include "engine/builder/trial_grids.h"
 #include "engine/builder/weights.h"
 #include "engine/builder/work_list.h"
-#include "engine/shell/school.h"
+#include "engine/school/school.h"
 
 namespace zenkora {
 

@@ -4,7 +4,7 @@
 // commit copies them over the accepted grids.
 #include <vector>
 
-#include "engine/shell/school.h"
+#include "engine/school/school.h"
 
 namespace zenkora {
 

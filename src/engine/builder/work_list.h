@@ -10,7 +10,7 @@
 #include "engine/builder/builder_params.h"
 #include "engine/builder/lesson_facts.h"
 #include "engine/builder/trial_grids.h"
-#include "engine/shell/school.h"
+#include "engine/school/school.h"
 
 namespace zenkora {
 

@@ -1,6 +1,6 @@
 #pragma once
 // Erasing placed lessons: the unlocked ones of a class or a teacher, or every one.
-#include "engine/shell/school.h"
+#include "engine/school/school.h"
 
 namespace zenkora {
 

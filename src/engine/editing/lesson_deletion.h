@@ -2,7 +2,7 @@
 // Deleting lessons from the lesson table.
 #include <vector>
 
-#include "engine/shell/school.h"
+#include "engine/school/school.h"
 
 namespace zenkora {
 

@@ -4,7 +4,7 @@
 // groups go together is locked and unlocked as a whole. Every command sets `uzgardi`.
 #include <cstdint>
 
-#include "engine/shell/school.h"
+#include "engine/school/school.h"
 
 namespace zenkora {
 

@@ -3,7 +3,7 @@
 // explanations of a room at the picked slot.
 #include <string>
 
-#include "engine/shell/school.h"
+#include "engine/school/school.h"
 
 namespace zenkora {
 

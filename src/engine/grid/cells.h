@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <span>
 
-#include "engine/shell/school.h"
+#include "engine/school/school.h"
 
 namespace zenkora {
 

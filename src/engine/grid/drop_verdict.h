@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/grid/slot_checks.h"
-#include "engine/shell/school.h"
+#include "engine/school/school.h"
 
 namespace zenkora {
 

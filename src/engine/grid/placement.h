@@ -3,7 +3,7 @@
 // which always mirror each other.
 #include <array>
 
-#include "engine/shell/school.h"
+#include "engine/school/school.h"
 
 namespace zenkora {
 

@@ -2,7 +2,7 @@
 // The per-class, per-teacher and per-subject lists of lesson numbers.
 #include <algorithm>
 
-#include "engine/shell/school.h"
+#include "engine/school/school.h"
 
 namespace zenkora {
 

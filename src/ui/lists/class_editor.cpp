@@ -6,7 +6,7 @@
 #include <QSpinBox>
 #include <QTableWidget>
 
-#include "engine/shell/settings_rules.h"
+#include "engine/settings/settings_rules.h"
 #include "ui/lists/class_editor_grid.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/qt_text.h"

@@ -3,7 +3,7 @@
 #include <QHeaderView>
 #include <QTableWidget>
 
-#include "engine/shell/school.h"
+#include "engine/school/school.h"
 #include "ui/shell/qt_text.h"
 
 namespace zenkora {

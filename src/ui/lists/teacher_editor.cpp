@@ -6,7 +6,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "engine/shell/school.h"
+#include "engine/school/school.h"
 #include "ui/lists/class_editor_grid.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/qt_text.h"

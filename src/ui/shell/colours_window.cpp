@@ -12,7 +12,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "engine/shell/school.h"
+#include "engine/school/school.h"
 #include "ui/platform/platform.h"
 #include "ui/shell/list_appearance.h"
 #include "ui/shell/main_window.h"

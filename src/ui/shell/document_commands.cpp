@@ -11,8 +11,8 @@
 #include <QTreeWidget>
 #include <algorithm>
 
-#include "engine/shell/document_reader.h"
-#include "engine/shell/document_writer.h"
+#include "engine/document/document_reader.h"
+#include "engine/document/document_writer.h"
 #include "ui/grid/timetable_page.h"
 #include "ui/lists/lists_page.h"
 #include "ui/load/load_page.h"

@@ -4,7 +4,7 @@
 // they are edited, and OK puts the edit in the school.
 #include <QDialog>
 
-#include "engine/shell/settings_rules.h"
+#include "engine/settings/settings_rules.h"
 
 class QPlainTextEdit;
 class QPushButton;

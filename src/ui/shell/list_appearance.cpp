@@ -6,7 +6,7 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "engine/shell/school.h"
+#include "engine/school/school.h"
 #include "ui/shell/settings_window_main.h"
 
 namespace zenkora {

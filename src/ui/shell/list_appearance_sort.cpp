@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/shell/list_sort.h"
+#include "engine/settings/list_sort.h"
 
 namespace zenkora {
 

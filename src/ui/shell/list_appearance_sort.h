@@ -2,7 +2,7 @@
 // Sorting a list view's rows by a number column or a date column. The sort key
 // `data` names the sub-item (|data| - 1; sub-item k is column k + 1) and a
 // negative key sorts descending.
-#include "engine/shell/ole_date.h"
+#include "engine/document/ole_date.h"
 
 class QTreeWidget;
 

@@ -4,7 +4,7 @@
 // the class editor's name grid, and everything emptied again for a new document.
 #include <string>
 
-#include "engine/shell/school.h"
+#include "engine/school/school.h"
 
 namespace zenkora {
 

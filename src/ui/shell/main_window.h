@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/shell/school.h"
+#include "engine/school/school.h"
 #include "ui/shell/message_dialog.h"
 
 class QAction;

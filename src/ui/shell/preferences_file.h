@@ -4,7 +4,7 @@
 #include <QString>
 #include <functional>
 
-#include "engine/shell/preferences.h"
+#include "engine/settings/preferences.h"
 
 namespace zenkora {
 

@@ -14,7 +14,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "engine/shell/settings_rules.h"
+#include "engine/settings/settings_rules.h"
 #include "ui/lists/class_editor.h"
 #include "ui/lists/teacher_editor.h"
 #include "ui/platform/platform.h"

@@ -7,7 +7,7 @@
 #include <array>
 #include <functional>
 
-#include "engine/shell/school.h"
+#include "engine/school/school.h"
 
 class QCheckBox;
 class QComboBox;

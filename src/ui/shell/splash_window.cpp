@@ -7,7 +7,7 @@
 #include <QTableWidget>
 #include <QTimer>
 
-#include "engine/shell/name_compare.h"
+#include "engine/school/name_compare.h"
 #include "ui/lists/class_editor.h"
 #include "ui/lists/teacher_editor.h"
 #include "ui/shell/colours_window.h"

@@ -3,7 +3,7 @@
 #include <QWidget>
 #include <vector>
 
-#include "engine/shell/school.h"
+#include "engine/school/school.h"
 #include "ui/platform/platform.h"
 
 namespace zenkora {

@@ -1,4 +1,4 @@
-#include "engine/shell/list_sort.h"
+#include "engine/settings/list_sort.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,8 +1,8 @@
-#include "engine/shell/name_compare.h"
+#include "engine/school/name_compare.h"
 
 #include <cstdint>
 
-#include "engine/shell/utf8.h"
+#include "engine/school/utf8.h"
 
 namespace zenkora {
 

@@ -1,4 +1,4 @@
-#include "engine/shell/settings_rules.h"
+#include "engine/settings/settings_rules.h"
 
 #include <algorithm>
 

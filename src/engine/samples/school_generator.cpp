@@ -1,4 +1,4 @@
-#include "engine/shell/school_generator.h"
+#include "engine/samples/school_generator.h"
 
 #include <algorithm>
 #include <array>
@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/load/lesson_index.h"
-#include "engine/shell/fixed_text.h"
+#include "engine/school/fixed_text.h"
 
 namespace zenkora {
 

@@ -1,4 +1,4 @@
-#include "engine/shell/document_reader.h"
+#include "engine/document/document_reader.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -9,8 +9,8 @@
 
 #include "engine/grid/placement.h"
 #include "engine/load/lesson_index.h"
-#include "engine/shell/cp1251.h"
-#include "engine/shell/fixed_text.h"
+#include "engine/document/cp1251.h"
+#include "engine/school/fixed_text.h"
 
 namespace zenkora {
 

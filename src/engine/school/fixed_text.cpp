@@ -1,4 +1,4 @@
-#include "engine/shell/fixed_text.h"
+#include "engine/school/fixed_text.h"
 
 namespace zenkora {
 

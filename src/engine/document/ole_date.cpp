@@ -1,4 +1,4 @@
-#include "engine/shell/ole_date.h"
+#include "engine/document/ole_date.h"
 
 #include <cmath>
 #include <vector>

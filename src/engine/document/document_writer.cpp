@@ -1,4 +1,4 @@
-#include "engine/shell/document_writer.h"
+#include "engine/document/document_writer.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -11,7 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "engine/shell/cp1251.h"
+#include "engine/document/cp1251.h"
 
 namespace zenkora {
 

@@ -15,9 +15,9 @@
 #include <string>
 #include <string_view>
 
-#include "engine/shell/document_format.h"
-#include "engine/shell/ole_date.h"
-#include "engine/shell/school.h"
+#include "engine/document/document_format.h"
+#include "engine/document/ole_date.h"
+#include "engine/school/school.h"
 
 namespace zenkora {
 

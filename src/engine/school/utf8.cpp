@@ -1,4 +1,4 @@
-#include "engine/shell/utf8.h"
+#include "engine/school/utf8.h"
 
 namespace zenkora {
 

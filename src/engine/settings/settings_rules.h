@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-#include "engine/shell/school.h"
+#include "engine/school/school.h"
 
 namespace zenkora {
 

@@ -1,4 +1,4 @@
-#include "engine/shell/document_format.h"
+#include "engine/document/document_format.h"
 
 #include <string_view>
 

@@ -8,7 +8,7 @@
 // double-booked or placed into closed time, and the lesson lists are rebuilt.
 #include <cstdint>
 
-#include "engine/shell/school.h"
+#include "engine/school/school.h"
 
 namespace zenkora {
 

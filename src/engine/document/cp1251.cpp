@@ -1,9 +1,9 @@
-#include "engine/shell/cp1251.h"
+#include "engine/document/cp1251.h"
 
 #include <array>
 #include <cstdint>
 
-#include "engine/shell/utf8.h"
+#include "engine/school/utf8.h"
 
 namespace zenkora {
 

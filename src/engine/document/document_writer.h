@@ -4,9 +4,9 @@
 #include <optional>
 #include <string>
 
-#include "engine/shell/document_format.h"
-#include "engine/shell/ole_date.h"
-#include "engine/shell/school.h"
+#include "engine/document/document_format.h"
+#include "engine/document/ole_date.h"
+#include "engine/school/school.h"
 
 namespace zenkora {
 

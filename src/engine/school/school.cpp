@@ -1,4 +1,4 @@
-#include "engine/shell/school.h"
+#include "engine/school/school.h"
 
 namespace zenkora {
 

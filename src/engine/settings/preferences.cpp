@@ -1,6 +1,6 @@
-#include "engine/shell/preferences.h"
+#include "engine/settings/preferences.h"
 
-#include "engine/shell/document_writer.h"
+#include "engine/document/document_writer.h"
 
 #include <fstream>
 #include <iterator>

@@ -4,7 +4,7 @@
 // compared (sub-item k is list column k + 1), and a negative key sorts descending.
 #include <string_view>
 
-#include "engine/shell/ole_date.h"
+#include "engine/document/ole_date.h"
 
 namespace zenkora {
 
