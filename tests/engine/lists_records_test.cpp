@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/document/document_reader.h"
+#include "engine/document/document_writer.h"
 #include "engine/grid/placement.h"
 #include "engine/lists/catalogue.h"
 #include "engine/lists/class_names.h"
@@ -285,4 +287,64 @@ TEST(ClassNames, GradeAndLetter) {
     EXPECT_EQ(sinfNomi(texts(Edition::uz), 5, 3), "5-V");
     EXPECT_FALSE(sinfKatagi(texts(Edition::uz), "10-A", d, h));
     EXPECT_FALSE(sinfKatagi(texts(Edition::uz), "5-Q", d, h));
+}
+
+TEST(ListNames, TypingIntoANameBox) {
+    struct Row {
+        const char* matn;
+        const char* belgi;
+        bool vergulsiz;
+        bool mumkin;
+    };
+    const Row rows[] = {
+        {"", " ", false, false},        {"", ",", false, false},       {"Ali", " ", false, true},
+        {"Ali ", " ", false, false},    {"Ali ", ",", false, false},   {"Ali,", ",", false, false},
+        {"Ali", ",", false, true},      {"Ali", ",", true, false},     {"Ali", ".", false, false},
+        {"Ali", "#", false, false},     {"Ali", "\\", false, false},   {"Ali", "'", false, true},
+        {"", "Ш", false, true},
+    };
+    for (const Row& r : rows) EXPECT_EQ(nomBelgisiMumkin(r.matn, r.belgi, r.vergulsiz), r.mumkin) << r.matn << r.belgi;
+    EXPECT_TRUE(nomBelgisiMumkin("Karimov A", ".", true, true));
+}
+
+TEST(ListNames, ListEntryLinesJoinOntoTheNameBox) {
+    std::string birinchi;
+    EXPECT_EQ(ruyxatniQushish("", {"Fizika", "Kimyo", "Biologiya"}, &birinchi), "Fizika, Kimyo, Biologiya");
+    EXPECT_EQ(birinchi, "Fizika");
+    EXPECT_EQ(ruyxatniQushish("Tarix", {"Fizika", "Kimyo"}), "Tarix, Fizika, Kimyo");
+    EXPECT_EQ(ruyxatniQushish("Tarix,", {"Fizika"}), "Tarix,Fizika");
+    EXPECT_EQ(ruyxatniQushish("", {"", "Kimyo", "  ", "   "}), ", Kimyo,    ");
+    EXPECT_EQ(ruyxatniQushish("Tarix", {}), "Tarix");
+    EXPECT_EQ(nomlarniAjratish(ruyxatniQushish("", {"", "Kimyo", "   "})), std::vector<std::string>{"Kimyo"});
+}
+
+// A school entered through the editors alone comes back from its document unchanged,
+// the whole pick-list texts included.
+TEST(ListRecords, ASchoolEnteredThroughTheEditorsSurvivesItsDocument) {
+    for (Edition e : {Edition::uz, Edition::ru}) {
+        School s(e);
+        const ListsTexts& t = s.tx().lists;
+        SinfMalumot sm;
+        sm.ish = sinfStandartIshVaqti(s.sozlamalar, 1, 6);
+        sinfQushish(s, sinfNomi(s.tx(), 5, 1), sm);
+        sinfQushish(s, sinfNomi(s.tx(), 5, 2), sm);
+        katalogdanQushish(s);
+        fanlarniQushish(s, "Fizika2, Kimyo2", {"Fz", t.taLimSoxalari[6], 4});
+        xonalarniQushish(s, "101, 102", 30, 1);
+        UstozMalumot um;
+        um.ish = tuliqIshVaqti(6);
+        um.uslubiykun[3] = true;
+        um.asosiyfan = 2;
+        um.asosiyxona = 1;
+        um.jinsi = s.tx().words.ustozAyol;
+        um.malumoti = t.malumotlar[1];
+        ustozlarniQushish(s, "Karimova N.A., Olimov B.", um);
+        vakantQushish(s);
+        uquvchilarniQushish(s, 1, "Ali Valiyev, Soli Aliyev", {t.profillar[2], "a'lochi", s.tx().words.erkak, 40000});
+        ReadResult r = jadvalniOqish(jadvalMatni(s, SanaFormati{}), e, SanaFormati{});
+        ASSERT_TRUE(r.school);
+        EXPECT_TRUE(r.school->sameData(s));
+        EXPECT_EQ(r.school->ustozbaza[1].malumoti, t.malumotlar[1]);
+        EXPECT_EQ(r.school->fanbaza[29].soxasi, t.taLimSoxalari[6]);
+    }
 }

@@ -31,4 +31,31 @@ int tanlovIndeksi(const std::vector<std::string>& elementlar, std::string_view s
     return -1;
 }
 
+bool nomBelgisiMumkin(std::string_view matn, std::string_view belgi, bool vergulsiz, bool nuqtaMumkin) {
+    if (belgi.size() != 1) return true;
+    const char c = belgi[0];
+    const char oxirgi = matn.empty() ? '\0' : matn.back();
+    if (c == ' ' && (matn.empty() || oxirgi == ' ')) return false;
+    if (c == ',' && (matn.empty() || oxirgi == ',' || oxirgi == ' ' || vergulsiz)) return false;
+    if (c == '.' && !nuqtaMumkin) return false;
+    return std::string_view("/\\?<>#").find(c) == std::string_view::npos;
+}
+
+std::string ruyxatniQushish(std::string_view qutiMatni, const std::vector<std::string>& qatorlar, std::string* birinchi) {
+    std::string quti(qutiMatni);
+    if (qatorlar.empty()) return quti;
+    if (!quti.empty() && quti.back() != ',') quti += ", ";
+    bool boshi = true;
+    for (const std::string& q : qatorlar) {
+        const bool bush = q.empty() || q == " " || q == "  ";
+        if (!bush) {
+            if (!boshi) quti += ", ";
+            quti += q;
+            if (boshi && birinchi) *birinchi = q;
+        }
+        boshi = false;
+    }
+    return quti;
+}
+
 }  // namespace zenkora
