@@ -6,6 +6,7 @@
 #include "engine/lists/catalogue.h"
 #include "engine/lists/class_names.h"
 #include "engine/lists/classes.h"
+#include "engine/lists/list_rows.h"
 #include "engine/lists/names.h"
 #include "engine/lists/pupils.h"
 #include "engine/lists/rooms.h"
@@ -347,4 +348,26 @@ TEST(ListRecords, ASchoolEnteredThroughTheEditorsSurvivesItsDocument) {
         EXPECT_EQ(r.school->ustozbaza[1].malumoti, t.malumotlar[1]);
         EXPECT_EQ(r.school->fanbaza[29].soxasi, t.taLimSoxalari[6]);
     }
+}
+
+TEST(ListRows, RowTextsOfTheFiveLists) {
+    GridMaktab s;
+    int f = s.fan("Fizika");
+    s.fanbaza[f].murakkablik = 9;
+    s.fanbaza[f].soxasi = "  Tabiiy bilimlar";
+    int r = s.xona("101", 25);
+    s.sinf("5-A", 28);
+    UstozMalumot m;
+    m.ish = tuliqIshVaqti(5);
+    m.uslubiykun[2] = m.uslubiykun[4] = true;
+    m.asosiyfan = f;
+    m.bushjoy = true;
+    ustozlarniQushish(s, "Nazarov", m);
+    EXPECT_EQ(fanQatori(s, f), (std::vector<std::string>{"Fizika", "9", "  Tabiiy bilimlar"}));
+    EXPECT_EQ(xonaQatori(s, r), (std::vector<std::string>{"101", "25", ""}));
+    EXPECT_EQ(sinfQatori(s, 1), (std::vector<std::string>{"5-A", "0", "28", "0", "0", "1"}));
+    EXPECT_EQ(ustozQatori(s, 1, ", "),
+              (std::vector<std::string>{"Nazarov", "", "Fizika", "", " Sh,  Ya", " Sh,  Ya", " Se,  Pa", "+"}));
+    EXPECT_EQ(ustozTahririQatori(s, "Nazarov", m, "Fizika", "-"),
+              (std::vector<std::string>{"Nazarov", "", "Fizika", "-", "  Sh,  Ya", "  Sh,  Ya", "Se, Pa", " +"}));
 }
