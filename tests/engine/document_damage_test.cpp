@@ -7,6 +7,7 @@
 #include "document_fixture.h"
 #include "engine/document/document_reader.h"
 #include "engine/document/document_writer.h"
+#include "engine/grid/invariants.h"
 
 using namespace zenkora;
 using namespace zenkora::doctest;
@@ -200,4 +201,19 @@ TEST(DocumentDamage, GroupsThatGoTogetherPlacedApartAreRefused) {
     ASSERT_EQ(lines.at(group1 - 1), "4");
     lines.at(group2) = "6";  // group 2 one period later
     refusedAt(birlashtir(lines), group1, texts(Edition::uz).document.birgaEmas, "groups apart");
+}
+
+TEST(DocumentDamage, OneTeacherOfTwoGroupsTaughtTogetherIsNoConflict) {
+    // The program places such a lesson: the teacher's one cell holds one of the groups, the
+    // class grid both, and the document keeps both.
+    School s = kichikMaktab();
+    const int d = darsQush(s, 1, 2, {{1, 1, {}}, {1, 1, {}}}, true);
+    for (int g = 1; g <= 2; ++g) joylash(s, d, g, 4, 5, toq, 0, 0);
+    sdudfd(s);
+    const std::string doc = jadvalMatni(s);
+    ReadResult r = oqiBilan(doc);
+    ASSERT_TRUE(r.school) << r.error->message;
+    EXPECT_EQ(jadvalMatni(*r.school), doc);
+    EXPECT_EQ(r.school->darsbaza[d].quyilgan[2], 1);
+    EXPECT_TRUE(invariantBuzilishlari(*r.school, 5, true).empty());
 }

@@ -251,7 +251,10 @@ private:
         const darstype& d = s_.darsbaza[i];
         const sinfsoattype& k = s_.sinfbaza[d.sinf].jadval[day][period];
         bool clash = k.dars(h)[g] != 0 || (k.soni(h) != 0 && k.soni(h) != d.guruhsoni);
-        clash = clash || s_.ustozbaza[d.guruhlar[g].ustoz].jadval[day].soatlar[period].dars(h) != 0;
+        // One teacher teaching two groups of a lesson at once has one cell for both: the
+        // program places such lessons, and the class grid still holds every group.
+        const int teacherHolds = s_.ustozbaza[d.guruhlar[g].ustoz].jadval[day].soatlar[period].dars(h);
+        clash = clash || (teacherHolds != 0 && teacherHolds != i);
         // A placement without a room has no room cell, as when a lesson is placed by hand.
         if (room != 0) clash = clash || s_.xonabaza[room].jadval[day].soatlar[period].dars(h) != 0;
         if (clash) throw Refusal{first, &tx_.ustmaUst};

@@ -92,7 +92,10 @@ private:
             xato(joy(), "lesson ", L, " group ", g, " has no teacher in the table (", t, ")");
         } else {
             const soattype& tk = u->jadval[kun].soatlar[soat];
-            if (tk.dars(h) != L || tk.guruh(h) != g || tk.xona(h) != xona || tk.qulf(h) != qulf)
+            // A teacher of two groups of one lesson at once keeps one of them in the cell.
+            const bool birUstoz = !ishVaqti_ && tk.dars(h) == L && tk.guruh(h) != g && tk.guruh(h) >= 1 &&
+                                  tk.guruh(h) <= maxGuruh && d.guruhlar[tk.guruh(h)].ustoz == t;
+            if (!birUstoz && (tk.dars(h) != L || tk.guruh(h) != g || tk.xona(h) != xona || tk.qulf(h) != qulf))
                 xato(joy(), "teacher ", t, " holds lesson ", tk.dars(h), " group ", int(tk.guruh(h)), " room ",
                      int(tk.xona(h)), " lock ", int(tk.qulf(h)), "; class has lesson ", L, " group ", g, " room ", xona,
                      " lock ", qulf);
