@@ -5,7 +5,9 @@
 #include <QTabBar>
 #include <QTreeWidget>
 
+#include "ui/grid/timetable_page.h"
 #include "ui/lists/lists_page.h"
+#include "ui/platform/platform.h"
 #include "ui/load/load_page.h"
 #include "ui/shell/main_window.h"
 #include "ui/substitutions/substitutions_page.h"
@@ -35,7 +37,10 @@ void TForm2::ComboBox9Change() {}
 void TForm2::Button1Click() {}
 
 // Timetable pages.
-void TForm2::TabbedNotebook2Change(int) {}
+void TForm2::TabbedNotebook2Change(int page) {
+    platform().sounds.play(Sound::mhmm);
+    timetablePage->TabbedNotebook2Change(page, sinftanlov, ustoztanlov);
+}
 
 // Substitutions page.
 void TForm2::ComboBox7Change() { hammasiniYoz(substitutionsPage->zamenlist->topLevelItemCount()); }

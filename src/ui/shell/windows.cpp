@@ -1,6 +1,9 @@
 #include "ui/shell/windows.h"
 
+#include <QPointer>
+
 #include "ui/editing/room_choice_window.h"
+#include "ui/grid/timetable_page.h"
 #include "ui/lists/class_editor.h"
 #include "ui/lists/class_name_picker.h"
 #include "ui/lists/pupil_editor.h"
@@ -61,6 +64,9 @@ Windows::Windows(School& s) : school(s) {
     Form20 = made(new TForm20(*this));
     Form31 = made(new TForm31(*this));
     Form32 = made(new TForm32(*this));
+    Form2->timetablePage->setSwatches([colours = QPointer<TForm32>(static_cast<TForm32*>(Form32))](int shape) {
+        return colours ? colours->rang(shape) : TForm32::standartRang(shape);
+    });
 }
 
 Windows::~Windows() {
