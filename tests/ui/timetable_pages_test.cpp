@@ -315,7 +315,13 @@ private slots:
         // Selecting the row paints the overlay.
         list->setCurrentItem(rowOf(L));
         QVERIFY(p.drag.overlayOn(p.sinfr));
+        const int sinfBefore = p.joriysinf;
         const QImage img = shot(p.sinfr);
+        // Painting changes no state that later handlers read.
+        QCOMPARE(p.joriysinf, sinfBefore);
+        QCOMPARE(p.drag.dars, L);
+        QCOMPARE(p.drag.guruh, 1);
+        QVERIFY(!p.drag.davomEtmoqda());
         QVERIFY(probe(img, p.sinfr, 2, 7, 0, stateColour[holatUslubiy]).colourOf > 60);
         QVERIFY(probe(img, p.sinfr, 3, 4, 0, stateColour[holatBand]).colourOf > 60);
         QVERIFY(probe(img, p.sinfr, 1, 1, 0, stateColour[holatIsh]).colourOf > 60);
