@@ -28,6 +28,7 @@ int main(int argc, char** argv) {
     w.Form1->Timer1->stop();
     TForm2& form2 = *w.Form2;
     DocumentCommands::of(form2).buyruqQatori = {QStringLiteral("zenkora"), QString::fromLocal8Bit(argv[1])};
+    form2.boshlanishQadami2();  // the start-up step the splash window runs
     form2.show();
     form2.setGeometry(40, 40, 1500, 900);
     auto settle = [&] {

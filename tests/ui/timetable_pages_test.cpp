@@ -386,10 +386,10 @@ private slots:
         // Widening a day widens all six to a multiple of the periods; narrowing stops at 10 a period.
         p.HeaderControl1->resizeSection(2, 100);
         for (int d = 1; d <= 6; ++d) QCOMPARE(p.HeaderControl1->sectionSize(d), 96);
-        QCOMPARE(p.umumiyr->columnWidth(5), 16 - 2 + 1);
+        QCOMPARE(p.umumiyr->columnWidth(5), 16);  // P = 96 / 6: the cell's P - 2 and two lines
         p.HeaderControl1->resizeSection(4, 50);
         for (int d = 1; d <= 6; ++d) QCOMPARE(p.HeaderControl1->sectionSize(d), 60);
-        QCOMPARE(p.umumiyr->columnWidth(37), 10 - 2 + 1);
+        QCOMPARE(p.umumiyr->columnWidth(37), 10);
         p.HeaderControl1->resizeSection(0, 120);
         QCOMPARE(p.umumiyr->columnWidth(1), 91);
 

@@ -23,7 +23,12 @@ void CellDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, const 
         p->setFont(option.font);
         p->setPen(option.palette.color(QPalette::Text));
         const int align = index.column() < fixedColumns_ && index.column() > 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter;
-        p->drawText(option.rect.adjusted(index.column() > 0 ? 2 : 0, 0, 0, 0), align | Qt::TextDontClip, index.data().toString());
+        // Only the narrow period-number column may run past its edge.
+        const int clip = index.column() == 0 ? int(Qt::TextDontClip) : 0;
+        p->save();
+        if (!clip) p->setClipRect(option.rect);
+        p->drawText(option.rect.adjusted(index.column() > 0 ? 2 : 0, 0, 0, 0), align | clip, index.data().toString());
+        p->restore();
         return;
     }
     if (!tuzuvchi_(index.row(), index.column(), rasm_)) return;

@@ -15,6 +15,16 @@ QSize ChooserTabBar::tabSizeHint(int index) const {
     return {fm.horizontalAdvance(prefix_ + tabText(index)) + 14, fm.height() + 8};
 }
 
+void ChooserTabBar::tabInserted(int index) {
+    QTabBar::tabInserted(index);
+    updateGeometry();
+}
+
+void ChooserTabBar::tabRemoved(int index) {
+    QTabBar::tabRemoved(index);
+    updateGeometry();
+}
+
 void ChooserTabBar::paintEvent(QPaintEvent*) {
     QPainter p(this);
     for (int i = 0; i < count(); ++i) {

@@ -19,6 +19,10 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override;
     QSize tabSizeHint(int index) const override;
+    // Tabs are filled while the page is hidden: tell the layout at once, or it keeps the
+    // empty strip's height.
+    void tabInserted(int index) override;
+    void tabRemoved(int index) override;
 
 private:
     QString prefix_;

@@ -29,6 +29,11 @@ void quietCombo(QComboBox* combo, int index) {
     combo->setCurrentIndex(index);
 }
 
+// The subject, teacher, room and forbidden-subject columns fit their texts.
+void ustunlarniMoslash(QTreeWidget* list) {
+    for (int c = 6; c <= 9 && c < list->columnCount(); ++c) list->resizeColumnToContents(c);
+}
+
 }  // namespace
 
 int TimetablePage::sinfByName(const QString& name) const {
@@ -102,6 +107,7 @@ void TimetablePage::sinfRuyxati() {
         if (c >= 1 && c <= school_->sinfsoni && q(school_->sinfbaza[static_cast<std::size_t>(c)].nomi) == name)
             qatorlarniQush(sinfj, L, ++raqam);
     }
+    ustunlarniMoslash(sinfj);
 }
 
 void TimetablePage::qatorlarniQush(QTreeWidget* list, int dars, int raqam) {
@@ -152,6 +158,7 @@ void TimetablePage::ustozRuyxati(const std::vector<int>& darslar) {
     ustozj->clear();
     int raqam = 0;
     for (int L : darslar) qatorlarniQush(ustozj, L, ++raqam);
+    ustunlarniMoslash(ustozj);
 }
 
 void TimetablePage::sinfjtanlash() {

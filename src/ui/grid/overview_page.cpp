@@ -87,13 +87,20 @@ void TimetablePage::ComboBox6Change() {
         fixedText(umumiyr, r, 0, QString::number(r));
         fixedText(umumiyr, r, 1, rows[i].first, rows[i].second);
     }
+    // The names show whole: the first section grows to the longest one.
+    int longest = 0;
+    const QFontMetrics fm(umumiyr->font());
+    for (const auto& row : rows) longest = std::max(longest, fm.horizontalAdvance(row.first) + 8);
+    if (longest > umumiyr->columnWidth(1)) HeaderControl1->resizeSection(0, longest + 29);
     umumiyr->viewport()->update();
     if (QWidget* f = focusWidget()) f->clearFocus();
 }
 
 void TimetablePage::umumiyUstunKengliklari(int P) {
     umumiyP_ = P;
-    for (int c = 2; c < umumiyr->columnCount(); ++c) ustunkengligi(umumiyr, c, std::max(1, P - 2));
+    // A period column takes the cell width P - 2 plus two grid lines, so N of them fill
+    // their day's header section.
+    for (int c = 2; c < umumiyr->columnCount(); ++c) ustunkengligi(umumiyr, c, std::max(1, P - 1));
 }
 
 void TimetablePage::HeaderControl1SectionResize(int section) {
