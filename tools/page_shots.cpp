@@ -10,10 +10,10 @@
 #include <iostream>
 
 #include "ui/grid/timetable_page.h"
-#include "ui/shell/document_commands.h"
-#include "ui/shell/main_window.h"
-#include "ui/shell/splash_window.h"
-#include "ui/shell/windows.h"
+#include "ui/documents/document_commands.h"
+#include "ui/mainwindow/main_window.h"
+#include "ui/mainwindow/splash_window.h"
+#include "ui/window_set.h"
 
 int main(int argc, char** argv) {
     using namespace zenkora;
@@ -24,13 +24,13 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const bool ru = argc > 3 && QString(argv[3]) == "ru";
     School school(ru ? Edition::ru : Edition::uz);
-    Windows w(school);
-    w.Form1->Timer1->stop();
-    TForm2& form2 = *w.Form2;
-    DocumentCommands::of(form2).buyruqQatori = {QStringLiteral("zenkora"), QString::fromLocal8Bit(argv[1])};
-    form2.boshlanishQadami2();  // the start-up step the splash window runs
-    form2.show();
-    form2.setGeometry(40, 40, 1500, 900);
+    WindowSet w(school);
+    w.splashWindow->Timer1->stop();
+    MainWindow& mainWindow = *w.mainWindow;
+    DocumentCommands::of(mainWindow).buyruqQatori = {QStringLiteral("zenkora"), QString::fromLocal8Bit(argv[1])};
+    mainWindow.boshlanishQadami2();  // the start-up step the splash window runs
+    mainWindow.show();
+    mainWindow.setGeometry(40, 40, 1500, 900);
     auto settle = [&] {
         for (int i = 0; i < 20; ++i) {
             QApplication::processEvents();
@@ -38,13 +38,13 @@ int main(int argc, char** argv) {
         }
     };
     settle();
-    form2.TabbedNotebook1->setCurrentIndex(TForm2::darsJadvali);
+    mainWindow.TabbedNotebook1->setCurrentIndex(MainWindow::darsJadvali);
     const char* names[] = {"sinf", "ustoz", "xona", "maktab"};
     for (int page = 0; page < 4; ++page) {
-        form2.timetablePage->TabbedNotebook2->setCurrentIndex(page);
+        mainWindow.timetablePage->TabbedNotebook2->setCurrentIndex(page);
         settle();
         const QString path = QString::fromLocal8Bit(argv[2]) + names[page] + ".png";
-        form2.screen()->grabWindow(0).save(path);
+        mainWindow.screen()->grabWindow(0).save(path);
         std::cout << path.toStdString() << '\n';
     }
     return 0;

@@ -18,8 +18,8 @@
 #include "engine/grid/page_facts.h"
 #include "engine/samples/school_generator.h"
 #include "ui/grid/timetable_page.h"
-#include "ui/shell/colours_window.h"
-#include "ui/shell/lists_filling.h"
+#include "ui/settings/colours_window.h"
+#include "ui/mainwindow/lists_filling.h"
 
 using namespace zenkora;
 using namespace zenkora::fixture;
@@ -37,8 +37,8 @@ struct Jadval : Dastur {
     TimetablePage& page;
     int sinf = 0, t1 = 0, t2 = 0, t3 = 0, mat = 0, ing = 0, nem = 0, fra = 0, xona = 0;
 
-    explicit Jadval(Edition ed = Edition::uz) : Dastur(ed), page(*form2.timetablePage) {
-        form2.boshlanishQadami2();  // the splash window's start-up step, before a document is read
+    explicit Jadval(Edition ed = Edition::uz) : Dastur(ed), page(*mainWindow.timetablePage) {
+        mainWindow.boshlanishQadami2();  // the splash window's start-up step, before a document is read
         school = makeMidSizeSchool(ed);
         sinf = school.yangiSinf();
         school.sinfbaza[sinf].nomi = "0-Sinov";
@@ -62,7 +62,7 @@ struct Jadval : Dastur {
         fra = subject("Sinov-fra", "SFra", 3);
         xona = school.yangiXona();
         school.xonabaza[xona].nomi = "S-1";
-        auto* colours = qobject_cast<TForm32*>(windows.Form32);
+        auto* colours = windows.coloursWindow;
         for (int i = 0; i < holatlarSoni; ++i) colours->Shape[static_cast<std::size_t>(stateSwatch[i])]->setRang(stateColour[i]);
     }
     int dars(std::initializer_list<std::pair<int, int>> groups, bool together, int halfHours) {
@@ -89,15 +89,15 @@ struct Jadval : Dastur {
 
     // Shows the main window on the timetable page with every pick list filled.
     void open(int subPage) {
-        ruyxatlarniTuldirish(form2);  // the lists page, which the pick lists copy
-        form2.sinflarnitarqatish();
-        form2.fanlarnitarqatish();
-        form2.xonalarnitarqatish();
-        form2.ustozlarnitarqatish();
-        form2.resize(1300, 900);
-        form2.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form2));
-        form2.TabbedNotebook1->setCurrentIndex(TForm2::darsJadvali);
+        ruyxatlarniTuldirish(mainWindow);  // the lists page, which the pick lists copy
+        mainWindow.sinflarnitarqatish();
+        mainWindow.fanlarnitarqatish();
+        mainWindow.xonalarnitarqatish();
+        mainWindow.ustozlarnitarqatish();
+        mainWindow.resize(1300, 900);
+        mainWindow.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&mainWindow));
+        mainWindow.TabbedNotebook1->setCurrentIndex(MainWindow::darsJadvali);
         page.TabbedNotebook2->setCurrentIndex(subPage);
         QCoreApplication::processEvents();
     }
@@ -139,7 +139,7 @@ Probe probe(const QImage& img, QTableWidget* grid, int kun, int soat, int seg, c
     return p;
 }
 
-QString statusText(TForm2& form2) { return form2.statusText(0); }
+QString statusText(MainWindow& mainWindow) { return mainWindow.statusText(0); }
 
 void sendMouse(QWidget* target, QEvent::Type type, QPoint globalPos, Qt::MouseButtons buttons) {
     const QPointF local = target->mapFromGlobal(globalPos);
@@ -210,7 +210,7 @@ private slots:
         QVERIFY(probe(teacher, j.page.ustozr, 1, 6, 6, ish).colourOf > 90);
         QVERIFY(probe(teacher, j.page.ustozr, 1, 6, 12, ish).blackPixels > 0);
         // A colour changed in the colours window shows at the next repaint.
-        qobject_cast<TForm32*>(j.windows.Form32)->Shape[8]->setRang(QColor(10, 200, 10));
+        j.windows.coloursWindow->Shape[8]->setRang(QColor(10, 200, 10));
         QVERIFY(probe(shot(j.page.ustozr), j.page.ustozr, 3, 1, 0, QColor(10, 200, 10)).colourOf > 90);
     }
 
@@ -240,7 +240,7 @@ private slots:
         QCOMPARE(list->topLevelItem(2)->text(2), QString("1/1,5"));
         QCOMPARE(list->topLevelItem(2)->text(5), QString("2"));
         QCOMPARE(list->topLevelItem(2)->text(12), QString::number(b));
-        QCOMPARE(j.form2.statusText(1), QString("Hammasi: %1 ta").arg(j.school.sinfsoni));
+        QCOMPARE(j.mainWindow.statusText(1), QString("Hammasi: %1 ta").arg(j.school.sinfsoni));
     }
 
     void choosersStayInStep() {
@@ -345,7 +345,7 @@ private slots:
             for (const Step& s : steps) {
                 sendMouse(listPort, QEvent::MouseMove, over(s.kun, s.soat, s.y), Qt::LeftButton);
                 QCOMPARE(cursors.screenSlot(), s.slot);
-                QCOMPARE(statusText(j.form2), s.status);
+                QCOMPARE(statusText(j.mainWindow), s.status);
                 QCOMPARE(p.drag.xaftaturi, s.slot == 11 ? 1 : s.slot == 10 ? 2 : s.slot == 12 ? 3 : 0);
             }
             sendMouse(listPort, QEvent::MouseButtonRelease, over(1, 1, 5), Qt::NoButton);
@@ -381,7 +381,7 @@ private slots:
         QCOMPARE(heads, (QStringList{"9", "10", "11", "12", "13", "14"}));
         QCOMPARE(p.umumiyr->item(0, 37)->text(), QString("14"));
         QCOMPARE(p.umumiyr->rowCount(), j.school.ustozsoni + 1);
-        QCOMPARE(j.form2.statusText(1), QString("Hammasi: %1 ta").arg(j.school.ustozsoni));
+        QCOMPARE(j.mainWindow.statusText(1), QString("Hammasi: %1 ta").arg(j.school.ustozsoni));
 
         // Widening a day widens all six to a multiple of the periods; narrowing stops at 10 a period.
         p.HeaderControl1->resizeSection(2, 100);
@@ -401,7 +401,7 @@ private slots:
         QVERIFY(shift2 > 0);
         QCOMPARE(p.umumiyr->rowCount(), shift2 + 1);
         QCOMPARE(p.umumiyr->item(0, 1)->text(), QString("Sinf"));
-        QCOMPARE(j.form2.statusText(1), QString("Hammasi: %1 ta").arg(j.school.sinfsoni));
+        QCOMPARE(j.mainWindow.statusText(1), QString("Hammasi: %1 ta").arg(j.school.sinfsoni));
 
         // No lessons a day: the resize keeps the width asked for and nothing divides by zero.
         j.school.sozlamalar.navbatdarslar = 0;
@@ -426,7 +426,7 @@ private slots:
         p.Xonalarnikorsatish1->trigger();
         QVERIFY(p.xonalarKurinadi && p.Xonalarniberkitish1->isVisible());
         p.umumiyr->setCurrentCell(row, 3);
-        QCOMPARE(j.form2.ustoztanlov, j.t1);
+        QCOMPARE(j.mainWindow.ustoztanlov, j.t1);
         p.axrirlash1->trigger();  // "Taxrirlash" opens the teacher's own page
         QCOMPARE(p.TabbedNotebook2->currentIndex(), int(TimetablePage::ustozlar));
         QCOMPARE(p.ComboBox5->currentText(), QString("A-Sinovchi"));

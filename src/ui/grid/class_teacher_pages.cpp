@@ -10,7 +10,7 @@
 #include "engine/grid/cells.h"
 #include "engine/grid/page_facts.h"
 #include "ui/grid/timetable_page.h"
-#include "ui/shell/qt_text.h"
+#include "ui/widgets/qt_text.h"
 
 namespace zenkora {
 

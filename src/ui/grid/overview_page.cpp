@@ -10,8 +10,8 @@
 #include "engine/grid/cell_picture.h"
 #include "engine/grid/page_facts.h"
 #include "ui/grid/timetable_page.h"
-#include "ui/shell/frame_controls.h"
-#include "ui/shell/qt_text.h"
+#include "ui/widgets/frame_controls.h"
+#include "ui/widgets/qt_text.h"
 
 namespace zenkora {
 

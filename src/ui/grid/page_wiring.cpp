@@ -22,8 +22,8 @@
 #include "ui/grid/chooser_colours.h"
 #include "ui/grid/timetable_page.h"
 #include "ui/platform/cursor_slots.h"
-#include "ui/shell/colours_window.h"
-#include "ui/shell/qt_text.h"
+#include "ui/settings/colours_window.h"
+#include "ui/widgets/qt_text.h"
 
 namespace zenkora {
 
@@ -44,7 +44,7 @@ std::pair<int, int> rowLesson(const QTreeWidgetItem* item) {
 
 }  // namespace
 
-QColor TimetablePage::swatch(int shape) const { return swatch_ ? swatch_(shape) : TForm32::standartRang(shape); }
+QColor TimetablePage::swatch(int shape) const { return swatch_ ? swatch_(shape) : ColoursWindow::standartRang(shape); }
 
 HolatRanglari TimetablePage::holatRanglari() const {
     HolatRanglari r;

@@ -6,7 +6,7 @@
 
 #include "engine/grid/cell_picture.h"
 #include "ui/grid/timetable_page.h"
-#include "ui/shell/qt_text.h"
+#include "ui/widgets/qt_text.h"
 
 namespace zenkora {
 

@@ -15,9 +15,9 @@
 #include <QVBoxLayout>
 
 #include "ui/grid/chooser_colours.h"
-#include "ui/shell/frame_controls.h"
-#include "ui/shell/qt_text.h"
-#include "ui/shell/tool_icons.h"
+#include "ui/widgets/frame_controls.h"
+#include "ui/widgets/qt_text.h"
+#include "ui/widgets/tool_icons.h"
 
 namespace zenkora {
 
