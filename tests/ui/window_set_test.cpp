@@ -2,6 +2,7 @@
 // it: from the shown main window of the program's window set, by its key.
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QToolButton>
@@ -151,6 +152,23 @@ private slots:
         QVERIFY(!prompt->isVisible());
         QVERIFY(backTo(p.w.mainWindow));
         QVERIFY(p.w.mainWindow->isVisible());
+    }
+
+    // The row count of the status bar is never cut, in either edition, however many rows.
+    void theRowCountIsShownWhole() {
+        for (Edition ed : {Edition::uz, Edition::ru}) {
+            School school(ed);
+            WindowSet w(school);
+            w.splashWindow->Timer1->stop();
+            w.mainWindow->show();
+            QLabel* panel = w.mainWindow->statusPanel(1);
+            for (int count : {0, 30, 3750}) {
+                w.mainWindow->hammasiniYoz(count);
+                QCoreApplication::processEvents();
+                const int text = panel->fontMetrics().horizontalAdvance(panel->text());
+                QVERIFY2(panel->contentsRect().width() >= text, qPrintable(panel->text()));
+            }
+        }
     }
 };
 
