@@ -2,7 +2,10 @@
 // it: from the shown main window of the program's window set, by its key.
 #include <QAction>
 #include <QApplication>
+#include <QHeaderView>
 #include <QLabel>
+#include <QTabWidget>
+#include <QTreeWidget>
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QToolButton>
@@ -10,6 +13,7 @@
 
 #include "engine/school/school.h"
 #include "ui/documents/document_commands.h"
+#include "ui/lists/lists_page.h"
 #include "ui/documents/unsaved_changes_prompt.h"
 #include "ui/mainwindow/about_window.h"
 #include "ui/mainwindow/main_window.h"
@@ -167,6 +171,39 @@ private slots:
                 QCoreApplication::processEvents();
                 const int text = panel->fontMetrics().horizontalAdvance(panel->text());
                 QVERIFY2(panel->contentsRect().width() >= text, qPrintable(panel->text()));
+            }
+        }
+    }
+
+    // Columns sized to their contents show their longest text whole, after a font change
+    // too, and the last column reaches the view's right edge.
+    void listColumnsShowTheirLongestTextWhole() {
+        for (Edition ed : {Edition::uz, Edition::ru}) {
+            School school(ed);
+            WindowSet w(school);
+            w.splashWindow->Timer1->stop();
+            w.mainWindow->show();
+            QTreeWidget* list = w.mainWindow->listsPage->list(ListsPage::ustozlar);
+            QVERIFY(list);
+            w.mainWindow->TabbedNotebook1->setCurrentIndex(MainWindow::ruyxatlar);
+            w.mainWindow->listsPage->showTab(ListsPage::ustozlar);
+            auto* row = new QTreeWidgetItem(list);
+            const QString longest = QStringLiteral("Abdurahmonova-Qosimova Gulchehraxon Abdusalomovna");
+            row->setText(1, longest);
+            for (int size : {0, 16}) {
+                if (size) {
+                    QFont f = list->font();
+                    f.setPointSize(size);
+                    list->setFont(f);
+                }
+                QCoreApplication::processEvents();
+                QVERIFY2(list->columnWidth(1) >= QFontMetrics(list->font()).horizontalAdvance(longest),
+                         qPrintable(QString::number(size)));
+                QHeaderView* header = list->header();
+                int last = header->count() - 1;
+                while (last > 0 && header->isSectionHidden(last)) --last;
+                QCOMPARE(header->sectionViewportPosition(last) + header->sectionSize(last) >= list->viewport()->width(),
+                         true);
             }
         }
     }
