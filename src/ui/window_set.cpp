@@ -67,6 +67,9 @@ WindowSet::WindowSet(School& s) : school(s) {
     lessonTimesWindow = made(new LessonTimesWindow(*this));
     aboutWindow = made(new AboutWindow(*this));
     coloursWindow = made(new ColoursWindow(*this));
+
+    // What one window tells the others.
+    QObject::connect(settingsWindow, &SettingsWindow::okBilanYopildi, mainWindow, &MainWindow::sahifaniQaytaQurish);
 }
 
 WindowSet::~WindowSet() {

@@ -36,4 +36,6 @@ void MainWindow::Dasturhaqida1Click() {
 
 void MainWindow::Chiqish1Click() { close(); }
 
+void MainWindow::sahifaniQaytaQurish() { TabbedNotebook1Change(TabbedNotebook1->currentIndex()); }
+
 }  // namespace zenkora
