@@ -73,6 +73,9 @@ WindowSet::WindowSet(School& s) : school(s) {
     mainWindow->timetablePage->setSwatches([colours = QPointer<ColoursWindow>(coloursWindow)](int shape) {
         return colours ? colours->rang(shape) : ColoursWindow::standartRang(shape);
     });
+
+    // What one window tells the others.
+    QObject::connect(settingsWindow, &SettingsWindow::okBilanYopildi, mainWindow, &MainWindow::sahifaniQaytaQurish);
 }
 
 WindowSet::~WindowSet() {

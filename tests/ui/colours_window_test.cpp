@@ -128,10 +128,13 @@ private slots:
         QCOMPARE(o.fayl.uqish(), PreferencesFile::Natija::yuq);
         QVERIFY(o.xatolar.isEmpty());
         QVERIFY(!QFile::exists(o.fayl.yul));
+        // The states show the "Standart" colours, not white; the list background stays white.
+        for (int n = 2; n <= 11; ++n) QCOMPARE(o.coloursWindow.rang(n), ColoursWindow::standartRang(n));
         o.settingsWindow.findChild<QCheckBox*>("CheckBox1")->setChecked(true);
         o.settingsWindow.Button2Click();
         const QList<int> q = o.fayldan();
         QCOMPARE(q.size(), 16);
+        QCOMPARE(q.mid(0, 10), standartFayl.mid(0, 10));
         QCOMPARE(q[11], 1);
         QCOMPARE(q[12], 1);
         QCOMPARE(q[13], 2);

@@ -1,5 +1,6 @@
 #include <QAction>
 #include <QClipboard>
+#include <QFile>
 #include <QComboBox>
 #include <QLabel>
 #include <QTableWidget>
@@ -179,6 +180,21 @@ private slots:
         QCOMPARE(opened.size(), 1);
         QCOMPARE(opened[0], QUrl::fromLocalFile(QStringLiteral(ZENKORA_SOURCE_DIR "/media/help/index.html")));
         QVERIFY(QFileInfo(opened[0].toLocalFile()).isFile());
+        {
+            School russian(Edition::ru);
+            WindowSet r(russian);
+            QList<QUrl> ru;
+            r.platform.desktop.setOpener([&](const QUrl& url) {
+                ru << url;
+                return true;
+            });
+            r.mainWindow->Yoriqnoma1->trigger();
+            QCOMPARE(ru.size(), 1);
+            QCOMPARE(ru[0], QUrl::fromLocalFile(QStringLiteral(ZENKORA_SOURCE_DIR "/media/help/ru/index.html")));
+            QFile page(ru[0].toLocalFile());
+            QVERIFY(page.open(QIODevice::ReadOnly));
+            QVERIFY(QString::fromUtf8(page.readAll()).contains(QStringLiteral("Справка")));
+        }
         // Without the page nothing is opened and nothing is said.
         QTemporaryDir empty;
         setMediaFolder(empty.path());

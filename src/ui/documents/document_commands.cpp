@@ -160,11 +160,23 @@ DocumentCommands::DocumentCommands(MainWindow& mainWindow)
 DocumentCommands::~DocumentCommands() { delete ownPrompt_; }
 
 UnsavedChangesPrompt* DocumentCommands::unsavedChangesPrompt() {
-    if (WindowSet* w = mainWindow_.windows())
-        if (auto* prompt = w->unsavedChangesPrompt) return prompt;
-    if (!ownPrompt_) ownPrompt_ = new UnsavedChangesPrompt(mainWindow_);
-    return ownPrompt_;
+    UnsavedChangesPrompt* prompt = mainWindow_.windows() ? mainWindow_.windows()->unsavedChangesPrompt : nullptr;
+    if (!prompt) {
+        if (!ownPrompt_) ownPrompt_ = new UnsavedChangesPrompt(mainWindow_);
+        prompt = ownPrompt_;
+    }
+    connect(prompt, &UnsavedChangesPrompt::saqlabTugatish, this, &DocumentCommands::saqlabTugatish,
+            Qt::UniqueConnection);
+    connect(prompt, &UnsavedChangesPrompt::saqlamayTugatish, this, &DocumentCommands::saqlamayTugatish,
+            Qt::UniqueConnection);
+    return prompt;
 }
+
+void DocumentCommands::saqlabTugatish() {
+    if (saqlash()) dasturniTugatish();
+}
+
+void DocumentCommands::saqlamayTugatish() { dasturniTugatish(); }
 
 void DocumentCommands::xatoniKursat(const std::string& message) {
     mainWindow_.mymessagedlg(message, DialogKind::error, mbOK, {});

@@ -46,6 +46,9 @@ public:
     // Saves as a titled document is saved, or through the Save dialog when untitled;
     // true when the document was written.
     bool saqlash();
+    // The unsaved-changes prompt's answers: save, then end; end without saving.
+    void saqlabTugatish();
+    void saqlamayTugatish();
     // Runs the Save dialog; true when it ended by writing the document.
     bool saqlashDialogi();
     // The Save dialog's save button was pressed on `name`: true lets the dialog close.

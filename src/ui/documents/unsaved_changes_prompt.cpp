@@ -13,7 +13,6 @@
 
 #include "ui/platform/platform.h"
 #include "ui/platform/window_shape.h"
-#include "ui/documents/document_commands.h"
 #include "ui/mainwindow/main_window.h"
 #include "ui/widgets/qt_text.h"
 
@@ -113,14 +112,9 @@ UnsavedChangesPrompt::UnsavedChangesPrompt(MainWindow& mainWindow) : QDialog(&ma
         moveWindowByPressing(part);
 }
 
-void UnsavedChangesPrompt::SpeedButton1Click() {
-    DocumentCommands& hujjat = DocumentCommands::of(mainWindow_);
-    // Nothing written (a cancelled Save dialog, a failed write): the window stays.
-    if (!hujjat.saqlash()) return;
-    hujjat.dasturniTugatish();
-}
+void UnsavedChangesPrompt::SpeedButton1Click() { emit saqlabTugatish(); }
 
-void UnsavedChangesPrompt::SpeedButton2Click() { DocumentCommands::of(mainWindow_).dasturniTugatish(); }
+void UnsavedChangesPrompt::SpeedButton2Click() { emit saqlamayTugatish(); }
 
 void UnsavedChangesPrompt::SpeedButton3Click() { hide(); }
 

@@ -33,6 +33,12 @@ public:
     QToolButton* SpeedButton3 = nullptr;  // back
     QPushButton* Button1 = nullptr;       // outside the visible area: default and cancel button
 
+signals:
+    // The user's answer; the document commands act on it. Nothing written (a cancelled
+    // Save dialog, a failed write) leaves the window open.
+    void saqlabTugatish();
+    void saqlamayTugatish();
+
 public slots:
     void SpeedButton1Click();
     void SpeedButton2Click();

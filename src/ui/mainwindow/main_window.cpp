@@ -1,5 +1,6 @@
 #include "ui/mainwindow/main_window.h"
 
+#include <algorithm>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -107,7 +108,15 @@ void MainWindow::holatSatriniQurish() {
 QLabel* MainWindow::statusPanel(int panel) const { return panel == 0 ? panel0_ : panel == 1 ? panel1_ : nullptr; }
 
 void MainWindow::setStatusText(int panel, const QString& text) {
-    if (QLabel* l = statusPanel(panel)) l->setText(text);
+    QLabel* l = statusPanel(panel);
+    if (!l) return;
+    l->setText(text);
+    // The count panel is 50 pixels wide, and wider where the count would not fit in it.
+    if (l == panel1_) {
+        const QMargins m = l->contentsMargins();
+        const int needed = l->fontMetrics().horizontalAdvance(text) + m.left() + m.right() + 2 * l->margin() + 8;
+        l->setFixedWidth(std::max(50, needed));
+    }
 }
 
 QString MainWindow::statusText(int panel) const {

@@ -173,6 +173,8 @@ public slots:
     // The page switch, run as the user enters page p.
     void TabbedNotebook1Change(int p);
     void TabbedNotebook1Click();
+    // The page showing is built again (after the settings changed its layout).
+    void sahifaniQaytaQurish();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

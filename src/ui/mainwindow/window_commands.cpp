@@ -27,7 +27,7 @@ void MainWindow::Fonrangi1Click() {
 
 void MainWindow::Yoriqnoma1Click() {
     // A help page that cannot be opened leaves everything as it was, without a message.
-    platform().desktop.openHelp();
+    platform().desktop.openHelp(tx().edition);
 }
 
 void MainWindow::Dasturhaqida1Click() {
@@ -35,5 +35,7 @@ void MainWindow::Dasturhaqida1Click() {
 }
 
 void MainWindow::Chiqish1Click() { close(); }
+
+void MainWindow::sahifaniQaytaQurish() { TabbedNotebook1Change(TabbedNotebook1->currentIndex()); }
 
 }  // namespace zenkora

@@ -24,10 +24,12 @@ bool Desktop::startSecondInstance(const QString& documentPath) const {
     return launcher_(QCoreApplication::applicationFilePath(), {QFileInfo(documentPath).absoluteFilePath()});
 }
 
-QString Desktop::helpFile() { return mediaPath("help/index.html"); }
+QString Desktop::helpFile(Edition edition) {
+    return mediaPath(edition == Edition::ru ? "help/ru/index.html" : "help/index.html");
+}
 
-bool Desktop::openHelp() const {
-    const QString file = helpFile();
+bool Desktop::openHelp(Edition edition) const {
+    const QString file = helpFile(edition);
     // A missing help page leaves the program as it was, without a message.
     if (!QFileInfo::exists(file)) return false;
     return openFile(file);

@@ -4,6 +4,8 @@
 #include <QUrl>
 #include <functional>
 
+#include "texts/texts.h"
+
 namespace zenkora {
 
 // What the program asks of the desktop: opening files and addresses, starting another
@@ -22,9 +24,10 @@ public:
     // Starts a second instance of this program on a document.
     bool startSecondInstance(const QString& documentPath) const;
 
-    // Opens the program's own help page in the browser; false when it cannot.
-    bool openHelp() const;
-    static QString helpFile();
+    // Opens the program's own help page, in the edition's language, in the browser;
+    // false when it cannot.
+    bool openHelp(Edition edition) const;
+    static QString helpFile(Edition edition);
 
     void setOpener(Opener opener) { opener_ = std::move(opener); }
     void setLauncher(Launcher launcher) { launcher_ = std::move(launcher); }

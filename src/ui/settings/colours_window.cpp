@@ -214,6 +214,11 @@ void ColoursWindow::Button1Click() {
     hide();
 }
 
+void ColoursWindow::standartHolatRanglari() {
+    for (int n = birinchi + 1; n <= oxirgi; ++n) Shape[n]->setRang(standartRang(n));
+    emit ranglarUzgardi();
+}
+
 void ColoursWindow::Button2Click() {
     rangtanlov = rangtanlovYuq;
     if (lists_) lists_->ColorDialog1 = QColor(255, 255, 255);

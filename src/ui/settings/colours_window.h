@@ -60,6 +60,8 @@ public:
     QColor rang(int n) const { return Shape[n]->rang(); }
     // The "Standart" colour of Shape<n>.
     static QColor standartRang(int n);
+    // The state swatches (all but the list background) take their "Standart" colours.
+    void standartHolatRanglari();
 
     // Writes the preferences file; false (window left open, timer idle) on failure.
     std::function<bool()> Button5Click;

@@ -124,6 +124,8 @@ void LessonTimesWindow::Button2Click() {
     hide();
 }
 
+void LessonTimesWindow::reject() { Button2Click(); }
+
 void LessonTimesWindow::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     maktabdanYuklash();

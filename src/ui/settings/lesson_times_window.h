@@ -48,6 +48,7 @@ public slots:
 protected:
     void showEvent(QShowEvent* e) override;
     void hideEvent(QHideEvent* e) override;
+    void reject() override;  // Esc cancels
 
 private:
     DarsVaqtlari jadvaldan() const;

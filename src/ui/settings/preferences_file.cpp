@@ -87,7 +87,12 @@ bool PreferencesFile::yozish() {
 }
 
 PreferencesFile::Natija PreferencesFile::uqish() {
-    if (!QFile::exists(yul)) return Natija::yuq;
+    if (!QFile::exists(yul)) {
+        // First start: the lesson states get the "Standart" colours rather than a blank
+        // white, which would hide them; the file written next holds them.
+        if (colours_) colours_->standartHolatRanglari();
+        return Natija::yuq;
+    }
     Preferences p = joriy();
     const std::optional<PreferencesRead> r = faylniUqish(yul.toStdString(), p);
     if (!r) {

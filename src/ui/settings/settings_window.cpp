@@ -367,12 +367,7 @@ void SettingsWindow::ochish() {
 void SettingsWindow::Button2Click() {
     nastroyka();
     hide();
-    if (mainWindow_) {
-        // The page showing is rebuilt in the new layout.
-        auto* pages = qobject_cast<QTabWidget*>(asosiyOynadan(mainWindow_, "TabbedNotebook1"));
-        if (pages && mainWindow_->metaObject()->indexOfMethod("TabbedNotebook1Change(int)") >= 0)
-            QMetaObject::invokeMethod(mainWindow_, "TabbedNotebook1Change", Q_ARG(int, pages->currentIndex()));
-    }
+    emit okBilanYopildi();
     if (platform_) platform_->sounds.play(Sound::ciqish);
     if (writePreferences_) writePreferences_();
 }

@@ -92,6 +92,8 @@ public:
 signals:
     // After the settings were put in force.
     void nastroykaQilindi();
+    // OK closed the window: the main window rebuilds the page it shows in the new layout.
+    void okBilanYopildi();
 
 public slots:
     void Button2Click();

@@ -45,16 +45,17 @@ QTreeWidget* listView(QWidget* parent, const char* name, const std::vector<std::
     list->setColumnCount(headers.size());
     list->setHeaderLabels(headers);
     QHeaderView* header = list->header();
-    header->setStretchLastSection(false);
+    // What is left of the view's width goes to the last column shown.
+    header->setStretchLastSection(true);
     header->setMinimumSectionSize(0);
-    const QFontMetrics metrics(header->font());
     int column = 0;
     for (int width : widths) {
         if (column >= headers.size()) break;
         if (width == 0) {
             list->setColumnHidden(column, true);
         } else if (width < 0) {
-            list->setColumnWidth(column, metrics.horizontalAdvance(headers[column]) + 24);
+            // Sized to its longest text, header included, again whenever rows or the font change.
+            header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
         } else {
             list->setColumnWidth(column, width);
         }

@@ -22,7 +22,7 @@ void ustunkengligi(QTableWidget* grid, int column, int width);
 // A toolbar button: picture above caption, with its hint as tooltip.
 QToolButton* speedButton(QWidget* parent, const char* name, const std::string& caption, ToolIcon icon);
 
-// A list view whose columns are (caption, width): width -1 sizes itself to the view,
+// A list view whose columns are (caption, width): width -1 sizes a column to its longest text,
 // width 0 hides a column that carries a record number or a marker.
 QTreeWidget* listView(QWidget* parent, const char* name, const std::vector<std::string>& captions,
                       std::initializer_list<int> widths);
