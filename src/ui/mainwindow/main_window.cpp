@@ -60,7 +60,7 @@ void MainWindow::sahifalarniQurish() {
     listsPage = new ListsPage(t);
     loadPage = new LoadPage(t);
     timetablePage = new TimetablePage(t);
-    substitutionsPage = new SubstitutionsPage(t);
+    substitutionsPage = new SubstitutionsPage(school_, this);
     TabbedNotebook1->addTab(listsPage, q(t.shell.sahifalar[0]));
     TabbedNotebook1->addTab(loadPage, q(t.shell.sahifalar[1]));
     TabbedNotebook1->addTab(timetablePage, q(t.shell.sahifalar[2]));

@@ -38,7 +38,7 @@ void MainWindow::Button1Click() {}
 void MainWindow::TabbedNotebook2Change(int) {}
 
 // Substitutions page.
-void MainWindow::ComboBox7Change() { hammasiniYoz(substitutionsPage->zamenlist->topLevelItemCount()); }
+void MainWindow::ComboBox7Change() { hammasiniYoz(substitutionsPage->ComboBox7Change()); }
 
 // Printing.
 void MainWindow::SpeedButton10Click() {}
