@@ -61,8 +61,11 @@ School maktab(Edition ed = Edition::uz) {
         d.sinf = static_cast<uint8_t>(sinfi);
         d.guruhsoni = 1;
         d.haftasoat[1] = 4;
-        d.juftligi = "-";
-        d.guruhlar[1] = {static_cast<uint8_t>(f), static_cast<uint8_t>(t), static_cast<uint8_t>(x ? 1 : 0), {0, static_cast<uint8_t>(x)}, 0, "-", 0};
+        guruhtype& g = d.guruhlar[1];
+        g.fan = static_cast<uint8_t>(f);
+        g.ustoz = static_cast<uint8_t>(t);
+        g.biriktirilgan = x ? 1 : 0;
+        g.xona[1] = static_cast<uint8_t>(x);
         return L;
     };
     const int L = dars(c, aliyev, r31), M = dars(c2, bekov, 0);

@@ -167,14 +167,12 @@ void MainWindow::qushish1Click() {
     const int page = TabbedNotebook1->currentIndex();
     if (page == ruyxatlar) SpeedButton1Click();
     if (page == yuklamalar && loadPage->TabSet2->currentIndex() == LoadPage::darslar) SpeedButton4Click();
-    if (page == almashtirishlar) substitutionsPage->SpeedButton46Click();
 }
 
 void MainWindow::uchirish1Click() {
     const int page = TabbedNotebook1->currentIndex();
     if (page == ruyxatlar) SpeedButton2Click();
     if (page == yuklamalar) SpeedButton6Click();
-    if (page == almashtirishlar) substitutionsPage->SpeedButton48Click();
 }
 
 void MainWindow::Eksport1Click() { Chopetish1Click(); }
