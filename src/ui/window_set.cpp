@@ -21,6 +21,7 @@
 #include "ui/mainwindow/splash_window.h"
 #include "ui/documents/unsaved_changes_prompt.h"
 #include "ui/substitutions/substitution_editor.h"
+#include "ui/substitutions/substitution_help.h"
 
 namespace zenkora {
 
@@ -64,8 +65,9 @@ WindowSet::WindowSet(School& s) : school(s) {
     transferWizard = made(new TransferWizard(mainWindow));
     checkReport = made(placeholder("Form25", mainWindow));
     changeConfirmation = made(placeholder("Form26", mainWindow));
-    substitutionEditor = made(new SubstitutionEditor(mainWindow));
-    substitutionHelp = made(placeholder("Form29", mainWindow));
+    substitutionEditor = made(new SubstitutionEditor(school, &platform, mainWindow));
+    substitutionHelp = made(new SubstitutionHelp(school, &platform, mainWindow));
+    QObject::connect(substitutionEditor, &SubstitutionEditor::saved, mainWindow, &MainWindow::ComboBox7Change);
     printWizard = made(placeholder("Form30", mainWindow));
     lessonTimesWindow = made(new LessonTimesWindow(*this));
     aboutWindow = made(new AboutWindow(*this));

@@ -23,6 +23,7 @@ class RoomPicker;
 class SettingsWindow;
 class SplashWindow;
 class SubstitutionEditor;
+class SubstitutionHelp;
 class TeacherEditor;
 class TransferWizard;
 class UnsavedChangesPrompt;
@@ -78,7 +79,7 @@ public:
     QDialog* checkReport = nullptr;                      // Form25
     QDialog* changeConfirmation = nullptr;               // Form26
     SubstitutionEditor* substitutionEditor = nullptr;    // Form28
-    QDialog* substitutionHelp = nullptr;                 // Form29
+    SubstitutionHelp* substitutionHelp = nullptr;        // Form29
     QDialog* printWizard = nullptr;                      // Form30
     LessonTimesWindow* lessonTimesWindow = nullptr;      // Form20
     AboutWindow* aboutWindow = nullptr;                  // Form31

@@ -196,7 +196,7 @@ private slots:
         QCOMPARE(w->listsPage->fanlist->selectedItems().size(), 3);
         QCOMPARE(QApplication::focusWidget(), w->listsPage->fanlist);
 
-        addRows(w->substitutionsPage->zamenlist, 2);
+        school.zamensoni = 2;  // the page lists the table as it is entered
         w->TabbedNotebook1->setCurrentIndex(3);
         press(QKeySequence("Ctrl+A"));
         QCOMPARE(w->substitutionsPage->zamenlist->selectedItems().size(), 2);
@@ -212,7 +212,7 @@ private slots:
 
     void pageSwitchShowsThePageAndItsCount() {
         addRows(w->listsPage->sinflist, 4);
-        addRows(w->substitutionsPage->zamenlist, 2);
+        school.zamensoni = 2;  // the page lists the table as it is entered
         school.sinfsoni = 4;
         w->TabbedNotebook1->setCurrentIndex(3);
         QVERIFY(w->substitutionsPage->isVisible());

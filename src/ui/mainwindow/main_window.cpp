@@ -65,7 +65,7 @@ void MainWindow::sahifalarniQurish() {
     connect(timetablePage, &TimetablePage::statusText, this, &MainWindow::setStatusText);
     connect(timetablePage, &TimetablePage::sinfTanlandi, this, [this](int c) { sinftanlov = c; });
     connect(timetablePage, &TimetablePage::ustozTanlandi, this, [this](int t) { ustoztanlov = t; });
-    substitutionsPage = new SubstitutionsPage(t);
+    substitutionsPage = new SubstitutionsPage(school_, this);
     TabbedNotebook1->addTab(listsPage, q(t.shell.sahifalar[0]));
     TabbedNotebook1->addTab(loadPage, q(t.shell.sahifalar[1]));
     TabbedNotebook1->addTab(timetablePage, q(t.shell.sahifalar[2]));

@@ -43,7 +43,7 @@ void MainWindow::TabbedNotebook2Change(int page) {
 }
 
 // Substitutions page.
-void MainWindow::ComboBox7Change() { hammasiniYoz(substitutionsPage->zamenlist->topLevelItemCount()); }
+void MainWindow::ComboBox7Change() { hammasiniYoz(substitutionsPage->ComboBox7Change()); }
 
 // Printing.
 void MainWindow::SpeedButton10Click() {}

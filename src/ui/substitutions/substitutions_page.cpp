@@ -8,13 +8,25 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <QHeaderView>
+#include <QKeyEvent>
+
+#include "engine/substitutions/substitution_records.h"
+#include "ui/mainwindow/main_window.h"
+#include "ui/platform/platform.h"
+#include "ui/settings/list_appearance_sort.h"
+#include "ui/substitutions/substitution_editor.h"
+#include "ui/substitutions/substitution_help.h"
 #include "ui/widgets/frame_controls.h"
 #include "ui/widgets/qt_text.h"
+#include "ui/window_set.h"
 
 namespace zenkora {
 
-SubstitutionsPage::SubstitutionsPage(const Texts& tx, QWidget* parent) : QWidget(parent) {
+SubstitutionsPage::SubstitutionsPage(School& school, MainWindow* owner)
+    : QWidget(owner), school_(school), owner_(owner) {
     setObjectName("SubstitutionsPage");
+    const Texts& tx = school.tx();
     const ShellTexts& t = tx.shell;
 
     TabControl3 = new QFrame(this);
@@ -72,6 +84,98 @@ SubstitutionsPage::SubstitutionsPage(const Texts& tx, QWidget* parent) : QWidget
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(TabControl3);
+
+    zamenlist->header()->setSectionsClickable(true);
+    zamenlist->installEventFilter(this);
+    connect(zamenlist->header(), &QHeaderView::sectionClicked, this, &SubstitutionsPage::zamenlistColumnClick);
+    connect(zamenlist, &QTreeWidget::itemDoubleClicked, this, [this] { SpeedButton47Click(); });
+    connect(SpeedButton46, &QToolButton::clicked, this, &SubstitutionsPage::SpeedButton46Click);
+    connect(SpeedButton47, &QToolButton::clicked, this, &SubstitutionsPage::SpeedButton47Click);
+    connect(SpeedButton48, &QToolButton::clicked, this, &SubstitutionsPage::SpeedButton48Click);
+    connect(UpDown12, &QToolButton::clicked, this, &SubstitutionsPage::UpDown12Click);
+    connect(UpDown11, &QToolButton::clicked, this, &SubstitutionsPage::UpDown11Click);
+}
+
+int SubstitutionsPage::ComboBox7Change() {
+    zamenlist->clear();
+    const std::string ustoz = s(ComboBox7->currentText());
+    const bool hammasi = ComboBox7->currentIndex() <= 0;
+    int zamenqatorlar = 0;
+    for (const ZamenQatori& r : zamenQatorlari(school_, hammasi ? nullptr : &ustoz, mintaqaSanaFormati())) {
+        ++zamenqatorlar;
+        auto* it = new QTreeWidgetItem(zamenlist);
+        const std::string matnlar[] = {std::to_string(zamenqatorlar), r.sanaMatni, r.xafta, r.kun, r.soat,
+                                       r.sinf, r.boredi, r.uzgardi, std::to_string(r.zamen)};
+        for (int c = 0; c <= sekret; ++c) it->setText(c, q(matnlar[c]));
+    }
+    return zamenqatorlar;
+}
+
+void SubstitutionsPage::ogohlantirish(const std::string& matn) {
+    owner_->platform().sounds.beep();
+    owner_->mymessagedlg(matn, DialogKind::warning, mbOK, {school_.tx().shell.tugmaOk});
+}
+
+void SubstitutionsPage::SpeedButton46Click() {
+    if (WindowSet* w = owner_->windows()) w->substitutionHelp->ochish();
+}
+
+void SubstitutionsPage::SpeedButton47Click() {
+    const QList<QTreeWidgetItem*> tanlangan = zamenlist->selectedItems();
+    if (tanlangan.size() != 1) return ogohlantirish(school_.tx().substitutions.taxrirQatorYuq);
+    if (WindowSet* w = owner_->windows()) w->substitutionEditor->edit(tanlangan.front()->text(sekret).toInt());
+}
+
+void SubstitutionsPage::SpeedButton48Click() {
+    const SubstitutionsTexts& t = school_.tx().substitutions;
+    const QList<QTreeWidgetItem*> tanlangan = zamenlist->selectedItems();
+    if (tanlangan.isEmpty()) return ogohlantirish(t.uchirishQatorYuq);
+    owner_->platform().sounds.beep();
+    const std::string& savol = tanlangan.size() == 1 ? t.uchirishSavoliBir : t.uchirishSavoliKup;
+    const ShellTexts& sh = school_.tx().shell;
+    if (owner_->mymessagedlg(savol, DialogKind::confirmation, mbOK | mbCancel, {sh.tugmaHa, sh.tugmaYuq}) != mrOk) return;
+    std::vector<int> raqamlar;
+    for (const QTreeWidgetItem* it : tanlangan) raqamlar.push_back(it->text(sekret).toInt());
+    zamenlarniUchirish(school_, raqamlar);
+    owner_->platform().sounds.play(Sound::udalit);
+    owner_->ComboBox7Change();
+}
+
+void SubstitutionsPage::UpDown12Click() {
+    if (ComboBox7->currentIndex() > 0) ComboBox7->setCurrentIndex(ComboBox7->currentIndex() - 1);  // refills
+    else owner_->ComboBox7Change();
+}
+
+void SubstitutionsPage::UpDown11Click() {
+    if (ComboBox7->currentIndex() < ComboBox7->count() - 1) ComboBox7->setCurrentIndex(ComboBox7->currentIndex() + 1);
+    else owner_->ComboBox7Change();
+}
+
+void SubstitutionsPage::zamenlistColumnClick(int ustun) {
+    if (ustun <= 0 || ustun >= sekret) return;  // the row numbers do not sort
+    teskari_ = ustun == saralashUstuni_ ? !teskari_ : false;
+    saralashUstuni_ = ustun;
+    if (ustun == 1) {
+        sanabilansaralash(zamenlist, teskari_ ? -1 : 1, mintaqaSanaFormati());
+    } else {
+        zamenlist->sortItems(ustun, teskari_ ? Qt::DescendingOrder : Qt::AscendingOrder);
+    }
+    qatorlarniRaqamlash();
+}
+
+void SubstitutionsPage::qatorlarniRaqamlash() {
+    for (int i = 0; i < zamenlist->topLevelItemCount(); ++i) zamenlist->topLevelItem(i)->setText(0, QString::number(i + 1));
+}
+
+bool SubstitutionsPage::eventFilter(QObject* o, QEvent* e) {
+    if (o == zamenlist && e->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(e)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            SpeedButton47Click();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(o, e);
 }
 
 }  // namespace zenkora

@@ -1,22 +1,32 @@
 #pragma once
 #include <QWidget>
 
-#include "texts/texts.h"
+#include "engine/school/school.h"
 
 class QComboBox;
 class QFrame;
-class QTabBar;
 class QToolButton;
 class QTreeWidget;
 
 namespace zenkora {
 
+class MainWindow;
+
 // The substitutions page of the main window: a tab control framing the toolbar, the
-// teacher filter strip and the substitution list.
+// teacher filter strip and the substitution list, with the page's commands.
 class SubstitutionsPage : public QWidget {
     Q_OBJECT
 public:
-    SubstitutionsPage(const Texts& tx, QWidget* parent = nullptr);
+    SubstitutionsPage(School& school, MainWindow* owner);
+
+    // Refills the list from the table under the teacher filter; returns the rows shown.
+    int ComboBox7Change();
+
+    void SpeedButton46Click();  // add: where substitutions are entered
+    void SpeedButton47Click();  // change the selected record
+    void SpeedButton48Click();  // delete the selected records
+    void UpDown12Click();       // previous teacher
+    void UpDown11Click();       // next teacher
 
     QWidget* TabControl3 = nullptr;
     QWidget* Panel12 = nullptr;
@@ -31,6 +41,22 @@ public:
     QComboBox* ComboBox7 = nullptr;
     QToolButton* UpDown11 = nullptr;
     QTreeWidget* zamenlist = nullptr;
+
+    // The hidden column holding the record number of a row.
+    static constexpr int sekret = 8;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void zamenlistColumnClick(int ustun);
+    void qatorlarniRaqamlash();
+    void ogohlantirish(const std::string& matn);
+
+    School& school_;
+    MainWindow* owner_;
+    int saralashUstuni_ = -1;
+    bool teskari_ = false;
 };
 
 }  // namespace zenkora
