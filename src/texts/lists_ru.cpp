@@ -71,6 +71,37 @@ ListsTexts listsTextsRu() {
 
     t.katalogSigmadiOldi = "Количество предметов достигло 60: не добавлено предметов каталога: ";
     t.katalogSigmadiKeyin = ".";
+    t.katalogSavol = "    Joriy fanlar ro'yxati saqlangan holda, yangi ro'yxat qo'shilmoqda. Maylimi?       ";
+    t.taxrirTanlanmadi = "Выберите строку для редактрования";
+    t.uchirishTanlanmadi = "Выберите строку для удаления";
+    t.uchirishSavol = " удалён из списка. Можно?";
+    t.qolganlariSavol = "Удалить остальные отмеченные?";
+    t.yanaKiritasizmi = "    Сведение добавлено. Введите дополнительные сведение?       ";
+    t.fanOyna = "Предмет";
+    t.fanQushish = "Добавления предмета";
+    t.fanXossalari = "Свойства предмета";
+    t.fanNomiYorligi = "Название предмета";
+    t.fanQisqaYorligi = "Сокрашение";
+    t.fanMurakkablikYorligi = "Уровень трудности";
+    t.fanSoxaYorligi = "Образовательная область";
+    t.fanNomiBush = "Не могу сохранить данные: название предмета не задан.";
+    t.fanTakrorOldi = "Повторение предмет \"";
+    t.fanTakrorKeyin = "\". Просба проверить";
+    t.fanlarTuldi = "Не могу сохранить данные: количество данные уже 60.";
+    t.fanRuyxatiIzohi = "Добавка к списку предметов";
+    t.ok = "ОК";
+    t.chiqish = "Отмена";
+    t.oynaniYopish = "Закрить";
+    t.ustozTakrorOldi = "Повторение учителл \"";
+    t.ustozTakrorKeyin = "\". Просба проверить";
+    t.ustozlarTuldi = "Не могу сохранить данные: количество данные уже 255.";
+    t.sinfTanlanmadi = "O'quvchi qo'shish uchun sinf tanlanmadi!";
+    t.sinfQushish = "Добавления класса";
+    t.sinfUquvchiSoni = "Учеников:";
+    t.yangiSinfTanlanmadi = " Не могу сохранить данные: название класса не задан. ";
+    t.sinfToldiOldi = " sinfdagi o'quvchilar soni belgilangan ";
+    t.sinfToldiKeyin = " tadan ortib ketdi.\n\rOrtiqchasini saqlash mumkin emas!";
+    t.uquvchiNomiBush = "Не могу сохранить данные: ФИО учащегося не задан.";
     return t;
 }
 

@@ -46,6 +46,25 @@ struct ListsTexts {
 
     // The catalogue command when the subject table filled before the end.
     std::string katalogSigmadiOldi, katalogSigmadiKeyin;
+    std::string katalogSavol;  // subjects exist: add the catalogue beside them?
+
+    // The lists page's commands.
+    std::string taxrirTanlanmadi;    // Edit without a row
+    std::string uchirishTanlanmadi;  // Delete without a row
+    std::string uchirishSavol;       // after the names and a line break
+    std::string qolganlariSavol;     // go on with the other selected rows?
+    std::string yanaKiritasizmi;     // after an add pass
+
+    // The subject editor.
+    std::string fanOyna, fanQushish, fanXossalari, fanNomiYorligi, fanQisqaYorligi, fanMurakkablikYorligi,
+        fanSoxaYorligi, fanNomiBush, fanTakrorOldi, fanTakrorKeyin, fanlarTuldi, fanRuyxatiIzohi;
+    std::string ok, chiqish, oynaniYopish;
+
+    // The teacher editor's and the pupil filter's refusals.
+    std::string ustozTakrorOldi, ustozTakrorKeyin, ustozlarTuldi, sinfTanlanmadi;
+
+    // The class and pupil editors.
+    std::string sinfQushish, sinfUquvchiSoni, yangiSinfTanlanmadi, sinfToldiOldi, sinfToldiKeyin, uquvchiNomiBush;
 };
 
 ListsTexts listsTextsUz();

@@ -72,6 +72,37 @@ ListsTexts listsTextsUz() {
 
     t.katalogSigmadiOldi = "Fanlar soni 60 taga yetdi: katalogning ";
     t.katalogSigmadiKeyin = " ta fani qo'shilmadi.";
+    t.katalogSavol = "    Joriy fanlar ro'yxati saqlangan holda, yangi ro'yxat qo'shilmoqda. Maylimi?       ";
+    t.taxrirTanlanmadi = "Taxrirlash uchun qator tanlanmadi!";
+    t.uchirishTanlanmadi = "O'chirish uchun qator tanlanmadi!";
+    t.uchirishSavol = " Ro'yxatdan o'chirilmoqda. Maylimi?";
+    t.qolganlariSavol = "Qolgan belgilanganlar o'chirilsinmi?";
+    t.yanaKiritasizmi = "    Ma'lumot qo'shildi. Yana kiritasizmi?       ";
+    t.fanOyna = "Fan";
+    t.fanQushish = "Fan qo'shish";
+    t.fanXossalari = "Fan xossalari";
+    t.fanNomiYorligi = "Fan(lar) nomi";
+    t.fanQisqaYorligi = "Qisqacha nomlanishi: ";
+    t.fanMurakkablikYorligi = "Murakkablik darajasi ";
+    t.fanSoxaYorligi = "Ta'lim soxasi";
+    t.fanNomiBush = "\"Fan(lar) nomi\" kiritilmadi. Saqlash mumkin emas!";
+    t.fanTakrorOldi = "\"";
+    t.fanTakrorKeyin = "\" bu fan  takroran kiritilmoqda. Iltimos tekshiring.";
+    t.fanlarTuldi = "Fanlar soni 60 taga yetdi. Endi saqlash mumkin emas!";
+    t.fanRuyxatiIzohi = "Fanlar ro'yxatini qo'shish";
+    t.ok = "Ok";
+    t.chiqish = "Chiqish";
+    t.oynaniYopish = "Oynani yopish";
+    t.ustozTakrorOldi = "\"";
+    t.ustozTakrorKeyin = "\" bu ustoz takroran kiritilmoqda. Iltimos tekshiring.";
+    t.ustozlarTuldi = "Ustozlar soni 255 taga yetdi. Endi saqlash mumkin emas!";
+    t.sinfTanlanmadi = "O'quvchi qo'shish uchun sinf tanlanmadi!";
+    t.sinfQushish = "Sinf qo'shish";
+    t.sinfUquvchiSoni = "O'quvchi soni:";
+    t.yangiSinfTanlanmadi = " Yangi sinf tanlanmadi. Saqlash mumkin emas! ";
+    t.sinfToldiOldi = " sinfdagi o'quvchilar soni belgilangan ";
+    t.sinfToldiKeyin = " tadan ortib ketdi.\n\rOrtiqchasini saqlash mumkin emas!";
+    t.uquvchiNomiBush = "\"Familiyasi, ismi, sharifi\" kiritilmadi. Saqlash mumkin emas!";
     return t;
 }
 

@@ -7,6 +7,11 @@
 #include "ui/lists/class_editor.h"
 #include "ui/lists/class_name_picker.h"
 #include "ui/lists/pupil_editor.h"
+#include "ui/lists/subject_editor.h"
+#include "ui/lists/lists_page.h"
+#include <QComboBox>
+#include <QToolButton>
+#include <QTreeWidget>
 #include "ui/lists/teacher_editor.h"
 #include "ui/load/copy_wizard.h"
 #include "ui/load/lesson_class_picker.h"
@@ -45,7 +50,7 @@ WindowSet::WindowSet(School& s) : school(s) {
     mainWindow = made(new MainWindow(school, this));
     classEditor = made(new ClassEditor(*this));
     teacherEditor = made(new TeacherEditor(*this));
-    subjectEditor = made(placeholder("Form5", mainWindow));
+    subjectEditor = made(new SubjectEditor(school, platform, *mainWindow));
     roomEditor = made(placeholder("Form6", mainWindow));
     lessonEditor = made(new LessonEditor(mainWindow));
     listEntryDialog = made(placeholder("Form8", mainWindow));  // leaves the clipboard alone: it may hold the user's work
@@ -78,6 +83,38 @@ WindowSet::WindowSet(School& s) : school(s) {
 
     // What one window tells the others.
     QObject::connect(settingsWindow, &SettingsWindow::okBilanYopildi, mainWindow, &MainWindow::sahifaniQaytaQurish);
+    wireLists();
+}
+
+void WindowSet::wireLists() {
+    MainWindow* m = mainWindow;
+    ListsPage* p = m->listsPage;
+    QObject::connect(p->SpeedButton1, &QToolButton::clicked, m, &MainWindow::SpeedButton1Click);
+    QObject::connect(p->SpeedButton2, &QToolButton::clicked, m, &MainWindow::SpeedButton2Click);
+    QObject::connect(p->SpeedButton3, &QToolButton::clicked, m, &MainWindow::SpeedButton3Click);
+    QObject::connect(p->SpeedButton12, &QToolButton::clicked, m, &MainWindow::SpeedButton12Click);
+    QObject::connect(p->SpeedButton43, &QToolButton::clicked, m, &MainWindow::SpeedButton43Click);
+    QObject::connect(p->ComboBox1, &QComboBox::activated, m, &MainWindow::ComboBox1Change);
+    for (int tab = 0; tab < 5; ++tab)
+        QObject::connect(p->list(tab), &QTreeWidget::itemDoubleClicked, m, &MainWindow::SpeedButton3Click);
+    classEditor->setPicker(classNamePicker, m);
+    pupilEditor->setSchool(&school, m);
+    QObject::connect(classEditor, &ClassEditor::sinfQushildi, m, [m](int c) { m->ruyxatQatoriQush(ListsPage::sinflar, c); });
+    QObject::connect(classEditor, &ClassEditor::sanoqUzgardi, m, [m] {
+        m->hammasiniYoz(m->school().sinfsoni);
+        m->sinflarnitarqatish();
+    });
+    QObject::connect(pupilEditor, &PupilEditor::sinfniKursat, m, [m, p](const QString& sinf) {
+        p->ComboBox1->setCurrentText(sinf);
+        m->ComboBox1Change();
+    });
+    QObject::connect(subjectEditor, &SubjectEditor::qatorQushildi, m, [m](int f) { m->ruyxatQatoriQush(ListsPage::fanlar, f); });
+    QObject::connect(subjectEditor, &SubjectEditor::qatorUzgardi, m,
+                     [m](int f, const QString& eski) { m->ruyxatQatoriniYangila(ListsPage::fanlar, f, eski); });
+    QObject::connect(subjectEditor, &SubjectEditor::sanoqUzgardi, m, [m] {
+        m->hammasiniYoz(m->school().fansoni);
+        m->fanlarnitarqatish();
+    });
 }
 
 WindowSet::~WindowSet() {

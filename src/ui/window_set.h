@@ -10,6 +10,7 @@ namespace zenkora {
 
 class AboutWindow;
 class ClassEditor;
+class SubjectEditor;
 class ClassNamePicker;
 class ColoursWindow;
 class CopyWizard;
@@ -58,7 +59,7 @@ public:
     MainWindow* mainWindow = nullptr;                    // Form2   main working window
     ClassEditor* classEditor = nullptr;                  // Form3
     TeacherEditor* teacherEditor = nullptr;              // Form4
-    QDialog* subjectEditor = nullptr;                    // Form5
+    SubjectEditor* subjectEditor = nullptr;                    // Form5
     QDialog* roomEditor = nullptr;                       // Form6
     LessonEditor* lessonEditor = nullptr;                // Form7
     QDialog* listEntryDialog = nullptr;                  // Form8
@@ -89,6 +90,8 @@ public:
     const std::vector<QWidget*>& all() const { return all_; }
 
 private:
+    // The lists page's commands and the editors that write its rows.
+    void wireLists();
     template <class W>
     W* made(W* window) {
         all_.push_back(window);

@@ -3,12 +3,21 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
 
+#include "engine/lists/classes.h"
 #include "engine/settings/settings_rules.h"
+#include "ui/lists/class_name_picker.h"
+#include "ui/mainwindow/pick_lists.h"
+#include "ui/widgets/message_dialog.h"
 #include "ui/lists/class_editor_grid.h"
 #include "ui/mainwindow/main_window.h"
+#include "ui/platform/platform.h"
 #include "ui/widgets/qt_text.h"
 #include "ui/window_set.h"
 
@@ -40,10 +49,36 @@ ClassEditor::ClassEditor(School& school, QWidget* parent) : QDialog(parent), sch
     form->addRow(q(t.kamida), SpinEdit1);
     form->addRow(q(t.kupiBilan), SpinEdit2);
     form->addRow(q(t.navbat), SpinEdit4);
-    auto* layout = new QHBoxLayout(this);
-    layout->addWidget(kunlik);
-    layout->addWidget(StringGrid2);
-    layout->addWidget(StringGrid3);
+    SpinEdit3 = spin(this, "SpinEdit3", 1, 100, 30);
+    form->addRow(q(school.tx().lists.sinfUquvchiSoni), SpinEdit3);
+    Memo1 = new QLineEdit(this);
+    Memo1->setObjectName("Memo1");
+    Memo1->setReadOnly(true);
+    SpeedButton5 = new QToolButton(this);
+    SpeedButton5->setObjectName("SpeedButton5");
+    Button1 = new QPushButton(q(school.tx().lists.ok), this);
+    Button1->setObjectName("Button1");
+    Button1->setDefault(true);
+    Button2 = new QPushButton(q(school.tx().lists.chiqish), this);
+    Button2->setObjectName("Button2");
+    auto* names = new QHBoxLayout;
+    names->addWidget(Memo1, 1);
+    names->addWidget(SpeedButton5);
+    auto* grids = new QHBoxLayout;
+    grids->addWidget(kunlik);
+    grids->addWidget(StringGrid2);
+    grids->addWidget(StringGrid3);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(Button1);
+    buttons->addWidget(Button2);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(names);
+    layout->addLayout(grids);
+    layout->addLayout(buttons);
+    connect(SpeedButton5, &QToolButton::clicked, this, &ClassEditor::SpeedButton5Click);
+    connect(Button1, &QPushButton::clicked, this, &ClassEditor::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
 
     connect(SpinEdit1, &QSpinBox::valueChanged, this, &ClassEditor::SpinEdit1Change);
     connect(SpinEdit2, &QSpinBox::valueChanged, this, &ClassEditor::SpinEdit2Change);
@@ -51,6 +86,57 @@ ClassEditor::ClassEditor(School& school, QWidget* parent) : QDialog(parent), sch
 }
 
 ClassEditor::ClassEditor(WindowSet& w) : ClassEditor(w.school, w.mainWindow) {}
+
+void ClassEditor::setPicker(ClassNamePicker* picker, MainWindow* main) {
+    picker_ = picker;
+    main_ = main;
+    connect(picker_, &ClassNamePicker::belgilarUzgardi, Memo1, &QLineEdit::setText);
+}
+
+void ClassEditor::SpeedButton5Click() {
+    if (!picker_) return;
+    picker_->setQushish(true);
+    openOver(picker_);
+}
+
+void ClassEditor::Button1Click() {
+    const Texts& tx = school_.tx();
+    if (Memo1->text().isEmpty() || !picker_ || !main_) {
+        if (main_) {
+            main_->platform().sounds.beep();
+            main_->mymessagedlg(tx.lists.yangiSinfTanlanmadi, DialogKind::warning, mbOK, {tx.shell.tugmaOk});
+        }
+        return;
+    }
+    SinfMalumot m;
+    m.navbat = SpinEdit4->value();
+    m.uquvchisoni = SpinEdit3->value();
+    m.kunlikmin = SpinEdit1->value();
+    m.kunlikmax = SpinEdit2->value();
+    for (int kun = 1; kun <= kunlar; ++kun)
+        for (int soat = 1; soat <= soatlar; ++soat) {
+            m.ish.toq[kun][soat] = katakMatni(StringGrid2, kun, soat) == " ";
+            m.ish.juft[kun][soat] = katakMatni(StringGrid3, kun, soat) == " ";
+        }
+    QTableWidget* g = picker_->StringGrid1;
+    Memo1->clear();
+    for (int r = 1; r <= 9; ++r)
+        for (int c = 1; c < g->columnCount(); ++c) {
+            if (katakMatni(g, c, r) != " ") continue;
+            const QString nom = katakMatni(g, 0, r).mid(1) + "-" + katakMatni(g, c, 0).mid(1);
+            const int k = sinfQushish(school_, s(nom), m);
+            if (k == 0) continue;
+            katakniYoz(g, c, r, "  ");
+            emit sinfQushildi(k);
+        }
+    emit sanoqUzgardi();
+    main_->platform().sounds.play(Sound::tushdi);
+    if (main_->mymessagedlg(tx.lists.yanaKiritasizmi, DialogKind::confirmation, mbOK | mbCancel,
+                            {tx.shell.tugmaHa, tx.shell.tugmaYuq}) == mrOk)
+        SpeedButton5Click();
+    else
+        reject();
+}
 
 void ClassEditor::SpinEdit1Change() {
     SpinEdit2->setMinimum(SpinEdit1->value());

@@ -4,11 +4,16 @@
 // editor (picking names, storing classes) grows around them.
 #include <QDialog>
 
+class QLineEdit;
+class QPushButton;
 class QSpinBox;
 class QTableWidget;
+class QToolButton;
 
 namespace zenkora {
 
+class ClassNamePicker;
+class MainWindow;
 class School;
 class WindowSet;
 
@@ -22,6 +27,11 @@ public:
     QSpinBox* SpinEdit1 = nullptr;  // fewest lessons a day
     QSpinBox* SpinEdit2 = nullptr;  // most lessons a day, also the height of the shift band
     QSpinBox* SpinEdit4 = nullptr;  // shift
+    QSpinBox* SpinEdit3 = nullptr;  // planned pupils
+    QLineEdit* Memo1 = nullptr;     // the names picked or edited
+    QToolButton* SpeedButton5 = nullptr;  // opens the picker
+    QPushButton* Button1 = nullptr;  // OK
+    QPushButton* Button2 = nullptr;  // leave
     QTableWidget* StringGrid2 = nullptr;  // odd-week working time
     QTableWidget* StringGrid3 = nullptr;  // even-week working time
 
@@ -29,13 +39,24 @@ public:
     // space is a working period, an empty cell is not.
     void ishvaqtinitoldirish();
 
+    // The picker of class names this editor opens, and the window that shows its messages.
+    void setPicker(ClassNamePicker* picker, MainWindow* main);
+
+signals:
+    void sinfQushildi(int sinf);
+    void sanoqUzgardi();
+
 public slots:
     void SpinEdit1Change();
     void SpinEdit2Change();
     void SpinEdit4Change();
 
 private:
+    void SpeedButton5Click();
+    void Button1Click();
     School& school_;
+    ClassNamePicker* picker_ = nullptr;
+    MainWindow* main_ = nullptr;
 };
 
 }  // namespace zenkora

@@ -1,21 +1,40 @@
 #pragma once
 // The class editor's grid of class names: grades 1..9 as rows, the 15 letters as
-// columns. A cell that is not empty is a class that exists. The rest of the window
-// (choosing a name for the class being edited) grows around it.
+// columns. " " marks a name picked for adding, "  " a class that exists, "   " a class
+// being edited.
 #include <QDialog>
 
+class QPushButton;
 class QTableWidget;
 
 namespace zenkora {
 
 struct Texts;
 
-class ClassNamePicker : public QDialog {
+class ClassNamePicker : public QDialog {  // objectName "Form14"
     Q_OBJECT
 public:
     explicit ClassNamePicker(const Texts& tx, QWidget* parent = nullptr);
 
     QTableWidget* StringGrid1 = nullptr;
+
+    // The picked names, grade by grade, letter by letter, as the class editor's memo shows them.
+    QString memoMatni() const;
+    // Whether marks change on a press: only while classes are added.
+    void setQushish(bool qushish) { qushish_ = qushish; }
+
+signals:
+    void belgilarUzgardi(const QString& memo);
+
+private:
+    void StringGrid1MouseDown(int row, int column);
+    void Button2Click();
+    QString belgi(int row, int column) const;
+    void belgila(int row, int column, const QString& text);
+
+    QPushButton* Button1 = nullptr;
+    QPushButton* Button2 = nullptr;
+    bool qushish_ = true;
 };
 
 }  // namespace zenkora

@@ -153,6 +153,16 @@ public slots:
     // Page commands that the shortcuts and the page switch run.
     virtual void SpeedButton1Click();  // lists: add
     virtual void SpeedButton2Click();  // lists: delete
+    virtual void SpeedButton3Click();  // lists: change
+    virtual void SpeedButton12Click();  // lists: the standard subjects
+    virtual void SpeedButton43Click();  // lists: the vacancy teacher
+    virtual void ComboBox1Change();    // lists: the pupil filter fills the pupil list
+    // Rows of the lists page written from the tables (lists_commands.cpp): record k of a
+    // tab appended; the rows named `eski` rewritten from record k; a list refilled in
+    // table order.
+    void ruyxatQatoriQush(int tab, int k);
+    void ruyxatQatoriniYangila(int tab, int k, const QString& eski);
+    void ruyxatniQaytaTuldir(int tab);
     virtual void SpeedButton4Click();  // loads: add a lesson
     virtual void SpeedButton6Click();  // loads: clear / delete
     virtual void SpeedButton10Click();  // loads: print

@@ -18,8 +18,6 @@ namespace zenkora {
 void MainWindow::Darsjadvalinitozalash1Click() {}
 
 // Lists page.
-void MainWindow::SpeedButton1Click() {}
-void MainWindow::SpeedButton2Click() {}
 void MainWindow::TabSet1Change(int newTab, uint8_t&) {
     listsPage->showTab(newTab);
     if (QTreeWidget* list = listsPage->list(newTab)) hammasiniYoz(list->topLevelItemCount());

@@ -1,0 +1,264 @@
+// The lists page's commands: add, change and delete the records of the current tab, the
+// standard subjects and the vacancy teacher, and the rows they write.
+#include <QComboBox>
+#include <QTabBar>
+#include <QTreeWidget>
+
+#include "engine/lists/catalogue.h"
+#include "engine/lists/classes.h"
+#include "engine/lists/deletion.h"
+#include "engine/lists/list_rows.h"
+#include "engine/lists/pupils.h"
+#include "engine/lists/teachers.h"
+#include "ui/lists/class_editor.h"
+#include "ui/lists/lists_page.h"
+#include "ui/lists/pupil_editor.h"
+#include "ui/lists/subject_editor.h"
+#include "ui/lists/teacher_editor.h"
+#include "ui/mainwindow/main_window.h"
+#include "ui/settings/list_appearance_sort.h"
+#include "ui/window_set.h"
+#include "ui/widgets/message_dialog.h"
+#include "ui/widgets/qt_text.h"
+
+namespace zenkora {
+
+namespace {
+
+QStringList matnlar(const std::vector<std::string>& v) {
+    QStringList l;
+    for (const std::string& x : v) l << q(x);
+    return l;
+}
+
+int soni(const School& s, int tab) {
+    switch (tab) {
+        case ListsPage::sinflar: return s.sinfsoni;
+        case ListsPage::fanlar: return s.fansoni;
+        case ListsPage::xonalar: return s.xonasoni;
+        case ListsPage::ustozlar: return s.ustozsoni;
+        default: return 0;
+    }
+}
+
+// The record's texts, column 1 onwards, as a refill writes them.
+std::vector<std::string> qatori(const School& s, int tab, int k) {
+    switch (tab) {
+        case ListsPage::sinflar: return sinfQatori(s, k);
+        case ListsPage::fanlar: return fanQatori(s, k);
+        case ListsPage::xonalar: return xonaQatori(s, k);
+        case ListsPage::ustozlar: return ustozQatori(s, k, ", ");
+        default: return {};
+    }
+}
+
+// The record a row names: the highest one of exactly that name.
+int yozuvi(const School& s, int tab, const QString& nom) {
+    int topildi = 0;
+    const std::string n = zenkora::s(nom);
+    for (int k = 1; k <= soni(s, tab); ++k) {
+        const std::string& x = tab == ListsPage::sinflar ? s.sinfbaza[k].nomi
+                               : tab == ListsPage::fanlar ? s.fanbaza[k].nomi
+                               : tab == ListsPage::xonalar ? s.xonabaza[k].nomi
+                                                           : s.ustozbaza[k].familiya;
+        if (x == n) topildi = k;
+    }
+    return topildi;
+}
+
+std::vector<int> tanlanganQatorlar(QTreeWidget* list) {
+    std::vector<int> v;
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+        if (list->topLevelItem(i)->isSelected()) v.push_back(i);
+    return v;
+}
+
+void raqamla(QTreeWidget* list) {
+    for (int i = 0; i < list->topLevelItemCount(); ++i) list->topLevelItem(i)->setText(0, QString::number(i + 1));
+}
+
+}  // namespace
+
+void MainWindow::ruyxatQatoriQush(int tab, int k) {
+    QTreeWidget* list = listsPage->list(tab);
+    if (!list) return;
+    list->addTopLevelItem(new QTreeWidgetItem(QStringList{QString::number(k)} + matnlar(qatori(school_, tab, k))));
+}
+
+void MainWindow::ruyxatQatoriniYangila(int tab, int k, const QString& eski) {
+    QTreeWidget* list = listsPage->list(tab);
+    if (!list) return;
+    const QStringList m = matnlar(qatori(school_, tab, k));
+    for (int i = 0; i < list->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* row = list->topLevelItem(i);
+        if (row->text(1) != eski) continue;
+        for (int c = 0; c < m.size(); ++c) row->setText(c + 1, m[c]);
+    }
+}
+
+void MainWindow::ruyxatniQaytaTuldir(int tab) {
+    QTreeWidget* list = listsPage->list(tab);
+    if (!list || tab == ListsPage::uquvchilar) return;
+    list->clear();
+    for (int k = 1; k <= soni(school_, tab); ++k)
+        list->addTopLevelItem(new QTreeWidgetItem(QStringList{QString::number(k)} + matnlar(qatori(school_, tab, k))));
+}
+
+void MainWindow::SpeedButton1Click() {
+    const int tab = listsPage->TabSet1->currentIndex();
+    if (!windows_) return;
+    if (tab == ListsPage::fanlar) {
+        windows_->subjectEditor->qushish();
+        openOver(windows_->subjectEditor);
+    } else if (tab == ListsPage::sinflar) {
+        openOver(windows_->classEditor);
+    } else if (tab == ListsPage::ustozlar) {
+        openOver(windows_->teacherEditor);
+    } else if (tab == ListsPage::uquvchilar) {
+        openOver(windows_->pupilEditor);
+    }
+}
+
+void MainWindow::SpeedButton3Click() {
+    const int tab = listsPage->TabSet1->currentIndex();
+    QTreeWidget* list = listsPage->list(tab);
+    if (!list || !windows_) return;
+    const Texts& t = tx();
+    const std::vector<int> qatorlar = tanlanganQatorlar(list);
+    if (qatorlar.empty() || qatorlar.front() + 1 > soni(school_, tab)) {
+        platform().sounds.beep();
+        mymessagedlg(t.lists.taxrirTanlanmadi, DialogKind::warning, mbOK, {t.shell.tugmaOk});
+        return;
+    }
+    if (tab == ListsPage::fanlar) {
+        std::vector<int> fanlar;
+        for (int r : qatorlar)
+            if (int f = yozuvi(school_, tab, list->topLevelItem(r)->text(1))) fanlar.push_back(f);
+        const int joriy = yozuvi(school_, tab, list->currentItem() ? list->currentItem()->text(1)
+                                                                  : list->topLevelItem(qatorlar.front())->text(1));
+        if (fanlar.empty() || joriy == 0) return;
+        windows_->subjectEditor->uzgartirish(fanlar, joriy);
+        openOver(windows_->subjectEditor);
+    }
+}
+
+void MainWindow::SpeedButton2Click() {
+    const int tab = listsPage->TabSet1->currentIndex();
+    QTreeWidget* list = listsPage->list(tab);
+    if (!list) return;
+    const Texts& t = tx();
+    const std::vector<int> qatorlar = tanlanganQatorlar(list);
+    const bool bor = !qatorlar.empty() && (tab == ListsPage::uquvchilar || qatorlar.front() + 1 <= soni(school_, tab));
+    platform().sounds.beep();
+    if (!bor) {
+        mymessagedlg(t.lists.uchirishTanlanmadi, DialogKind::warning, mbOK, {t.shell.tugmaOk});
+        return;
+    }
+    QStringList nomlar;
+    for (int r : qatorlar) nomlar << list->topLevelItem(r)->text(1);
+    const bool ha = mymessagedlg(s(nomlar.join(", ")) + "\n\r" + t.lists.uchirishSavol, DialogKind::confirmation,
+                                 mbOK | mbCancel, {t.shell.tugmaHa, t.shell.tugmaYuq}) == mrOk;
+    if (tab == ListsPage::uquvchilar) {
+        if (ha) {
+            std::vector<std::pair<std::string, int>> uquvchilar;
+            for (int r : qatorlar)
+                uquvchilar.push_back({s(list->topLevelItem(r)->text(2)), list->topLevelItem(r)->text(7).toInt()});
+            uquvchilarniUchirish(school_, uquvchilar);
+        }
+        ComboBox1Change();
+        platform().sounds.play(Sound::udalit);
+        return;
+    }
+    if (!ha) return;
+    bandKursor();
+    std::vector<std::string> n;
+    for (const QString& x : nomlar) n.push_back(s(x));
+    const auto tur = static_cast<RuyxatTuri>(tab);
+    const UchirishNatija natija = ruyxatdanUchirish(school_, tur, n, [&](const std::string& matn, bool savol) {
+        platform().sounds.beep();
+        if (!savol) return mymessagedlg(matn, DialogKind::warning, mbOK, {t.shell.tugmaOk}), true;
+        return mymessagedlg(matn + "\n\r \n\r" + t.lists.qolganlariSavol, DialogKind::confirmation, mbOK | mbCancel,
+                            {t.shell.tugmaHa, t.shell.tugmaYuq}) == mrOk;
+    });
+    ruyxatniQaytaTuldir(tab);
+    if (tab == ListsPage::sinflar) list->sortItems(1, Qt::AscendingOrder), raqamla(list);
+    // The last visited selected row stays current, or the last row when it is gone.
+    int oxirgi = qatorlar.front();
+    for (std::size_t i = 0; i < natija.qadamlar.size() && i < qatorlar.size(); ++i) oxirgi = qatorlar[i];
+    if (list->topLevelItemCount() > 0)
+        list->setCurrentItem(list->topLevelItem(std::min(oxirgi, list->topLevelItemCount() - 1)));
+    kursorniQaytarish();
+    // Selections that named a deleted record start again; the others follow the moves.
+    if (tab == ListsPage::sinflar) {
+        sinftanlov = natija.yangiRaqami(sinftanlov);
+        sinflarnitarqatish();
+    } else if (tab == ListsPage::fanlar) {
+        fanlarnitarqatish();
+    } else if (tab == ListsPage::xonalar) {
+        xonalarnitarqatish();
+    } else {
+        ustoztanlov = natija.yangiRaqami(ustoztanlov);
+        ustozlarnitarqatish();
+    }
+    if (tab != ListsPage::ustozlar) ruyxatniQaytaTuldir(ListsPage::ustozlar);  // main subject and room names
+    hammasiniYoz(soni(school_, tab));
+    platform().sounds.play(Sound::udalit);
+}
+
+void MainWindow::SpeedButton12Click() {
+    if (listsPage->TabSet1->currentIndex() != ListsPage::fanlar) return;
+    const Texts& t = tx();
+    if (school_.fansoni > 0) {
+        platform().sounds.beep();
+        if (mymessagedlg(t.lists.katalogSavol, DialogKind::confirmation, mbOK | mbCancel, {t.shell.tugmaHa, t.shell.tugmaYuq}) !=
+            mrOk)
+            return;
+    }
+    const int oldin = school_.fansoni;
+    const KatalogNatija n = katalogdanQushish(school_);
+    for (int f = oldin + 1; f <= school_.fansoni; ++f) ruyxatQatoriQush(ListsPage::fanlar, f);
+    fanlarnitarqatish();
+    platform().sounds.play(Sound::tushdi);
+    hammasiniYoz(school_.fansoni);
+    if (n.sigmadi) mymessagedlg(katalogSigmadiMatni(school_, n), DialogKind::information, mbOK, {t.shell.tugmaOk});
+}
+
+void MainWindow::SpeedButton43Click() {
+    const Texts& t = tx();
+    const NomNatijasi n = vakantQushish(school_);
+    if (n.holat == NomHolati::qushildi) {
+        ruyxatQatoriQush(ListsPage::ustozlar, n.indeks);
+        hammasiniYoz(school_.ustozsoni);
+    } else if (n.holat == NomHolati::takror) {
+        platform().sounds.beep();
+        mymessagedlg(t.lists.ustozTakrorOldi + n.nomi + t.lists.ustozTakrorKeyin, DialogKind::warning, mbOK, {t.shell.tugmaOk});
+    } else {
+        platform().sounds.beep();
+        mymessagedlg(t.lists.ustozlarTuldi, DialogKind::warning, mbOK, {t.shell.tugmaOk});
+    }
+    ustozlarnitarqatish();
+}
+
+void MainWindow::ComboBox1Change() {
+    const Texts& t = tx();
+    QTreeWidget* list = listsPage->uquvchilist;
+    const QString filtr = listsPage->ComboBox1->currentText();
+    const int c = sinfTopish(school_, s(filtr));
+    const bool hammasi = filtr == q(t.shell.barchasi);
+    if (c == 0 && !hammasi) {
+        platform().sounds.beep();
+        mymessagedlg(t.lists.sinfTanlanmadi, DialogKind::warning, mbOK, {t.shell.tugmaOk});
+        hammasiniYoz(list->topLevelItemCount());
+        return;
+    }
+    list->clear();
+    const SanaFormati sana = mintaqaSanaFormati();
+    int n = 0;
+    for (int k = hammasi ? 1 : c; k <= (hammasi ? school_.sinfsoni : c); ++k)
+        for (int slot = 1; slot <= std::min<int>(school_.sinfbaza[k].kiritilgansoni, maxUquvchi); ++slot)
+            list->addTopLevelItem(new QTreeWidgetItem(QStringList{QString::number(++n)} +
+                                                      matnlar(uquvchiQatori(school_, k, slot, sana))));
+    hammasiniYoz(list->topLevelItemCount());
+}
+
+}  // namespace zenkora

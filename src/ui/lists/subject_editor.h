@@ -1,0 +1,64 @@
+#pragma once
+// The subject editor: adds subjects from a comma-separated list of names, changes one
+// subject, or gives several subjects one difficulty and field.
+#include <QDialog>
+#include <vector>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSpinBox;
+class QToolButton;
+
+namespace zenkora {
+
+class School;
+class MainWindow;
+struct Platform;
+
+class SubjectEditor final : public QDialog {  // objectName "Form5"
+    Q_OBJECT
+public:
+    SubjectEditor(School& school, Platform& platform, MainWindow& owner);
+
+    // Add mode: an empty name box.
+    void qushish();
+    // Change mode for the subjects named by the selected rows (table indices, row order);
+    // `joriy` is the subject whose values the boxes show. One subject: its name may change.
+    void uzgartirish(const std::vector<int>& fanlar, int joriy);
+
+signals:
+    void qatorQushildi(int fan);                    // a subject was added
+    void qatorUzgardi(int fan, const QString& eski);  // the row named `eski` shows subject `fan` now
+    void sanoqUzgardi();                            // the subject count to the status bar
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Button1Click();
+    void Button2Click();
+    void yopish();
+    int xabar(const std::string& matn, int kind, unsigned buttons, const std::vector<std::string>& captions);
+
+    School& school_;
+    Platform& platform_;
+    MainWindow& main_;
+    int taxrir_ = 0;
+    int kuptaxrir_ = 0;
+    std::vector<int> fanlar_;
+
+    QLabel* Panel2 = nullptr;
+    QLineEdit* Edit1 = nullptr;
+    QLineEdit* Edit2 = nullptr;
+    QSpinBox* SpinEdit1 = nullptr;
+    QComboBox* ComboBox1 = nullptr;
+    QPushButton* Button1 = nullptr;
+    QPushButton* Button2 = nullptr;
+    QToolButton* SpeedButton2 = nullptr;
+};
+
+}  // namespace zenkora
