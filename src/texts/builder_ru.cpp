@@ -4,6 +4,7 @@ namespace zenkora {
 
 BuilderTexts builderTextsRu() {
     BuilderTexts t;
+    t.ishgaTushirish = "Запустить Мастер поиска расписания";
     t.sarlavha = "Окно поиска расписания";
     t.ustaNomi = "Мастер поиска расписания";
     t.oynaniYopish = "Закрыть";

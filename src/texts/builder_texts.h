@@ -6,6 +6,7 @@ namespace zenkora {
 
 // Texts of the search window, where the automatic builder is launched and watched.
 struct BuilderTexts {
+    std::string ishgaTushirish;  // hint of the launch buttons on the timetable pages
     std::string sarlavha;      // window caption
     std::string ustaNomi;      // title strip
     std::string oynaniYopish;  // hint of the close button

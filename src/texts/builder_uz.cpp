@@ -4,6 +4,7 @@ namespace zenkora {
 
 BuilderTexts builderTextsUz() {
     BuilderTexts t;
+    t.ishgaTushirish = "Dars jadvali tuzish";
     t.sarlavha = "Dars jadvalini izlash oynasi";
     t.ustaNomi = "Jadvalni xisoblash ustasi";
     t.oynaniYopish = "Oynani yopish";

@@ -1,5 +1,7 @@
 #include "ui/window_set.h"
 
+#include "ui/builder/search_launch.h"
+#include "ui/builder/search_window.h"
 #include "ui/editing/room_choice_window.h"
 #include "ui/lists/class_editor.h"
 #include "ui/lists/class_name_picker.h"
@@ -54,7 +56,7 @@ WindowSet::WindowSet(School& s) : school(s) {
     curriculumUpdate = made(placeholder("Form15", mainWindow));
     standardCurriculumEditor = made(placeholder("Form16", mainWindow));
     hoursPopup = made(placeholder("Form17", mainWindow));
-    builderWindow = made(placeholder("Form18", mainWindow));
+    builderWindow = made(new SearchWindow(school, platform, mainWindow));
     unsavedChangesPrompt = made(new UnsavedChangesPrompt(*mainWindow));
     roomChoiceWindow = made(new RoomChoiceWindow(mainWindow));
     lockWizard = made(placeholder("Form23", mainWindow));
@@ -67,6 +69,7 @@ WindowSet::WindowSet(School& s) : school(s) {
     lessonTimesWindow = made(new LessonTimesWindow(*this));
     aboutWindow = made(new AboutWindow(*this));
     coloursWindow = made(new ColoursWindow(*this));
+    connectSearchLaunch(*this);
 }
 
 WindowSet::~WindowSet() {

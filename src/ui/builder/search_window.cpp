@@ -17,7 +17,7 @@
 #include "ui/builder/search_session.h"
 #include "ui/platform/platform.h"
 #include "ui/platform/window_shape.h"
-#include "ui/shell/qt_text.h"
+#include "ui/widgets/qt_text.h"
 
 namespace zenkora {
 
