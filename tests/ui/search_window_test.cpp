@@ -220,6 +220,23 @@ private slots:
         QCOMPARE(matn(w, "Edit14"), QString::number(sinov, 'g', 15));
     }
 
+    // The clock shows the time since Start, and a new Start counts from zero again.
+    void clockCountsFromEachStart() {
+        auto p = dastur(seshanbaMaktabi());
+        QVERIFY(p);
+        SearchWindow* w = ochish(*p);
+        QVERIFY(w);
+        bosish(w, "SpeedButton1");
+        QCOMPARE(yorliq(w, "StaticText1"), QString("00:00:00"));
+        QTRY_COMPARE_WITH_TIMEOUT(yorliq(w, "StaticText1"), QString("00:00:01"), 5000);
+        bosish(w, "SpeedButton2");
+        QTRY_VERIFY(korinadi(w, "SpeedButton3"));
+        QTest::qWait(1100);
+        QCOMPARE(yorliq(w, "StaticText1"), QString("00:00:01"));  // stopped, it keeps its time
+        bosish(w, "SpeedButton1");
+        QCOMPARE(yorliq(w, "StaticText1"), QString("00:00:00"));
+    }
+
     void avtomatCommitsEveryBetterTrialAndGoesOnUntilStopped() {
         auto p = dastur(makeMidSizeSchool());
         QVERIFY(p);
@@ -294,6 +311,33 @@ private slots:
         QVERIFY(r.school->sameData(qabul));
         QCOMPARE(jadvalnibaholash(*r.school, r.school->jarimalar).qiymat,
                  jadvalnibaholash(const_cast<School&>(qabul), qabul.jarimalar).qiymat);
+    }
+
+    // The example school reaches a timetable with nothing unplaced in the "Avtomat" mode.
+    void avtomatCompletesTheExampleSchool() {
+        QVERIFY(QFile::copy(QStringLiteral(ZENKORA_SOURCE_DIR "/examples/maktab.kvt"), hujjat()));
+        QFile::setPermissions(hujjat(), QFile::ReadOwner | QFile::WriteOwner);
+        Dastur p;
+        p.boshlash({hujjat()});
+        QTest::qWait(20);
+        QVERIFY(p.school.sinfsoni > 0);
+        SearchWindow* w = ochish(p);
+        QVERIFY(w);
+        const BuilderTexts& t = p.school.tx().builder;
+        QVERIFY(matn(w, "Edit1") != QLatin1String("0"));
+        ctl<QComboBox>(w, "ComboBox1")->setCurrentText(QStringLiteral("Avtomat"));
+        bosish(w, "SpeedButton1");
+        QTRY_VERIFY_WITH_TIMEOUT(jadvalnibaholash(p.school, p.school.jarimalar).sinfqolgan == 0, 60000);
+        // The status follows the accepted timetable as soon as it is committed.
+        QTRY_COMPARE(matn(w, "Edit15"), q(t.izlashdaTuzilgan));
+        QCOMPARE(fon(w, "Edit15"), yashil);
+        bosish(w, "SpeedButton2");
+        QTRY_VERIFY(korinadi(w, "SpeedButton3"));
+        bosish(w, "Button1");
+        QVERIFY(backTo(&p.mainWindow));
+        for (int i = 1; i <= p.school.darssoni; ++i)
+            for (int g = 1; g <= p.school.darsbaza[i].guruhsoni; ++g)
+                QCOMPARE(p.school.darsbaza[i].quyilgan[g], p.school.darsbaza[i].haftasoat[g]);
     }
 
     // The event loop keeps turning while constructions of the largest school run, and Stop

@@ -93,6 +93,10 @@ SearchWindow::SearchWindow(School& school, Platform& platform, QWidget* owner)
         Edit[i]->setObjectName(QStringLiteral("Edit%1").arg(i));
         Edit[i]->setReadOnly(true);
         Edit[i]->setMaximumWidth(110);
+        // The frame is disabled, yet the counts are what the user reads: keep them legible.
+        QPalette p = Edit[i]->palette();
+        p.setColor(QPalette::Disabled, QPalette::Text, p.color(QPalette::Active, QPalette::Text));
+        Edit[i]->setPalette(p);
         auto* label = new QLabel(q(t.jarimaNomlari[i]), g);
         label->setObjectName(QStringLiteral("Label%1").arg(i));
         const int row = grid->rowCount();
