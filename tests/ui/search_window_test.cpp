@@ -237,6 +237,22 @@ private slots:
         QCOMPARE(yorliq(w, "StaticText1"), QString("00:00:00"));
     }
 
+    // Stop before any construction has finished leaves no trial to accept: accepting the
+    // launch's empty trial grids would throw away every unlocked lesson.
+    void stopBeforeAnyTrialOffersNothingToAccept() {
+        auto p = dastur(seshanbaMaktabi());
+        QVERIFY(p);
+        const School s = p->school;
+        SearchWindow* w = ochish(*p);
+        QVERIFY(w);
+        ctl<QToolButton>(w, "SpeedButton1")->click();
+        ctl<QToolButton>(w, "SpeedButton2")->click();  // no tick in between
+        QTest::qWait(50);
+        QVERIFY(!korinadi(w, "SpeedButton3"));
+        QCOMPARE(yorliq(w, "StaticText2"), QString());
+        QVERIFY(p->school.sameData(s));
+    }
+
     void avtomatCommitsEveryBetterTrialAndGoesOnUntilStopped() {
         auto p = dastur(makeMidSizeSchool());
         QVERIFY(p);
