@@ -34,7 +34,37 @@ void BM_DocumentRead(benchmark::State& state) {
     }
 }
 
+// New and Open start from an empty school: a new one, or a used one emptied again.
+void BM_NewSchool(benchmark::State& state) {
+    for (auto _ : state) {
+        School s(Edition::uz);
+        benchmark::DoNotOptimize(s.sinfbaza.data());
+    }
+}
+
+void BM_EmptyingAFullSchool(benchmark::State& state) {
+    School s(Edition::uz);
+    const std::string doc = jadvalMatni(fullSchool());
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (jadvalniOqish(doc, s, SanaFormati{})) state.SkipWithError("the full-capacity document was refused");
+        state.ResumeTiming();
+        s.tozalash();
+        benchmark::DoNotOptimize(s.sinfbaza.data());
+    }
+}
+
+void BM_ReadingIntoAKeptSchool(benchmark::State& state) {
+    School s(Edition::uz);
+    const std::string doc = jadvalMatni(fullSchool());
+    for (auto _ : state)
+        if (jadvalniOqish(doc, s, SanaFormati{})) state.SkipWithError("the full-capacity document was refused");
+}
+
 }  // namespace
 
+BENCHMARK(BM_NewSchool)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
+BENCHMARK(BM_EmptyingAFullSchool)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ReadingIntoAKeptSchool)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
 BENCHMARK(BM_DocumentWrite)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
 BENCHMARK(BM_DocumentRead)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);

@@ -11,8 +11,17 @@ struct DocumentTexts {
     std::string sanaEmas;           // the line is not a date
     std::string faylTugadi;         // the file ends early
     std::string ruyxatTuldi;        // a lesson list of a class, teacher or subject is full
+    std::string ustmaUst;           // a placement meets another lesson in a class, teacher or room half
+    std::string birgaEmas;          // a lesson whose groups go together is placed without all of them
     std::string ochibBulmadi;       // %1 path, %2 system message
+    std::string judaKatta;         // reason: the file is far larger than any school
     std::string yozibBulmadi;       // %1 path, %2 system message
+    std::string faqatOqish;         // reason: the document is read-only
+    std::string papkaBor;           // reason: a folder has the document's name
+    std::string qaytaOqilmadi;      // reason: %1 why the saved copy could not be read back
+    std::string nusxaFarqli;        // reason: the saved copy differs from what was written
+    std::string belgiSigmaydi;      // %1 a character the document's code page cannot hold
+    std::string ikkinchiNusxa;      // %1 the document a second instance could not be started on
 };
 
 DocumentTexts documentTextsUz();

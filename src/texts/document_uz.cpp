@@ -12,6 +12,15 @@ DocumentTexts documentTextsUz() {
     t.ruyxatTuldi = "sinf, o'qituvchi yoki fanning darslar ro'yxati to'lib ketdi";
     t.ochibBulmadi = "\"%1\" faylini ochib bo'lmadi: %2";
     t.yozibBulmadi = "\"%1\" faylini yozib bo'lmadi: %2. Avvalgi hujjat o'zgarmadi.";
+    t.ustmaUst = "joylashuv shu vaqtda turgan boshqa dars bilan ustma-ust tushadi";
+    t.birgaEmas = "birga o'tiladigan darsning guruhlari bir vaqtda joylashmagan";
+    t.judaKatta = "fayl dars jadvali uchun juda katta";
+    t.faqatOqish = "fayl faqat o'qish uchun";
+    t.papkaBor = "bu nomda papka bor";
+    t.qaytaOqilmadi = "saqlangan nusxani dastur qayta o'qiy olmadi (%1)";
+    t.nusxaFarqli = "saqlangan nusxa yozilganidan farq qiladi";
+    t.belgiSigmaydi = "\"%1\" belgisini hujjatga yozib bo'lmaydi";
+    t.ikkinchiNusxa = "\"%1\" hujjati uchun dasturning yangi nusxasini ishga tushirib bo'lmadi.";
     return t;
 }
 

@@ -7,6 +7,7 @@
 #include "document_fixture.h"
 #include "engine/document/document_reader.h"
 #include "engine/document/document_writer.h"
+#include "engine/grid/invariants.h"
 
 using namespace zenkora;
 using namespace zenkora::doctest;
@@ -17,6 +18,8 @@ const std::vector<std::string>& kichikQatorlar() {
     static const std::vector<std::string> lines = qatorlar(jadvalMatni(kichikMaktab(), {}));
     return lines;
 }
+
+ReadResult oqiBilan(const std::string& doc) { return jadvalniOqish(doc, Edition::uz, {}); }
 
 void refusedAt(const std::string& doc, int line, const std::string& reason, const std::string& what) {
     ReadResult r = jadvalniOqish(doc, Edition::uz, {});
@@ -38,6 +41,16 @@ TEST(DocumentDamage, EachBadLineIsNamed) {
         {"a count too large for any number", 26, "99999999999999999999999", tx.chegaradanTashqari},
         {"56 pupils", 32, "56", tx.chegaradanTashqari},
         {"working days beyond a byte", 6, "256", tx.chegaradanTashqari},
+        {"no working days", 6, "0", tx.chegaradanTashqari},
+        {"7 working days", 6, "7", tx.chegaradanTashqari},
+        {"200 working days", 6, "200", tx.chegaradanTashqari},
+        {"no shift", 7, "0", tx.chegaradanTashqari},
+        {"9 shifts", 7, "9", tx.chegaradanTashqari},
+        {"first shift from period 11", 8, "11", tx.chegaradanTashqari},
+        {"second shift from period 2", 9, "2", tx.chegaradanTashqari},
+        {"third shift from period 15", 10, "15", tx.chegaradanTashqari},
+        {"one lesson per shift", 11, "1", tx.chegaradanTashqari},
+        {"11 lessons per shift", 11, "11", tx.chegaradanTashqari},
         {"61 subjects", 39, "61", tx.chegaradanTashqari},
         {"151 rooms", 46, "151", tx.chegaradanTashqari},
         {"256 teachers", 50, "256", tx.chegaradanTashqari},
@@ -113,4 +126,94 @@ TEST(DocumentDamage, RandomBytesAreRefusedWithoutHarm) {
         EXPECT_GE(r.error->line, 1);
         EXPECT_FALSE(r.school);
     }
+}
+
+namespace {
+
+// Two lessons, the second placed at day 4 period 5 odd; `sinf`, `ustoz` and `xona` choose
+// whether it shares the first one's class, teacher or room (1) or has its own (2).
+// Returns the document and the line where the second lesson's placement record starts.
+std::pair<std::string, int> ikkiDars(int sinf, int ustoz, int xona) {
+    School s = kichikMaktab();
+    sinfQush(s, "6-B");
+    ustozQush(s, "Olimov B.");
+    xonaQush(s, "102");
+    const int d = darsQush(s, sinf, 2, {{ustoz, 1, {static_cast<uint8_t>(xona)}}});
+    joylash(s, d, 1, 4, 5, toq, static_cast<uint8_t>(xona), 0);
+    sdudfd(s);
+    const std::string doc = jadvalMatni(s);
+    // The substitutions (a count and one record of 13 lines) follow the last placement.
+    return {doc, static_cast<int>(qatorlar(doc).size()) - 14 - 5 + 1};
+}
+
+}  // namespace
+
+TEST(DocumentDamage, PlacementsThatMeetInOneHalfAreRefusedAtTheLaterOne) {
+    const DocumentTexts& tx = texts(Edition::uz).document;
+    struct Case { const char* what; int sinf, ustoz, xona; bool refused; };
+    const Case cases[] = {
+        {"same class", 1, 2, 2, true},
+        {"same teacher", 2, 1, 2, true},
+        {"same room", 2, 2, 1, true},
+        {"nothing shared", 2, 2, 2, false},
+    };
+    for (const Case& c : cases) {
+        auto [doc, line] = ikkiDars(c.sinf, c.ustoz, c.xona);
+        ASSERT_TRUE(oqiBilan(doc).school) << c.what << ": the document as written reads";
+        auto lines = qatorlar(doc);
+        // Moved onto the first lesson's half: day 2, period 3, even.
+        lines.at(line - 1) = "2";
+        lines.at(line) = "3";
+        lines.at(line + 1) = "2";
+        const std::string moved = birlashtir(lines);
+        if (c.refused) {
+            refusedAt(moved, line, tx.ustmaUst, c.what);
+        } else {
+            ReadResult r = jadvalniOqish(moved, Edition::uz, {});
+            ASSERT_TRUE(r.school) << c.what << ": " << r.error->message;
+            EXPECT_EQ(jadvalMatni(*r.school), moved) << c.what << ": nothing dropped";
+        }
+    }
+}
+
+TEST(DocumentDamage, SamePlacementTwiceIsRefused) {
+    auto lines = kichikQatorlar();
+    // Lesson 1's one record (lines 86-90) twice, its count raised to 2.
+    lines.at(84) = "2";
+    const std::vector<std::string> record(lines.begin() + 85, lines.begin() + 90);
+    lines.insert(lines.begin() + 90, record.begin(), record.end());
+    refusedAt(birlashtir(lines), 91, texts(Edition::uz).document.ustmaUst, "duplicate record");
+}
+
+TEST(DocumentDamage, GroupsThatGoTogetherPlacedApartAreRefused) {
+    School s = kichikMaktab();
+    const int t2 = ustozQush(s, "Olimov B.");
+    const int d = darsQush(s, 1, 2, {{1, 1, {}}, {t2, 1, {}}}, true);
+    for (int g = 1; g <= 2; ++g) joylash(s, d, g, 4, 5, toq, 0, 0);
+    sdudfd(s);
+    const std::string doc = jadvalMatni(s);
+    ASSERT_TRUE(oqiBilan(doc).school);
+    auto lines = qatorlar(doc);
+    // Group 2's record is the last before the substitutions; group 1's is 5 lines and the
+    // group 2 fields (7 lines) before it.
+    const int group2 = static_cast<int>(lines.size()) - 14 - 5 + 1;
+    const int group1 = group2 - 7 - 5;
+    ASSERT_EQ(lines.at(group1 - 1), "4");
+    lines.at(group2) = "6";  // group 2 one period later
+    refusedAt(birlashtir(lines), group1, texts(Edition::uz).document.birgaEmas, "groups apart");
+}
+
+TEST(DocumentDamage, OneTeacherOfTwoGroupsTaughtTogetherIsNoConflict) {
+    // The program places such a lesson: the teacher's one cell holds one of the groups, the
+    // class grid both, and the document keeps both.
+    School s = kichikMaktab();
+    const int d = darsQush(s, 1, 2, {{1, 1, {}}, {1, 1, {}}}, true);
+    for (int g = 1; g <= 2; ++g) joylash(s, d, g, 4, 5, toq, 0, 0);
+    sdudfd(s);
+    const std::string doc = jadvalMatni(s);
+    ReadResult r = oqiBilan(doc);
+    ASSERT_TRUE(r.school) << r.error->message;
+    EXPECT_EQ(jadvalMatni(*r.school), doc);
+    EXPECT_EQ(r.school->darsbaza[d].quyilgan[2], 1);
+    EXPECT_TRUE(invariantBuzilishlari(*r.school, 5, true).empty());
 }

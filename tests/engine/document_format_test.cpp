@@ -174,7 +174,7 @@ TEST(DocumentFormat, PlacedCountIsTheNumberOfRecordsFound) {
 TEST(DocumentFormat, RecordOfAnotherWeekHalfIsReadButNotPlaced) {
     auto s = oqi(kichikBilan(88, "3"));
     ASSERT_TRUE(s);
-    EXPECT_EQ(s->darsbaza[1].quyilgan[1], 1) << "the count is the document's";
+    EXPECT_EQ(s->darsbaza[1].quyilgan[1], 0) << "the count is of the halves placed";
     EXPECT_EQ(s->sinfbaza[1].jadval[2][3], sinfsoattype{});
     EXPECT_EQ(s->zamensoni, 1);
     EXPECT_EQ(qatorlar(jadvalMatni(*s, nuqtali))[84], "0");
@@ -194,23 +194,46 @@ TEST(DocumentFormat, TextsAreCutToTheirFieldsCapacity) {
     EXPECT_EQ(a->ustozbaza[1].lavozimi, "") << "the rest of the line is skipped, not carried on";
 }
 
-TEST(DocumentFormat, DatesFollowTheCallersFormatWithTheCommonOneAsFallback) {
-    const SanaFormati american{"M/d/yy"};
+TEST(DocumentFormat, DatesReadTheSameUnderEveryRegionalFormat) {
+    const SanaFormati formats[] = {{"dd.MM.yyyy"}, {"MM/dd/yyyy"}, {"yyyy-MM-dd"}};
+    const School s = kichikMaktab();  // 9 March 2012 and 5 November 2024: day and month both <= 12 once
+    for (const SanaFormati& yozildi : formats) {
+        const std::string doc = jadvalMatni(s, yozildi);
+        const auto lines = qatorlar(doc);
+        EXPECT_EQ(lines[36], "09.03.2012") << yozildi.pattern;
+        EXPECT_EQ(lines[94], "05.11.2024") << yozildi.pattern;
+        for (const SanaFormati& uqildi : formats) {
+            auto back = oqi(doc, uqildi);
+            ASSERT_TRUE(back) << yozildi.pattern << " read under " << uqildi.pattern;
+            EXPECT_TRUE(back->sameData(s)) << yozildi.pattern << " read under " << uqildi.pattern;
+        }
+    }
+}
+
+TEST(DocumentFormat, OlderDocumentsWithRegionalDatesAreReadOrRefusedButNeverSwapped) {
+    // Documents written before every date was dd.MM.yyyy hold the regional format of the
+    // machine that wrote them.
+    const SanaFormati formats[] = {{"dd.MM.yyyy"}, {"MM/dd/yyyy"}, {"yyyy-MM-dd"}, {"M/d/yy"}};
     const School s = kichikMaktab();
-    const std::string doc = jadvalMatni(s, american);
-    const auto lines = qatorlar(doc);
-    EXPECT_EQ(lines[36], "3/9/2012");
-    EXPECT_EQ(lines[94], "11/5/2024");
-    auto same = oqi(doc, american);
-    ASSERT_TRUE(same);
-    EXPECT_TRUE(same->sameData(s));
-    auto fallback = oqi(faylMatni("kichik.kvt"), american);
-    ASSERT_TRUE(fallback);
-    EXPECT_TRUE(fallback->sameData(s));
-    ReadResult refused = jadvalniOqish(doc, Edition::uz, nuqtali);
-    ASSERT_TRUE(refused.error);
-    EXPECT_EQ(refused.error->line, 37);
-    EXPECT_FALSE(refused.school);
+    for (const SanaFormati& yozildi : formats) {
+        auto lines = qatorlar(jadvalMatni(s));
+        lines[36] = sanaMatni(s.sinfbaza[1].uquvchilar[1].tugilgansana, yozildi);
+        lines[61] = sanaMatni(s.ustozbaza[1].tugilgansana, yozildi);
+        lines[94] = sanaMatni(s.zamenbaza[1].sana, yozildi);
+        const std::string doc = birlashtir(lines);
+        for (const SanaFormati& uqildi : formats) {
+            ReadResult r = jadvalniOqish(doc, Edition::uz, uqildi);
+            const std::string what = yozildi.pattern + " read under " + uqildi.pattern;
+            if (yozildi.pattern == uqildi.pattern || yozildi.pattern == "dd.MM.yyyy") {
+                ASSERT_TRUE(r.school) << what;
+                EXPECT_TRUE(r.school->sameData(s)) << what;
+            } else if (r.school) {
+                EXPECT_TRUE(r.school->sameData(s)) << what << ": a date changed";
+            } else {
+                EXPECT_EQ(r.error->line, 37) << what;
+            }
+        }
+    }
 }
 
 TEST(DocumentFormat, LinesEndedByLineFeedAloneAreRead) {

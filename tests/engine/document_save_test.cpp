@@ -7,7 +7,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iterator>
 
@@ -156,4 +158,192 @@ TEST_F(DocumentSave, ReadingAFileThatIsNotThereOrIsAFolder) {
         EXPECT_EQ(r.error->line, 0);
         EXPECT_EQ(r.error->message.rfind("Не удалось открыть файл \"" + p.string() + "\"", 0), 0u) << r.error->message;
     }
+}
+
+namespace {
+
+// How a save ended in a child process: the code it exited with, or the signal that ended it.
+struct ChildEnd {
+    bool signalled = false;
+    int code = 0;
+};
+
+// Runs the save in a child process, as an ordinary user when `asUser` (the superuser writes
+// into read-only folders and files) and under a file-size limit when `fileSizeLimit` > 0.
+// Exit codes: 0 the save failed with a message naming the document, 1 it was reported as
+// done, 2 its message does not name the document, 3 the child could not be set up.
+ChildEnd saveInChild(const School& s, const fs::path& doc, bool asUser, rlim_t fileSizeLimit) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (asUser && ::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(3);
+        if (fileSizeLimit > 0) {
+            rlimit r {};
+            ::getrlimit(RLIMIT_FSIZE, &r);
+            r.rlim_cur = fileSizeLimit;
+            if (::setrlimit(RLIMIT_FSIZE, &r) != 0) ::_exit(3);
+        }
+        const auto error = jadvalniYozish(s, doc.string(), {});
+        ::_exit(!error ? 1 : error->message.find(doc.string()) == std::string::npos ? 2 : 0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (WIFSIGNALED(status)) return {true, WTERMSIG(status)};
+    return {false, WEXITSTATUS(status)};
+}
+
+}  // namespace
+
+TEST_F(DocumentSave, EveryFaultReturnsAnErrorKeepsTheOldDocumentAndLeavesNoTemporaryFile) {
+    const School kichik = kichikMaktab(), boy = boyMaktab();
+    const std::string bigger = jadvalMatni(boy);
+    const std::string longName = std::string(246, 'm') + ".kvt";  // 250 bytes
+    struct Case {
+        const char* what;
+        std::string name;                       // the document saved
+        std::function<void(const fs::path&)> setUp;  // given the folder, after the old document is written
+        bool asUser = false;
+        bool fileSizeLimit = false;  // a limit a little above the old document's size
+    };
+    const auto readOnly = [](const fs::path& p) { fs::permissions(p, fs::perms::owner_read | fs::perms::group_read); };
+    const Case cases[] = {
+        {"read-only folder", "maktab.kvt",
+         [](const fs::path& d) {
+             fs::permissions(d, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
+                                    fs::perms::others_exec);
+         },
+         true},
+        {"read-only document", "maktab.kvt", [&](const fs::path& d) { readOnly(d / "maktab.kvt"); }},
+        {"read-only document for an ordinary user", "maktab.kvt", [&](const fs::path& d) {
+             readOnly(d / "maktab.kvt");
+             fs::permissions(d, fs::perms::all);
+         }, true},
+        {"link to a read-only document", "havola.kvt", [&](const fs::path& d) {
+             fs::rename(d / "havola.kvt", d / "asl.kvt");
+             readOnly(d / "asl.kvt");
+             fs::create_symlink("asl.kvt", d / "havola.kvt");
+         }},
+        {"file-size limit", "maktab.kvt", nullptr, false, true},
+        {"file-size limit on a 250-byte name", longName, nullptr, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add);
+        for (const auto& e : fs::directory_iterator(dir_)) fs::remove_all(e.path());
+        const fs::path doc = dir_ / c.name;
+        ASSERT_FALSE(jadvalniYozish(kichik, doc.string(), {}));
+        if (c.setUp) c.setUp(dir_);
+        const std::string before = contents(doc);
+        const auto namesBefore = names();
+        const rlim_t limit = c.fileSizeLimit ? before.size() + 64 : 0;
+        ASSERT_GT(bigger.size(), limit + 64);
+        const ChildEnd end = saveInChild(boy, doc, c.asUser, limit);
+        EXPECT_FALSE(end.signalled) << "ended by signal " << end.code;
+        EXPECT_EQ(end.code, 0) << "1: reported as done; 2: the message does not name the document";
+        EXPECT_EQ(contents(doc), before);
+        EXPECT_EQ(names(), namesBefore) << "no temporary file is left behind";
+    }
+}
+
+TEST_F(DocumentSave, ReadOnlyDocumentIsRefusedWithThatReason) {
+    const fs::path doc = dir_ / "maktab.kvt";
+    ASSERT_FALSE(jadvalniYozish(kichikMaktab(), doc.string(), {}));
+    fs::permissions(doc, fs::perms::owner_read);
+    const auto error = jadvalniYozish(boyMaktab(Edition::ru), doc.string(), {});
+    ASSERT_TRUE(error);
+    const DocumentTexts& t = texts(Edition::ru).document;
+    EXPECT_EQ(error->message, xabarTuzish(t.yozibBulmadi, doc.string(), t.faqatOqish));
+    EXPECT_EQ(contents(doc), jadvalMatni(kichikMaktab()));
+}
+
+TEST_F(DocumentSave, FullFileSystemFailsTheSaveAndKeepsTheOldDocument) {
+    if (::geteuid() != 0) GTEST_SKIP() << "mounting a small file system needs the superuser";
+    const fs::path mnt = dir_ / "kichik-disk";
+    fs::create_directory(mnt);
+    const std::string command = "mount -t tmpfs -o size=64k tmpfs '" + mnt.string() + "' 2>/dev/null";
+    if (std::system(command.c_str()) != 0) GTEST_SKIP() << "this system does not let a tmpfs be mounted";
+    const fs::path doc = mnt / "maktab.kvt";
+    const auto firstError = jadvalniYozish(kichikMaktab(), doc.string(), {});
+    const std::string before = contents(doc);
+    // Fill what is left, so the larger school cannot be written.
+    {
+        std::ofstream fill(mnt / "tuldiruvchi", std::ios::binary);
+        const std::string block(1024, 'x');
+        while (fill.write(block.data(), block.size())) {}
+    }
+    const auto error = jadvalniYozish(boyMaktab(), doc.string(), {});
+    std::vector<std::string> left;
+    for (const auto& e : fs::directory_iterator(mnt)) left.push_back(e.path().filename().string());
+    std::sort(left.begin(), left.end());
+    std::system(("umount '" + mnt.string() + "'").c_str());
+    ASSERT_FALSE(firstError);
+    ASSERT_TRUE(error);
+    EXPECT_NE(error->message.find(doc.string()), std::string::npos) << error->message;
+    EXPECT_EQ(before, jadvalMatni(kichikMaktab()));
+    EXPECT_EQ(left, (std::vector<std::string>{"maktab.kvt", "tuldiruvchi"})) << "no temporary file is left behind";
+}
+
+TEST_F(DocumentSave, FolderInPlaceOfTheDocumentIsNamedAsTheReason) {
+    const fs::path doc = dir_ / "maktab.kvt";
+    fs::create_directory(doc);
+    const auto error = jadvalniYozish(kichikMaktab(), doc.string(), {});
+    ASSERT_TRUE(error);
+    const DocumentTexts& t = texts(Edition::uz).document;
+    EXPECT_EQ(error->message, xabarTuzish(t.yozibBulmadi, doc.string(), t.papkaBor));
+    EXPECT_TRUE(fs::is_directory(doc));
+}
+
+TEST_F(DocumentSave, LinkIsSavedAtItsTargetAndStaysALink) {
+    fs::create_directory(dir_ / "asl");
+    const fs::path target = dir_ / "asl" / "maktab.kvt";
+    ASSERT_FALSE(jadvalniYozish(kichikMaktab(), target.string(), {}));
+    const fs::path link = dir_ / "havola.kvt";
+    fs::create_symlink(fs::path("asl") / "maktab.kvt", link);
+    ASSERT_FALSE(jadvalniYozish(boyMaktab(), link.string(), {}));
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(contents(target), jadvalMatni(boyMaktab()));
+    EXPECT_EQ(names(), (std::vector<std::string>{"asl", "havola.kvt"}));
+}
+
+TEST_F(DocumentSave, NamesAsLongAsTheSystemAllowsAreSaved) {
+    for (std::size_t length : {249u, 250u, 255u}) {
+        const fs::path doc = dir_ / (std::string(length - 4, 'n') + ".kvt");
+        ASSERT_FALSE(jadvalniYozish(kichikMaktab(), doc.string(), {})) << length;
+        ASSERT_FALSE(jadvalniYozish(boyMaktab(), doc.string(), {})) << length;
+        EXPECT_EQ(contents(doc), jadvalMatni(boyMaktab())) << length;
+        fs::remove(doc);
+        EXPECT_TRUE(names().empty()) << length;
+    }
+}
+
+TEST_F(DocumentSave, SchoolWhoseDocumentWouldNotReadBackIsNotSaved) {
+    const fs::path doc = dir_ / "maktab.kvt";
+    ASSERT_FALSE(jadvalniYozish(kichikMaktab(), doc.string(), {}));
+    // One teacher placed in two classes at the same time: the grids of the school in memory
+    // disagree, and the document would be refused at the second placement.
+    School s = kichikMaktab();
+    const int c2 = sinfQush(s, "6-B");
+    const int d2 = darsQush(s, c2, 2, {{1, 1, {}}});
+    joylash(s, d2, 1, 2, 3, juft, 0, 0);
+    sdudfd(s);
+    const auto error = jadvalniYozish(s, doc.string(), {});
+    ASSERT_TRUE(error);
+    const DocumentTexts& t = texts(Edition::uz).document;
+    EXPECT_NE(error->message.find(t.qaytaOqilmadi.substr(0, t.qaytaOqilmadi.find("%1"))), std::string::npos)
+        << error->message;
+    EXPECT_NE(error->message.find(t.ustmaUst), std::string::npos) << error->message;
+    EXPECT_EQ(contents(doc), jadvalMatni(kichikMaktab()));
+    EXPECT_EQ(names(), std::vector<std::string>{"maktab.kvt"});
+}
+
+TEST_F(DocumentSave, LargeFileIsRefusedBeforeItIsRead) {
+    const fs::path big = dir_ / "katta.kvt";
+    {
+        std::ofstream out(big, std::ios::binary);
+        out.seekp(engKattaHujjat);
+        out.put('\n');
+    }
+    ReadResult r = jadvalFayliniOqish(big.string(), Edition::uz, {});
+    ASSERT_TRUE(r.error);
+    const DocumentTexts& t = texts(Edition::uz).document;
+    EXPECT_EQ(r.error->message, xabarTuzish(t.ochibBulmadi, big.string(), t.judaKatta));
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "document_fixture.h"
+#include "engine/samples/school_generator.h"
 #include "engine/school/fixed_text.h"
 #include "engine/school/school.h"
 
@@ -62,4 +64,50 @@ TEST(FixedText, CapacityCountsCharactersNotBytes) {
     EXPECT_EQ(fitText("Erkak", 6), "Erkak");
     EXPECT_EQ(fitText("Дж", 0), "");
     EXPECT_EQ(charCount("Вакант"), 6u);
+}
+
+TEST(School, ResetOfAFullSchoolLeavesEveryRecordAsANewSchoolHasIt) {
+    School s = makeFullCapacitySchool(Edition::uz, 3);
+    // Leftovers behind the counts and the builder's scratch go as well.
+    s.darsbaza[maxDars].birinchiish = 9;
+    s.ustozbaza[7].tuliqnomzod.ruyxat[1] = {1, 2, 3};
+    s.ustozbaza[8].yarimbush[2] = 4;
+    s.zamenbaza[maxZamen].dars = 5;
+    s.sinfdarslari[0].ruyxat[3] = 6;
+    s.tozalash();
+    const School fresh;
+    EXPECT_EQ(s.sinfbaza, fresh.sinfbaza);
+    EXPECT_EQ(s.fanbaza, fresh.fanbaza);
+    EXPECT_EQ(s.xonabaza, fresh.xonabaza);
+    EXPECT_EQ(s.darsbaza, fresh.darsbaza);
+    EXPECT_EQ(s.zamenbaza, fresh.zamenbaza);
+    EXPECT_EQ(s.sinfdarslari, fresh.sinfdarslari);
+    EXPECT_EQ(s.ustozdarslari, fresh.ustozdarslari);
+    EXPECT_EQ(s.fandarslari, fresh.fandarslari);
+    for (int t = 0; t <= maxUstoz; ++t) {
+        const ustoztype& u = s.ustozbaza[t];
+        ASSERT_EQ(u, ustoztype{}) << t;
+        ASSERT_EQ(u.tuliqnomzod.ruyxat[1].size(), 0u) << t;
+        ASSERT_EQ(u.yarimbush, (std::array<int32_t, 4>{})) << t;
+    }
+    EXPECT_EQ(s.darsbaza[maxDars].birinchiish, 0);
+    EXPECT_EQ(s.sinfsoni + s.fansoni + s.xonasoni + s.ustozsoni + s.darssoni + s.zamensoni, 0);
+}
+
+TEST(School, SameDataLooksOnlyAtWhatIsInUse) {
+    School a = doctest::boyMaktab(), b = doctest::boyMaktab();
+    ASSERT_TRUE(a.sameData(b));
+    // Leftovers behind every count: pupils, groups, attached rooms, curriculum of classes
+    // that do not exist, list entries, whole records.
+    b.sinfbaza[1].uquvchilar[maxUquvchi].familiya = "eski";
+    b.darsbaza[2].guruhlar[3].ustoz = 9;
+    b.darsbaza[2].haftasoat[3] = 7;
+    b.darsbaza[2].guruhlar[1].xona[5] = 4;
+    b.fanbaza[1].uquvreja[maxSinf] = 6;
+    b.ustozdarslari[1].ruyxat[maxUstozDarslari] = 5;
+    b.xonabaza[maxXona].nomi = "eski";
+    EXPECT_TRUE(a.sameData(b));
+    // What is in use still counts.
+    b.darsbaza[2].guruhlar[1].xona[1] = 3;
+    EXPECT_FALSE(a.sameData(b));
 }

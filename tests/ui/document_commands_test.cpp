@@ -284,6 +284,26 @@ private slots:
         QCOMPARE(p.mainWindow.windowTitle(), QString("Dars jadvali1 - Zenkora Dars jadvali"));
     }
 
+    void aSecondInstanceThatDoesNotStartIsReported() {
+        const QString path = yul("maktab.kvt");
+        QVERIFY(hujjatYoz(kichikMaktab(), path));
+        Dastur p;
+        p.boshlash();
+        p.windows.platform.desktop.setLauncher([](const QString&, const QStringList&) { return false; });
+        QString notice;
+        whenModal<QFileDialog>([&](QFileDialog* d) {
+            whenModal<MessageDialog>([&notice](MessageDialog* m) {
+                notice = matni(m);
+                m->accept();
+            });
+            tanla(d, papka(), "maktab.kvt");
+        });
+        p.form2.Ochish1Click();
+        QCOMPARE(notice, "\"" + QFileInfo(path).absoluteFilePath() +
+                             "\" hujjati uchun dasturning yangi nusxasini ishga tushirib bo'lmadi.");
+        QCOMPARE(p.school.nomsiz, 1);
+    }
+
     void newEmptiesEveryListPickListAndRecord() {
         const QString path = yul("maktab.kvt");
         School original = kichikMaktab();

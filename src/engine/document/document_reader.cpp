@@ -7,7 +7,13 @@
 #include <cstring>
 #include <limits>
 
+#include <sys/stat.h>
+
+#include <vector>
+
+#include "engine/grid/cells.h"
 #include "engine/grid/placement.h"
+#include "engine/settings/settings_rules.h"
 #include "engine/load/lesson_index.h"
 #include "engine/document/cp1251.h"
 #include "engine/school/fixed_text.h"
@@ -85,16 +91,23 @@ private:
     uint8_t flag() { return next() == "1" ? 1 : 0; }
 
     // One byte is one character in the file, so a fixed-capacity field is cut before decoding.
+    // A control character becomes the space the writer would write for it, so the school
+    // read is the school that the next save writes.
     std::string text(std::size_t capacity) {
         std::string_view l = next();
         if (l.size() > capacity) l = l.substr(0, capacity);
-        return cp1251ToUtf8(l);
+        std::string t = cp1251ToUtf8(l);
+        for (char& c : t)
+            if (static_cast<unsigned char>(c) < 0x20) c = ' ';
+        return t;
     }
 
+    // The program writes dd.MM.yyyy whatever the regional format, so that is tried first; the
+    // regional format then reads documents written before, under this machine's settings.
     double date() {
         const std::string_view l = next();
-        if (auto d = sananiOqish(l, format_)) return *d;
         if (auto d = sananiOqish(l, SanaFormati{})) return *d;
+        if (auto d = sananiOqish(l, format_)) return *d;
         refuse(tx_.sanaEmas);
     }
 
@@ -122,9 +135,13 @@ private:
         Sozlamalar& z = s_.sozlamalar;
         for (std::string* t : {&z.viloyatnomi, &z.tumannomi, &z.tumanturi, &z.muassasanomi, &z.direktornomi})
             *t = text(anyLength);
-        for (uint8_t* v : {&z.ishkuni, &z.navbatsoni, &z.navbatboshi1, &z.navbatboshi2, &z.navbatboshi3,
-                           &z.navbatdarslar})
-            *v = u8();
+        // A setting outside its range is refused like any other field: taking it in would have
+        // the settings window change it quietly at the next save.
+        const std::pair<uint8_t*, const SozlamaOraligi*> fields[] = {
+            {&z.ishkuni, &ishkuniOraligi},           {&z.navbatsoni, &navbatsoniOraligi},
+            {&z.navbatboshi1, &navbatboshi1Oraligi}, {&z.navbatboshi2, &navbatboshi2Oraligi},
+            {&z.navbatboshi3, &navbatboshi3Oraligi}, {&z.navbatdarslar, &navbatdarslarOraligi}};
+        for (auto [v, range] : fields) *v = u8(range->min, range->max);
     }
 
     void classes() {
@@ -214,17 +231,47 @@ private:
         }
     }
 
-    // One placement record, entered straight into the class, teacher and room cells.
+    struct Placed {
+        int line, day, period;
+        Xafta half;
+    };
+
+    // One placement record, entered into the class, teacher and room cells. A half that
+    // already holds another lesson (or this one) is refused at the record's first line:
+    // entering it would overwrite the cells of the first, and the next save would drop it.
     void placement(int i, int g) {
+        const int first = line_ + 1;
         const int day = index(1, ishKunlari);
         const int period = index(1, soatlar);
         const long half = integer(0, u8Max);
         const uint8_t lock = flag();
         const uint8_t room = u8(0, s_.xonasoni);
         if (half != toq && half != juft) return;  // consumed, nothing placed
-        // Entered straight into the cells, replacing what they held. A placement without a
-        // room has no room cell, as when a lesson is placed by hand: room element 0 stays empty.
-        joylashuvniYozish(s_, i, g, day, period, static_cast<Xafta>(half), room, lock);
+        const Xafta h = static_cast<Xafta>(half);
+        const darstype& d = s_.darsbaza[i];
+        const sinfsoattype& k = s_.sinfbaza[d.sinf].jadval[day][period];
+        bool clash = k.dars(h)[g] != 0 || (k.soni(h) != 0 && k.soni(h) != d.guruhsoni);
+        // One teacher teaching two groups of a lesson at once has one cell for both: the
+        // program places such lessons, and the class grid still holds every group.
+        const int teacherHolds = s_.ustozbaza[d.guruhlar[g].ustoz].jadval[day].soatlar[period].dars(h);
+        clash = clash || (teacherHolds != 0 && teacherHolds != i);
+        // A placement without a room has no room cell, as when a lesson is placed by hand.
+        if (room != 0) clash = clash || s_.xonabaza[room].jadval[day].soatlar[period].dars(h) != 0;
+        if (clash) throw Refusal{first, &tx_.ustmaUst};
+        joylashuvniYozish(s_, i, g, day, period, h, room, lock);
+        placed_.push_back({first, day, period, h});
+    }
+
+    // The groups of a lesson that go together stand in the same halves: a half holding one
+    // of them without the others could not be removed or moved as one.
+    void together(int i) {
+        const darstype& d = s_.darsbaza[i];
+        if (!birgami(d)) return;
+        for (const Placed& p : placed_) {
+            const sinfsoattype& k = s_.sinfbaza[d.sinf].jadval[p.day][p.period];
+            for (int g = 1; g <= d.guruhsoni; ++g)
+                if (k.dars(p.half)[g] != i) throw Refusal{p.line, &tx_.birgaEmas};
+        }
     }
 
     void lessons() {
@@ -237,6 +284,7 @@ private:
             d.juftligi = text(cap::juftligi);
             d.birvaqtda = flag();
             d.guruhsoni = u8(1, maxGuruh);
+            placed_.clear();
             for (int g = 1; g <= d.guruhsoni; ++g) {
                 guruhtype& gr = d.guruhlar[g];
                 gr.ustoz = u8(1, s_.ustozsoni);
@@ -247,9 +295,13 @@ private:
                 gr.biriktirilgan = u8(0, maxBiriktirilgan);
                 for (int k = 1; k <= gr.biriktirilgan; ++k) gr.xona[k] = u8(0, s_.xonasoni);
                 d.haftasoat[g] = d.haftasoat[1];
-                d.quyilgan[g] = u8();
-                for (int k = 0; k < d.quyilgan[g]; ++k) placement(i, g);
+                // The halves really entered, which is what the next save finds and writes.
+                const uint8_t records = u8();
+                const std::size_t before = placed_.size();
+                for (int k = 0; k < records; ++k) placement(i, g);
+                d.quyilgan[g] = static_cast<uint8_t>(placed_.size() - before);
             }
+            together(i);
             if (!darsniRuyxatlargaQushish(s_, i)) throw Refusal{firstLine, &tx_.ruyxatTuldi};
         }
     }
@@ -262,14 +314,15 @@ private:
             z.soat = u8(1, soatlar);
             z.xafta = u8(toq, juft);
             z.sana = date();
-            z.sinf = u8(1, s_.sinfsoni);
+            // 0 is "none": a deletion leaves it where the class, or the lesson, is gone.
+            z.sinf = u8(0, s_.sinfsoni);
             z.eskiustoz = index(0, s_.ustozsoni);
             z.eskifan = u8(0, s_.fansoni);
             z.eskixona = u8(0, s_.xonasoni);
             z.yangiustoz = index(0, s_.ustozsoni);
             z.yangifan = u8(0, s_.fansoni);
             z.yangixona = u8(0, s_.xonasoni);
-            z.dars = index(1, s_.darssoni);
+            z.dars = index(0, s_.darssoni);
             z.guruh = u8(1, maxGuruh);
         }
     }
@@ -280,19 +333,25 @@ private:
     School& s_;
     const DocumentTexts& tx_;
     const SanaFormati& format_;
+    std::vector<Placed> placed_;
 };
 
 }  // namespace
 
+std::optional<DocumentError> jadvalniOqish(std::string_view bytes, School& s, const SanaFormati& format) {
+    s.tozalash();
+    try {
+        Reader(bytes, s, format).read();
+    } catch (const Refusal& r) {
+        const std::string message = xabarTuzish(s.tx().document.qatordaXato, std::to_string(r.line), *r.reason);
+        return DocumentError{r.line, message};
+    }
+    return std::nullopt;
+}
+
 ReadResult jadvalniOqish(std::string_view bytes, Edition edition, const SanaFormati& format) {
     auto school = std::make_unique<School>(edition);
-    try {
-        Reader(bytes, *school, format).read();
-    } catch (const Refusal& r) {
-        const std::string message =
-            xabarTuzish(texts(edition).document.qatordaXato, std::to_string(r.line), *r.reason);
-        return {nullptr, DocumentError{r.line, message}};
-    }
+    if (auto error = jadvalniOqish(bytes, *school, format)) return {nullptr, std::move(error)};
     return {std::move(school), std::nullopt};
 }
 
@@ -300,8 +359,14 @@ ReadResult jadvalFayliniOqish(const std::string& path, Edition edition, const Sa
     std::string bytes;
     int err = 0;
     const int fd = ::open(path.c_str(), O_RDONLY);
+    struct stat st {};
     if (fd < 0) {
         err = errno;
+    } else if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > engKattaHujjat) {
+        // Refused before a byte is read: no school comes near this size.
+        ::close(fd);
+        const DocumentTexts& t = texts(edition).document;
+        return {nullptr, DocumentError{0, xabarTuzish(t.ochibBulmadi, path, t.judaKatta)}};
     } else {
         char buf[1 << 16];
         for (;;) {

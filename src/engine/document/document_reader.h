@@ -8,7 +8,9 @@
 // named with the edition's vacancy word), each pupil's `sinfi`, day 7 of every class
 // closed, every room available on days 1-6, the placed lessons in the class, teacher
 // and room grids, the weekly hours of groups 2 and 3, the three lesson lists, and the
-// flags that make the loads page rebuild its grid. Windows bring themselves up to date
+// flags that make the loads page rebuild its grid. Placements that meet in one class,
+// teacher or room half are refused at the line of the later one, so nothing is read
+// that the next save would drop. Windows bring themselves up to date
 // from the school afterwards.
 #include <memory>
 #include <optional>
@@ -26,10 +28,19 @@ struct ReadResult {
     std::optional<DocumentError> error;  // set when it was refused
 };
 
-// Reads document bytes. Dates are read in `format`, then in "dd.MM.yyyy".
+// The largest file taken for a document. A full school is a few megabytes; anything far
+// larger is not a timetable and is refused before it is read.
+inline constexpr long long engKattaHujjat = 64ll << 20;
+
+// Reads document bytes. Dates are read as "dd.MM.yyyy" (what the program writes), then in
+// the regional `format` (documents written before under these settings).
 ReadResult jadvalniOqish(std::string_view bytes, Edition edition, const SanaFormati& format);
 
-// Reads the document file at `path`.
+// The same into a school the caller keeps, which is emptied first (cheaper than a new one
+// where many documents are read). On an error the school holds what was read until then.
+std::optional<DocumentError> jadvalniOqish(std::string_view bytes, School& s, const SanaFormati& format);
+
+// Reads the document file at `path`; a file larger than engKattaHujjat is refused unread.
 ReadResult jadvalFayliniOqish(const std::string& path, Edition edition, const SanaFormati& format);
 
 }  // namespace zenkora

@@ -1,6 +1,7 @@
 #include "engine/document/document_writer.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,16 +11,21 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 
 #include "engine/document/cp1251.h"
+#include "engine/document/document_reader.h"
 
 namespace zenkora {
 
 namespace {
 
+// Says why the saved bytes cannot be read back, or nothing when they can.
+using Tekshiruvchi = std::function<std::optional<std::string>(std::string_view)>;
+
 class Writer {
 public:
-    Writer(const School& s, const SanaFormati& f) : s_(s), format_(f) { out_.reserve(1 << 20); }
+    explicit Writer(const School& s) : s_(s) { out_.reserve(1 << 20); }
 
     std::string take() { return std::move(out_); }
 
@@ -49,17 +55,21 @@ private:
         end();
     }
 
-    // A line break inside a text would shift every later line of the document.
-    void text(const std::string& t) {
+    // A line break inside a text would shift every later line of the document. A field of
+    // fixed capacity is written as the reader keeps it (one byte is one character), so
+    // writing what was read gives the same bytes.
+    void text(const std::string& t, std::size_t capacity = std::string::npos) {
         const std::size_t from = out_.size();
         out_ += utf8ToCp1251(t);
+        if (out_.size() - from > capacity) out_.resize(from + capacity);
         for (std::size_t i = from; i < out_.size(); ++i)
             if (static_cast<unsigned char>(out_[i]) < 0x20) out_[i] = ' ';
         end();
     }
 
+    // Always dd.MM.yyyy: a document must read the same under every regional format.
     void date(double d) {
-        out_ += sanaMatni(d, format_);
+        out_ += sanaMatni(d, SanaFormati{});
         end();
     }
 
@@ -94,9 +104,9 @@ private:
                 number(v);
             for (int u = 1; u <= pupils; ++u) {
                 const uquvchitype& q = k.uquvchilar[u];
-                text(q.familiya);
-                text(q.kimu);
-                text(q.tavsif);
+                text(q.familiya, cap::uquvchiFamiliya);
+                text(q.kimu, cap::kimu);
+                text(q.tavsif, cap::uquvchiTavsif);
                 out_ += q.jinsi == s_.tx().words.erkak ? 'e' : 'a';
                 end();
                 date(q.tugilgansana);
@@ -118,9 +128,9 @@ private:
         number(n);
         for (int f = 1; f <= n; ++f) {
             const fantype& x = s_.fanbaza[f];
-            text(x.nomi);
-            text(x.qisqanomi);
-            text(x.soxasi);
+            text(x.nomi, cap::fanNomi);
+            text(x.qisqanomi, cap::qisqanomi);
+            text(x.soxasi, cap::soxasi);
             number(x.murakkablik);
             hours(&x.dts[1], 9);
             hours(&x.uquvreja[1], clampCount(s_.sinfsoni, maxSinf));
@@ -132,7 +142,7 @@ private:
         number(n);
         for (int r = 1; r <= n; ++r) {
             const xonatype& x = s_.xonabaza[r];
-            text(x.nomi);
+            text(x.nomi, cap::xonaNomi);
             number(x.joysoni);
             number(x.bino);
         }
@@ -143,8 +153,8 @@ private:
         number(n);
         for (int t = 1; t <= n; ++t) {
             const ustoztype& u = s_.ustozbaza[t];
-            text(u.familiya);
-            text(u.lavozimi);
+            text(u.familiya, cap::ustozFamiliya);
+            text(u.lavozimi, cap::lavozimi);
             number(u.asosiyfan);
             number(u.asosiyxona);
             flag(u.bushjoy);
@@ -155,13 +165,19 @@ private:
             for (int d = 1; d <= ishKunlari; ++d) out_ += u.jadval[d].uslubiykun == 1 ? '1' : '0';
             end();
             flag(u.belgi);
-            text(u.manzil);
-            text(u.uyraqami);
-            text(u.jinsi);
+            text(u.manzil, cap::manzil);
+            text(u.uyraqami, cap::uyraqami);
+            text(u.jinsi, cap::jinsi);
             date(u.tugilgansana);
-            for (const std::string* x : {&u.millati, &u.malumoti, &u.uquvyurti, &u.tamomlaganyili}) text(*x);
+            text(u.millati, cap::millati);
+            text(u.malumoti, cap::malumoti);
+            text(u.uquvyurti, cap::uquvyurti);
+            text(u.tamomlaganyili, cap::tamomlaganyili);
             number(u.ishstaji);
-            for (const std::string* x : {&u.uytelefon, &u.qultelefon, &u.elektronquti, &u.tavsif}) text(*x);
+            text(u.uytelefon, cap::uytelefon);
+            text(u.qultelefon, cap::qultelefon);
+            text(u.elektronquti, cap::elektronquti);
+            text(u.tavsif);
         }
     }
 
@@ -203,7 +219,7 @@ private:
             const darstype& d = s_.darsbaza[i];
             number(d.sinf);
             number(d.haftasoat[1]);
-            text(d.juftligi);
+            text(d.juftligi, cap::juftligi);
             flag(d.birvaqtda);
             const int groups = clampCount(d.guruhsoni, maxGuruh);
             number(groups);
@@ -212,7 +228,7 @@ private:
                 number(gr.ustoz);
                 number(gr.fan);
                 number(gr.taqiqfan);
-                text(gr.urni);
+                text(gr.urni, cap::urni);
                 flag(gr.daftar);
                 const int attached = clampCount(gr.biriktirilgan, maxBiriktirilgan);
                 number(attached);
@@ -239,13 +255,15 @@ private:
     }
 
     const School& s_;
-    const SanaFormati& format_;
     std::string out_;
     std::vector<Placement> found_;
 };
 
+std::optional<DocumentError> failure(const std::string& path, const std::string& reason, Edition edition) {
+    return DocumentError{0, xabarTuzish(texts(edition).document.yozibBulmadi, path, reason)};
+}
 std::optional<DocumentError> failure(const std::string& path, int err, Edition edition) {
-    return DocumentError{0, xabarTuzish(texts(edition).document.yozibBulmadi, path, std::strerror(err))};
+    return failure(path, std::strerror(err), edition);
 }
 
 bool writeAll(int fd, const std::string& bytes) {
@@ -256,59 +274,110 @@ bool writeAll(int fd, const std::string& bytes) {
             if (errno == EINTR) continue;
             return false;
         }
+        if (n == 0) {
+            errno = ENOSPC;
+            return false;
+        }
         done += static_cast<std::size_t>(n);
     }
     return true;
 }
 
-// A link is replaced at the file it points to, not turned into a plain file.
-std::string resolvedTarget(const std::string& path) {
-    struct stat st {};
-    if (::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
-        if (char* real = ::realpath(path.c_str(), nullptr)) {
-            std::string r = real;
-            std::free(real);
-            return r;
+bool readAll(int fd, std::string& out) {
+    if (::lseek(fd, 0, SEEK_SET) != 0) return false;
+    char buf[1 << 16];
+    for (;;) {
+        const ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n > 0) {
+            out.append(buf, static_cast<std::size_t>(n));
+            continue;
         }
+        if (n < 0 && errno == EINTR) continue;
+        return n == 0;
     }
-    return path;
 }
 
-mode_t newFileMode(const std::string& target) {
-    struct stat st {};
-    if (::stat(target.c_str(), &st) == 0) return st.st_mode & 07777;
+// A link is replaced at the file it points to, not turned into a plain file; a link to a
+// file that does not exist yet creates that file.
+std::string resolvedTarget(const std::string& path) {
+    std::string current = path;
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat st {};
+        if (::lstat(current.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return current;
+        std::string link(static_cast<std::size_t>(PATH_MAX), '\0');
+        const ssize_t n = ::readlink(current.c_str(), link.data(), link.size());
+        if (n <= 0) return current;
+        link.resize(static_cast<std::size_t>(n));
+        if (link.front() != '/') {
+            const std::size_t slash = current.find_last_of('/');
+            if (slash != std::string::npos) link = current.substr(0, slash + 1) + link;
+        }
+        current = link;
+    }
+    return current;
+}
+
+mode_t newFileMode(const struct stat* existing) {
+    if (existing) return existing->st_mode & 07777;
     const mode_t mask = ::umask(0);
     ::umask(mask);
     return 0666 & ~mask;
 }
 
-}  // namespace
-
-std::string jadvalMatni(const School& s, const SanaFormati& format) {
-    Writer w(s, format);
-    w.write();
-    return w.take();
+// Under a file-size limit the system stops a growing file with a signal that ends the
+// program; ignored, the write fails with EFBIG and the save reports it like a full disk.
+void ignoreFileSizeSignal() {
+    static const bool once = [] {
+        struct sigaction sa {};
+        if (::sigaction(SIGXFSZ, nullptr, &sa) == 0 && sa.sa_handler == SIG_DFL) ::signal(SIGXFSZ, SIG_IGN);
+        return true;
+    }();
+    (void)once;
 }
 
-std::optional<DocumentError> faylniXavfsizYozish(const std::string& path, const std::string& bytes,
-                                                 Edition edition) {
+std::optional<DocumentError> safeWrite(const std::string& path, const std::string& bytes, Edition edition,
+                                       const Tekshiruvchi* check) {
+    ignoreFileSizeSignal();
+    const DocumentTexts& t = texts(edition).document;
     const std::string target = resolvedTarget(path);
     const std::size_t slash = target.find_last_of('/');
     const std::string folder = slash == std::string::npos ? "." : target.substr(0, slash + 1);
 
-    std::string temp = target + ".XXXXXX";
+    struct stat old {};
+    const bool exists = ::stat(target.c_str(), &old) == 0;
+    if (exists && S_ISDIR(old.st_mode)) return failure(path, t.papkaBor, edition);
+    // The superuser may write anything, so the file's own mode says whether the user made
+    // it read-only; the folder being writable must not replace it behind the user's back.
+    if (exists && S_ISREG(old.st_mode) && ((old.st_mode & 0222) == 0 || ::access(target.c_str(), W_OK) != 0))
+        return failure(path, t.faqatOqish, edition);
+
+    // A short name of its own in the same folder: the document's name may already be as
+    // long as a name can be.
+    std::string temp = (slash == std::string::npos ? std::string() : folder) + ".zk-XXXXXX";
     const int fd = ::mkstemp(temp.data());
     if (fd < 0) return failure(path, errno, edition);
 
+    std::string reason;
     int err = 0;
     if (!writeAll(fd, bytes)) err = errno;
-    if (!err && ::fchmod(fd, newFileMode(target)) != 0) err = errno;
+    if (!err && ::fchmod(fd, newFileMode(exists ? &old : nullptr)) != 0) err = errno;
     if (!err && ::fsync(fd) != 0) err = errno;
+    if (!err && check) {
+        // What is on the disk, not what was meant to be written, must read back.
+        std::string back;
+        back.reserve(bytes.size());
+        if (!readAll(fd, back))
+            err = errno ? errno : EIO;
+        else if (back != bytes)
+            reason = t.nusxaFarqli;
+        else if (auto refused = (*check)(back))
+            reason = xabarTuzish(t.qaytaOqilmadi, *refused);
+    }
     if (::close(fd) != 0 && !err) err = errno;
-    if (!err && ::rename(temp.c_str(), target.c_str()) != 0) err = errno;
-    if (err) {
+    if (!err && reason.empty() && ::rename(temp.c_str(), target.c_str()) != 0) err = errno;
+    if (err || !reason.empty()) {
         ::unlink(temp.c_str());
-        return failure(path, err, edition);
+        return err ? failure(path, err, edition) : failure(path, reason, edition);
     }
     // The rename itself reaches the disk with the folder.
     const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
@@ -319,8 +388,27 @@ std::optional<DocumentError> faylniXavfsizYozish(const std::string& path, const 
     return std::nullopt;
 }
 
+}  // namespace
+
+std::string jadvalMatni(const School& s) {
+    Writer w(s);
+    w.write();
+    return w.take();
+}
+
+std::optional<DocumentError> faylniXavfsizYozish(const std::string& path, const std::string& bytes,
+                                                 Edition edition) {
+    return safeWrite(path, bytes, edition, nullptr);
+}
+
 std::optional<DocumentError> jadvalniYozish(const School& s, const std::string& path, const SanaFormati& format) {
-    return faylniXavfsizYozish(path, jadvalMatni(s, format), s.tx().edition);
+    const Edition edition = s.tx().edition;
+    const Tekshiruvchi check = [&](std::string_view written) -> std::optional<std::string> {
+        School back(edition);
+        if (auto error = jadvalniOqish(written, back, format)) return error->message;
+        return std::nullopt;
+    };
+    return safeWrite(path, jadvalMatni(s), edition, &check);
 }
 
 }  // namespace zenkora

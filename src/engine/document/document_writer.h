@@ -12,18 +12,25 @@ namespace zenkora {
 
 // The bytes of the document for the school. Texts with line breaks or other control
 // characters are written with spaces in their place, so every later line stays where
-// the reader expects it; the placed half-hours of a group are the number of placements
-// found in its class's grid, which is what the records that follow hold.
-std::string jadvalMatni(const School& s, const SanaFormati& format);
+// the reader expects it; a text longer than its field is written as the reader keeps it;
+// dates are written dd.MM.yyyy whatever the regional format; the placed half-hours of a
+// group are the number of placements found in its class's grid, which is what the
+// records that follow hold.
+std::string jadvalMatni(const School& s);
+// The regional format no longer changes what is written; kept for callers that pass it.
+inline std::string jadvalMatni(const School& s, const SanaFormati&) { return jadvalMatni(s); }
 
-// Saves the document at `path` safely: the bytes go to a temporary file in the same
-// folder, which is flushed to the disk and then renamed over the old document. On any
-// failure the old document is untouched and the error is returned; nothing otherwise.
-// The school is not changed (the caller clears `uzgardi` on success).
+// Saves the document at `path` safely: the bytes go to a temporary file with a short name
+// in the same folder, are flushed to the disk, read back and read by the document reader
+// (dates in `format` too), and only then renamed over the old document. A link is saved
+// at its target. A read-only document, a folder in its place, a file-size limit, a full
+// disk, or a saved copy that does not read back all give the error; the old document is
+// then untouched and no temporary file stays. The school is not changed (the caller
+// clears `uzgardi` on success).
 std::optional<DocumentError> jadvalniYozish(const School& s, const std::string& path,
                                            const SanaFormati& format);
 
-// The same safe replacement for any bytes (the writer's file step on its own).
+// The same safe replacement for any bytes, without the reading back.
 std::optional<DocumentError> faylniXavfsizYozish(const std::string& path, const std::string& bytes,
                                                  Edition edition);
 

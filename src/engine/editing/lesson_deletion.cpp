@@ -3,6 +3,7 @@
 #include "engine/grid/cells.h"
 #include "engine/grid/placement.h"
 #include "engine/load/lesson_index.h"
+#include "engine/school/substitution_references.h"
 
 namespace zenkora {
 
@@ -41,15 +42,18 @@ int yuklamaniuchirish(School& s, const std::vector<int>& darslar) {
         if (uchir[L]) slotlari(s, L, [&](int g, int kun, int soat) { darsniuchirish(s, L, g, kun, soat); });
 
     int yangi = 0;
+    YangiRaqamlar yangiRaqam(soni + 1, 0);
     for (int eski = 1; eski <= soni; ++eski) {
         if (uchir[eski]) continue;
         ++yangi;
+        yangiRaqam[eski] = yangi;
         if (yangi == eski) continue;
         slotlari(s, eski, [&](int g, int kun, int soat) { darsraqaminialmashtirish(s, eski, yangi, g, kun, soat); });
         s.darsbaza[yangi] = s.darsbaza[eski];
     }
     for (int L = yangi + 1; L <= soni; ++L) s.darsbaza[L] = darstype{};
     s.darssoni = yangi;
+    zamenlarniQaytaRaqamlash(s, ZamenMurojaati::dars, yangiRaqam);
     sdudfd(s);
     s.uzgardi = 1;
     return nechta;

@@ -13,7 +13,8 @@ const char* yarimNomi(Xafta h) { return h == toq ? "odd" : "even"; }
 
 class Tekshiruvchi {
 public:
-    Tekshiruvchi(const School& s, std::size_t chegara) : s_(s), chegara_(chegara) {}
+    Tekshiruvchi(const School& s, std::size_t chegara, bool faqatJadvallar)
+        : s_(s), chegara_(chegara), ishVaqti_(!faqatJadvallar) {}
 
     std::vector<std::string> natija() {
         for (int c = 0; c <= sigim(s_.sinfsoni, s_.sinfbaza.size()); ++c) sinfniTekshir(c);
@@ -64,7 +65,7 @@ private:
             if (slot > soni) xato(joy(slot), "lesson ", L, " above the group count ", soni);
             if (c == 0) xato(joy(slot), "lesson ", L, " in class 0");
             if (!darsKatagi(kun, soat)) xato(joy(slot), "lesson ", L, " outside days 1..6 and periods 1..14");
-            if (k.yopiq(h) == 1) xato(joy(slot), "lesson ", L, " in a closed half");
+            if (ishVaqti_ && k.yopiq(h) == 1) xato(joy(slot), "lesson ", L, " in a closed half");
             if (k.qulf(h)[slot] > 1) xato(joy(slot), "lock flag ", int(k.qulf(h)[slot]));
             const darstype* d = darsi(s_, L);
             if (!d) {
@@ -91,12 +92,15 @@ private:
             xato(joy(), "lesson ", L, " group ", g, " has no teacher in the table (", t, ")");
         } else {
             const soattype& tk = u->jadval[kun].soatlar[soat];
-            if (tk.dars(h) != L || tk.guruh(h) != g || tk.xona(h) != xona || tk.qulf(h) != qulf)
+            // A teacher of two groups of one lesson at once keeps one of them in the cell.
+            const bool birUstoz = !ishVaqti_ && tk.dars(h) == L && tk.guruh(h) != g && tk.guruh(h) >= 1 &&
+                                  tk.guruh(h) <= maxGuruh && d.guruhlar[tk.guruh(h)].ustoz == t;
+            if (!birUstoz && (tk.dars(h) != L || tk.guruh(h) != g || tk.xona(h) != xona || tk.qulf(h) != qulf))
                 xato(joy(), "teacher ", t, " holds lesson ", tk.dars(h), " group ", int(tk.guruh(h)), " room ",
                      int(tk.xona(h)), " lock ", int(tk.qulf(h)), "; class has lesson ", L, " group ", g, " room ", xona,
                      " lock ", qulf);
-            if (tk.ish(h) != 1) xato(joy(), "teacher ", t, " does not work in this half");
-            if (u->jadval[kun].uslubiykun == 1) xato(joy(), "teacher ", t, " has a methodical day");
+            if (ishVaqti_ && tk.ish(h) != 1) xato(joy(), "teacher ", t, " does not work in this half");
+            if (ishVaqti_ && u->jadval[kun].uslubiykun == 1) xato(joy(), "teacher ", t, " has a methodical day");
         }
         if (xona == 0) return;
         const xonatype* r = xonasi(s_, xona);
@@ -180,13 +184,14 @@ private:
 
     const School& s_;
     std::size_t chegara_;
+    bool ishVaqti_;
     std::vector<std::string> xatolar_;
 };
 
 }  // namespace
 
-std::vector<std::string> invariantBuzilishlari(const School& s, std::size_t chegara) {
-    return Tekshiruvchi(s, chegara).natija();
+std::vector<std::string> invariantBuzilishlari(const School& s, std::size_t chegara, bool faqatJadvallar) {
+    return Tekshiruvchi(s, chegara, faqatJadvallar).natija();
 }
 
 }  // namespace zenkora

@@ -17,6 +17,11 @@ namespace zenkora {
 // - nothing stands in a closed class half, a non-working teacher half, on a teacher's
 //   methodical day, outside days 1..6 and periods 1..14, or in element 0 of a table;
 // - free teacher and room halves carry no group, room or lock; lock flags are 0 or 1.
-std::vector<std::string> invariantBuzilishlari(const School& s, std::size_t chegara = 50);
+// `faqatJadvallar` leaves out the rules of working time (closed class halves, teachers'
+// non-working halves and methodical days) and lets one teacher cell stand for two groups
+// of one lesson that the same teacher teaches at once: the rules that keep the three grids
+// one another's mirror, which every document the reader accepts must meet.
+std::vector<std::string> invariantBuzilishlari(const School& s, std::size_t chegara = 50,
+                                               bool faqatJadvallar = false);
 
 }  // namespace zenkora

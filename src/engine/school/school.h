@@ -322,10 +322,13 @@ public:
     // Adds an empty pupil to class c: the pupil's number, or 0 when the class holds 55.
     int yangiUquvchi(int c);
 
-    // Returns every record 0..capacity to empty and every count to 0. Settings stay.
+    // Returns every record 0..capacity to empty and every count to 0. Settings stay. Cheap
+    // on a school that was used: only records that hold something are written.
     void tozalash();
 
-    // Equality of the stored data (tables in use, settings, period times).
+    // Equality of the stored data in use: records 1..count, and within them only the
+    // entries their own counts use (pupils, groups, attached rooms, curriculum of the
+    // classes there are, list entries); settings and period times.
     bool sameData(const School& o) const;
 
 private:

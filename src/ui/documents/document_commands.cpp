@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QSignalBlocker>
@@ -10,7 +11,13 @@
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "engine/document/document_format.h"
 #include "engine/document/document_reader.h"
 #include "engine/document/document_writer.h"
 #include "ui/grid/timetable_page.h"
@@ -86,6 +93,36 @@ void dialogniTayyorlash(QFileDialog& d, const char* name, const std::string& tit
     if (!fileName.isEmpty()) d.selectFile(fileName);
 }
 
+// The path of a command-line argument as the system gave it. Qt decodes the arguments as
+// UTF-8, which loses a file name that is not valid UTF-8; such a name is found again among
+// the raw arguments of the process.
+std::string tizimYuli(const QString& argument) {
+    const std::string decoded = s(argument);
+    if (argument.isEmpty() || !argument.contains(QChar::ReplacementCharacter)) return decoded;
+    std::ifstream in("/proc/self/cmdline", std::ios::binary);
+    const std::string all{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    for (std::size_t from = 0; from < all.size();) {
+        const std::size_t end = std::min(all.find('\0', from), all.size());
+        const std::string raw = all.substr(from, end - from);
+        if (QString::fromLocal8Bit(raw) == argument) return raw;
+        from = end + 1;
+    }
+    return decoded;
+}
+
+bool oddiyFayl(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+std::string tulaYul(const std::string& path) {
+    if (path.empty() || path.front() == '/') return path;
+    std::string folder(4096, '\0');
+    if (!::getcwd(folder.data(), folder.size())) return path;
+    folder.resize(folder.find('\0'));
+    return folder + "/" + (path.rfind("./", 0) == 0 ? path.substr(2) : path);
+}
+
 // What the document does not hold stays as the running program has it.
 void hujjatniOlish(School& s, School&& read) {
     const PenaltyWeights jarimalar = s.jarimalar;
@@ -139,15 +176,17 @@ void DocumentCommands::FormShow() {
     const BandKursor band(p.cursors);
     // The curriculum grid's totals (rejajami) belong to the loads page; its grid is rebuilt
     // and totalled when the page is first entered after a document is read.
-    const QString argument = buyruqQatori.value(1);
-    school_.jadvalfayli = s(argument);
+    // The path is kept as the bytes the system gave, so a name that is not valid UTF-8 is
+    // read and saved under its own name.
+    const std::string argument = tizimYuli(buyruqQatori.value(1));
+    school_.jadvalfayli = argument;
     // A missing document is ignored without a word: the untitled one stays.
-    if (argument.isEmpty() || !QFileInfo(argument).isFile()) return;
-    const QString path = QFileInfo(argument).absoluteFilePath();
-    school_.jadvalfayli = s(path);
+    if (argument.empty() || !oddiyFayl(argument)) return;
+    const std::string path = tulaYul(argument);
+    school_.jadvalfayli = path;
     if (!jadvalniochish()) return;
-    ochishNomi = saqlashNomi = path;
-    const QString name = QFileInfo(path).fileName();
+    ochishNomi = saqlashNomi = QFile::decodeName(path.c_str());
+    const QString name = QFile::decodeName(path.substr(path.find_last_of('/') + 1).c_str());
     school_.jadvalnomi = s(name.left(std::max<qsizetype>(0, name.size() - 4)));
     mainWindow_.sarlavhaniYangilash();
     school_.nomsiz = 0;
@@ -272,7 +311,10 @@ void DocumentCommands::Ochish1Click() {
         return;
     }
     // The running program keeps its own document: the chosen one opens in a new instance.
-    p.desktop.startSecondInstance(path);
+    if (!p.desktop.startSecondInstance(path)) {
+        p.sounds.beep();
+        xatoniKursat(xabarTuzish(school_.tx().document.ikkinchiNusxa, s(path)));
+    }
 }
 
 void DocumentCommands::Yaratish1Click() {

@@ -15,6 +15,7 @@
 #include "ui/widgets/qt_text.h"
 #include "ui/window_set.h"
 #include "ui/platform/window_shape.h"
+#include "ui/widgets/document_text_rule.h"
 
 namespace zenkora {
 
@@ -54,6 +55,7 @@ LessonTimesWindow::LessonTimesWindow(School& school, QWidget* parent) : QDialog(
     StringGrid1->setColumnWidth(0, 89);
     StringGrid1->verticalHeader()->setDefaultSectionSize(17);
     for (int p = 1; p <= soatlar; ++p) StringGrid1->setItem(p - 1, 0, new QTableWidgetItem);
+    StringGrid1->setItemDelegate(new HujjatMatniDelegati(school.tx().document, StringGrid1));
 
     Memo1 = new QPlainTextEdit(this);
     Memo1->setObjectName("Memo1");

@@ -23,6 +23,7 @@
 #include "ui/settings/settings_window_main.h"
 #include "ui/window_set.h"
 #include "ui/platform/window_shape.h"
+#include "ui/widgets/document_text_rule.h"
 
 namespace zenkora {
 
@@ -152,6 +153,8 @@ QWidget* SettingsWindow::atributlarSahifasi() {
     ComboBox1->setEditable(true);
     for (const std::string& tur : t.tumanTurlari) ComboBox1->addItem(q(tur));
     ComboBox1->setCurrentText(q(t.tumanTuriStandart));
+    for (QLineEdit* e : {Edit1, Edit2, Edit3, Edit4}) hujjatMatniQoidasi(e, school_.tx().document);
+    hujjatMatniQoidasi(ComboBox1, school_.tx().document);
     auto* tumanQatori = new QHBoxLayout;
     tumanQatori->addWidget(Edit2, 1);
     tumanQatori->addWidget(ComboBox1);

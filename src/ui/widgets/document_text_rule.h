@@ -1,0 +1,45 @@
+#pragma once
+// The document's text rule on the text fields of the windows: the Uzbek apostrophe forms
+// become ', a character the document cannot hold is refused where it is typed or pasted
+// with a short message naming it, and a field of fixed capacity takes no more characters
+// than the document keeps. The rule itself is the engine's (hujjatMatniga); this only
+// attaches it, so every window uses the same one.
+#include <QStyledItemDelegate>
+#include <QValidator>
+
+class QComboBox;
+class QLineEdit;
+
+namespace zenkora {
+
+struct DocumentTexts;
+
+class HujjatMatniQoidasi : public QValidator {
+    Q_OBJECT
+public:
+    HujjatMatniQoidasi(const DocumentTexts& t, QWidget* field);
+    State validate(QString& input, int& pos) const override;
+
+private:
+    const DocumentTexts& t_;
+    QWidget* field_;
+};
+
+// Attaches the rule to a line edit or an editable combo box; `sigim` > 0 is the field's
+// capacity in characters.
+void hujjatMatniQoidasi(QLineEdit* field, const DocumentTexts& t, int sigim = 0);
+void hujjatMatniQoidasi(QComboBox* field, const DocumentTexts& t, int sigim = 0);
+
+// A table's cell editors with the rule: set it as the table's (or a column's) delegate.
+class HujjatMatniDelegati : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    HujjatMatniDelegati(const DocumentTexts& t, QObject* parent, int sigim = 0);
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+private:
+    const DocumentTexts& t_;
+    int sigim_;
+};
+
+}  // namespace zenkora

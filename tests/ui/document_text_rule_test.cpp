@@ -1,0 +1,112 @@
+// The text fields take only what the document can hold: typed or pasted, shown, saved and
+// read again, the text is the same.
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QToolTip>
+#include <QtTest>
+
+#include "engine/document/document_format.h"
+#include "engine/document/document_reader.h"
+#include "engine/school/school.h"
+#include "ui/shell/document_commands.h"
+#include "ui/shell/lesson_times_window.h"
+#include "ui/shell/main_window.h"
+#include "ui/shell/settings_window.h"
+#include "ui/shell/windows.h"
+
+using namespace zenkora;
+
+namespace {
+
+QString belgiXabari(const School& s, const char* belgi) {
+    return QString::fromStdString(xabarTuzish(s.tx().document.belgiSigmaydi, belgi));
+}
+
+// Types text one character at a time as a keyboard with that letter would: QTest's own
+// key clicks know only ASCII.
+void yoz(QWidget* w, const QString& text) {
+    for (char32_t c : text.toUcs4()) {
+        const QString one = QString::fromUcs4(&c, 1);
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, one);
+        QApplication::sendEvent(w, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, one);
+        QApplication::sendEvent(w, &release);
+    }
+}
+
+}  // namespace
+
+class DocumentTextRuleTest : public QObject {
+    Q_OBJECT
+private slots:
+    void settingsFieldsTakeWhatTheDocumentHoldsAndItComesBack() {
+        QTemporaryDir dir;
+        School school;
+        Windows w(school);
+        // The window set's settings window, shown by itself: opened from the menu it is disabled
+        // together with the main window it belongs to, and takes no keys.
+        auto* form9 = qobject_cast<TForm9*>(w.Form9);
+        QVERIFY(form9);
+        form9->show();
+        QVERIFY(form9->isEnabled());
+        auto* edit1 = form9->findChild<QLineEdit*>("Edit1");
+        auto* edit2 = form9->findChild<QLineEdit*>("Edit2");
+        auto* kind = form9->findChild<QComboBox*>("ComboBox1");
+        QVERIFY(edit1 && edit2 && kind && kind->lineEdit());
+
+        // Typed: the Uzbek apostrophe becomes the program's own '.
+        yoz(edit1, QString::fromUtf8("O\u02BBzbekiston"));
+        QCOMPARE(edit1->text(), QString("O'zbekiston"));
+
+        // Typed: a letter code page 1251 does not have is refused, with a message naming it.
+        yoz(edit2, QString::fromUtf8("Қ"));
+        QCOMPARE(edit2->text(), QString());
+        QTRY_COMPARE(QToolTip::text(), belgiXabari(school, "Қ"));
+
+        // Pasted: the rest of the text comes in, the refused letter does not.
+        QApplication::clipboard()->setText(QString::fromUtf8("Ғузор \u2019tumani\u2019"));
+        edit2->setFocus();
+        QTest::keyClick(edit2, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(edit2->text(), QString::fromUtf8("узор 'tumani'"));
+        QTRY_COMPARE(QToolTip::text(), belgiXabari(school, "Ғ"));
+
+        // The editable kind box follows the same rule.
+        kind->lineEdit()->clear();
+        yoz(kind->lineEdit(), QString::fromUtf8("Shahar\u02BC"));
+        QCOMPARE(kind->currentText(), QString("Shahar'"));
+
+        form9->Button2Click();
+        QCOMPARE(school.sozlamalar.viloyatnomi, std::string("O'zbekiston"));
+
+        // Saved and read again, what was shown is what comes back.
+        school.jadvalfayli = dir.filePath("maktab.kvt").toStdString();
+        QVERIFY(DocumentCommands::of(*w.Form2).jadvalnisaqlash());
+        ReadResult r = jadvalFayliniOqish(school.jadvalfayli, Edition::uz, SanaFormati{});
+        QVERIFY(r.school);
+        QCOMPARE(QString::fromStdString(r.school->sozlamalar.viloyatnomi), edit1->text());
+        QCOMPARE(QString::fromStdString(r.school->sozlamalar.tumannomi), edit2->text());
+        QCOMPARE(QString::fromStdString(r.school->sozlamalar.tumanturi), kind->currentText());
+    }
+
+    void periodTimeCellsTakeTheSameRule() {
+        School school;
+        Windows w(school);
+        auto* form20 = qobject_cast<TForm20*>(w.Form20);
+        QVERIFY(form20);
+        QTableWidget* grid = form20->StringGrid1;
+        QWidget* editor =
+            grid->itemDelegate()->createEditor(grid->viewport(), QStyleOptionViewItem(), grid->model()->index(0, 0));
+        auto* line = qobject_cast<QLineEdit*>(editor);
+        QVERIFY(line);
+        yoz(line, QString::fromUtf8("8\u02BB00 😀"));
+        QCOMPARE(line->text(), QString("8'00 "));
+        delete editor;
+    }
+};
+
+QTEST_MAIN(DocumentTextRuleTest)
+#include "document_text_rule_test.moc"
