@@ -20,6 +20,16 @@ GridTexts gridTextsRu() {
     t.ustozMetodKuniNuqta = "ning metod kuni.";
     t.ustozUslubiyKuni = " метод дни";
     t.ok = " Ok";
+    t.navbatYorligi = "Смена:";
+    t.turiYorligi = "Вид: ";
+    t.xonalarBandKatak = "Кабинет(ы) заняты!";
+    t.hammasiUmumiy = "Все: ";
+    t.oqituvchi = "Учитель";
+    t.sinf = "Класс";
+    t.xonalarniBerkitish = "Спрятать кабинеты";
+    t.xonalarniKorsatish = "Показать кабинеты";
+    t.taxrirlash = "Изменить";
+    t.oynaniYoyish = "Развернуть окно";
     return t;
 }
 

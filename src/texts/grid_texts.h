@@ -22,6 +22,17 @@ struct GridTexts {
     std::string ustozMetodKuniNuqta;      // placement kind 1, odd half
     std::string ustozUslubiyKuni;         // every other case
     std::string ok;                       // a positive verdict
+    // The placement overlay's mark of a half whose attached rooms are all taken.
+    std::string xonalarBandKatak;
+    // Timetable pages.
+    std::string hammasiUmumiy;            // the overview's "Hammasi: " (worded differently in Russian)
+    std::string oqituvchi;                // overview header of the teacher rows
+    std::string sinf;                     // overview header of the class rows
+    std::string xonalarniBerkitish;
+    std::string xonalarniKorsatish;
+    std::string taxrirlash;
+    std::string oynaniYoyish;             // hint of the expand buttons
+    std::string navbatYorligi, turiYorligi;  // labels of the overview's shift and kind boxes
 };
 
 GridTexts gridTextsUz();

@@ -18,6 +18,16 @@ GridTexts gridTextsUz() {
     t.ustozMetodKuniNuqta = "ning metod kuni.";
     t.ustozUslubiyKuni = "ning uslubiy kuni.";
     t.ok = " Ok";
+    t.navbatYorligi = "Navbat:";
+    t.turiYorligi = "Turi: ";
+    t.xonalarBandKatak = "Xona(lar) band!";
+    t.hammasiUmumiy = "Hammasi: ";
+    t.oqituvchi = "O'qituvchi";
+    t.sinf = "Sinf";
+    t.xonalarniBerkitish = "Xonalarni berkitish";
+    t.xonalarniKorsatish = "Xonalarni ko'rsatish";
+    t.taxrirlash = "Taxrirlash";
+    t.oynaniYoyish = "Oynani yoyish";
     return t;
 }
 

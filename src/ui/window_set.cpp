@@ -1,8 +1,11 @@
 #include "ui/window_set.h"
 
+#include <QPointer>
+
 #include "ui/builder/search_launch.h"
 #include "ui/builder/search_window.h"
 #include "ui/editing/room_choice_window.h"
+#include "ui/grid/timetable_page.h"
 #include "ui/lists/class_editor.h"
 #include "ui/lists/class_name_picker.h"
 #include "ui/lists/pupil_editor.h"
@@ -69,6 +72,9 @@ WindowSet::WindowSet(School& s) : school(s) {
     lessonTimesWindow = made(new LessonTimesWindow(*this));
     aboutWindow = made(new AboutWindow(*this));
     coloursWindow = made(new ColoursWindow(*this));
+    mainWindow->timetablePage->setSwatches([colours = QPointer<ColoursWindow>(coloursWindow)](int shape) {
+        return colours ? colours->rang(shape) : ColoursWindow::standartRang(shape);
+    });
     connectSearchLaunch(*this);
 }
 

@@ -24,8 +24,11 @@ void connectSearchLaunch(WindowSet& w) {
             openOver(search);
         });
     }
-    // The grids show the accepted timetable as they are painted again.
+    // The class and teacher pages take the accepted timetable: day headings and lesson
+    // lists refilled, every grid painted again.
     QObject::connect(search, &SearchWindow::closed, main, [main] {
+        main->timetablePage->ComboBox4Change();
+        main->timetablePage->ComboBox5Change();
         for (QWidget* page : main->findChildren<QWidget*>()) page->update();
     });
 }

@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMenu>
 #include <QSplitter>
 #include <QStandardItemModel>
 #include <QTabBar>
@@ -13,6 +14,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "ui/grid/chooser_colours.h"
 #include "ui/widgets/frame_controls.h"
 #include "ui/widgets/qt_text.h"
 #include "ui/widgets/tool_icons.h"
@@ -57,8 +59,8 @@ QTableWidget* weekGrid(QWidget* parent, const char* name) {
     return grid;
 }
 
-QTabBar* bottomTabs(QWidget* parent, const char* name) {
-    auto* tabs = new QTabBar(parent);
+QTabBar* bottomTabs(QWidget* parent, const char* name, const QString& prefix) {
+    auto* tabs = new ChooserTabBar(prefix, parent);
     tabs->setObjectName(name);
     tabs->setShape(QTabBar::RoundedSouth);
     tabs->setExpanding(false);
@@ -155,7 +157,7 @@ QWidget* TimetablePage::classOrTeacherPage(const Texts& tx, bool teachers) {
     lessons->setMinimumHeight(80);
     splitter->setStretchFactor(0, 3);
     splitter->setStretchFactor(1, 1);
-    QTabBar* tabs = bottomTabs(page, teachers ? "TabControl5" : "TabControl4");
+    QTabBar* tabs = bottomTabs(page, teachers ? "TabControl5" : "TabControl4", teachers ? " " : "    ");
 
     auto* column = new QVBoxLayout(page);
     column->setContentsMargins(0, 0, 0, 0);
@@ -185,10 +187,14 @@ QWidget* TimetablePage::roomPage(const Texts& tx) {
     row->addWidget(SpeedButton51);
     row->addStretch();
     row->addWidget(captionLabel(bar, "Label4", q(tx.shell.xonaYorligi)));
+    UpDown10 = arrow(bar, "UpDown10", Qt::LeftArrow);
     ComboBox8 = comboBox(bar, "ComboBox8", 140);
+    UpDown9 = arrow(bar, "UpDown9", Qt::RightArrow);
+    row->addWidget(UpDown10);
     row->addWidget(ComboBox8);
+    row->addWidget(UpDown9);
     xonar = weekGrid(page, "xonar");
-    TabSet5 = bottomTabs(page, "TabSet5");
+    TabSet5 = bottomTabs(page, "TabSet5", QString());
     auto* column = new QVBoxLayout(page);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
@@ -215,8 +221,13 @@ QWidget* TimetablePage::schoolPage(const Texts& tx) {
     ComboBox6->addItems({q(tx.shell.ustozlarQatori), q(tx.shell.sinflarQatori)});
     ComboBox3 = comboBox(bar, "ComboBox3", 100);
     ComboBox3->addItem("1" + q(tx.shell.navbat));
-    row->addWidget(ComboBox6);
+    // Only the items have an effect, so the boxes take no typed text.
+    ComboBox6->setEditable(false);
+    ComboBox3->setEditable(false);
+    row->addWidget(captionLabel(bar, "Label20", q(tx.grid.navbatYorligi)));
     row->addWidget(ComboBox3);
+    row->addWidget(captionLabel(bar, "Label21", q(tx.grid.turiYorligi)));
+    row->addWidget(ComboBox6);
 
     auto* model = new QStandardItemModel(0, 7, page);
     model->setHorizontalHeaderItem(0, new QStandardItem(QString()));
@@ -238,7 +249,21 @@ QWidget* TimetablePage::schoolPage(const Texts& tx) {
     umumiyr->verticalHeader()->hide();
     umumiyr->setEditTriggers(QAbstractItemView::NoEditTriggers);
     umumiyr->verticalHeader()->setMinimumSectionSize(10);
-    umumiyr->horizontalHeader()->setMinimumSectionSize(10);
+    umumiyr->verticalHeader()->setDefaultSectionSize(29);
+    umumiyr->horizontalHeader()->setMinimumSectionSize(4);
+    umumiyr->setSelectionBehavior(QAbstractItemView::SelectRows);
+    umumiyr->setSelectionMode(QAbstractItemView::SingleSelection);
+    umumiyr->setContextMenuPolicy(Qt::CustomContextMenu);
+    PopupMenu4 = new QMenu(umumiyr);
+    PopupMenu4->setObjectName("PopupMenu4");
+    Xonalarniberkitish1 = PopupMenu4->addAction(q(tx.grid.xonalarniBerkitish));
+    Xonalarniberkitish1->setObjectName("Xonalarniberkitish1");
+    Xonalarniberkitish1->setVisible(false);
+    Xonalarnikorsatish1 = PopupMenu4->addAction(q(tx.grid.xonalarniKorsatish));
+    Xonalarnikorsatish1->setObjectName("Xonalarnikorsatish1");
+    PopupMenu4->addSeparator();
+    axrirlash1 = PopupMenu4->addAction(q(tx.grid.taxrirlash));
+    axrirlash1->setObjectName("axrirlash1");
 
     auto* column = new QVBoxLayout(page);
     column->setContentsMargins(0, 0, 0, 0);

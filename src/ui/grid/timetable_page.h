@@ -1,11 +1,20 @@
 #pragma once
+#include <QColor>
 #include <QWidget>
+#include <array>
+#include <functional>
+#include <utility>
 
+#include "engine/school/school.h"
 #include "texts/texts.h"
+#include "ui/grid/cell_painter.h"
+#include "ui/grid/grid_drag.h"
 
 class QComboBox;
 class QHeaderView;
+class QAction;
 class QLabel;
+class QMenu;
 class QSplitter;
 class QTabBar;
 class QTabWidget;
@@ -14,6 +23,8 @@ class QToolButton;
 class QTreeWidget;
 
 namespace zenkora {
+
+class CursorSlots;
 
 // The timetable page of the main window: the notebook of four sub-pages (classes,
 // teachers, rooms, the whole school). Each sub-page has its toolbar strip with a chooser,
@@ -24,6 +35,12 @@ public:
     enum Sahifa { sinflar = 0, ustozlar = 1, xonalar = 2, maktab = 3 };
 
     TimetablePage(const Texts& tx, QWidget* parent = nullptr);
+
+    // Gives the pages the school they show and the cursor slots the drag verdict sets.
+    void attach(School& school, CursorSlots* cursors);
+    // The colours window's swatch colours (Shape2..Shape11), read at every paint; the
+    // standard colours until it is given.
+    void setSwatches(std::function<QColor(int)> swatch) { swatch_ = std::move(swatch); }
 
     QTabWidget* TabbedNotebook2 = nullptr;
 
@@ -53,6 +70,7 @@ public:
 
     // Rooms.
     QToolButton *SpeedButton50 = nullptr, *SpeedButton51 = nullptr;
+    QToolButton *UpDown10 = nullptr, *UpDown9 = nullptr;
     QComboBox* ComboBox8 = nullptr;
     QTableWidget* xonar = nullptr;
     QTabBar* TabSet5 = nullptr;
@@ -64,9 +82,99 @@ public:
     QComboBox* ComboBox3 = nullptr;  // shift
     QHeaderView* HeaderControl1 = nullptr;
     QTableWidget* umumiyr = nullptr;
+    QMenu* PopupMenu4 = nullptr;
+    QAction *Xonalarniberkitish1 = nullptr, *Xonalarnikorsatish1 = nullptr, *axrirlash1 = nullptr;
 
     // Writes the day and period headers of the three week grids.
     void writeGridHeaders(const Texts& tx);
+
+    // The class and teacher pages.
+    void ComboBox4Change();
+    void ComboBox5Change();
+    void TabControl4Change(int index);
+    void TabControl5Change(int index);
+    void UpDown5Click();
+    void UpDown6Click();
+    void UpDown7Click();
+    void UpDown8Click();
+    // Selects every row of the side list in turn, each selection running its handler.
+    void sinfjtanlash();
+    void ustozjtanlash();
+    // Shows on `grid` (sinfr or ustozr) where group `guruh` of lesson `dars` may go, until
+    // the overlay is switched off; on any other grid nothing is shown.
+    void imkoniyatlarnichizish(QTableWidget* grid, int dars, int guruh);
+    void overlayniUchirish();
+    // The drag-over verdict for the cell of `grid` under `pos` (viewport coordinates):
+    // sets the cursor slot and the status text. Returns the half kind or 0.
+    int darsniquyishmumkinmi(QTableWidget* grid, QPoint pos);
+    // The room page.
+    void ComboBox8Change();
+    void TabSet5Change(int index);
+    void UpDown9Click();
+    void UpDown10Click();
+    // The school overview.
+    void ComboBox3Change();
+    void ComboBox6Change();
+    void HeaderControl1SectionResize(int section);
+    void umumiyrSelectCell(int row);
+    void umumiyrDblClick();
+    void Xonalarniberkitish1Click();
+    void Xonalarnikorsatish1Click();
+    // The expand buttons of all four pages.
+    void SpeedButton17Click();
+    // The timetable notebook's page switch, with the class and teacher last chosen.
+    void TabbedNotebook2Change(int page, int sinftanlov, int ustoztanlov);
+
+    // Window state of the pages.
+    int joriysinf = 0, joriyustoz = 0, joriyxona = 0;
+    int sinftanlov = 0, ustoztanlov = 0;
+    std::array<std::pair<int, int>, 7> kunmurakkablik{};  // days 1..6, odd and even sums
+    int umumiydarslar = 0;    // periods a day on the overview
+    int umumiyBoshi = 1;      // the overview's first period
+    bool xonalarKurinadi = false;  // the overview's room switch
+    GridDrag drag;
+
+    // The six state colours as the colours window holds them now.
+    HolatRanglari holatRanglari() const;
+    QColor swatch(int shape) const;
+
+signals:
+    void statusText(int panel, const QString& text);
+    void sinfTanlandi(int sinf);
+    void ustozTanlandi(int ustoz);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void wire();
+    void sinfSahifasi(bool barchaKunlar);
+    void ustozSahifasi(bool ruyxatdan);
+    void sinfRuyxati();
+    void ustozRuyxati(const std::vector<int>& darslar);
+    void qatorlarniQush(QTreeWidget* list, int dars, int raqam);
+    void xonaSahifasi();
+    void umumiyQatorlari();
+    void umumiyUstunKengliklari(int P);
+    bool sinfKatak(int row, int column, KatakRasmi& r);
+    bool ustozKatak(int row, int column, KatakRasmi& r);
+    bool xonaKatak(int row, int column, KatakRasmi& r);
+    bool umumiyKatak(int row, int column, KatakRasmi& r);
+    void ruyxatTanlandi(QTreeWidget* list);
+    void ruyxatdanSudrashBoshlandi(QTreeWidget* list, QPoint pos);
+    void ruyxatdanSudrash(QPoint globalPos);
+    void kunSarlavhalari(int oxirgiKun);
+    int ustozByName(const QString& name) const;
+    int sinfByName(const QString& name) const;
+    void repaintGrid(QTableWidget* grid);
+
+    School* school_ = nullptr;
+    CursorSlots* cursors_ = nullptr;
+    std::function<QColor(int)> swatch_;
+    int umumiyP_ = 0;            // the overview's period picture width
+    bool resizing_ = false;      // the header is being resized by the rule itself
+    QTreeWidget* dragList_ = nullptr;
+    QPoint dragStart_;
 
 private:
     QWidget* classOrTeacherPage(const Texts& tx, bool teachers);

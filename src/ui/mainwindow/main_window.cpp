@@ -60,6 +60,10 @@ void MainWindow::sahifalarniQurish() {
     listsPage = new ListsPage(t);
     loadPage = new LoadPage(t);
     timetablePage = new TimetablePage(t);
+    timetablePage->attach(school_, &platform().cursors);
+    connect(timetablePage, &TimetablePage::statusText, this, &MainWindow::setStatusText);
+    connect(timetablePage, &TimetablePage::sinfTanlandi, this, [this](int c) { sinftanlov = c; });
+    connect(timetablePage, &TimetablePage::ustozTanlandi, this, [this](int t) { ustoztanlov = t; });
     substitutionsPage = new SubstitutionsPage(t);
     TabbedNotebook1->addTab(listsPage, q(t.shell.sahifalar[0]));
     TabbedNotebook1->addTab(loadPage, q(t.shell.sahifalar[1]));

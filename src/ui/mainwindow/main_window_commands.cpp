@@ -5,9 +5,11 @@
 #include <QTabBar>
 #include <QTreeWidget>
 
+#include "ui/grid/timetable_page.h"
 #include "ui/lists/lists_page.h"
 #include "ui/load/load_page.h"
 #include "ui/mainwindow/main_window.h"
+#include "ui/platform/platform.h"
 #include "ui/substitutions/substitutions_page.h"
 
 namespace zenkora {
@@ -35,7 +37,10 @@ void MainWindow::ComboBox9Change() {}
 void MainWindow::Button1Click() {}
 
 // Timetable pages.
-void MainWindow::TabbedNotebook2Change(int) {}
+void MainWindow::TabbedNotebook2Change(int page) {
+    platform().sounds.play(Sound::mhmm);
+    timetablePage->TabbedNotebook2Change(page, sinftanlov, ustoztanlov);
+}
 
 // Substitutions page.
 void MainWindow::ComboBox7Change() { hammasiniYoz(substitutionsPage->zamenlist->topLevelItemCount()); }

@@ -1,0 +1,29 @@
+#pragma once
+// Paints the lesson cells of a timetable grid: asks its owner what the cell shows and
+// hands that to the cell painter. Header rows and columns are painted as usual.
+#include <QStyledItemDelegate>
+#include <functional>
+
+#include "ui/grid/cell_painter.h"
+
+namespace zenkora {
+
+class CellDelegate : public QStyledItemDelegate {
+public:
+    // Fills the picture of the cell at (row, column); false paints nothing there.
+    using Tuzuvchi = std::function<bool(int row, int column, KatakRasmi& r)>;
+
+    CellDelegate(int fixedRows, int fixedColumns, Tuzuvchi tuzuvchi, std::function<HolatRanglari()> ranglar,
+                 QObject* parent);
+
+    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+private:
+    int fixedRows_, fixedColumns_;
+    Tuzuvchi tuzuvchi_;
+    std::function<HolatRanglari()> ranglar_;
+    CellPainter painter_;
+    mutable KatakRasmi rasm_;  // reused for every cell: no allocation but the labels
+};
+
+}  // namespace zenkora

@@ -1,0 +1,68 @@
+#include "ui/grid/chooser_colours.h"
+
+#include <QPainter>
+
+namespace zenkora {
+
+namespace {
+const QColor tanlangan(255, 255, 0);
+}
+
+ChooserTabBar::ChooserTabBar(QString prefix, QWidget* parent) : QTabBar(parent), prefix_(std::move(prefix)) {}
+
+QSize ChooserTabBar::tabSizeHint(int index) const {
+    const QFontMetrics fm(font());
+    return {fm.horizontalAdvance(prefix_ + tabText(index)) + 14, fm.height() + 8};
+}
+
+void ChooserTabBar::tabInserted(int index) {
+    QTabBar::tabInserted(index);
+    updateGeometry();
+}
+
+void ChooserTabBar::tabRemoved(int index) {
+    QTabBar::tabRemoved(index);
+    updateGeometry();
+}
+
+void ChooserTabBar::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    for (int i = 0; i < count(); ++i) {
+        const QRect r = tabRect(i);
+        if (!r.isValid() || !rect().intersects(r)) continue;
+        QColor fill = i == currentIndex() ? tanlangan : (colour_ ? colour_(i) : QColor());
+        if (!fill.isValid()) fill = palette().color(QPalette::Button);
+        p.fillRect(r.adjusted(0, 0, -1, -1), fill);
+        p.setPen(QColor(128, 128, 128));
+        p.drawRect(r.adjusted(0, 0, -1, -1));
+        p.setPen(Qt::black);
+        p.drawText(r.adjusted(4, 1, -2, 0), Qt::AlignLeft | Qt::AlignVCenter, prefix_ + tabText(i));
+    }
+}
+
+ChooserItemDelegate::ChooserItemDelegate(EntryColour c, QObject* parent) : QStyledItemDelegate(parent), colour_(std::move(c)) {}
+
+void ChooserItemDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    QColor fill = colour_ ? colour_(index.row()) : QColor();
+    if (!fill.isValid()) {
+        QStyledItemDelegate::paint(p, option, index);
+        return;
+    }
+    p->fillRect(option.rect, fill);
+    if (option.state & QStyle::State_Selected) {
+        p->setPen(Qt::black);
+        p->drawRect(option.rect.adjusted(0, 0, -1, -1));
+    }
+    p->setPen(Qt::black);
+    p->drawText(option.rect.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, index.data().toString());
+}
+
+RowColourDelegate::RowColourDelegate(RowColour c, QObject* parent) : QStyledItemDelegate(parent), colour_(std::move(c)) {}
+
+void RowColourDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const {
+    QStyledItemDelegate::initStyleOption(option, index);
+    const QColor c = colour_ ? colour_(index) : QColor();
+    if (c.isValid()) option->backgroundBrush = c;
+}
+
+}  // namespace zenkora

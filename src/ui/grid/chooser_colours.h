@@ -1,0 +1,55 @@
+#pragma once
+// The choosers of the timetable pages colour their entries by whether every lesson of
+// the class or teacher is placed: the tab strip below the grid and the combo box's list.
+#include <QStyledItemDelegate>
+#include <QTabBar>
+#include <functional>
+
+namespace zenkora {
+
+// Background of entry i; an invalid colour keeps the style's own.
+using EntryColour = std::function<QColor(int index)>;
+
+class ChooserTabBar : public QTabBar {
+public:
+    // `prefix` goes before every name as the tab is drawn.
+    ChooserTabBar(QString prefix, QWidget* parent);
+    void setEntryColour(EntryColour c) { colour_ = std::move(c); }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    QSize tabSizeHint(int index) const override;
+    // Tabs are filled while the page is hidden: tell the layout at once, or it keeps the
+    // empty strip's height.
+    void tabInserted(int index) override;
+    void tabRemoved(int index) override;
+
+private:
+    QString prefix_;
+    EntryColour colour_;
+};
+
+// The combo box's dropped-down list: each item on its entry colour, the name in black.
+class ChooserItemDelegate : public QStyledItemDelegate {
+public:
+    ChooserItemDelegate(EntryColour c, QObject* parent);
+    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+private:
+    EntryColour colour_;
+};
+
+// A lesson list's rows on the colour of their lesson group's state, read at paint time.
+class RowColourDelegate : public QStyledItemDelegate {
+public:
+    using RowColour = std::function<QColor(const QModelIndex& index)>;
+    RowColourDelegate(RowColour c, QObject* parent);
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
+
+private:
+    RowColour colour_;
+};
+
+}  // namespace zenkora

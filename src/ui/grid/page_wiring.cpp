@@ -1,0 +1,288 @@
+// How the timetable pages meet the school and the user: the cell painters of the four
+// grids, the choosers' signals, the page switch, the expand buttons, the overlay on a
+// picked lesson and the verdict while a lesson from a side list is dragged over a grid.
+#include <QApplication>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include "engine/grid/cells.h"
+#include "engine/grid/drop_verdict.h"
+#include "engine/grid/page_facts.h"
+#include "ui/grid/cell_delegate.h"
+#include "ui/grid/chooser_colours.h"
+#include "ui/grid/timetable_page.h"
+#include "ui/platform/cursor_slots.h"
+#include "ui/settings/colours_window.h"
+#include "ui/widgets/qt_text.h"
+
+namespace zenkora {
+
+namespace {
+
+// Swatches of the six cell states: not working, working, methodical day, current
+// lesson, busy, attached rooms busy.
+constexpr int holatSwatch[holatlarSoni] = {7, 6, 8, 10, 9, 11};
+constexpr int tuliqSwatch = 4, tuliqEmasSwatch = 5;
+
+// The lesson and group of a side-list row: the record number and the group column.
+std::pair<int, int> rowLesson(const QTreeWidgetItem* item) {
+    if (!item) return {0, 0};
+    const int dars = item->text(ustunSekret).toInt();
+    const int guruh = item->text(ustunGuruh).toInt();
+    return {dars, guruh >= 1 ? guruh : 1};
+}
+
+}  // namespace
+
+QColor TimetablePage::swatch(int shape) const { return swatch_ ? swatch_(shape) : ColoursWindow::standartRang(shape); }
+
+HolatRanglari TimetablePage::holatRanglari() const {
+    HolatRanglari r;
+    for (int i = 0; i < holatlarSoni; ++i) r[static_cast<std::size_t>(i)] = swatch(holatSwatch[i]);
+    return r;
+}
+
+void TimetablePage::attach(School& school, CursorSlots* cursors) {
+    const bool first = school_ == nullptr;
+    school_ = &school;
+    cursors_ = cursors;
+    if (first) wire();
+}
+
+void TimetablePage::wire() {
+    auto ranglar = [this] { return holatRanglari(); };
+    auto cells = [&](QTableWidget* grid, int fixedColumns, bool (TimetablePage::*compose)(int, int, KatakRasmi&)) {
+        grid->setItemDelegate(new CellDelegate(1, fixedColumns, [this, compose](int r, int c, KatakRasmi& k) {
+            return (this->*compose)(r, c, k);
+        }, ranglar, grid));
+        grid->setStyleSheet(QStringLiteral("QTableWidget { gridline-color: rgb(192,192,192); }"));
+    };
+    cells(sinfr, 1, &TimetablePage::sinfKatak);
+    cells(ustozr, 1, &TimetablePage::ustozKatak);
+    cells(xonar, 1, &TimetablePage::xonaKatak);
+    cells(umumiyr, 2, &TimetablePage::umumiyKatak);
+
+    // Choosers.
+    connect(ComboBox4, &QComboBox::activated, this, &TimetablePage::ComboBox4Change);
+    connect(ComboBox5, &QComboBox::activated, this, &TimetablePage::ComboBox5Change);
+    connect(ComboBox8, &QComboBox::activated, this, &TimetablePage::ComboBox8Change);
+    connect(TabControl4, &QTabBar::currentChanged, this, &TimetablePage::TabControl4Change);
+    connect(TabControl5, &QTabBar::currentChanged, this, &TimetablePage::TabControl5Change);
+    connect(TabSet5, &QTabBar::currentChanged, this, &TimetablePage::TabSet5Change);
+    connect(UpDown5, &QToolButton::clicked, this, &TimetablePage::UpDown5Click);
+    connect(UpDown6, &QToolButton::clicked, this, &TimetablePage::UpDown6Click);
+    connect(UpDown7, &QToolButton::clicked, this, &TimetablePage::UpDown7Click);
+    connect(UpDown8, &QToolButton::clicked, this, &TimetablePage::UpDown8Click);
+    connect(UpDown9, &QToolButton::clicked, this, &TimetablePage::UpDown9Click);
+    connect(UpDown10, &QToolButton::clicked, this, &TimetablePage::UpDown10Click);
+    for (QToolButton* expand : {SpeedButton17, SpeedButton18, SpeedButton51, SpeedButton45}) {
+        expand->setToolTip(q(school_->tx().grid.oynaniYoyish));
+        connect(expand, &QToolButton::clicked, this, &TimetablePage::SpeedButton17Click);
+    }
+
+    // Entries coloured by whether all their lessons are placed.
+    auto complete = [this](bool teachers) {
+        return [this, teachers](int index) {
+            QComboBox* chooser = teachers ? ComboBox5 : ComboBox4;
+            const QString name = chooser->itemText(index);
+            const bool done = teachers ? ustozTuliqmi(*school_, ustozByName(name)) : sinfTuliqmi(*school_, sinfByName(name));
+            return swatch(done ? tuliqSwatch : tuliqEmasSwatch);
+        };
+    };
+    static_cast<ChooserTabBar*>(TabControl4)->setEntryColour(complete(false));
+    static_cast<ChooserTabBar*>(TabControl5)->setEntryColour(complete(true));
+    ComboBox4->view()->setItemDelegate(new ChooserItemDelegate(complete(false), ComboBox4));
+    ComboBox5->view()->setItemDelegate(new ChooserItemDelegate(complete(true), ComboBox5));
+    for (QComboBox* chooser : {ComboBox4, ComboBox5})
+        chooser->setStyleSheet(QStringLiteral("QComboBox { background: rgb(255,255,0); color: black; }"));
+
+    // Lesson-list rows: all placed or not, per group.
+    auto rowColour = [this](QTreeWidget* list) {
+        return [this, list](const QModelIndex& index) {
+            const auto [dars, guruh] = rowLesson(list->topLevelItem(index.row()));
+            const darstype* d = darsi(*school_, dars);
+            if (!d || guruh > maxGuruh) return QColor();
+            const auto g = static_cast<std::size_t>(guruh);
+            return swatch(d->quyilgan[g] == d->haftasoat[g] ? tuliqSwatch : tuliqEmasSwatch);
+        };
+    };
+    for (QTreeWidget* list : {sinfj, ustozj}) {
+        list->setItemDelegate(new RowColourDelegate(rowColour(list), list));
+        list->setSelectionMode(QAbstractItemView::SingleSelection);
+        connect(list, &QTreeWidget::itemSelectionChanged, this, [this, list] { ruyxatTanlandi(list); });
+        list->viewport()->installEventFilter(this);
+    }
+
+    // The overview.
+    connect(ComboBox3, &QComboBox::activated, this, &TimetablePage::ComboBox3Change);
+    connect(ComboBox6, &QComboBox::activated, this, &TimetablePage::ComboBox6Change);
+    connect(HeaderControl1, &QHeaderView::sectionResized, this,
+            [this](int section, int, int) { HeaderControl1SectionResize(section); });
+    connect(umumiyr, &QTableWidget::currentCellChanged, this, [this](int row, int, int, int) { umumiyrSelectCell(row); });
+    connect(umumiyr, &QTableWidget::cellDoubleClicked, this, [this] { umumiyrDblClick(); });
+    connect(umumiyr, &QWidget::customContextMenuRequested, this,
+            [this](QPoint at) { PopupMenu4->popup(umumiyr->viewport()->mapToGlobal(at)); });
+    connect(Xonalarniberkitish1, &QAction::triggered, this, &TimetablePage::Xonalarniberkitish1Click);
+    connect(Xonalarnikorsatish1, &QAction::triggered, this, &TimetablePage::Xonalarnikorsatish1Click);
+    connect(axrirlash1, &QAction::triggered, this, &TimetablePage::umumiyrDblClick);
+    umumiyr->setColumnWidth(0, 28);
+    HeaderControl1SectionResize(0);
+}
+
+void TimetablePage::TabbedNotebook2Change(int page, int sinf, int ustoz) {
+    if (!school_) return;
+    const Texts& tx = school_->tx();
+    auto hammasi = [&](int n) { emit statusText(1, q(tx.shell.hammasi) + QString::number(n) + q(tx.shell.ta)); };
+    auto select = [](QComboBox* chooser, const QString& name) {
+        int found = -1;
+        for (int i = 0; i < chooser->count(); ++i)
+            if (chooser->itemText(i) == name) found = i;
+        if (found < 0) return;
+        const QSignalBlocker quiet(chooser);
+        chooser->setCurrentIndex(found);
+    };
+    switch (page) {
+    case sinflar:
+        if (const sinftype* c = sinfi(*school_, sinf)) select(ComboBox4, q(c->nomi));
+        ComboBox4Change();
+        hammasi(school_->sinfsoni);
+        break;
+    case ustozlar:
+        if (const ustoztype* t = ustozi(*school_, ustoz)) select(ComboBox5, q(t->familiya));
+        ComboBox5Change();
+        hammasi(school_->ustozsoni);
+        break;
+    case xonalar:
+        ComboBox8Change();
+        hammasi(school_->xonasoni);
+        break;
+    case maktab: ComboBox3Change(); break;
+    default: break;
+    }
+}
+
+void TimetablePage::SpeedButton17Click() {
+    auto* main = qobject_cast<QMainWindow*>(window());
+    if (!main) return;
+    QStatusBar* bar = main->statusBar();
+    const bool hide = bar->isVisible();
+    for (QAction* menu : main->menuBar()->actions()) menu->setVisible(!hide);
+    TabControl4->setVisible(!hide);
+    TabControl5->setVisible(!hide);
+    bar->setVisible(!hide);
+    if (hide) main->showMaximized();
+}
+
+// ---------------------------------------------------------------------------------------
+// The overlay and the drag from a side list.
+
+void TimetablePage::imkoniyatlarnichizish(QTableWidget* grid, int dars, int guruh) {
+    if (grid != sinfr && grid != ustozr) return;
+    drag.overlayGrid = grid;
+    drag.overlayDars = dars;
+    drag.overlayGuruh = guruh;
+    repaintGrid(grid);
+}
+
+void TimetablePage::overlayniUchirish() {
+    if (!drag.overlayGrid) return;
+    QTableWidget* grid = drag.overlayGrid == sinfr ? sinfr : ustozr;
+    drag.overlayniUchir();
+    repaintGrid(grid);
+}
+
+void TimetablePage::ruyxatTanlandi(QTreeWidget* list) {
+    QTableWidget* grid = list == sinfj ? sinfr : ustozr;
+    const QList<QTreeWidgetItem*> picked = list->selectedItems();
+    if (picked.isEmpty()) {
+        if (drag.overlayGrid == grid) overlayniUchirish();
+        return;
+    }
+    auto [dars, guruh] = rowLesson(picked.first());
+    const darstype* d = darsi(*school_, dars);
+    if (!d) return;
+    if (guruhSoni(*d) <= 1) guruh = 1;
+    drag.dars = dars;
+    drag.guruh = guruh;
+    imkoniyatlarnichizish(grid, dars, guruh);
+}
+
+int TimetablePage::darsniquyishmumkinmi(QTableWidget* grid, QPoint pos) {
+    if (!school_) return 0;
+    const GridHit hit = gridHit(grid, pos);
+    const darstype* d = darsi(*school_, drag.dars);
+    if (!hit.ichida || !d || drag.guruh < 1 || drag.guruh > maxGuruh) return 0;
+    const auto g = static_cast<std::size_t>(drag.guruh);
+    const int turi = joylashTuri(d->haftasoat[g] - d->quyilgan[g]);
+    if (turi == 0) return 0;  // nothing left to place: the cursor keeps its shape
+    emit statusText(0, QString());
+    const Verdikt v = zenkora::darsniquyishmumkinmi(*school_, drag.dars, drag.guruh, hit.kun, hit.soat, hit.y, turi);
+    if (const std::string text = verdiktMatni(*school_, v); !text.empty()) emit statusText(0, q(text));
+    drag.xaftaturi = v.xaftaturi;
+    const int kursor = v.kursor();
+    if (kursor != kursorUzgarmas && cursors_) {
+        cursors_->setScreenSlot(kursor == kursorTaqiq ? CursorSlots::standart : kursor);
+        // The no-drop shape belongs to the list that holds the pointer while it drags.
+        if (dragList_) dragList_->viewport()->setCursor(kursor == kursorTaqiq ? Qt::ForbiddenCursor : Qt::ArrowCursor);
+    }
+    return v.xaftaturi;
+}
+
+void TimetablePage::ruyxatdanSudrashBoshlandi(QTreeWidget* list, QPoint pos) {
+    dragList_ = list;
+    dragStart_ = pos;
+}
+
+void TimetablePage::ruyxatdanSudrash(QPoint globalPos) {
+    QTableWidget* grid = dragList_ == sinfj ? sinfr : ustozr;
+    const QPoint at = grid->viewport()->mapFromGlobal(globalPos);
+    if (grid->viewport()->rect().contains(at)) darsniquyishmumkinmi(grid, at);
+}
+
+bool TimetablePage::eventFilter(QObject* watched, QEvent* event) {
+    QTreeWidget* list = watched == sinfj->viewport() ? sinfj : watched == ustozj->viewport() ? ustozj : nullptr;
+    if (!list || !school_) return QWidget::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        auto* e = static_cast<QMouseEvent*>(event);
+        if (e->button() == Qt::LeftButton && list->itemAt(e->position().toPoint())) ruyxatdanSudrashBoshlandi(list, e->position().toPoint());
+        break;
+    }
+    case QEvent::MouseMove: {
+        auto* e = static_cast<QMouseEvent*>(event);
+        if (dragList_ != list || !(e->buttons() & Qt::LeftButton)) break;
+        if (!drag.davomEtmoqda()) {
+            if ((e->position().toPoint() - dragStart_).manhattanLength() < QApplication::startDragDistance()) break;
+            if (list->selectedItems().isEmpty() || drag.dars == 0) break;
+            drag.turi = GridDrag::Turi::ruyxatdan;
+        }
+        ruyxatdanSudrash(e->globalPosition().toPoint());
+        return true;  // the list does not rubber-band its selection meanwhile
+    }
+    case QEvent::MouseButtonRelease:
+        if (dragList_ == list) {
+            dragList_ = nullptr;
+            if (drag.davomEtmoqda()) {
+                // The drop itself belongs to the editing tools; the verdict ends here.
+                drag.tugat();
+                if (cursors_) cursors_->setScreenSlot(CursorSlots::standart);
+                list->viewport()->unsetCursor();
+            }
+        }
+        break;
+    default: break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace zenkora
