@@ -56,4 +56,18 @@ void BM_BuilderHundredConstructions(benchmark::State& state) {
 }
 BENCHMARK(BM_BuilderHundredConstructions)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// Putting a trial into the accepted timetable and scoring it again: the part of an
+// "Avtomat" tick that runs on the window's thread.
+void BM_BuilderCommit(benchmark::State& state) {
+    School s = makeSchool(state);
+    TimetableBuilder b(s, PenaltyWeights{}, BuilderParams::fromSchool(s), std::make_unique<SeededRandom>(1));
+    for (auto _ : state) {
+        state.PauseTiming();
+        b.construct();
+        state.ResumeTiming();
+        b.commit();
+    }
+}
+BENCHMARK(BM_BuilderCommit)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <QPointer>
 
+#include "ui/builder/search_launch.h"
+#include "ui/builder/search_window.h"
 #include "ui/editing/room_choice_window.h"
 #include "ui/grid/timetable_page.h"
 #include "ui/lists/class_editor.h"
@@ -63,7 +65,7 @@ WindowSet::WindowSet(School& s) : school(s) {
     curriculumUpdate = made(placeholder("Form15", mainWindow));
     standardCurriculumEditor = made(placeholder("Form16", mainWindow));
     hoursPopup = made(placeholder("Form17", mainWindow));
-    builderWindow = made(placeholder("Form18", mainWindow));
+    builderWindow = made(new SearchWindow(school, platform, mainWindow));
     unsavedChangesPrompt = made(new UnsavedChangesPrompt(*mainWindow));
     roomChoiceWindow = made(new RoomChoiceWindow(mainWindow));
     lockWizard = made(placeholder("Form23", mainWindow));
@@ -84,6 +86,7 @@ WindowSet::WindowSet(School& s) : school(s) {
     // What one window tells the others.
     QObject::connect(settingsWindow, &SettingsWindow::okBilanYopildi, mainWindow, &MainWindow::sahifaniQaytaQurish);
     wireLists();
+    connectSearchLaunch(*this);
 }
 
 void WindowSet::wireLists() {

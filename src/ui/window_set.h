@@ -21,6 +21,7 @@ class MainWindow;
 class PupilEditor;
 class RoomChoiceWindow;
 class RoomPicker;
+class SearchWindow;
 class SettingsWindow;
 class SplashWindow;
 class SubstitutionEditor;
@@ -72,7 +73,7 @@ public:
     QDialog* curriculumUpdate = nullptr;                 // Form15
     QDialog* standardCurriculumEditor = nullptr;         // Form16  state-standard curriculum editor
     QDialog* hoursPopup = nullptr;                       // Form17
-    QDialog* builderWindow = nullptr;                    // Form18
+    SearchWindow* builderWindow = nullptr;               // Form18  search window of the automatic builder
     UnsavedChangesPrompt* unsavedChangesPrompt = nullptr;  // Form21
     RoomChoiceWindow* roomChoiceWindow = nullptr;        // Form22
     QDialog* lockWizard = nullptr;                       // Form23

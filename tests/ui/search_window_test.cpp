@@ -1,0 +1,400 @@
+// The search window as the user reaches it from the class timetable page: the accepted
+// timetable's penalties, both search modes, Start, Stop, Accept and its question, closing,
+// and what the accepted timetable becomes in the document.
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+
+#include "document_fixture.h"
+#include "engine/builder/evaluation.h"
+#include "engine/document/document_reader.h"
+#include "engine/grid/placement.h"
+#include "engine/load/lesson_index.h"
+#include "engine/samples/school_generator.h"
+#include "ui/builder/search_window.h"
+#include "ui/grid/timetable_page.h"
+#include "ui/documents/unsaved_changes_prompt.h"
+#include "window_checks.h"
+
+using namespace zenkora;
+using namespace zenkora::fixture;
+
+namespace {
+
+template <class T>
+T* ctl(QWidget* w, const char* name) {
+    T* c = w->findChild<T*>(QString::fromLatin1(name));
+    if (!c) qWarning("no control %s", name);
+    return c;
+}
+QString matn(QWidget* w, const char* name) { return ctl<QLineEdit>(w, name)->text(); }
+QString yorliq(QWidget* w, const char* name) { return ctl<QLabel>(w, name)->text(); }
+void bosish(QWidget* w, const char* name) { QTest::mouseClick(ctl<QWidget>(w, name), Qt::LeftButton); }
+bool korinadi(QWidget* w, const char* name) { return ctl<QWidget>(w, name)->isVisible(); }
+QColor fon(QWidget* w, const char* name) { return ctl<QWidget>(w, name)->palette().color(QPalette::Base); }
+
+const QColor qizil(255, 140, 140), yashil(140, 255, 140);
+
+// The timetable value shown as "trial (accepted)": the two numbers.
+std::pair<double, double> qiymatlar(const QString& t) {
+    QString x = t;
+    x.replace(QLatin1Char(','), QLatin1Char('.'));
+    const int i = x.indexOf(QStringLiteral(" ("));
+    return {x.left(i).toDouble(), x.mid(i + 2).chopped(1).toDouble()};
+}
+
+int sanoq(QWidget* w) { return yorliq(w, "StaticText2").toInt(); }
+
+// One class, one teacher, one lesson of one weekly period placed on Tuesday: any trial puts
+// it on Monday (the first slot a construction visits), where the heaviest-day rule for
+// grades 1-7 counts it, so every trial is worse than the accepted timetable.
+School seshanbaMaktabi(Edition ed = Edition::uz) {
+    School s(ed);
+    s.sozlamalar.ishkuni = 6;
+    sinftype& c = s.sinfbaza[static_cast<std::size_t>(s.yangiSinf())];
+    c.nomi = "5-A";
+    c.navbat = 1;
+    c.kunlikmin = 0;
+    c.kunlikmax = 6;
+    fantype& f = s.fanbaza[static_cast<std::size_t>(s.yangiFan())];
+    f.nomi = "Matematika";
+    f.murakkablik = 10;
+    ustoztype& u = s.ustozbaza[static_cast<std::size_t>(s.yangiUstoz())];
+    u.familiya = "Karimov A.B.";
+    for (int d = 1; d <= ishKunlari; ++d)
+        for (int p = 1; p <= soatlar; ++p) u.jadval[d].soatlar[p].toqish = u.jadval[d].soatlar[p].juftish = 1;
+    darstype& dars = s.darsbaza[static_cast<std::size_t>(s.yangiDars())];
+    dars.sinf = 1;
+    dars.juftligi = s.tx().words.chiziq;
+    dars.birvaqtda = 1;
+    dars.guruhsoni = 1;
+    dars.haftasoat[1] = 2;
+    dars.guruhlar[1].ustoz = 1;
+    dars.guruhlar[1].fan = 1;
+    dars.guruhlar[1].urni = s.tx().words.chiziq;
+    sdudfd(s);
+    darsniquyish(s, 1, 1, 2, 1, 3);
+    s.uzgardi = 0;
+    return s;
+}
+
+}  // namespace
+
+class SearchWindowTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<QTemporaryDir> dir;
+
+    QString hujjat() const { return dir->filePath("maktab.kvt"); }
+
+    // The program on this school's document, its main window shown.
+    std::unique_ptr<Dastur> dastur(const School& s) {
+        if (!hujjatYoz(s, hujjat())) return nullptr;
+        auto p = std::make_unique<Dastur>(s.tx().edition);
+        p->boshlash({hujjat()});
+        QTest::qWait(20);  // the list refresh after reading
+        return p;
+    }
+
+    // Opens the search window as the user does: the class timetable page's launch button.
+    static SearchWindow* ochish(Dastur& p) {
+        QTest::mouseClick(p.mainWindow.timetablePage->SpeedButton28, Qt::LeftButton);
+        return qobject_cast<SearchWindow*>(QApplication::activeModalWidget());
+    }
+
+private slots:
+    void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
+    void init() {
+        dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(dir->isValid());
+    }
+
+    void opensWithTheAcceptedCountsAndValue_data() {
+        QTest::addColumn<int>("edition");
+        QTest::newRow("uz") << int(Edition::uz);
+        QTest::newRow("ru") << int(Edition::ru);
+    }
+    void opensWithTheAcceptedCountsAndValue() {
+        QFETCH(int, edition);
+        const Edition ed = static_cast<Edition>(edition);
+        School ref = makeMidSizeSchool(ed);
+        const jarimatype j = jadvalnibaholash(ref, ref.jarimalar);
+        QVERIFY(j.sinfqolgan > 0);
+        auto p = dastur(ref);
+        QVERIFY(p);
+        SearchWindow* w = ochish(*p);
+        QVERIFY(w);
+        QCOMPARE(w->objectName(), QString("Form18"));
+        QCOMPARE(w, p->windows.builderWindow);
+        QVERIFY(waitsOver(&p->mainWindow, w));
+        QVERIFY(!korinadi(w, "SpeedButton3"));
+
+        const BuilderTexts& t = ref.tx().builder;
+        QCOMPARE(ctl<QLabel>(w, "Panel2")->text(), q(t.ustaNomi));
+        QCOMPARE(ctl<QToolButton>(w, "SpeedButton1")->text(), q(t.boshlash));
+        QCOMPARE(ctl<QComboBox>(w, "ComboBox1")->currentText(),
+                 ed == Edition::uz ? QString("Yaxshirog'i") : QString("Автомат"));
+        QCOMPARE(yorliq(w, "Label1"), q(t.jarimaNomlari[1]));
+
+        QCOMPARE(matn(w, "Edit1"), q(yarimSoatMatni(j.sinfqolgan)));
+        QCOMPARE(matn(w, "Edit6"), q(yarimSoatMatni(j.ustozqolgan)));
+        QCOMPARE(matn(w, "Edit3"), QString("0"));
+        QCOMPARE(matn(w, "Edit4"), QString::number(j.sinfdarcha));
+        QCOMPARE(matn(w, "Edit13"), QString::number(j.chegaralar));
+        QCOMPARE(matn(w, "Edit14"), QString::number(-j.qiymat, 'g', 15));
+        QCOMPARE(matn(w, "Edit15"), q(t.jadvalTugallanmagan + yarimSoatMatni(j.sinfqolgan) + t.jadvalTugallanmaganOxiri));
+        QCOMPARE(fon(w, "Edit15"), qizil);
+        QCOMPARE(fon(w, "Edit1"), qizil);
+        QCOMPARE(fon(w, "Edit3"), yashil);
+    }
+
+    void yaxshirogiStopsAtTheFirstBetterTrialAndAcceptPutsItIn() {
+        auto p = dastur(makeMidSizeSchool());
+        QVERIFY(p);
+        SearchWindow* w = ochish(*p);
+        QVERIFY(w);
+        bosish(w, "SpeedButton1");
+        QTRY_VERIFY_WITH_TIMEOUT(korinadi(w, "SpeedButton3"), 30000);
+        QCOMPARE(w->izlashsanoq(), 0);
+        const auto [sinov, qabul] = qiymatlar(matn(w, "Edit14"));
+        QVERIFY2(sinov > qabul, qPrintable(matn(w, "Edit14")));
+        // It waits: the school still holds the accepted timetable.
+        QCOMPARE(-jadvalnibaholash(p->school, p->school.jarimalar).qiymat, qabul);
+        QCOMPARE(p->school.uzgardi, 0);
+        const int n = sanoq(w);
+        QTest::qWait(100);
+        QCOMPARE(sanoq(w), n);
+
+        bosish(w, "SpeedButton3");
+        QVERIFY(!korinadi(w, "SpeedButton3"));
+        const jarimatype j = jadvalnibaholash(p->school, p->school.jarimalar);
+        QCOMPARE(-j.qiymat, sinov);
+        QCOMPARE(matn(w, "Edit14"), QString::number(-j.qiymat, 'g', 15));
+        QCOMPARE(matn(w, "Edit1"), q(yarimSoatMatni(j.sinfqolgan)));
+        QCOMPARE(p->school.uzgardi, 1);
+        QVERIFY(p->school.darsbaza[1].quyilgan[1] <= p->school.darsbaza[1].haftasoat[1]);
+
+        bosish(w, "Button1");
+        QVERIFY(!w->isVisible());
+        QVERIFY(backTo(&p->mainWindow));
+    }
+
+    void acceptingAWorseTrialAsksAndNoChangesNothing() {
+        auto p = dastur(seshanbaMaktabi());
+        QVERIFY(p);
+        SearchWindow* w = ochish(*p);
+        QVERIFY(w);
+        QCOMPARE(matn(w, "Edit15"), q(p->school.tx().builder.jadvalTuzilganOchilishda));
+        QCOMPARE(fon(w, "Edit15"), yashil);
+        bosish(w, "SpeedButton1");
+        QTRY_VERIFY(sanoq(w) >= 3);
+        QVERIFY(!korinadi(w, "SpeedButton3"));  // never better: the search goes on
+        bosish(w, "SpeedButton2");
+        QTRY_VERIFY(korinadi(w, "SpeedButton3"));
+        const auto [sinov, qabul] = qiymatlar(matn(w, "Edit14"));
+        QVERIFY2(sinov < qabul, qPrintable(matn(w, "Edit14")));
+        QCOMPARE(p->school.sinfbaza[1].jadval[2][1].toqdars[1], 1);
+
+        QString savol;
+        whenModal<MessageDialog>([&savol](MessageDialog* d) {
+            savol = matni(d);
+            bos(d, "     &Yo'q     ");
+        });
+        bosish(w, "SpeedButton3");
+        QCOMPARE(savol, q(p->school.tx().builder.yomonrogiSavoli));
+        QVERIFY(korinadi(w, "SpeedButton3"));
+        QCOMPARE(p->school.sinfbaza[1].jadval[2][1].toqdars[1], 1);
+        QCOMPARE(p->school.sinfbaza[1].jadval[1][1].toqdars[1], 0);
+        QCOMPARE(p->school.uzgardi, 0);
+
+        whenModal<MessageDialog>([](MessageDialog* d) { bos(d, "     &Ha     "); });
+        bosish(w, "SpeedButton3");
+        QVERIFY(!korinadi(w, "SpeedButton3"));
+        QCOMPARE(p->school.sinfbaza[1].jadval[2][1].toqdars[1], 0);
+        QCOMPARE(p->school.sinfbaza[1].jadval[1][1].toqdars[1], 1);
+        QCOMPARE(p->school.ustozbaza[1].jadval[1].soatlar[1].toqdars, 1);
+        QCOMPARE(p->school.uzgardi, 1);
+        QCOMPARE(matn(w, "Edit14"), QString::number(sinov, 'g', 15));
+    }
+
+    // The clock shows the time since Start, and a new Start counts from zero again.
+    void clockCountsFromEachStart() {
+        auto p = dastur(seshanbaMaktabi());
+        QVERIFY(p);
+        SearchWindow* w = ochish(*p);
+        QVERIFY(w);
+        bosish(w, "SpeedButton1");
+        QCOMPARE(yorliq(w, "StaticText1"), QString("00:00:00"));
+        QTRY_COMPARE_WITH_TIMEOUT(yorliq(w, "StaticText1"), QString("00:00:01"), 5000);
+        bosish(w, "SpeedButton2");
+        QTRY_VERIFY(korinadi(w, "SpeedButton3"));
+        QTest::qWait(1100);
+        QCOMPARE(yorliq(w, "StaticText1"), QString("00:00:01"));  // stopped, it keeps its time
+        bosish(w, "SpeedButton1");
+        QCOMPARE(yorliq(w, "StaticText1"), QString("00:00:00"));
+    }
+
+    // Stop before any construction has finished leaves no trial to accept: accepting the
+    // launch's empty trial grids would throw away every unlocked lesson.
+    void stopBeforeAnyTrialOffersNothingToAccept() {
+        auto p = dastur(seshanbaMaktabi());
+        QVERIFY(p);
+        const School s = p->school;
+        SearchWindow* w = ochish(*p);
+        QVERIFY(w);
+        ctl<QToolButton>(w, "SpeedButton1")->click();
+        ctl<QToolButton>(w, "SpeedButton2")->click();  // no tick in between
+        QTest::qWait(50);
+        QVERIFY(!korinadi(w, "SpeedButton3"));
+        QCOMPARE(yorliq(w, "StaticText2"), QString());
+        QVERIFY(p->school.sameData(s));
+    }
+
+    void avtomatCommitsEveryBetterTrialAndGoesOnUntilStopped() {
+        auto p = dastur(makeMidSizeSchool());
+        QVERIFY(p);
+        SearchWindow* w = ochish(*p);
+        QVERIFY(w);
+        const double ochilishda = matn(w, "Edit14").toDouble();
+        ctl<QComboBox>(w, "ComboBox1")->setCurrentText(QStringLiteral("Avtomat"));
+        bosish(w, "SpeedButton1");
+        QTRY_VERIFY_WITH_TIMEOUT(p->school.uzgardi == 1, 30000);
+        const int n = sanoq(w);
+        QTRY_VERIFY(sanoq(w) > n + 2);
+        QVERIFY(w->izlashsanoq() > 0);
+        QVERIFY(!korinadi(w, "SpeedButton3"));
+        // The accepted value in brackets is that of the last committed trial, and better.
+        const double qabul = qiymatlar(matn(w, "Edit14")).second;
+        QVERIFY(qabul > ochilishda);
+
+        bosish(w, "SpeedButton2");
+        QCOMPARE(w->izlashsanoq(), 0);
+        QTRY_VERIFY(korinadi(w, "SpeedButton3"));  // the last trial waits
+        const int toxtaganda = sanoq(w);
+        QTest::qWait(150);
+        QCOMPARE(sanoq(w), toxtaganda);
+
+        // Closing drops the waiting trial.
+        School oldin = p->school;
+        bosish(w, "SpeedButton4");
+        QVERIFY(!w->isVisible());
+        QVERIFY(backTo(&p->mainWindow));
+        QVERIFY(p->school.sameData(oldin));
+    }
+
+    void closingDropsAWaitingBetterTrial() {
+        const School s = makeMidSizeSchool();
+        auto p = dastur(s);
+        QVERIFY(p);
+        SearchWindow* w = ochish(*p);
+        QVERIFY(w);
+        bosish(w, "SpeedButton1");
+        QTRY_VERIFY_WITH_TIMEOUT(korinadi(w, "SpeedButton3"), 30000);
+        QTest::keyClick(w, Qt::Key_Escape);
+        QVERIFY(!w->isVisible());
+        QVERIFY(backTo(&p->mainWindow));
+        QVERIFY(p->school.sameData(s));
+        QCOMPARE(p->school.uzgardi, 0);
+        // Opened again, it starts from the accepted timetable.
+        w = ochish(*p);
+        QVERIFY(w);
+        QVERIFY(!korinadi(w, "SpeedButton3"));
+        QCOMPARE(matn(w, "Edit14"), QString::number(-jadvalnibaholash(p->school, p->school.jarimalar).qiymat, 'g', 15));
+    }
+
+    void exitAsksToSaveAndTheDocumentKeepsTheAcceptedTimetable() {
+        auto p = dastur(makeMidSizeSchool());
+        QVERIFY(p);
+        SearchWindow* w = ochish(*p);
+        QVERIFY(w);
+        bosish(w, "SpeedButton1");
+        QTRY_VERIFY_WITH_TIMEOUT(korinadi(w, "SpeedButton3"), 30000);
+        bosish(w, "SpeedButton3");
+        bosish(w, "Button1");
+        const School qabul = p->school;
+
+        p->mainWindow.Chiqish1Click();
+        UnsavedChangesPrompt* prompt = p->hujjat().unsavedChangesPrompt();
+        QVERIFY(prompt->isVisible());
+        QTest::mouseClick(prompt->SpeedButton1, Qt::LeftButton);
+        QVERIFY(!p->mainWindow.isVisible());
+
+        ReadResult r = jadvalFayliniOqish(hujjat().toStdString(), Edition::uz, SanaFormati{});
+        QVERIFY(r.school);
+        QVERIFY(r.school->sameData(qabul));
+        QCOMPARE(jadvalnibaholash(*r.school, r.school->jarimalar).qiymat,
+                 jadvalnibaholash(const_cast<School&>(qabul), qabul.jarimalar).qiymat);
+    }
+
+    // The example school reaches a timetable with nothing unplaced in the "Avtomat" mode.
+    void avtomatCompletesTheExampleSchool() {
+        QVERIFY(QFile::copy(QStringLiteral(ZENKORA_SOURCE_DIR "/examples/maktab.kvt"), hujjat()));
+        QFile::setPermissions(hujjat(), QFile::ReadOwner | QFile::WriteOwner);
+        Dastur p;
+        p.boshlash({hujjat()});
+        QTest::qWait(20);
+        QVERIFY(p.school.sinfsoni > 0);
+        SearchWindow* w = ochish(p);
+        QVERIFY(w);
+        const BuilderTexts& t = p.school.tx().builder;
+        QVERIFY(matn(w, "Edit1") != QLatin1String("0"));
+        ctl<QComboBox>(w, "ComboBox1")->setCurrentText(QStringLiteral("Avtomat"));
+        bosish(w, "SpeedButton1");
+        QTRY_VERIFY_WITH_TIMEOUT(jadvalnibaholash(p.school, p.school.jarimalar).sinfqolgan == 0, 60000);
+        // The status follows the accepted timetable as soon as it is committed.
+        QTRY_COMPARE(matn(w, "Edit15"), q(t.izlashdaTuzilgan));
+        QCOMPARE(fon(w, "Edit15"), yashil);
+        bosish(w, "SpeedButton2");
+        QTRY_VERIFY(korinadi(w, "SpeedButton3"));
+        bosish(w, "Button1");
+        QVERIFY(backTo(&p.mainWindow));
+        for (int i = 1; i <= p.school.darssoni; ++i)
+            for (int g = 1; g <= p.school.darsbaza[i].guruhsoni; ++g)
+                QCOMPARE(p.school.darsbaza[i].quyilgan[g], p.school.darsbaza[i].haftasoat[g]);
+    }
+
+    // The event loop keeps turning while constructions of the largest school run, and Stop
+    // lets the construction under way finish without starting another.
+    void fullCapacitySchoolStaysResponsive() {
+        Dastur p;
+        p.school = makeFullCapacitySchool();
+        p.boshlash();
+        SearchWindow* w = ochish(p);
+        QVERIFY(w);
+        ctl<QComboBox>(w, "ComboBox1")->setCurrentText(QStringLiteral("Avtomat"));
+
+        int uyg = 0;
+        qint64 engUzun = 0;
+        QElapsedTimer oraliq;
+        QTimer zond;
+        zond.setInterval(10);
+        connect(&zond, &QTimer::timeout, [&] {
+            if (oraliq.isValid()) engUzun = std::max(engUzun, oraliq.restart());
+            else oraliq.start();
+            ++uyg;
+        });
+        zond.start();
+        bosish(w, "SpeedButton1");
+        QTRY_VERIFY_WITH_TIMEOUT(sanoq(w) >= 4, 60000);
+        bosish(w, "SpeedButton2");
+        QElapsedTimer toxtash;
+        toxtash.start();
+        const int toxtaganda = sanoq(w);
+        QTRY_VERIFY_WITH_TIMEOUT(korinadi(w, "SpeedButton3"), 30000);
+        const qint64 toxtashVaqti = toxtash.elapsed();
+        zond.stop();
+        qInfo("full capacity: %d constructions, longest wait of the event loop %lld ms, %d turns; Stop took %lld ms",
+              toxtaganda, engUzun, uyg, toxtashVaqti);
+        QCOMPARE(sanoq(w), toxtaganda);
+        // A construction on the window's thread would let the loop turn about once per
+        // construction; on the worker it turns many times during each one.
+        QVERIFY2(uyg > 3 * toxtaganda, qPrintable(QString::number(uyg)));
+        QVERIFY2(engUzun < 2000, qPrintable(QString::number(engUzun)));
+    }
+};
+
+QTEST_MAIN(SearchWindowTest)
+#include "search_window_test.moc"
