@@ -298,7 +298,7 @@ private slots:
             });
             tanla(d, papka(), "maktab.kvt");
         });
-        p.form2.Ochish1Click();
+        p.mainWindow.Ochish1Click();
         QCOMPARE(notice, "\"" + QFileInfo(path).absoluteFilePath() +
                              "\" hujjati uchun dasturning yangi nusxasini ishga tushirib bo'lmadi.");
         QCOMPARE(p.school.nomsiz, 1);

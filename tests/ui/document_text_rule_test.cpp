@@ -12,11 +12,11 @@
 #include "engine/document/document_format.h"
 #include "engine/document/document_reader.h"
 #include "engine/school/school.h"
-#include "ui/shell/document_commands.h"
-#include "ui/shell/lesson_times_window.h"
-#include "ui/shell/main_window.h"
-#include "ui/shell/settings_window.h"
-#include "ui/shell/windows.h"
+#include "ui/documents/document_commands.h"
+#include "ui/settings/lesson_times_window.h"
+#include "ui/mainwindow/main_window.h"
+#include "ui/settings/settings_window.h"
+#include "ui/window_set.h"
 
 using namespace zenkora;
 
@@ -46,10 +46,10 @@ private slots:
     void settingsFieldsTakeWhatTheDocumentHoldsAndItComesBack() {
         QTemporaryDir dir;
         School school;
-        Windows w(school);
+        WindowSet w(school);
         // The window set's settings window, shown by itself: opened from the menu it is disabled
         // together with the main window it belongs to, and takes no keys.
-        auto* form9 = qobject_cast<TForm9*>(w.Form9);
+        auto* form9 = w.settingsWindow;
         QVERIFY(form9);
         form9->show();
         QVERIFY(form9->isEnabled());
@@ -84,7 +84,7 @@ private slots:
 
         // Saved and read again, what was shown is what comes back.
         school.jadvalfayli = dir.filePath("maktab.kvt").toStdString();
-        QVERIFY(DocumentCommands::of(*w.Form2).jadvalnisaqlash());
+        QVERIFY(DocumentCommands::of(*w.mainWindow).jadvalnisaqlash());
         ReadResult r = jadvalFayliniOqish(school.jadvalfayli, Edition::uz, SanaFormati{});
         QVERIFY(r.school);
         QCOMPARE(QString::fromStdString(r.school->sozlamalar.viloyatnomi), edit1->text());
@@ -94,8 +94,8 @@ private slots:
 
     void periodTimeCellsTakeTheSameRule() {
         School school;
-        Windows w(school);
-        auto* form20 = qobject_cast<TForm20*>(w.Form20);
+        WindowSet w(school);
+        auto* form20 = w.lessonTimesWindow;
         QVERIFY(form20);
         QTableWidget* grid = form20->StringGrid1;
         QWidget* editor =
