@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/grid/placement.h"
+#include "engine/load/class_picker.h"
 #include "engine/load/lesson_editor.h"
+#include "engine/load/room_choice.h"
 #include "load_fixture.h"
 
 using namespace zenkora;
@@ -219,4 +221,54 @@ TEST(LessonEditor, RefusesWhatWouldNotFitAndChangesNothing) {
         EXPECT_TRUE(s.sameData(oldin));
         EXPECT_EQ(s.uzgardi, 0);
     }
+}
+
+TEST(LessonClassPicker, ScansTheFifteenLetterColumnsGradeByGrade) {
+    YukMaktab s;
+    const int r5 = s.sinf("5-R");  // the last letter column
+    s.sinf("9-V");
+    s.sinf("10-A");                // no cell for it
+    SinfTanlagich t;
+    t.toldirish(s);
+    EXPECT_EQ(t.nomi(5, 15), "5-R");
+    EXPECT_EQ(t.nomi(5, 2), "5-B");
+    t.bosish(0, 0, false);  // the corner changes nothing
+    t.bosish(5, 0, false);  // grade 5: every class of it
+    EXPECT_EQ(t.tanlanganlar(), (std::vector<std::string>{"5-A", "5-B", "5-R"}));
+    t.bosish(5, 2, false);
+    t.bosish(0, 3, false);  // letter V: 9-V
+    EXPECT_EQ(t.maydon(), "5-A, 5-R, 9-V");
+    t.bosish(5, 0, false);  // toggles one by one
+    EXPECT_EQ(t.tanlanganlar(), (std::vector<std::string>{"5-B", "9-V"}));
+    t.bosish(1, 1, false);  // an empty cell never changes
+    EXPECT_FALSE(t.tanlanganmi(1, 1));
+
+    // Change mode: one choice, moved by a click on a class; headers do nothing.
+    t.bosish(5, 15, true);
+    t.bosish(5, 0, true);
+    EXPECT_EQ(t.maydon(), "5-R");
+    // A class renamed away loses its choice.
+    s.sinfbaza[r5].nomi = "6-R";
+    t.toldirish(s);
+    EXPECT_TRUE(t.tanlanganlar().empty());
+    EXPECT_TRUE(t.tanla("6-R"));
+    EXPECT_FALSE(t.tanla("10-A"));
+    EXPECT_EQ(t.maydon(), "6-R");
+}
+
+TEST(LessonRoomChoice, PlainAndCtrlClicks) {
+    YukMaktab s;
+    for (const char* n : {"105", "106"}) s.xona(n);
+    xone x;
+    x.bosish(s, "102");
+    EXPECT_EQ(x.matn(), "102");
+    x.bosish(s, "-");
+    EXPECT_TRUE(x.nomlar.empty());
+    for (const char* n : {"101", "102", "103", "104", "105", "106"}) x.ctrlBosish(s, n);
+    EXPECT_EQ(x.matn(), "102, 103, 104, 105, 106");  // the last five, in the order chosen
+    x.ctrlBosish(s, "104");                           // a chosen room is dropped
+    x.ctrlBosish(s, "-");
+    EXPECT_EQ(x.matn(), "102, 103, 105, 106");
+    EXPECT_TRUE(x.bormi("105"));
+    EXPECT_FALSE(x.bormi("104"));
 }
