@@ -40,6 +40,11 @@ LoadTexts loadTextsRu() {
     t.sigimNomsiz = "У урока не найден класс, предмет или учитель. Команда не выполнена!";
     t.vakantYuq = "Не удалось добавить учителя \"Вакант\". Уроки не созданы!";
 
+    t.nusxaMaqsad = {" sinfning joriy soatlari ro'yxati o'chirilib, o'rniga\n\r",
+                     " sinfning joriy darslar ro'yxati o'chirilib, o'rniga\n\r"};
+    t.nusxaManba = {" sinfning soatlar ro'yxati nusxalanmoqda. Maylimi?",
+                    " sinfning darslar ro'yxati nusxalanmoqda. Maylimi?"};
+
     t.uzigaUtkazish = "Зачем передавать урок учителя ему же самому?";
 
     t.mosOldi = {"Уроки школа проверени. Уроки соответствуют учебному плану.", "Уроки "};

@@ -32,6 +32,10 @@ struct LoadTexts {
     std::string sigimNomsiz;
     std::string vakantYuq;  // lessons from the curriculum need "Vakant", which could not be added
 
+    // Copy wizard's question: target + nusxaMaqsad + source + nusxaManba; [0] hours, [1] lessons.
+    std::array<std::string, 2> nusxaMaqsad;
+    std::array<std::string, 2> nusxaManba;
+
     // Transfer wizard.
     std::string uzigaUtkazish;
 

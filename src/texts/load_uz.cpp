@@ -30,6 +30,11 @@ LoadTexts loadTextsUz() {
     t.sigimNomsiz = "Darsning sinfi, fani yoki ustozi topilmadi. Buyruq bajarilmadi!";
     t.vakantYuq = "\"Vakant\" ustozni qo'shib bo'lmadi. Darslar yaratilmadi!";
 
+    t.nusxaMaqsad = {" sinfning joriy soatlari ro'yxati o'chirilib, o'rniga\n\r",
+                     " sinfning joriy darslar ro'yxati o'chirilib, o'rniga\n\r"};
+    t.nusxaManba = {" sinfning soatlar ro'yxati nusxalanmoqda. Maylimi?",
+                    " sinfning darslar ro'yxati nusxalanmoqda. Maylimi?"};
+
     t.uzigaUtkazish = "Ustozning darsini o'zidan-o'ziga o'tkazishni nima keragi bor?";
 
     t.mosOldi = {"Maktabning darslari tekshirildi. Darslar o'quv rejaga mos keladi.", ""};

@@ -66,6 +66,8 @@ TEST(LessonCopy, TargetsGetUnplacedCopiesAndTheSourceKeepsItsLessons) {
         EXPECT_FALSE(placedAnywhere(s, 3 + i));
     }
     EXPECT_EQ(lessonsOf(s, s.a5), 2);
+    EXPECT_EQ(nusxaSavoli(s, s.b5, s.a5, true),
+              "5-B sinfning joriy darslar ro'yxati o'chirilib, o'rniga\n\r5-A sinfning darslar ro'yxati nusxalanmoqda. Maylimi?");
     EXPECT_EQ(s.sinfdarslari[v5].soni, 2);
     yashil(s);
 }
@@ -125,7 +127,9 @@ TEST(LessonTransfer, MovesExactlyTheLessonsNamed) {
             EXPECT_EQ(s.darsbaza[L].guruhlar[g].ustoz, g == r.kutilganGuruh ? s.sobirov : oldin.guruhlar[g].ustoz);
         EXPECT_EQ(s.darsbaza[L].guruhlar[1].xona[1], s.x102);  // rooms kept
         EXPECT_EQ(placedAnywhere(s, L), !r.olinadi);
-        if (r.olinadi) EXPECT_EQ(s.darsbaza[L].quyilgan, (std::array<uint8_t, 4>{}));
+        if (r.olinadi) {
+            EXPECT_EQ(s.darsbaza[L].quyilgan, (std::array<uint8_t, 4>{}));
+        }
         EXPECT_EQ(n.utkazildi, r.kutilganGuruh ? std::vector<int>{L} : std::vector<int>{});
         EXPECT_EQ(s.darsbaza[boshqa].quyilgan[1], 2);
         EXPECT_EQ(s.darsbaza[boshqa].guruhlar[1].ustoz, s.karimov);

@@ -34,6 +34,13 @@ darstype nusxa(const darstype& d, int sinf) {
 
 }  // namespace
 
+std::string nusxaSavoli(const School& s, int maqsad, int manba, bool darslar) {
+    const LoadTexts& t = s.tx().load;
+    const sinftype* a = sinfi(s, maqsad);
+    const sinftype* b = sinfi(s, manba);
+    return (a ? a->nomi : std::string()) + t.nusxaMaqsad[darslar] + (b ? b->nomi : std::string()) + t.nusxaManba[darslar];
+}
+
 NusxaNatija darslarniNusxalash(School& s, int manba, const std::vector<int>& maqsadlar) {
     s.uzgardi = 1;
     std::vector<int> sinflar;

@@ -19,4 +19,7 @@ struct NusxaNatija {
 // when there is no target) and rebuilds the lesson-index lists.
 NusxaNatija darslarniNusxalash(School& s, int manba, const std::vector<int>& maqsadlar);
 
+// The question asked before a target is overwritten (hours or lessons).
+std::string nusxaSavoli(const School& s, int maqsad, int manba, bool darslar);
+
 }  // namespace zenkora
