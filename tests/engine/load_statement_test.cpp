@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/load/hour_texts.h"
 #include "engine/load/lesson_list.h"
 #include "engine/load/load_statement.h"
+#include "engine/samples/school_generator.h"
 #include "load_fixture.h"
 
 using namespace zenkora;
@@ -63,4 +66,23 @@ TEST(LessonList, RowsOfALessonAndWhereItIsListed) {
     const auto barcha = ruyxatDarslari(s, Guruhlash::fan, 0, {s.mat, s.fiz, s.ona});
     EXPECT_EQ(barcha, (std::vector<int>{L1, L2, L3}));
     EXPECT_EQ(jamiMatni(ruyxatJami(s, barcha)).substr(1) + " soat", "6,5 soat");
+}
+
+TEST(LessonList, TheSampleSchoolListsEveryLessonOnceInEachGrouping) {
+    const School s = makeMidSizeSchool(Edition::uz, 1);
+    ASSERT_EQ(s.darssoni, 600);
+    auto birdan = [](int n) {
+        std::vector<int> v;
+        for (int i = 1; i <= n; ++i) v.push_back(i);
+        return v;
+    };
+    long long jami = 0;
+    for (int L = 1; L <= s.darssoni; ++L) jami += s.darsbaza[L].haftasoat[1];
+    for (auto [g, n] : {std::pair{Guruhlash::sinf, s.sinfsoni}, {Guruhlash::ustoz, s.ustozsoni}, {Guruhlash::fan, s.fansoni}}) {
+        SCOPED_TRACE(static_cast<int>(g));
+        std::vector<int> d = ruyxatDarslari(s, g, 0, birdan(n));
+        EXPECT_EQ(ruyxatJami(s, d), jami);
+        std::sort(d.begin(), d.end());
+        EXPECT_EQ(d, birdan(600));
+    }
 }
