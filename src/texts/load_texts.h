@@ -12,6 +12,11 @@ struct LoadTexts {
     // Column captions of the loads page's lesson list.
     std::vector<std::string> syukUstunlari;
 
+    // Loads page.
+    std::string yukYorligi;                      // "Yuk.-"
+    std::array<std::string, 2> soatQushimcha;    // after the total: by class, by teacher or subject
+    std::vector<std::string> tarifUstunlari;     // load statement columns
+
     // Lesson editor refusals.
     std::string sinfTanlanmadi, fanTanlanmadi, ustozTanlanmadi;
     std::string ustozTakror2Oldi, ustozTakror2Keyin;  // two groups together: around the teacher

@@ -7,6 +7,10 @@ LoadTexts loadTextsUz() {
     t.syukUstunlari = {"№",   "Sinf",      "Soat", "Juftligi", "+",      "#",     "Fan",
                        "Ustoz", "Xona", "Taqiq fan", "Dars", "D",        "Sekret", "nomerr"};
 
+    t.yukYorligi = "Yuk.-";
+    t.soatQushimcha = {" soat", " soat"};
+    t.tarifUstunlari = {"№", "Fan", "Sinf", "Soat"};
+
     t.sinfTanlanmadi = "Sinf nomi tanlanmadi. Darsni saqlash mumkin emas!";
     t.fanTanlanmadi = "Fan nomi tanlanmadi. Darsni saqlash mumkin emas!";
     t.ustozTanlanmadi = "Ustoz tanlanmadi. Darsni saqlash mumkin emas!";

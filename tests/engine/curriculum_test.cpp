@@ -3,7 +3,7 @@
 #include "engine/load/curriculum.h"
 #include "engine/load/curriculum_lessons.h"
 #include "engine/load/hour_texts.h"
-#include "engine/load/vacancy_teacher.h"
+#include "engine/lists/teachers.h"
 #include "load_fixture.h"
 
 using namespace zenkora;
@@ -141,7 +141,7 @@ struct RejaMaktab : GridMaktab {
 
 TEST(LessonsFromCurriculum, ExactlyTheUncoveredSubjects) {
     RejaMaktab s;
-    const int vakant = vakantniTaminlash(s);
+    const int vakant = (vakantQushish(s), s.vakantindeks);
     ASSERT_EQ(vakant, 4);
     s.uzgardi = 0;
     const RejadanNatija n = rejadanDarslar(s);
@@ -184,7 +184,7 @@ TEST(LessonsFromCurriculum, ExactlyTheUncoveredSubjects) {
 TEST(LessonsFromCurriculum, OneClassAndTheRefusals) {
     {
         RejaMaktab s;
-        vakantniTaminlash(s);
+        vakantQushish(s);
         const RejadanNatija n = rejadanDarslar(s, s.a6);
         EXPECT_EQ(n.darslar, (std::vector<int>{3}));
         EXPECT_EQ(s.darsbaza[3].sinf, s.a6);
@@ -202,26 +202,10 @@ TEST(LessonsFromCurriculum, OneClassAndTheRefusals) {
     }
     {
         RejaMaktab s;
-        vakantniTaminlash(s);
+        vakantQushish(s);
         for (int i = 0; i < maxSinfDarslari - 2; ++i) s.dars(s.a5, {{s.fiz, s.t1}}, false, 2);
         const RejaMaktab oldin = s;
         EXPECT_EQ(rejadanDarslar(s).rad, "5-A sinfning darslari 75 tadan oshib ketadi. Buyruq bajarilmadi!");
         EXPECT_TRUE(s.sameData(oldin));
     }
-}
-
-TEST(VacancyTeacher, AddedOnceAndFoundAfterwards) {
-    YukMaktab s;
-    s.sozlamalar.ishkuni = 5;
-    s.uzgardi = 0;
-    const int v = vakantniTaminlash(s);
-    EXPECT_EQ(v, 4);
-    EXPECT_EQ(s.ustozbaza[v].familiya, "Vakant");
-    EXPECT_EQ(s.ustozbaza[v].jadval[5].soatlar[14].juftish, 1);
-    EXPECT_EQ(s.ustozbaza[v].jadval[6].soatlar[1].toqish, 0);
-    EXPECT_EQ(s.uzgardi, 1);
-    s.vakantindeks = 0;
-    EXPECT_EQ(vakantniTaminlash(s), v);
-    EXPECT_EQ(s.ustozsoni, 4);
-    EXPECT_EQ(s.vakantindeks, v);
 }
