@@ -1,0 +1,149 @@
+#include "engine/load/lesson_editor.h"
+
+#include "engine/grid/cells.h"
+#include "engine/load/hour_texts.h"
+#include "engine/load/lesson_index.h"
+#include "engine/load/lesson_unplace.h"
+#include "engine/load/load_capacity.h"
+#include "engine/load/name_lookup.h"
+#include "engine/school/fixed_text.h"
+
+namespace zenkora {
+
+namespace {
+
+// The single room of a group that has exactly one, else nothing to compare.
+const std::string* yakkaXona(const GuruhLoyihasi& g) { return g.xonalar.size() == 1 ? &g.xonalar[0] : nullptr; }
+
+bool birXona(const GuruhLoyihasi& a, const GuruhLoyihasi& b) {
+    const std::string *x = yakkaXona(a), *y = yakkaXona(b);
+    return x && y && *x == *y;
+}
+
+std::string takrorlar(const LoadTexts& t, const std::vector<GuruhLoyihasi>& g) {
+    if (g.size() == 2) {
+        if (g[0].ustoz == g[1].ustoz) return t.ustozTakror2Oldi + g[0].ustoz + t.ustozTakror2Keyin;
+        if (birXona(g[0], g[1])) return t.xonaTakror2Oldi + g[0].xonalar[0] + t.xonaTakrorKeyin;
+    } else if (g.size() == 3) {
+        if (g[0].ustoz == g[1].ustoz || g[0].ustoz == g[2].ustoz)
+            return t.ustozTakror3Oldi + g[0].ustoz + t.ustozTakror3Keyin;
+        if (g[1].ustoz == g[2].ustoz) return t.ustozTakror3Oldi + g[1].ustoz + t.ustozTakror3Keyin;
+        if (birXona(g[0], g[1]) || birXona(g[0], g[2])) return t.xonaTakror3Oldi + g[0].xonalar[0] + t.xonaTakrorKeyin;
+        if (birXona(g[1], g[2])) return t.xonaTakror3Oldi + g[2].xonalar[0] + t.xonaTakrorKeyin;
+    }
+    return {};
+}
+
+// Pupils per group: to the nearest whole number, a half going to the even neighbour.
+int guruhga(int uquvchi, int guruhlar) {
+    int q = uquvchi / guruhlar;
+    const int r2 = 2 * (uquvchi % guruhlar);
+    if (r2 > guruhlar || (r2 == guruhlar && q % 2 == 1)) ++q;
+    return q;
+}
+
+std::string joylar(const School& s, const DarsLoyihasi& l) {
+    const LoadTexts& t = s.tx().load;
+    const int n = static_cast<int>(l.guruhlar.size());
+    for (const std::string& sinfNomi : l.sinflar)
+        for (int c = 1; c <= sigim(s.sinfsoni, s.sinfbaza.size()); ++c) {
+            if (s.sinfbaza[c].nomi != sinfNomi) continue;
+            const int kerak = guruhga(s.sinfbaza[c].uquvchisoni, n);
+            for (const GuruhLoyihasi& g : l.guruhlar)
+                for (const std::string& xona : g.xonalar)
+                    for (int r = 1; r <= sigim(s.xonasoni, s.xonabaza.size()); ++r) {
+                        const xonatype& x = s.xonabaza[r];
+                        if (x.nomi != xona || x.joysoni >= kerak) continue;
+                        if (t.joyRaqamli)
+                            return t.joyOldi + x.nomi + t.joyXonada + std::to_string(x.joysoni) + t.joySinf +
+                                   std::to_string(kerak) + t.joyKeyin;
+                        return t.joyOldi + x.nomi + t.joyXonada + sinfNomi + t.joyKeyin;
+                    }
+        }
+    return {};
+}
+
+darstype yozuv(const School& s, const DarsLoyihasi& l, int sinf) {
+    darstype d;
+    d.sinf = static_cast<uint8_t>(sinf);
+    d.juftligi = fitText(l.juftligi, cap::juftligi);
+    d.guruhsoni = static_cast<uint8_t>(l.guruhlar.size());
+    if (d.guruhsoni >= 2) d.birvaqtda = l.birvaqtda ? 1 : 0;
+    for (int g = 1; g <= d.guruhsoni; ++g) {
+        const GuruhLoyihasi& r = l.guruhlar[g - 1];
+        guruhtype& gr = d.guruhlar[g];
+        d.haftasoat[g] = static_cast<uint8_t>(bandQiymati(l.soatBandi));
+        gr.fan = static_cast<uint8_t>(fanNomidan(s, r.fan));
+        gr.ustoz = static_cast<uint8_t>(ustozNomidan(s, r.ustoz));
+        for (const std::string& xona : r.xonalar) {
+            const int x = xonaNomidan(s, xona);
+            if (x != 0 && gr.biriktirilgan < maxBiriktirilgan) gr.xona[++gr.biriktirilgan] = static_cast<uint8_t>(x);
+        }
+        gr.taqiqfan = static_cast<uint8_t>(fanNomidan(s, r.taqiqfan));
+        gr.urni = fitText(r.urni, cap::urni);
+        gr.daftar = r.daftar ? 1 : 0;
+    }
+    return d;
+}
+
+}  // namespace
+
+std::string darsnitekshirish(const School& s, const DarsLoyihasi& l) {
+    const LoadTexts& t = s.tx().load;
+    const std::string& chiziq = s.tx().words.chiziq;
+    if (l.sinfMaydoni.empty()) return t.sinfTanlanmadi;
+    for (const GuruhLoyihasi& g : l.guruhlar) {
+        if (g.fan == chiziq) return t.fanTanlanmadi;
+        if (g.ustoz == chiziq) return t.ustozTanlanmadi;
+    }
+    if (l.birvaqtda)
+        if (std::string m = takrorlar(t, l.guruhlar); !m.empty()) return m;
+    const int qiymat = bandQiymati(l.soatBandi);
+    if (qiymat == 0) return t.nolSoat;
+    if (l.juftligi == s.tx().words.ha) {
+        if (qiymat <= 3) return t.juftKamOldi + darsSoatBandi(l.soatBandi) + t.juftKamKeyin;
+        if (qiymat % 4 != 0) return t.juftToq;
+    }
+    return joylar(s, l);
+}
+
+DarsSaqlash darsniSaqlash(School& s, const DarsLoyihasi& l, int dars) {
+    const LoadTexts& t = s.tx().load;
+    if (std::string m = darsnitekshirish(s, l); !m.empty()) return {m, {}};
+    // Groups the editor cannot have, or names that no record carries, would store a lesson
+    // that names no subject or teacher: the same refusal as an unchosen one.
+    if (l.guruhlar.empty() || l.guruhlar.size() > maxGuruh) return {t.fanTanlanmadi, {}};
+    for (const GuruhLoyihasi& g : l.guruhlar) {
+        if (fanNomidan(s, g.fan) == 0) return {t.fanTanlanmadi, {}};
+        if (ustozNomidan(s, g.ustoz) == 0) return {t.ustozTanlanmadi, {}};
+    }
+    if (dars != 0 && !darsi(s, dars)) return {t.sigimNomsiz, {}};
+
+    std::vector<darstype> yangilar;
+    for (const std::string& nomi : l.sinflar) {
+        yangilar.push_back(yozuv(s, l, sinfNomidan(s, nomi)));
+        if (dars != 0) break;  // change: exactly one class
+    }
+    if (yangilar.empty()) return {t.sinfTanlanmadi, {}};
+    std::vector<int> olinadi;
+    if (dars != 0) olinadi.push_back(dars);
+    if (SigimNatija n = sigimniTekshirish(s, olinadi, yangilar); !n.sigadi()) return {sigimMatni(s, n), {}};
+
+    DarsSaqlash natija;
+    s.uzgardi = 1;
+    if (dars != 0) {
+        darsniJadvaldanOlish(s, dars);
+        s.darsbaza[dars] = yangilar.front();
+        natija.darslar.push_back(dars);
+    } else {
+        for (const darstype& d : yangilar) {
+            const int L = s.yangiDars();
+            s.darsbaza[L] = d;
+            natija.darslar.push_back(L);
+        }
+    }
+    sdudfd(s);
+    return natija;
+}
+
+}  // namespace zenkora

@@ -1,0 +1,44 @@
+#pragma once
+// Checking and saving what the lesson editor holds: one lesson for each class chosen
+// (add), or the rewrite of one lesson (change).
+#include <string>
+#include <vector>
+
+#include "engine/school/school.h"
+
+namespace zenkora {
+
+// One group row of the editor, by the names it shows.
+struct GuruhLoyihasi {
+    std::string fan;                   // "-": none chosen
+    std::string ustoz;                 // "-": none chosen
+    std::vector<std::string> xonalar;  // the rooms chosen, in the order chosen (up to 5)
+    std::string taqiqfan;              // "-", empty or a name no subject has: none
+    std::string urni;                  // "-", "Birinchi" or "Oxirgi"
+    bool daftar = false;
+};
+
+struct DarsLoyihasi {
+    std::string sinfMaydoni;             // the class field as shown; it only has to be non-empty
+    std::vector<std::string> sinflar;    // the classes chosen in the picker, grade then letter
+    std::string juftligi;                // the pairing word
+    int soatBandi = 0;                   // position in the hours list, 0..20
+    bool birvaqtda = false;              // the groups meet at the same time
+    std::vector<GuruhLoyihasi> guruhlar; // 1..3 rows
+};
+
+// The first rule the contents break, as its refusal text; empty when they may be saved.
+std::string darsnitekshirish(const School& s, const DarsLoyihasi& l);
+
+struct DarsSaqlash {
+    std::string rad;           // the refusal (nothing changed); empty when saved
+    std::vector<int> darslar;  // the lessons written
+};
+
+// The save. `dars` 0 adds one lesson per chosen class; otherwise lesson `dars` loses every
+// placement and is rewritten for the first chosen class. Runs the check above and the
+// capacity test of the whole command first and changes nothing when either refuses. Sets
+// `uzgardi` and rebuilds the lesson-index lists.
+DarsSaqlash darsniSaqlash(School& s, const DarsLoyihasi& l, int dars = 0);
+
+}  // namespace zenkora
