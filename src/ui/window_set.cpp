@@ -1,5 +1,6 @@
 #include "ui/window_set.h"
 
+#include "ui/editing/lock_wizard_window.h"
 #include "ui/editing/room_choice_window.h"
 #include "ui/lists/class_editor.h"
 #include "ui/lists/class_name_picker.h"
@@ -56,8 +57,8 @@ WindowSet::WindowSet(School& s) : school(s) {
     hoursPopup = made(placeholder("Form17", mainWindow));
     builderWindow = made(placeholder("Form18", mainWindow));
     unsavedChangesPrompt = made(new UnsavedChangesPrompt(*mainWindow));
-    roomChoiceWindow = made(new RoomChoiceWindow(mainWindow));
-    lockWizard = made(placeholder("Form23", mainWindow));
+    roomChoiceWindow = made(new RoomChoiceWindow(*this));
+    lockWizard = made(new LockWizard(*this));
     transferWizard = made(new TransferWizard(mainWindow));
     checkReport = made(placeholder("Form25", mainWindow));
     changeConfirmation = made(placeholder("Form26", mainWindow));

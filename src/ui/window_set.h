@@ -16,6 +16,7 @@ class CopyWizard;
 class LessonClassPicker;
 class LessonEditor;
 class LessonTimesWindow;
+class LockWizard;
 class MainWindow;
 class PupilEditor;
 class RoomChoiceWindow;
@@ -73,7 +74,7 @@ public:
     QDialog* builderWindow = nullptr;                    // Form18
     UnsavedChangesPrompt* unsavedChangesPrompt = nullptr;  // Form21
     RoomChoiceWindow* roomChoiceWindow = nullptr;        // Form22
-    QDialog* lockWizard = nullptr;                       // Form23
+    LockWizard* lockWizard = nullptr;                    // Form23
     TransferWizard* transferWizard = nullptr;            // Form24
     QDialog* checkReport = nullptr;                      // Form25
     QDialog* changeConfirmation = nullptr;               // Form26

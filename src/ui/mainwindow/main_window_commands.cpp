@@ -12,9 +12,6 @@
 
 namespace zenkora {
 
-// Timetable editing.
-void MainWindow::Darsjadvalinitozalash1Click() {}
-
 // Lists page.
 void MainWindow::SpeedButton1Click() {}
 void MainWindow::SpeedButton2Click() {}
@@ -36,6 +33,7 @@ void MainWindow::Button1Click() {}
 
 // Timetable pages.
 void MainWindow::TabbedNotebook2Change(int) {}
+void MainWindow::ComboBox6Change() {}
 
 // Substitutions page.
 void MainWindow::ComboBox7Change() { hammasiniYoz(substitutionsPage->zamenlist->topLevelItemCount()); }

@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "engine/school/name_compare.h"
+#include "ui/editing/lock_wizard_window.h"
 #include "ui/lists/class_editor.h"
 #include "ui/lists/pupil_editor.h"
 #include "ui/load/copy_wizard.h"
