@@ -11,6 +11,7 @@
 #include "engine/editing/room_change.h"
 #include "engine/grid/cells.h"
 #include "engine/settings/preferences.h"
+#include "ui/grid/timetable_page.h"
 #include "ui/mainwindow/main_window.h"
 #include "ui/mainwindow/pick_lists.h"
 #include "ui/mainwindow/splash_window.h"
@@ -150,8 +151,10 @@ void RoomChoiceWindow::showEvent(QShowEvent* event) {
 void RoomChoiceWindow::hideEvent(QHideEvent* event) {
     QDialog::hideEvent(event);
     if (windows_.splashWindow) windows_.splashWindow->mciqish();
-    // The grid shown behind shows the room that changed.
-    if (windows_.mainWindow) windows_.mainWindow->update();
+    // The grids behind show the room that changed.
+    if (TimetablePage* page = windows_.mainWindow ? windows_.mainWindow->timetablePage : nullptr)
+        for (QTableWidget* grid : {page->sinfr, page->ustozr})
+            if (grid) grid->viewport()->update();
 }
 
 }  // namespace zenkora
