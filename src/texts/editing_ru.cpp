@@ -40,6 +40,8 @@ EditingTexts editingTextsRu() {
     t.tanlov = "Выбор";
     t.quyidagilardan = "Выберите нужный вариянт";
     t.tanlanganlar = "Выбранный";
+    t.bajarish = "Выполнить";
+    t.olga = "Далее >";
     t.ortga = "< Назад";
     t.chiqish = "Отмена";
     t.oynaniYopish = "Закрыть";

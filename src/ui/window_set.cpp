@@ -4,6 +4,7 @@
 
 #include "ui/builder/search_launch.h"
 #include "ui/builder/search_window.h"
+#include "ui/editing/lock_wizard_window.h"
 #include "ui/editing/room_choice_window.h"
 #include "ui/grid/timetable_page.h"
 #include "ui/lists/class_editor.h"
@@ -67,8 +68,8 @@ WindowSet::WindowSet(School& s) : school(s) {
     hoursPopup = made(placeholder("Form17", mainWindow));
     builderWindow = made(new SearchWindow(school, platform, mainWindow));
     unsavedChangesPrompt = made(new UnsavedChangesPrompt(*mainWindow));
-    roomChoiceWindow = made(new RoomChoiceWindow(mainWindow));
-    lockWizard = made(placeholder("Form23", mainWindow));
+    roomChoiceWindow = made(new RoomChoiceWindow(*this));
+    lockWizard = made(new LockWizard(*this));
     transferWizard = made(new TransferWizard(mainWindow));
     checkReport = made(placeholder("Form25", mainWindow));
     changeConfirmation = made(placeholder("Form26", mainWindow));

@@ -17,6 +17,7 @@ class CopyWizard;
 class LessonClassPicker;
 class LessonEditor;
 class LessonTimesWindow;
+class LockWizard;
 class MainWindow;
 class PupilEditor;
 class RoomChoiceWindow;
@@ -76,7 +77,7 @@ public:
     SearchWindow* builderWindow = nullptr;               // Form18  search window of the automatic builder
     UnsavedChangesPrompt* unsavedChangesPrompt = nullptr;  // Form21
     RoomChoiceWindow* roomChoiceWindow = nullptr;        // Form22
-    QDialog* lockWizard = nullptr;                       // Form23
+    LockWizard* lockWizard = nullptr;                    // Form23
     TransferWizard* transferWizard = nullptr;            // Form24
     QDialog* checkReport = nullptr;                      // Form25
     QDialog* changeConfirmation = nullptr;               // Form26

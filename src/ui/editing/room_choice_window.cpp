@@ -1,16 +1,160 @@
 #include "ui/editing/room_choice_window.h"
 
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTableWidget>
 
+#include "engine/editing/room_change.h"
+#include "engine/grid/cells.h"
+#include "engine/settings/preferences.h"
+#include "ui/grid/timetable_page.h"
+#include "ui/mainwindow/main_window.h"
 #include "ui/mainwindow/pick_lists.h"
+#include "ui/mainwindow/splash_window.h"
+#include "ui/settings/colours_window.h"
+#include "ui/widgets/qt_text.h"
+#include "ui/window_set.h"
 
 namespace zenkora {
 
-RoomChoiceWindow::RoomChoiceWindow(QWidget* parent) : QDialog(parent) {
+namespace {
+
+// The colours window's swatch of a room state (Shape<n> keeps state n - 2).
+QColor holatRangi(WindowSet& w, XonaRangi r) {
+    int holat = -1;
+    switch (r) {
+        case XonaRangi::oq: return Qt::white;
+        case XonaRangi::ishVaqti: holat = ishVaqti; break;
+        case XonaRangi::band: holat = band; break;
+        case XonaRangi::joriyDars: holat = joriyDars; break;
+    }
+    if (w.coloursWindow) return w.coloursWindow->rang(holat + 2);
+    return ColoursWindow::standartRang(holat + 2);
+}
+
+QLineEdit* maydon(QWidget* parent, const char* name, int x, int y, int w) {
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(name);
+    e->setReadOnly(true);
+    e->setGeometry(x, y, w, 21);
+    return e;
+}
+
+}  // namespace
+
+RoomChoiceWindow::RoomChoiceWindow(WindowSet& windows) : QDialog(windows.mainWindow), windows_(windows) {
     setObjectName("Form22");
+    const EditingTexts& t = windows.school.tx().editing;
+    setWindowTitle(q(t.xonaTanlash));
+    // The fields only show the pick: the box is disabled so none takes the focus.
+    auto* box = new QGroupBox(this);
+    box->setObjectName("GroupBox1");
+    box->setEnabled(false);
+    box->setGeometry(8, 4, ustunlar * 80 + 2, 84);
+    Edit1 = maydon(box, "Edit1", 8, 8, 150);
+    Edit2 = maydon(box, "Edit2", 166, 8, 60);
+    Edit3 = maydon(box, "Edit3", 234, 8, 240);
+    Edit4 = maydon(box, "Edit4", 8, 34, 150);
+    Edit5 = maydon(box, "Edit5", 166, 34, 308);
+    Edit6 = maydon(box, "Edit6", 8, 58, 466);
+
     StringGrid1 = tanlashJadvali(this, "StringGrid1", 1, ustunlar);
     StringGrid1->setGeometry(8, 96, ustunlar * 80 + 2, 23);
+    StringGrid1->setMouseTracking(true);
+    StringGrid1->viewport()->setMouseTracking(true);
+    connect(StringGrid1, &QTableWidget::cellEntered, this,
+            [this](int row, int column) { StringGrid1MouseMove(column, row); });
+    connect(StringGrid1, &QTableWidget::cellDoubleClicked, this, [this] { Button1Click(); });
+
+    Edit7 = maydon(this, "Edit7", 8, 0, 300);
+    Button1 = new QPushButton(QStringLiteral("OK"), this);
+    Button1->setObjectName("Button1");
+    Button2 = new QPushButton(q(t.chiqish), this);
+    Button2->setObjectName("Button2");
+    connect(Button1, &QPushButton::clicked, this, &RoomChoiceWindow::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
     resize(StringGrid1->width() + 16, 229);
+}
+
+void RoomChoiceWindow::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    // The status line and the buttons follow the bottom, which the room refill moves.
+    const int y = height() - 31;
+    Edit7->setGeometry(8, y, width() - 190, 23);
+    Button1->setGeometry(width() - 174, y, 75, 25);
+    Button2->setGeometry(width() - 91, y, 75, 25);
+}
+
+void RoomChoiceWindow::xonaTanlash(int dars, int guruh, int kun, int soat, int xaftaturi) {
+    const School& s = windows_.school;
+    const EditingTexts& t = s.tx().editing;
+    dars_ = dars, guruh_ = guruh, kun_ = kun, soat_ = soat, xaftaturi_ = xaftaturi;
+    const darstype* d = darsi(s, dars);
+    const sinftype* c = d ? sinfi(s, d->sinf) : nullptr;
+    const bool guruhBor = d && guruh >= 1 && guruh <= maxGuruh;
+    const ustoztype* u = guruhBor ? ustozi(s, d->guruhlar[guruh].ustoz) : nullptr;
+    const int f = guruhBor ? d->guruhlar[guruh].fan : 0;
+    Edit1->setText(c ? q(c->nomi) : QString());
+    Edit2->setText(QString::number(guruhUquvchilari(s, dars)));
+    Edit3->setText(u ? q(u->familiya) : QString());
+    Edit4->setText(q(xaftaturi == ikkalaYarmi ? t.toqVaJuft : xaftaturi == toqYarmi ? t.toqXafta : t.juftXafta));
+    const std::string kunNomi = kun >= 1 && kun <= kunlar ? t.ustaKunlari[static_cast<std::size_t>(kun)] : "";
+    Edit5->setText(q(kunNomi) + QStringLiteral(", ") + QString::number(soat));
+    Edit6->setText(f >= 1 && f <= sigim(s.fansoni, s.fanbaza.size()) ? q(s.fanbaza[static_cast<std::size_t>(f)].nomi)
+                                                                      : QString());
+    Edit7->clear();
+    kataklarniBuyash();
+    openOver(this);
+    Button1->setFocus();
+}
+
+void RoomChoiceWindow::kataklarniBuyash() {
+    for (int row = 0; row < StringGrid1->rowCount(); ++row)
+        for (int column = 0; column < StringGrid1->columnCount(); ++column) {
+            QTableWidgetItem* item = StringGrid1->item(row, column);
+            if (!item) continue;
+            const XonaRangi r = xonaRangi(windows_.school, dars_, kun_, soat_, xaftaturi_, item->text().toStdString());
+            item->setBackground(holatRangi(windows_, r));
+        }
+}
+
+void RoomChoiceWindow::StringGrid1MouseMove(int column, int row) {
+    const XonaHolati h = xonaHolati(windows_.school, dars_, guruh_, kun_, soat_, xaftaturi_,
+                                    katakMatni(StringGrid1, column, row).toStdString());
+    Edit7->setText(q(h.matn));
+    QPalette p = Edit7->palette();
+    p.setColor(QPalette::Base, holatRangi(windows_, h.rang));
+    Edit7->setPalette(p);
+}
+
+void RoomChoiceWindow::Button1Click() {
+    const QString tanlangan = katakMatni(StringGrid1, StringGrid1->currentColumn(), StringGrid1->currentRow());
+    const XonaAlmashish natija =
+        xonaniAlmashtirish(windows_.school, dars_, guruh_, kun_, soat_, xaftaturi_, tanlangan.toStdString());
+    if (natija.rad == XonaRad::yuq) {
+        accept();
+        return;
+    }
+    if (windows_.splashWindow) windows_.splashWindow->beeb();
+    QMessageBox::information(this, QApplication::applicationName(), q(natija.matn));
+}
+
+void RoomChoiceWindow::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    kataklarniBuyash();
+}
+
+void RoomChoiceWindow::hideEvent(QHideEvent* event) {
+    QDialog::hideEvent(event);
+    if (windows_.splashWindow) windows_.splashWindow->mciqish();
+    // The grids behind show the room that changed.
+    if (TimetablePage* page = windows_.mainWindow ? windows_.mainWindow->timetablePage : nullptr)
+        for (QTableWidget* grid : {page->sinfr, page->ustozr})
+            if (grid) grid->viewport()->update();
 }
 
 }  // namespace zenkora

@@ -1,21 +1,50 @@
 #pragma once
-// The room-choice window: the rooms in a grid of six columns, "none" first. The room
-// refill sizes the grid and this window to the number of rooms; the rest of the window
-// (choosing a free room for a placed lesson) grows around it.
+// The room-choice window: the rooms in a grid of six columns, "none" first, coloured by
+// whether each room is free at the picked slot. OK moves the picked lesson group into the
+// room chosen, or refuses with the reason and stays open. The room refill sizes the grid
+// and this window to the number of rooms.
 #include <QDialog>
 
+class QLineEdit;
+class QPushButton;
 class QTableWidget;
 
 namespace zenkora {
+
+class WindowSet;
 
 class RoomChoiceWindow : public QDialog {
     Q_OBJECT
 public:
     static constexpr int ustunlar = 6;
 
-    explicit RoomChoiceWindow(QWidget* parent = nullptr);
+    explicit RoomChoiceWindow(WindowSet& windows);
 
+    // Opens the window over the main window for group `guruh` of lesson `dars` placed at
+    // (kun, soat), halves `xaftaturi` (1 odd, 2 even, 3 both). The slot is kept as it is
+    // now, whatever the grids show while the window is open.
+    void xonaTanlash(int dars, int guruh, int kun, int soat, int xaftaturi);
+
+    QLineEdit *Edit1 = nullptr, *Edit2 = nullptr, *Edit3 = nullptr, *Edit4 = nullptr, *Edit5 = nullptr,
+              *Edit6 = nullptr, *Edit7 = nullptr;
     QTableWidget* StringGrid1 = nullptr;
+    QPushButton* Button1 = nullptr;  // OK
+    QPushButton* Button2 = nullptr;  // Chiqish
+
+    // Colours every room cell for the picked slot.
+    void kataklarniBuyash();
+    // The status line for the cell at (column, row).
+    void StringGrid1MouseMove(int column, int row);
+    void Button1Click();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    WindowSet& windows_;
+    int dars_ = 0, guruh_ = 0, kun_ = 0, soat_ = 0, xaftaturi_ = 0;
 };
 
 }  // namespace zenkora

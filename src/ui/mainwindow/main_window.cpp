@@ -86,6 +86,7 @@ void MainWindow::sahifalarniQurish() {
     connect(loadPage->Panel10, &QPushButton::clicked, this, &MainWindow::Panel10Click);
     connect(timetablePage->TabbedNotebook2, &QTabWidget::currentChanged, this, &MainWindow::TabbedNotebook2Change);
     connect(substitutionsPage->ComboBox7, &QComboBox::currentIndexChanged, this, &MainWindow::ComboBox7Change);
+    tahrirlashniUlash();
 }
 
 void MainWindow::holatSatriniQurish() {

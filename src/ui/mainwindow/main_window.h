@@ -179,6 +179,16 @@ public slots:
     virtual void Button1Click();
     virtual void TabbedNotebook2Change(int newPage);
     virtual void ComboBox7Change();
+    virtual void ComboBox6Change();  // school overview: repaints for its rows and shift
+    // Locks of the whole school (class page 36/37, teacher page 38/39) and the lock
+    // wizard's openers on the school page (40 lock, 41 unlock, 42 erase).
+    virtual void SpeedButton36Click();
+    virtual void SpeedButton37Click();
+    virtual void SpeedButton38Click();
+    virtual void SpeedButton39Click();
+    virtual void SpeedButton40Click();
+    virtual void SpeedButton41Click();
+    virtual void SpeedButton42Click();
 
     // The page switch, run as the user enters page p.
     void TabbedNotebook1Change(int p);
@@ -199,6 +209,7 @@ private:
     void rejaniQaytaQurish();
     void ruyxatlarniTanlash();
     void izohlarniUlash();
+    void tahrirlashniUlash();
     // A busy command that calls another busy one hands the saved cursor back around it.
     void bandKursor();
     void kursorniQaytarish();

@@ -14,9 +14,6 @@
 
 namespace zenkora {
 
-// Timetable editing.
-void MainWindow::Darsjadvalinitozalash1Click() {}
-
 // Lists page.
 void MainWindow::TabSet1Change(int newTab, uint8_t&) {
     listsPage->showTab(newTab);
@@ -39,6 +36,7 @@ void MainWindow::TabbedNotebook2Change(int page) {
     platform().sounds.play(Sound::mhmm);
     timetablePage->TabbedNotebook2Change(page, sinftanlov, ustoztanlov);
 }
+void MainWindow::ComboBox6Change() { timetablePage->ComboBox6Change(); }
 
 // Substitutions page.
 void MainWindow::ComboBox7Change() { hammasiniYoz(substitutionsPage->ComboBox7Change()); }

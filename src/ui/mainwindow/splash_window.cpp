@@ -9,6 +9,7 @@
 
 #include "engine/school/name_compare.h"
 #include "ui/builder/search_window.h"
+#include "ui/editing/lock_wizard_window.h"
 #include "ui/lists/class_editor.h"
 #include "ui/lists/subject_editor.h"
 #include "ui/lists/pupil_editor.h"

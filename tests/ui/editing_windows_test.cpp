@@ -1,0 +1,354 @@
+// The room-choice window, the lock wizard and the main window's lock and clear commands,
+// made through the window set and driven by their commands and entry point.
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QToolButton>
+
+#include "document_fixture.h"
+#include "engine/editing/lock_wizard.h"
+#include "engine/editing/locks.h"
+#include "engine/grid/invariants.h"
+#include "ui/editing/lock_wizard_window.h"
+#include "ui/editing/room_choice_window.h"
+#include "ui/grid/timetable_page.h"
+#include "window_checks.h"
+
+using namespace zenkora;
+using namespace zenkora::fixture;
+
+namespace {
+
+// Two classes, two teachers, three rooms (32 has few seats), two subjects; every teacher and
+// room works in every half. Lessons: A 9A Karimov Fizika (rooms 31, 33), B 9B Olimova Kimyo
+// (no attached rooms), C 9A Olimova Kimyo (room 33).
+struct Maktab {
+    int a = 0, b = 0, c = 0;
+
+    template <class Jadval>
+    static void ochiq(Jadval& jadval) {
+        for (int kun = 1; kun <= kunlar; ++kun)
+            for (int soat = 1; soat <= soatlar; ++soat) jadval[kun].soatlar[soat].toqish = jadval[kun].soatlar[soat].juftish = 1;
+    }
+
+    void qur(School& s) {
+        for (const char* nom : {"9A", "9B"}) {
+            const int k = s.yangiSinf();
+            s.sinfbaza[k].nomi = nom;
+            s.sinfbaza[k].uquvchisoni = 24;
+        }
+        for (const char* nom : {"Karimov", "Olimova"}) {
+            const int u = s.yangiUstoz();
+            s.ustozbaza[u].familiya = nom;
+            ochiq(s.ustozbaza[u].jadval);
+        }
+        for (auto [nom, joy] : {std::pair{"31", 30}, {"32", 10}, {"33", 30}}) {
+            const int r = s.yangiXona();
+            s.xonabaza[r].nomi = nom;
+            s.xonabaza[r].joysoni = static_cast<uint8_t>(joy);
+            ochiq(s.xonabaza[r].jadval);
+        }
+        for (const char* nom : {"Fizika", "Kimyo"}) s.fanbaza[s.yangiFan()].nomi = nom;
+        a = dars(s, 1, 1, 1, {1, 3});
+        b = dars(s, 2, 2, 2, {});
+        c = dars(s, 1, 2, 2, {3});
+        QVERIFY(darsniquyish(s, a, 0, 1, 1, 3).quyildi);
+        QVERIFY(darsniquyish(s, b, 0, 1, 1, 3).quyildi);
+        QVERIFY(darsniquyish(s, c, 0, 2, 3, 1).quyildi);
+        QVERIFY(darsniquyish(s, b, 0, 3, 2, 3).quyildi);
+        s.uzgardi = 0;
+    }
+
+    static int dars(School& s, int sinf, int ustoz, int fan, std::vector<int> xonalar) {
+        const int L = s.yangiDars();
+        darstype& d = s.darsbaza[L];
+        d.sinf = static_cast<uint8_t>(sinf);
+        d.guruhsoni = 1;
+        d.haftasoat[1] = 6;
+        d.guruhlar[1].ustoz = static_cast<uint8_t>(ustoz);
+        d.guruhlar[1].fan = static_cast<uint8_t>(fan);
+        d.guruhlar[1].biriktirilgan = static_cast<uint8_t>(xonalar.size());
+        for (std::size_t i = 0; i < xonalar.size(); ++i) d.guruhlar[1].xona[i + 1] = static_cast<uint8_t>(xonalar[i]);
+        darsniRuyxatlargaQushish(s, L);
+        return L;
+    }
+};
+
+std::string buzilishlar(const School& s) {
+    std::string m;
+    for (const std::string& b : invariantBuzilishlari(s)) m += b + "\n";
+    return m;
+}
+
+#define YASHIL(s) QVERIFY2(invariantBuzilishlari(s).empty(), buzilishlar(s).c_str())
+
+// Answers the next plain message box with OK and keeps its text.
+QTimer* xabarniOl(QString& matn) {
+    return whenModal<QMessageBox>([&matn](QMessageBox* m) {
+        matn = m->text();
+        m->accept();
+    });
+}
+
+void katakniTanla(QTableWidget* grid, const QString& matn) {
+    for (int r = 0; r < grid->rowCount(); ++r)
+        for (int c = 0; c < grid->columnCount(); ++c)
+            if (grid->item(r, c) && grid->item(r, c)->text() == matn) return grid->setCurrentCell(r, c);
+    QFAIL(qPrintable("no room cell " + matn));
+}
+
+}  // namespace
+
+class EditingWindowsTest : public QObject {
+    Q_OBJECT
+
+    struct Oyna {
+        Dastur p;
+        Maktab m;
+        Oyna() {
+            m.qur(p.school);
+            p.boshlash();
+            p.mainWindow.xonalarnitarqatish();
+            p.mainWindow.sinflarnitarqatish();
+        }
+        RoomChoiceWindow& xona() { return *p.windows.roomChoiceWindow; }
+        LockWizard& usta() { return *p.windows.lockWizard; }
+    };
+
+private slots:
+    void roomWindowRefusesWithTheReasonAndStaysOpen_data() {
+        QTest::addColumn<int>("lesson");  // 0: A (rooms 31, 33), 1: B (no attached rooms)
+        QTest::addColumn<int>("halves");
+        QTest::addColumn<QString>("room");
+        QTest::addColumn<QString>("message");
+        const QString boshqa = " Darsni boshqa xonaga qo'yish uchun <Yuklamalar> bo'limining <Darslar> saxifasida joriy "
+                               "darsning xonasini almashtiring.";
+        QTest::newRow("not attached") << 0 << 3 << "32" << "Joriy dars uchun faqat 31, 33- xonalar biriktirilgan." + boshqa;
+        QTest::newRow("none, not attached") << 0 << 3 << "-" << "Joriy dars uchun faqat 31, 33- xonalar biriktirilgan." + boshqa;
+        QTest::newRow("busy") << 1 << 3 << "31" << "31- xona band:9A, Karimov -Fizika";
+        QTest::newRow("busy even half") << 1 << 2 << "31" << "31- xona band:9A, Karimov -Fizika";
+        QTest::newRow("few seats, both halves") << 1 << 3 << "32" << "32- xona bo'sh lekin o'rinlar soni kam";
+        QTest::newRow("few seats, one half") << 1 << 1 << "32" << "32- xona bo'sh, lekin o'rinlar soni kam";
+    }
+    void roomWindowRefusesWithTheReasonAndStaysOpen() {
+        QFETCH(int, lesson);
+        QFETCH(int, halves);
+        QFETCH(QString, room);
+        QFETCH(QString, message);
+        Oyna o;
+        const School oldin = o.p.school;
+        o.xona().xonaTanlash(lesson == 0 ? o.m.a : o.m.b, 1, 1, 1, halves);
+        QVERIFY(waitsOver(&o.p.mainWindow, &o.xona()));
+        QCOMPARE(o.xona().Edit1->text(), lesson == 0 ? QString("9A") : QString("9B"));
+        QCOMPARE(o.xona().Edit2->text(), QString("24"));
+        katakniTanla(o.xona().StringGrid1, room);
+        QString matn;
+        xabarniOl(matn);
+        o.xona().Button1->click();
+        QCOMPARE(matn, message);
+        QVERIFY(o.xona().isVisible());
+        QVERIFY(o.p.school.sinfbaza == oldin.sinfbaza);
+        QVERIFY(o.p.school.xonabaza == oldin.xonabaza);
+        QCOMPARE(int(o.p.school.uzgardi), 0);
+        o.xona().Button2->click();
+        QVERIFY(backTo(&o.p.mainWindow));
+    }
+
+    void newRoomFreesTheOldOneInBothHalvesAndKeepsTheLocks() {
+        Oyna o;
+        School& s = o.p.school;
+        const int a = o.m.a;
+        QCOMPARE(int(s.sinfbaza[1].jadval[1][1].toqxona[1]), 1);
+        QCOMPARE(int(s.sinfbaza[1].jadval[1][1].juftxona[1]), 1);
+        darsniQulflash(s, a, 1, 1, 1, toq, true);
+        YASHIL(s);
+        o.xona().xonaTanlash(a, 1, 1, 1, 3);
+        // The status line explains the room under the pointer.
+        katakniTanla(o.xona().StringGrid1, "33");
+        o.xona().StringGrid1MouseMove(o.xona().StringGrid1->currentColumn(), o.xona().StringGrid1->currentRow());
+        QCOMPARE(o.xona().Edit7->text(), QString("33- xona bo'sh"));
+        o.xona().Button1->click();
+        QVERIFY(!o.xona().isVisible());
+        QVERIFY(backTo(&o.p.mainWindow));
+        for (Xafta h : {toq, juft}) {
+            const soattype& eski = s.xonabaza[1].jadval[1].soatlar[1];
+            const soattype& yangi = s.xonabaza[3].jadval[1].soatlar[1];
+            QCOMPARE(eski.dars(h), 0);
+            QCOMPARE(int(eski.qulf(h)), 0);
+            QCOMPARE(yangi.dars(h), a);
+            QCOMPARE(int(yangi.qulf(h)), 1);
+            QCOMPARE(int(s.sinfbaza[1].jadval[1][1].xona(h)[1]), 3);
+            QCOMPARE(int(s.sinfbaza[1].jadval[1][1].qulf(h)[1]), 1);
+            QCOMPARE(int(s.ustozbaza[1].jadval[1].soatlar[1].xona(h)), 3);
+            QCOMPARE(int(s.ustozbaza[1].jadval[1].soatlar[1].qulf(h)), 1);
+        }
+        QCOMPARE(int(s.uzgardi), 1);
+        YASHIL(s);
+    }
+
+    void wizardWithNothingTickedWarnsAndStays() {
+        Oyna o;
+        o.p.mainWindow.timetablePage->SpeedButton40->click();
+        QVERIFY(waitsOver(&o.p.mainWindow, &o.usta()));
+        QCOMPARE(o.usta().Panel1->text(), QString("Qulflash ustasi"));
+        o.usta().RadioButton[2]->setChecked(true);
+        QCOMPARE(o.usta().Button1->text(), QString("Olg'a >"));
+        o.usta().Button1->click();
+        QVERIFY(o.usta().TabControl2->isVisible());
+        QCOMPARE(o.usta().CheckListBox1->count(), 2);
+        QCOMPARE(o.usta().Button1->text(), QString("Bajarish"));
+        QString matn;
+        xabarniOl(matn);
+        o.usta().Button1->click();
+        QCOMPARE(matn, QString("Sinflar tanlanmadi!"));
+        QVERIFY(waitsOver(&o.p.mainWindow, &o.usta()));
+        QVERIFY(o.usta().TabControl2->isVisible());
+        // Ticking an item ticks the all-or-none box and fills the chosen list; back and
+        // forward again starts with nothing ticked.
+        o.usta().CheckListBox1->item(1)->setCheckState(Qt::Checked);
+        QVERIFY(o.usta().CheckBox1->isChecked());
+        QCOMPARE(o.usta().ListBox1->count(), 1);
+        o.usta().Button3->click();
+        o.usta().Button1->click();
+        QCOMPARE(o.usta().ListBox1->count(), 0);
+        QCOMPARE(o.usta().CheckListBox1->item(1)->checkState(), Qt::Unchecked);
+        o.usta().Button2->click();
+        QVERIFY(backTo(&o.p.mainWindow));
+        QVERIFY(o.usta().RadioButton[1]->isChecked());
+        QCOMPARE(int(o.p.school.uzgardi), 0);
+    }
+
+    void wizardActsOnExactlyItsScope_data() {
+        QTest::addColumn<int>("button");  // 40 lock, 41 unlock, 42 erase
+        QTest::addColumn<int>("scope");   // radio button 1..6
+        QTest::addColumn<int>("item");    // row of the check list to tick
+        for (int button : {40, 41, 42}) {
+            const char* mode = button == 40 ? "lock" : button == 41 ? "unlock" : "erase";
+            QTest::addRow("%s school", mode) << button << 1 << -1;
+            QTest::addRow("%s class 9A", mode) << button << 2 << 0;
+            QTest::addRow("%s teacher Olimova", mode) << button << 3 << 1;
+            QTest::addRow("%s Monday", mode) << button << 4 << 0;
+            QTest::addRow("%s room 33", mode) << button << 5 << 2;
+            QTest::addRow("%s subject Kimyo", mode) << button << 6 << 1;
+        }
+    }
+    void wizardActsOnExactlyItsScope() {
+        QFETCH(int, button);
+        QFETCH(int, scope);
+        QFETCH(int, item);
+        Oyna o;
+        School& s = o.p.school;
+        // Lesson A's odd half is locked beforehand (A fills both halves of Monday's first
+        // period): erasing must spare it and take the unlocked even half alone.
+        qulfQoidasi(s, o.m.a, 1, 1, 1, toq, true);
+        if (button == 41) maktabniQulflash(s, true);
+        s.uzgardi = 0;
+        const School oldin = s;
+        TimetablePage& page = *o.p.mainWindow.timetablePage;
+        QToolButton* opener = button == 40 ? page.SpeedButton40 : button == 41 ? page.SpeedButton41 : page.SpeedButton42;
+        opener->click();
+        QVERIFY(waitsOver(&o.p.mainWindow, &o.usta()));
+        UstaTanlovi kutilgan;
+        kutilgan.doira = static_cast<UstaDoirasi>(scope - 1);
+        if (scope != 1) {
+            o.usta().RadioButton[static_cast<std::size_t>(scope)]->setChecked(true);
+            o.usta().Button1->click();
+            QListWidgetItem* i = o.usta().CheckListBox1->item(item);
+            QVERIFY(i);
+            i->setCheckState(Qt::Checked);
+            if (scope == 4) kutilgan.kunlari[static_cast<std::size_t>(item + 1)] = true;
+            else kutilgan.nomlar.push_back(i->text().toStdString());
+        }
+        QString savol;
+        whenModal<MessageDialog>([&](MessageDialog* m) {
+            savol = matni(m);
+            bos(m, "     &Ha     ");
+        });
+        o.usta().Button1->click();
+        QVERIFY(!savol.isEmpty());
+        QVERIFY(backTo(&o.p.mainWindow));
+        QVERIFY(!o.usta().isVisible());
+        QCOMPARE(int(s.uzgardi), 1);
+        YASHIL(s);
+
+        // The same run on a copy tells which cells the scope covers; the window must have
+        // changed exactly those, and something must have changed.
+        School copy = oldin;
+        ustaniBajarish(copy, static_cast<UstaRejimi>(button - 40), kutilgan);
+        QVERIFY(s.sinfbaza == copy.sinfbaza);
+        QVERIFY(s.ustozbaza == copy.ustozbaza);
+        QVERIFY(s.xonabaza == copy.xonabaza);
+        QVERIFY(!(s.sinfbaza == oldin.sinfbaza));
+        // A locked half is never erased.
+        if (button == 42) QCOMPARE(s.sinfbaza[1].jadval[1][1].toqdars[1], o.m.a);
+    }
+
+    void wizardNoAnswerChangesNothingAndStays() {
+        Oyna o;
+        const School oldin = o.p.school;
+        o.p.mainWindow.timetablePage->SpeedButton42->click();
+        whenModal<MessageDialog>([](MessageDialog* m) { bos(m, "     &Yo'q     "); });
+        o.usta().Button1->click();
+        QVERIFY(waitsOver(&o.p.mainWindow, &o.usta()));
+        QVERIFY(o.p.school.sinfbaza == oldin.sinfbaza);
+        QCOMPARE(int(o.p.school.uzgardi), 0);
+        o.usta().SpeedButton1->click();
+        QVERIFY(backTo(&o.p.mainWindow));
+    }
+
+    void schoolLockButtonsLockAndUnlockEveryPlacement() {
+        Oyna o;
+        School& s = o.p.school;
+        TimetablePage& page = *o.p.mainWindow.timetablePage;
+        for (auto [lock, unlock] : {std::pair{page.SpeedButton36, page.SpeedButton37}, {page.SpeedButton38, page.SpeedButton39}}) {
+            lock->click();
+            QCOMPARE(int(s.uzgardi), 1);
+            YASHIL(s);
+            for (auto [sinf, kun, soat] : {std::tuple{1, 1, 1}, {2, 1, 1}, {1, 2, 3}, {2, 3, 2}})
+                QCOMPARE(int(s.sinfbaza[sinf].jadval[kun][soat].toqqulf[1]), 1);
+            QCOMPARE(int(s.xonabaza[1].jadval[1].soatlar[1].juftqulf), 1);
+            unlock->click();
+            YASHIL(s);
+            for (auto [sinf, kun, soat] : {std::tuple{1, 1, 1}, {2, 1, 1}, {1, 2, 3}, {2, 3, 2}})
+                QCOMPARE(int(s.sinfbaza[sinf].jadval[kun][soat].toqqulf[1]), 0);
+            s.uzgardi = 0;
+        }
+    }
+
+    void clearingTheTimetableAsksFirstAndRemovesLockedLessonsToo() {
+        Oyna o;
+        School& s = o.p.school;
+        maktabniQulflash(s, true);
+        s.uzgardi = 0;
+        const School oldin = s;
+        QString savol;
+        whenModal<MessageDialog>([&](MessageDialog* m) {
+            savol = matni(m);
+            bos(m, "     &Yo'q     ");
+        });
+        o.p.mainWindow.Darsjadvalinitozalash1->trigger();
+        QCOMPARE(savol, QString("    Dars jadvalidagi barcha darslar tozalanmoqda.  Maylimi?     "));
+        QVERIFY(s.sinfbaza == oldin.sinfbaza);
+
+        whenModal<MessageDialog>([](MessageDialog* m) { bos(m, "     &Ha     "); });
+        o.p.mainWindow.Darsjadvalinitozalash1->trigger();
+        for (int c = 1; c <= s.sinfsoni; ++c)
+            for (int kun = 1; kun <= kunlar; ++kun)
+                for (int soat = 1; soat <= soatlar; ++soat) {
+                    const sinfsoattype& k = s.sinfbaza[c].jadval[kun][soat];
+                    for (Xafta h : {toq, juft}) {
+                        QCOMPARE(k.dars(h)[1], 0);
+                        QCOMPARE(int(k.qulf(h)[1]), 0);
+                    }
+                }
+        QCOMPARE(int(s.uzgardi), 0);
+        YASHIL(s);
+    }
+};
+
+QTEST_MAIN(EditingWindowsTest)
+#include "editing_windows_test.moc"
