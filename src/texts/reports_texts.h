@@ -1,9 +1,53 @@
 #pragma once
+#include <array>
 #include <string>
 
 namespace zenkora {
 
+// A text that stands around a name: before + name + after.
+struct Qurshov {
+    std::string oldi;
+    std::string keyin;
+};
+
+// The report texts of one list report: its title and its header captions.
+struct RuyxatHisobotMatni {
+    std::string sarlavha;
+    std::array<std::string, 9> ustunlar;  // the header captions; the report knows how many it uses
+};
+
 struct ReportsTexts {
+    // Report files in the documents folder, by print mode 1..15 (0 and 14 unused).
+    std::array<std::string, 16> fayllar;
+    // The Word copy of the teacher list keeps its own name in the Uzbek edition.
+    std::string ustozlarWordNusxa;
+
+    // List reports, by print mode 1..5.
+    std::array<RuyxatHisobotMatni, 6> ruyxatlar;
+    std::string uquvReja;                       // the curriculum report's heading
+    std::string darslarSarlavha;                // the lesson list
+    std::array<std::string, 12> darslarUstunlar;
+    std::string almashtirishlarSarlavha;        // the substitutions
+    std::array<std::string, 8> almashtirishlarUstunlar;
+    Qurshov tarifikatsiyaTitle;                 // the load statement: <title> text around the teacher's name
+    Qurshov tarifikatsiyaSarlavha;              // and its heading
+    std::array<std::string, 4> tarifikatsiyaUstunlar;
+    // The closing rows of the load statement: the total and the three note rows.
+    std::string tarifikatsiyaJami;
+    std::array<std::string, 3> tarifikatsiyaIzoh;
+
+    // Timetable reports: <TITLE> and heading by kind (0 classes, 1 teachers, 2 rooms).
+    std::array<std::string, 3> jadvalTitle;
+    std::array<std::string, 3> jadvalSarlavha;
+    std::string vaqt, kun, fan, xona, sinf;     // header cells
+    std::array<std::string, 7> kunlar;          // full day headers, Monday..Saturday (1..6)
+    std::array<std::string, 7> qisqaKunlar;     // short day headers, 1..6
+    Qurshov sinfKunWord, sinfKunCaption;        // per-day title of the class report (Word, other formats)
+    Qurshov ustozKunWord, ustozKunCaption;      // the same in the teacher report
+    Qurshov sinfWord, sinfCaption;              // per-class title
+    Qurshov ustozWord, ustozCaption;            // per-teacher title
+    Qurshov xonaWord, xonaWordVaqtsiz, xonaCaption;  // per-room title: Word with and without times
+    std::array<std::string, 4> xonaOstSarlavha; // room sub-headers: neither, teacher, both, subject
 };
 
 ReportsTexts reportsTextsUz();

@@ -4,6 +4,69 @@ namespace zenkora {
 
 ReportsTexts reportsTextsUz() {
     ReportsTexts t;
+    t.fayllar = {"",
+                 "sinflar_ruyxati.html",
+                 "fanlar_ruyxati.html",
+                 "xonalar_ruyxati.html",
+                 "Ustozlar_ruyxati.html",
+                 "Uquvchilar_ruyxati.html",
+                 "Uquv reja.html",
+                 "yuklamalar ruyxati.html",
+                 "yuklamalar ruyxati.html",
+                 "yuklamalar ruyxati.html",
+                 "Almashtirishlar ruyxati.html",
+                 "sinf dars jadvali.html",
+                 "ustoz dars jadvali.html",
+                 "xona dars jadvali.html",
+                 "",
+                 "tarifikatsiya.html"};
+    t.ustozlarWordNusxa = "usozlar_ruyxati1.doc";
+    t.ruyxatlar[1] = {"Sinflar ro'yxati",
+                      {"<br>№<br>", "<br>Sinf<br>", "<br>Navbat<br>", "<br>O'quvchi<br> soni", "<br>Kunlik dars<br>(min)",
+                       "<br>Kunlik dars<br>(max)"}};
+    t.ruyxatlar[2] = {"Fanlar ro'yxati",
+                      {"<br>№<br>", "<br>Fan nomi<br>", "<br>Murakkablik<br> darajasi<br>", "<br>Ta'lim<br> soxasi"}};
+    t.ruyxatlar[3] = {"Xonalar ro'yxati", {"<br>№<br>", "<br>Xona nomi<br>", "<br>O'rinlar<br>soni ", "<br>Bino<br>"}};
+    t.ruyxatlar[4] = {"Ustozlar ro'yxati",
+                      {"<br>№<br>", "<br>Familiya I.O.<br>", "<br>Lavozimi ", "<br>Fan<br>", "<br>Xona<br>",
+                       "<br>Kelmaydi<br>(toq)", "<br>Kelmaydi<br>(juft) ", "<br>Uslubiy kun", "<br>Bo'sh<br>joy"}};
+    t.ruyxatlar[5] = {"O'quvchilar ro'yxati",
+                      {"<br>№<br>", "<br>I.F.O<br>", "<br>Sinf ", "<br>Kim u", "<br>Tavsif<br>", "<br>Jinsi<br>",
+                       "<br>Tug'ilgan<br>sana "}};
+    t.uquvReja = "O'quv reja";
+    t.darslarSarlavha = "Yuklamalar ro'yxati";
+    t.darslarUstunlar = {"№", "Sinf", "Soat", "Juflik", "+", "#", "Fan", "Ustoz", "Xona", "Taqiq fan", "Dars", "D"};
+    t.almashtirishlarSarlavha = "Almashtirishlar ro'yxati";
+    t.almashtirishlarUstunlar = {"№",    "Sana", "Xafta", "Kun", "Dars", "Sinf", "Bor edi<br>(ustoz, fan xona)",
+                                 "O'zgardi<br>(ustoz, fan xona)"};
+    t.tarifikatsiyaTitle = {"", " tarifikatsiyasi"};
+    t.tarifikatsiyaSarlavha = {"", " tarifikatsiyasi"};
+    t.tarifikatsiyaUstunlar = {"<br>№<br>", "<br>Fan<br>", "<br>Sinf ", "<br>Soat"};
+    t.tarifikatsiyaJami = "Jami:";
+    t.tarifikatsiyaIzoh = {"Eslatma:", "Birinchi son yuklamadagi soatni xaftalar miqdoriga ko'paytirilganiga teng;",
+                           "Qiyshiq chiziqdan keyingi son yuklamadagi soatga teng."};
+
+    t.jadvalTitle = {"Dars jadvali", "Dars jadvali", "Dars jadvali"};
+    t.jadvalSarlavha = {"Sinflar uchun dars jadvali", "Ustozlar uchun dars jadvali", "Xonalar uchun dars jadvali"};
+    t.vaqt = "Vaqt";
+    t.kun = "Kun";
+    t.fan = "Fan";
+    t.xona = "Xona";
+    t.sinf = "Sinf";
+    t.kunlar = {"", "Dushanba", "Seshanba", "Chorshanba", "Payshanba", "Juma", "Shanba"};
+    t.qisqaKunlar = {"", "Du", "Se", "Ch", "Pa", "Ju", "Sh"};
+    t.sinfKunWord = {"", "- kuni"};
+    t.sinfKunCaption = {"", "- kuni"};
+    t.ustozKunWord = {"", "- kuni"};
+    t.ustozKunCaption = {"", "- kuni"};
+    t.sinfWord = {"", " sinf dars jadvali"};
+    t.sinfCaption = {"", " sinf dars jadvali"};
+    t.ustozWord = {"", "ning dars jadvali"};
+    t.ustozCaption = {"", "ning dars jadvali"};
+    t.xonaWord = {"", " xonaning dars jadvali"};
+    t.xonaWordVaqtsiz = {"", "xonaning dars jadvali"};
+    t.xonaCaption = {"", " xonaning dars jadvali"};
+    t.xonaOstSarlavha = {"Sinf", "Sinf, Ustoz", "Sinf, Ustoz, Fan", "Sinf, Fan"};
     return t;
 }
 
