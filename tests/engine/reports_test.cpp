@@ -172,7 +172,7 @@ TEST(HisobotTarifikatsiya, ReportNamesTheStatementsTeacherAndStopsAtTheTotal) {
     r.chopturi = chop::tarifikatsiya;
     r.tarifikatsiya = yuklamaVaraqasi(s, s.aliyev, 34, {s.a5, s.b5});
     const std::string h = hisobot(s, r);
-    EXPECT_EQ(h.rfind("<html><title>Aliyev A.A. tarifikatsiyasi</title>\r\n", 0), 0u);
+    EXPECT_NE(h.find("<title>Aliyev A.A. tarifikatsiyasi</title>\r\n"), std::string::npos);
     EXPECT_EQ(h.find("Eslatma"), std::string::npos);
     EXPECT_NE(h.find("<P >-</P></TD>\r\n<TD  BGCOLOR=\"#ffffe1\"><P ><b>Jami:</b></P></TD>"), std::string::npos);
     // Fewer than four rows: the title and the header only.

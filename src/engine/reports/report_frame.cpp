@@ -21,7 +21,7 @@ Rangkodlar rangkodlar(const HisobotRanglari& r, bool oqQora) {
 
 void ruyxatBoshi(HisobotMatni& out, const Rangkodlar& r, const std::string& title, const std::string& jadval,
                  std::size_t ustunlar, const std::string& sarlavha) {
-    out.satr("<html><title>" + title + "</title>");
+    out.satr(std::string("<html>") + kodSahifasi + "<title>" + title + "</title>");
     out.satr("<body><TABLE BORDER=1 BORDERCOLOR=\"#000000\"  CELLSPACING=0" + jadval +
              "<TR><TD COLSPAN=" + std::to_string(ustunlar) + "  BGCOLOR=" + r.c1 +
              "><P ALIGN=CENTER><FONT SIZE=5 ><B><br>");

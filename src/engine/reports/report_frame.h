@@ -8,6 +8,11 @@
 
 namespace zenkora {
 
+// The declaration of the file's code page. Without it a program on a system whose own code
+// page is not 1251 (LibreOffice on Linux reads such HTML as UTF-8) garbles every letter
+// outside ASCII, and with it the tags around them.
+inline constexpr const char* kodSahifasi = "<META http-equiv=Content-Type content=\"text/html; charset=windows-1251\">";
+
 // The colour texts of one run: title, header and body; all white in black and white.
 struct Rangkodlar {
     std::string c1, c2, c3;  // quoted, for BGCOLOR

@@ -40,7 +40,7 @@ std::vector<int> egalar(const std::vector<int>& tanlangan, int soni) {
 void bosh(HisobotMatni& out, const Jadval& J, int tur) {
     out.satr("<HTML>");
     out.satr("<Head>");
-    out.satr("<META http-equiv=Content-Type content=\"text/html; charset=windows-1251\">");
+    out.satr(kodSahifasi);
     out.satr("<TITLE>" + J.t.jadvalTitle[static_cast<std::size_t>(tur)] + "</TITLE>");
     out.satr("<STYLE TYPE=\"text/css\">");
     out.satr("<!--");
