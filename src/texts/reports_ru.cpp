@@ -67,6 +67,13 @@ ReportsTexts reportsTextsRu() {
     t.xonaWordVaqtsiz = {" Кабинет - ", ""};
     t.xonaCaption = {" Кабинет - ", ""};
     t.xonaOstSarlavha = {"Класс", "Класс, Учитель", "Класс, Учитель, Предмет", "Класс, Предмет"};
+    t.yozilmadi = "Не удалось записать файл отчёта: ";
+    t.ochilmadi = "Не найдена программа, чтобы открыть отчёт: ";
+    t.officeYuq = "LibreOffice не установлен, поэтому отчёт открыт в браузере. Для форматов Word и Excel "
+                  "установите LibreOffice Writer и Calc.";
+    t.aylantirilmadi = "LibreOffice не смог преобразовать отчёт в документ Word: ";
+    // The Russian edition keeps the Uzbek words here.
+    t.tanlanmadi = {" tanlanmadi-ku! Davom etish uchun avval ", "dan keraklarini tanlang."};
     return t;
 }
 

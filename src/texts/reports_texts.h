@@ -48,6 +48,15 @@ struct ReportsTexts {
     Qurshov ustozWord, ustozCaption;            // per-teacher title
     Qurshov xonaWord, xonaWordVaqtsiz, xonaCaption;  // per-room title: Word with and without times
     std::array<std::string, 4> xonaOstSarlavha; // room sub-headers: neither, teacher, both, subject
+
+    // The print wizard's warning for an empty choice, around the first page's caption.
+    Qurshov tanlanmadi;
+
+    // Output: what the user is told when a report cannot be written or opened.
+    std::string yozilmadi;       // the file could not be written: + the system's reason
+    std::string ochilmadi;       // no program opened the file: + the path
+    std::string officeYuq;       // no LibreOffice: the report opens in the browser instead
+    std::string aylantirilmadi;  // LibreOffice did not make the Word copy
 };
 
 ReportsTexts reportsTextsUz();

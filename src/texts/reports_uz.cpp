@@ -67,6 +67,12 @@ ReportsTexts reportsTextsUz() {
     t.xonaWordVaqtsiz = {"", "xonaning dars jadvali"};
     t.xonaCaption = {"", " xonaning dars jadvali"};
     t.xonaOstSarlavha = {"Sinf", "Sinf, Ustoz", "Sinf, Ustoz, Fan", "Sinf, Fan"};
+    t.yozilmadi = "Hisobot faylini yozib bo'lmadi: ";
+    t.ochilmadi = "Hisobotni ochadigan dastur topilmadi: ";
+    t.officeYuq = "LibreOffice o'rnatilmagan, shuning uchun hisobot brauzerda ochildi. Word va Excel ko'rinishlari "
+                  "uchun LibreOffice Writer va Calc dasturlarini o'rnating.";
+    t.aylantirilmadi = "LibreOffice hisobotni Word hujjatiga aylantira olmadi: ";
+    t.tanlanmadi = {" tanlanmadi-ku! Davom etish uchun avval ", "dan keraklarini tanlang."};
     return t;
 }
 
