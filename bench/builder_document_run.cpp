@@ -35,22 +35,35 @@ int runBuilderOnDocument(const DocumentRunOptions& o, std::ostream& out, std::os
     out << "accepted value: " << -b.qabuljarima().qiymat << "\n";
 
     jarimatype best = b.qabuljarima();
-    int64_t firstComplete = 0, candidates = 0;
+    // The fewest unplaced half-hours of the classes and the first construction reaching them;
+    // nothing unplaced is the first complete timetable.
+    int32_t fewest = -1;
+    int64_t fewestAt = 0, candidates = 0;
+    double firstCompleteSecs = 0;
     const auto t0 = std::chrono::steady_clock::now();
+    auto since = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count(); };
     for (int64_t i = 1; i <= o.constructions; ++i) {
         const jarimatype& j = b.construct();
         candidates += b.lastStats().nomzodlar;
-        if (firstComplete == 0 && j.sinfqolgan == 0) firstComplete = i;
+        if (fewest < 0 || j.sinfqolgan < fewest) {
+            fewest = j.sinfqolgan;
+            fewestAt = i;
+            if (fewest == 0) firstCompleteSecs = since();
+        }
         if (j.qiymat < best.qiymat) best = j;
     }
-    const double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    const double secs = since();
     const double n = static_cast<double>(o.constructions);
     out << "constructions: " << o.constructions << " in " << secs << " s, " << (secs > 0 ? n / secs : 0)
         << " per second, " << (n > 0 ? static_cast<double>(candidates) / n : 0) << " candidates each\n";
-    if (firstComplete > 0)
-        out << "first timetable with nothing unplaced: construction " << firstComplete << "\n";
-    else
-        out << "no timetable with nothing unplaced within " << o.constructions << " constructions\n";
+    if (fewest == 0)
+        out << "first timetable with nothing unplaced: construction " << fewestAt << ", after " << firstCompleteSecs
+            << " s\n";
+    else {
+        out << "no timetable with nothing unplaced within " << o.constructions << " constructions";
+        if (fewest > 0) out << "; fewest unplaced: " << fewest << " half-hours, first at construction " << fewestAt;
+        out << "\n";
+    }
     out << "best value: " << -best.qiymat << "\n";
     printCounts(out, best);
     return 0;

@@ -1,9 +1,9 @@
 #include <QApplication>
 
 #include "engine/school/school.h"
-#include "ui/shell/qt_text.h"
-#include "ui/shell/splash_window.h"
-#include "ui/shell/windows.h"
+#include "ui/widgets/qt_text.h"
+#include "ui/mainwindow/splash_window.h"
+#include "ui/window_set.h"
 
 namespace {
 #ifdef ZENKORA_EDITION_RU
@@ -18,7 +18,7 @@ int main(int argc, char* argv[]) {
     zenkora::School school(edition);
     QApplication::setApplicationName(zenkora::q(school.tx().shell.dasturNomi));
     // Every window is made before the event loop; the splash window's ticks do the rest.
-    zenkora::Windows windows(school);
-    windows.Form1->show();
+    zenkora::WindowSet windows(school);
+    windows.splashWindow->show();
     return app.exec();
 }

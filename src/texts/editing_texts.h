@@ -37,8 +37,8 @@ struct EditingTexts {
     std::string xonaBush;                  // after the room name
     std::string xonaBushUrinKamIkkala;     // both halves
     std::string xonaBushUrinKamBir;        // one half
-    std::string biriktirilmaganIlova3;     // appended when not attached (both halves, odd half)
-    std::string biriktirilmaganIlova4;     // the same for the even half, four spaces
+    std::string biriktirilmaganIlova3;     // appended when not attached, three spaces
+    std::string biriktirilmaganIlova4;     // after the few-seats text of the even half, four spaces
     std::string xonaBandOrta;              // N + this + class + ", " + teacher + " -" + subject
     std::string faqatginaOldi, faqatginaKeyin;  // one attached room
     std::string faqatOldi, faqatKeyin;          // several attached rooms

@@ -1,13 +1,51 @@
 #pragma once
+#include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 namespace zenkora {
 
+// One subject of the built-in catalogue of standard subjects.
+struct KatalogFani {
+    std::string nomi;
+    std::string qisqanomi;
+    std::string soxasi;
+    uint8_t murakkablik = 1;
+    std::array<uint8_t, 9> dts{};  // grades 1..9, weekly half-hours
+};
+
 struct ListsTexts {
     // Column captions of the lists page's five lists, column 0 ("№") first.
     std::vector<std::string> sinflistUstunlari, fanlistUstunlari, xonalistUstunlari, ustozlistUstunlari,
         uquvchilistUstunlari;
+
+    // Pick lists whose chosen text is stored as it is shown.
+    std::vector<std::string> taLimSoxalari;   // the subject editor's fields of education
+    std::vector<std::string> malumotlar;      // the teacher editor's education levels
+    std::vector<std::string> profillar;       // the pupil editor's profiles
+    std::array<std::string, 16> sinfHarflari; // 1..15: the letters of class names
+
+    // The catalogue of standard subjects, in the order of adding.
+    std::vector<KatalogFani> katalog;
+
+    // Deleting reference entries: the refusals of records in use.
+    std::string sinfdaYuklamaBor;      // after the class name
+    std::string fanYuklamadaBor;       // after the subject name
+    std::string ustozdaYuklamaBor;     // after the teacher name
+    std::string sinfZamenadaBor, fanZamenadaBor, ustozZamenadaBor;  // named by a substitution
+
+    // The change-confirmation list.
+    std::string olibTashlanmoqda;            // first line of the list
+    std::string soatSinf, sinfSinf;          // class line: "- soat, ", " sinf, "
+    std::string soatSinfToqYopiq, sinfSinfToqYopiq;    // ... odd half closed, odd lessons only
+    std::string soatSinfJuftYopiq, sinfSinfJuftYopiq;  // ... even half closed, even lessons only
+    std::string xonalarSarlavha1, xonalarSarlavha2;    // the small-rooms section
+    std::string xonaQatoriSinf;              // " sinf, " in a small-room line
+    std::string ustozSoat, ustozIkkalaSoat, ustozSinf;  // teacher line: "- soat: ", " soat: ", " -sinf, "
+
+    // The catalogue command when the subject table filled before the end.
+    std::string katalogSigmadiOldi, katalogSigmadiKeyin;
 };
 
 ListsTexts listsTextsUz();

@@ -1,12 +1,41 @@
 #pragma once
+#include <array>
 #include <string>
 #include <vector>
 
 namespace zenkora {
 
+// Texts of the substitution editor, its help window and the substitutions page.
 struct SubstitutionsTexts {
     // Column captions of the substitution list.
     std::vector<std::string> zamenlistUstunlari;
+    std::string toq, juft;  // week halves, in the list and the editor's week box
+
+    // The editor.
+    std::string sarlavha;  // caption strip
+    std::string kunYorligi, darsYorligi, borEdi, ustozYorligi, fanYorligi, xonaYorligi;
+    std::string uzgardi, sanaYorligi, xaftaYorligi;
+    std::string filtrSarlavha;                 // the filter group's caption
+    std::array<std::string, 7> filtrlar;       // the seven filters, in their order
+    std::vector<std::string> izoh;             // the note under the filters, one text per line
+    std::string ok, bekorQilish, oynaniYopish;
+
+    // The help window of the add command.
+    std::string yordamSarlavha;
+    std::vector<std::string> yordamMatni;  // one text per line
+
+    // The page: its tab, and the warnings and questions of its commands.
+    std::string varaq;
+    std::string taxrirQatorYuq, uchirishQatorYuq;
+    std::string uchirishSavoliBir, uchirishSavoliKup;
+
+    // Refusals of storing a substitution.
+    std::string ruyxatTuliq;  // 255 are stored
+    std::string darsYuq;      // the lesson picked is not in the table
+    std::string yozuvYuq;     // the record edited is no longer stored
+
+    // The item of the timetable grids' popup menu that opens the editor.
+    std::string urnigaQuyish;
 };
 
 SubstitutionsTexts substitutionsTextsUz();

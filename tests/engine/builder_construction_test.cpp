@@ -162,6 +162,29 @@ TEST(BuilderConstruction, FindsACompleteTimetableAgainKeepingLocksAndConsistency
     EXPECT_EQ(s.uzgardi, 1);
 }
 
+// The sample school (examples/maktab.kvt is this school) can be timetabled in full: a few
+// constructions place every half-hour of every class and teacher, and a commit keeps the
+// locks and the grids consistent.
+TEST(BuilderConstruction, CompletesTheMidSizeSchoolWithinAFewConstructions) {
+    School s = makeMidSizeSchool(Edition::uz, 1);
+    const auto locks = lockedCells(s);
+    TimetableBuilder b(s, PenaltyWeights{}, BuilderParams::fromSchool(s), std::make_unique<SeededRandom>(1));
+    int constructions = 0;
+    do {
+        b.construct();
+        ++constructions;
+    } while (constructions < 40 && (b.sinovjarima().sinfqolgan != 0 || b.sinovjarima().ustozqolgan != 0));
+    ASSERT_EQ(b.sinovjarima().sinfqolgan, 0) << "after " << constructions << " constructions";
+    EXPECT_EQ(b.sinovjarima().ustozqolgan, 0);
+    b.commit();
+    EXPECT_EQ(b.qabuljarima().sinfqolgan, 0);
+    for (int L = 1; L <= s.darssoni; ++L)
+        for (int g = 1; g <= s.darsbaza[L].guruhsoni; ++g)
+            EXPECT_EQ(s.darsbaza[L].quyilgan[g], s.darsbaza[L].haftasoat[g]) << "lesson " << L;
+    EXPECT_EQ(lockedCells(s), locks);
+    EXPECT_EQ(invariantBuzilishlari(s), std::vector<std::string>{});
+}
+
 TEST(BuilderConstruction, CommitLeavesTheAcceptedScoreEqualToTheTrialScore) {
     School s = makeMidSizeSchool();
     TimetableBuilder b(s, PenaltyWeights{}, BuilderParams::fromSchool(s), std::make_unique<SeededRandom>(5));

@@ -157,14 +157,13 @@ TEST(BuilderEvaluation, HandMadeTimetablesGiveEveryCountAndTheTotal) {
                  for (int p : {1, 2}) b.s.quy(L, 0, d, p, ikkala);
          },
          nullptr, J({{&J_::gigiyena17, 1}}, 10)},
-        {"a day's load above 255 wraps before the heaviest day is chosen",
+        {"three hard subjects make the heaviest day however large the sum",
          [](Base& b) {
-             const int og = b.s.dars(b.c, {{b.t1, b.s.fan("Fizika", 200)}}, 4);
-             b.s.quy(og, 0, 1, 1, ikkala);
-             b.s.quy(og, 0, 1, 2, ikkala);  // Monday: 400, kept as 144
-             b.s.quy(b.s.dars(b.c, {{b.t1, b.s.fan("Tarix", 150)}}, 2), 0, 3, 1, ikkala);
+             const int fizika = b.s.fan("Fizika", 90);
+             for (int p : {1, 2, 3}) b.s.quy(b.s.dars(b.c, {{b.t1, fizika}}, 2), 0, 1, p, ikkala);  // Monday: 270
+             b.s.quy(b.s.dars(b.c, {{b.t1, b.s.fan("Tarix", 50)}}, 2), 0, 3, 1, ikkala);
          },
-         nullptr, J({{&J_::chegaralar, 2}, {&J_::bittadars, 1}}, 30)},
+         nullptr, J({{&J_::bittadars, 1}, {&J_::gigiyena17, 1}, {&J_::chegaralar, 2}}, 40)},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

@@ -243,5 +243,11 @@ TEST(RoomChange, StatusLineOfTheRoomGrid) {
         EXPECT_EQ(xonaHolati(s, L, 1, 2, 4, 2, "31").matn, "31- xona bo'sh");
         EXPECT_EQ(xonaHolati(s, L, 1, 2, 4, 2, "33").matn,
                   "33- xona bo'sh, lekin o'rinlar soni kam    (Joriy dars uchun bu xona biriktirilmagan)");
+        // A free room with seats enough that is not attached: three spaces in every half.
+        s.xona("34", 30);
+        for (int half : {1, 2, 3})
+            EXPECT_EQ(xonaHolati(s, L, 1, 2, 4, half, "34").matn,
+                      "34- xona bo'sh   (Joriy dars uchun bu xona biriktirilmagan)")
+                << half;
     }
 }

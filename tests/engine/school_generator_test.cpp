@@ -307,6 +307,60 @@ TEST_P(MidSizeSchool, IsRealisticAndConsistent) {
 INSTANTIATE_TEST_SUITE_P(Editions, MidSizeSchool, ::testing::Values(Edition::uz, Edition::ru),
                          [](const auto& info) { return std::string(info.param == Edition::uz ? "uz" : "ru"); });
 
+// Half-hours a class's lessons need and half-hours it is open, per class; the same for the
+// teachers' groups and working time. Separately placed groups each need a class half of
+// their own; groups placed together share one.
+struct Capacity {
+    std::string name;
+    int needed = 0, open = 0;
+};
+std::vector<Capacity> classCapacity(const School& s) {
+    std::vector<Capacity> out(s.sinfsoni + 1);
+    for (int c = 1; c <= s.sinfsoni; ++c) {
+        out[c].name = s.sinfbaza[c].nomi;
+        for (int d = 1; d <= s.sozlamalar.ishkuni; ++d)
+            for (int p = 1; p <= soatlar; ++p)
+                for (Xafta h : {toq, juft}) out[c].open += !s.sinfbaza[c].jadval[d][p].yopiq(h);
+    }
+    for (int L = 1; L <= s.darssoni; ++L) {
+        const darstype& d = s.darsbaza[L];
+        out[d.sinf].needed += d.haftasoat[1] * (d.birvaqtda || d.guruhsoni == 1 ? 1 : d.guruhsoni);
+    }
+    out.erase(out.begin());
+    return out;
+}
+std::vector<Capacity> teacherCapacity(const School& s) {
+    std::vector<Capacity> out(s.ustozsoni + 1);
+    for (int u = 1; u <= s.ustozsoni; ++u) {
+        out[u].name = s.ustozbaza[u].familiya;
+        for (int d = 1; d <= s.sozlamalar.ishkuni; ++d) {
+            if (s.ustozbaza[u].jadval[d].uslubiykun) continue;
+            for (int p = 1; p <= soatlar; ++p)
+                for (Xafta h : {toq, juft}) out[u].open += s.ustozbaza[u].jadval[d].soatlar[p].ish(h);
+        }
+    }
+    for (int L = 1; L <= s.darssoni; ++L)
+        for (int g = 1; g <= s.darsbaza[L].guruhsoni; ++g)
+            out[s.darsbaza[L].guruhlar[g].ustoz].needed += s.darsbaza[L].haftasoat[g];
+    out.erase(out.begin());
+    return out;
+}
+
+// No class needs more half-hours than it is open and no teacher more than their working
+// time, so the builder has a complete timetable to find (the sample document is seed 1).
+TEST_P(MidSizeSchool, EveryClassAndTeacherHasTimeForTheirLessons) {
+    for (uint64_t seed : {1u, 2u, 3u}) {
+        const School s = makeMidSizeSchool(GetParam(), seed);
+        int classTime = 0;
+        for (const Capacity& c : classCapacity(s)) {
+            EXPECT_LE(c.needed, c.open) << c.name << ", seed " << seed;
+            classTime += c.needed;
+        }
+        EXPECT_GT(classTime, 30 * 50);  // still a full week's teaching, not an emptied school
+        for (const Capacity& t : teacherCapacity(s)) EXPECT_LE(t.needed, t.open) << t.name << ", seed " << seed;
+    }
+}
+
 TEST(SchoolGenerator, SameSeedSameSchoolOtherSeedOtherSchool) {
     const School a = makeMidSizeSchool(Edition::uz, 7);
     EXPECT_TRUE(a.sameData(makeMidSizeSchool(Edition::uz, 7)));

@@ -8,10 +8,10 @@
 #include <QtTest>
 
 #include "engine/school/school.h"
-#include "ui/shell/colours_window.h"
-#include "ui/shell/list_appearance.h"
-#include "ui/shell/preferences_file.h"
-#include "ui/shell/settings_window.h"
+#include "ui/settings/colours_window.h"
+#include "ui/settings/list_appearance.h"
+#include "ui/settings/preferences_file.h"
+#include "ui/settings/settings_window.h"
 
 using namespace zenkora;
 
@@ -22,18 +22,18 @@ namespace {
 struct Oynalar {
     QTemporaryDir dir;
     School school;
-    QWidget form2;
-    TForm9 form9{school};
-    ListAppearance lists{&form2, &school};
-    TForm32 form32{&form9, &lists};
-    PreferencesFile fayl{&form32, &form9, &lists};
+    QWidget mainWindow;
+    SettingsWindow settingsWindow{school};
+    ListAppearance lists{&mainWindow, &school};
+    ColoursWindow coloursWindow{&settingsWindow, &lists};
+    PreferencesFile fayl{&coloursWindow, &settingsWindow, &lists};
     QStringList xatolar;
     Oynalar() {
         fayl.yul = dir.filePath("Parametrlar.ini");
         fayl.xatoXabari = [this](const QString& x) { xatolar << x; };
-        form32.Button5Click = [this] { return fayl.yozish(); };
+        coloursWindow.Button5Click = [this] { return fayl.yozish(); };
         lists.parametrlarniYozish = [this] { return fayl.yozish(); };
-        form9.setPreferencesWriter([this] { return fayl.yozish(); });
+        settingsWindow.setPreferencesWriter([this] { return fayl.yozish(); });
     }
     void faylga(const QList<int>& qatorlar) {
         QFile f(fayl.yul);
@@ -61,13 +61,13 @@ class ColoursWindowTest : public QObject {
 private slots:
     void aWhiteStateIsStoredAsNearWhite() {
         Oynalar o;
-        o.form32.rangTanlash = [](const QColor&) { return std::optional<QColor>(Qt::white); };
-        o.form32.rangTanla(6);
-        QCOMPARE(o.form32.rang(6), QColor(254, 255, 255));
+        o.coloursWindow.rangTanlash = [](const QColor&) { return std::optional<QColor>(Qt::white); };
+        o.coloursWindow.rangTanla(6);
+        QCOMPARE(o.coloursWindow.rang(6), QColor(254, 255, 255));
         // The background may stay pure white.
         o.lists.rangTanlash = [](const QColor&) { return std::optional<QColor>(Qt::white); };
-        o.form32.rangTanla(2);
-        o.form32.Button1Click();
+        o.coloursWindow.rangTanla(2);
+        o.coloursWindow.Button1Click();
         const QList<int> q = o.fayldan();
         QCOMPARE(q.size(), 16);
         QCOMPARE(q[0], 16777215);
@@ -76,23 +76,23 @@ private slots:
 
     void standartThenCancelGivesBackTheColoursShown() {
         Oynalar o;
-        o.form32.rangTanlash = [](const QColor&) { return std::optional<QColor>(QColor(10, 20, 30)); };
-        o.form32.rangTanla(9);
-        o.form32.show();
-        o.form32.Button2Click();
-        QCOMPARE(o.form32.rang(9), QColor(0, 240, 255));
-        QCOMPARE(o.form32.rang(3), QColor(244, 244, 244));
-        o.form32.Button3Click();
-        QVERIFY(!o.form32.isVisible());
-        QCOMPARE(o.form32.rang(9), QColor(10, 20, 30));
-        QCOMPARE(o.form32.rang(3), QColor(255, 255, 255));
+        o.coloursWindow.rangTanlash = [](const QColor&) { return std::optional<QColor>(QColor(10, 20, 30)); };
+        o.coloursWindow.rangTanla(9);
+        o.coloursWindow.show();
+        o.coloursWindow.Button2Click();
+        QCOMPARE(o.coloursWindow.rang(9), QColor(0, 240, 255));
+        QCOMPARE(o.coloursWindow.rang(3), QColor(244, 244, 244));
+        o.coloursWindow.Button3Click();
+        QVERIFY(!o.coloursWindow.isVisible());
+        QCOMPARE(o.coloursWindow.rang(9), QColor(10, 20, 30));
+        QCOMPARE(o.coloursWindow.rang(3), QColor(255, 255, 255));
         QVERIFY(!QFile::exists(o.fayl.yul));
     }
 
     void fileValuesApplyByTheirRules() {
         Oynalar o;
-        o.form9.uslubniTanlash(2);
-        o.form9.nastroyka();
+        o.settingsWindow.uslubniTanlash(2);
+        o.settingsWindow.nastroyka();
         QList<int> q = standartFayl;
         q[10] = 300;  // the low 8 bits: 44
         q[11] = 257;  // sounds: 1 modulo 256 is on
@@ -103,9 +103,9 @@ private slots:
         QCOMPARE(o.fayl.uqish(), PreferencesFile::Natija::uqildi);
         QVERIFY(o.xatolar.isEmpty());
         QCOMPARE(o.lists.FontDialog1.pointSize(), 44);
-        QCOMPARE(o.form32.rang(11), QColor(254, 176, 0));
-        QCOMPARE(o.form9.interfeys(), (InterfaceOptions{true, 2, true, false, true}));
-        QVERIFY(o.form9.findChild<QRadioButton*>("RadioButton1")->isChecked());
+        QCOMPARE(o.coloursWindow.rang(11), QColor(254, 176, 0));
+        QCOMPARE(o.settingsWindow.interfeys(), (InterfaceOptions{true, 2, true, false, true}));
+        QVERIFY(o.settingsWindow.findChild<QRadioButton*>("RadioButton1")->isChecked());
         QCOMPARE(o.school.uzgardi, uint8_t(0));
         // The whole file asks for the refresh, which writes the file again.
         QCOMPARE(o.lists.Timer1->interval(), 1);
@@ -116,10 +116,10 @@ private slots:
         o.faylga(standartFayl.mid(0, 5));
         QCOMPARE(o.fayl.uqish(), PreferencesFile::Natija::buzuq);
         QCOMPARE(o.xatolar.size(), 1);
-        QCOMPARE(o.form32.rang(5), QColor(255, 148, 148));
-        QCOMPARE(o.form32.rang(6), QColor(148, 255, 148));  // line 5, the last one there
-        QCOMPARE(o.form32.rang(7), QColor(255, 255, 255));  // not read: the window's own
-        QCOMPARE(o.form9.interfeys(), InterfaceOptions{});
+        QCOMPARE(o.coloursWindow.rang(5), QColor(255, 148, 148));
+        QCOMPARE(o.coloursWindow.rang(6), QColor(148, 255, 148));  // line 5, the last one there
+        QCOMPARE(o.coloursWindow.rang(7), QColor(255, 255, 255));  // not read: the window's own
+        QCOMPARE(o.settingsWindow.interfeys(), InterfaceOptions{});
         QCOMPARE(o.lists.Timer1->interval(), ListAppearance::idleInterval);
     }
 
@@ -128,8 +128,8 @@ private slots:
         QCOMPARE(o.fayl.uqish(), PreferencesFile::Natija::yuq);
         QVERIFY(o.xatolar.isEmpty());
         QVERIFY(!QFile::exists(o.fayl.yul));
-        o.form9.findChild<QCheckBox*>("CheckBox1")->setChecked(true);
-        o.form9.Button2Click();
+        o.settingsWindow.findChild<QCheckBox*>("CheckBox1")->setChecked(true);
+        o.settingsWindow.Button2Click();
         const QList<int> q = o.fayldan();
         QCOMPARE(q.size(), 16);
         QCOMPARE(q[11], 1);
@@ -156,18 +156,18 @@ private slots:
         QVERIFY(!o.xatolar.isEmpty());
         QCOMPARE(o.lists.Timer1->interval(), ListAppearance::idleInterval);
         // OK in the colours window does not close over a file that was not written.
-        o.form32.show();
-        o.form32.Button1Click();
-        QVERIFY(o.form32.isVisible());
+        o.coloursWindow.show();
+        o.coloursWindow.Button1Click();
+        QVERIFY(o.coloursWindow.isVisible());
     }
 
     void refreshAppliesEachAttributeToItsLists() {
         Oynalar o;
-        auto* sinflist = new QTreeWidget(&o.form2);
+        auto* sinflist = new QTreeWidget(&o.mainWindow);
         sinflist->setObjectName("sinflist");
-        auto* sinfj = new QTableWidget(&o.form2);
+        auto* sinfj = new QTableWidget(&o.mainWindow);
         sinfj->setObjectName("sinfj");
-        auto* reja = new QTableWidget(&o.form2);
+        auto* reja = new QTableWidget(&o.mainWindow);
         reja->setObjectName("reja");
         const QFont rejaShrifti = reja->font();
         QFont f("DejaVu Sans");

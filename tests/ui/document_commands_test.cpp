@@ -22,9 +22,9 @@
 #include "ui/load/lesson_class_picker.h"
 #include "ui/load/load_page.h"
 #include "ui/load/room_picker.h"
-#include "ui/shell/list_appearance.h"
-#include "ui/shell/pick_lists.h"
-#include "ui/shell/unsaved_prompt.h"
+#include "ui/settings/list_appearance.h"
+#include "ui/mainwindow/pick_lists.h"
+#include "ui/documents/unsaved_changes_prompt.h"
 #include "ui/substitutions/substitutions_page.h"
 
 using namespace zenkora;
@@ -116,11 +116,11 @@ private slots:
             proposed = QFileInfo(d->selectedFiles().value(0)).fileName();
             tanla(d, papka(), "maktab");
         });
-        p.form2.Saqlash1Click();
+        p.mainWindow.Saqlash1Click();
         QCOMPARE(title, QString("Dars jadvalini saqlash"));
         QCOMPARE(proposed, QString("Dars jadvali1"));
         QCOMPARE(sinflarSoni(yul("maktab.kvt")), 1);
-        QCOMPARE(p.form2.windowTitle(), QString("maktab - Zenkora Dars jadvali"));
+        QCOMPARE(p.mainWindow.windowTitle(), QString("maktab - Zenkora Dars jadvali"));
         QCOMPARE(p.school.nomsiz, 0);
         QCOMPARE(p.school.uzgardi, 0);
         QCOMPARE(p.school.jadvalfayli, yul("maktab.kvt").toStdString());
@@ -132,7 +132,7 @@ private slots:
             asked = true;
             d->reject();
         });
-        p.form2.Saqlash1Click();
+        p.mainWindow.Saqlash1Click();
         delete watch;
         QVERIFY(!asked);
         QCOMPARE(sinflarSoni(yul("maktab.kvt")), 2);
@@ -167,13 +167,13 @@ private slots:
             });
             QMetaObject::invokeMethod(d, "accept");
         });
-        p.form2.Qandaysaqlash1Click();
+        p.mainWindow.Qandaysaqlash1Click();
         const QString question = yul("maktab.kvt") + " o'zi mavjud!\n Almashtirilsinmi?";
         QCOMPARE(questions, QStringList({question, question}));
         QVERIFY(openAfterNo);
         QVERIFY(!QFileInfo::exists(yul("maktab.kvt.kvt")));
         QCOMPARE(sinflarSoni(yul("maktab.kvt")), 1);
-        QCOMPARE(p.form2.windowTitle(), caption);
+        QCOMPARE(p.mainWindow.windowTitle(), caption);
         QCOMPARE(p.school.nomsiz, 0);
     }
 
@@ -188,11 +188,11 @@ private slots:
             tanla(d, papka(), "maktab.kvt");
             d->reject();
         });
-        p.form2.Qandaysaqlash1Click();
+        p.mainWindow.Qandaysaqlash1Click();
         QCOMPARE(baytlar(yul("maktab.kvt")), before);
         QCOMPARE(p.school.nomsiz, 1);
         QCOMPARE(p.school.uzgardi, 1);
-        QCOMPARE(p.form2.windowTitle(), QString("Dars jadvali1 - Zenkora Dars jadvali"));
+        QCOMPARE(p.mainWindow.windowTitle(), QString("Dars jadvali1 - Zenkora Dars jadvali"));
     }
 
     void aFailedSaveChangesNothingAndExitStillAsks() {
@@ -203,7 +203,7 @@ private slots:
         p.boshlash({path});
         // The list refresh that follows reading writes the preferences file: let it run
         // before the folder of the program turns unwritable too.
-        const ListAppearance* lists = ListAppearance::of(&p.form2);
+        const ListAppearance* lists = ListAppearance::of(&p.mainWindow);
         QVERIFY(lists);
         QTRY_VERIFY(!lists->yangishrift && !lists->yangirang);
         sinfQush(p.school, "8-D");
@@ -214,12 +214,12 @@ private slots:
         });
         {
             const YozibBulmaydi readOnly(papka());
-            p.form2.Saqlash1Click();
+            p.mainWindow.Saqlash1Click();
         }
         QVERIFY(!error.isEmpty());
         QCOMPARE(baytlar(path), before);
         QCOMPARE(p.school.uzgardi, 1);
-        QCOMPARE(p.form2.windowTitle(), QString("maktab - Zenkora Dars jadvali"));
+        QCOMPARE(p.mainWindow.windowTitle(), QString("maktab - Zenkora Dars jadvali"));
 
         // Save as into the read-only folder: the dialog stays open and the document keeps its file.
         bool stillOpen = false;
@@ -232,15 +232,15 @@ private slots:
             stillOpen = d->isVisible();
             d->reject();
         });
-        p.form2.Qandaysaqlash1Click();
+        p.mainWindow.Qandaysaqlash1Click();
         QVERIFY(stillOpen);
         QCOMPARE(p.school.jadvalfayli, path.toStdString());
         QCOMPARE(p.school.uzgardi, 1);
 
-        p.form2.close();
-        QVERIFY(p.form2.isVisible());
-        QVERIFY(p.hujjat().Form21()->isVisible());
-        p.hujjat().Form21()->SpeedButton3Click();
+        p.mainWindow.close();
+        QVERIFY(p.mainWindow.isVisible());
+        QVERIFY(p.hujjat().unsavedChangesPrompt()->isVisible());
+        p.hujjat().unsavedChangesPrompt()->SpeedButton3Click();
     }
 
     void openStartsASecondInstanceOnAnExistingDocumentOnly() {
@@ -265,7 +265,7 @@ private slots:
             });
             tanla(d, papka(), "yoq.kvt");
         });
-        p.form2.Ochish1Click();
+        p.mainWindow.Ochish1Click();
         QCOMPARE(title, QString("Dars jadvalini ochish"));
         QCOMPARE(notice, QString(" Nomi ko'rsatilgan fayl mavjud emas!\n Iltimos fayl nomini o'zgartiring."));
         QVERIFY(started.isEmpty());
@@ -273,7 +273,7 @@ private slots:
         whenModal<QFileDialog>([&](QFileDialog* d) {
             tanla(d, papka(), "maktab.kvt");
         });
-        p.form2.Ochish1Click();
+        p.mainWindow.Ochish1Click();
         QCOMPARE(started, QList<QStringList>{{QFileInfo(path).absoluteFilePath()}});
         QCOMPARE(program, QCoreApplication::applicationFilePath());
         // The running program keeps its own document.
@@ -281,7 +281,7 @@ private slots:
         QCOMPARE(p.school.uzgardi, 1);
         QCOMPARE(p.school.nomsiz, 1);
         QVERIFY(p.school.jadvalfayli.empty());
-        QCOMPARE(p.form2.windowTitle(), QString("Dars jadvali1 - Zenkora Dars jadvali"));
+        QCOMPARE(p.mainWindow.windowTitle(), QString("Dars jadvali1 - Zenkora Dars jadvali"));
     }
 
     void newEmptiesEveryListPickListAndRecord() {
@@ -292,41 +292,41 @@ private slots:
         p.boshlash({path});
         QCOMPARE(p.school.sinfsoni, 4);
         // Lists that other pages fill: New empties them too.
-        for (QTreeWidget* list : {p.form2.substitutionsPage->zamenlist, p.form2.loadPage->syuk})
+        for (QTreeWidget* list : {p.mainWindow.substitutionsPage->zamenlist, p.mainWindow.loadPage->syuk})
             list->addTopLevelItem(new QTreeWidgetItem(QStringList{"1"}));
-        p.form2.TabbedNotebook1->setCurrentIndex(TForm2::almashtirishlar);
+        p.mainWindow.TabbedNotebook1->setCurrentIndex(MainWindow::almashtirishlar);
         bool asked = false;
         QTimer* watch = whenModal<QDialog>([&asked](QDialog* d) {
             asked = true;
             d->reject();
         });
-        p.form2.Yaratish1Click();
+        p.mainWindow.Yaratish1Click();
         delete watch;
         QVERIFY(!asked);  // nothing had changed
 
-        for (QTreeWidget* list : p.form2.findChildren<QTreeWidget*>())
+        for (QTreeWidget* list : p.mainWindow.findChildren<QTreeWidget*>())
             QVERIFY2(list->topLevelItemCount() == 0, qPrintable(list->objectName()));
-        const LoadPage& load = *p.form2.loadPage;
-        const TimetablePage& grids = *p.form2.timetablePage;
-        for (QComboBox* combo : {load.Comsinf, load.Comfan, load.Comustoz, p.form2.listsPage->ComboBox1,
-                                 p.form2.substitutionsPage->ComboBox7})
+        const LoadPage& load = *p.mainWindow.loadPage;
+        const TimetablePage& grids = *p.mainWindow.timetablePage;
+        for (QComboBox* combo : {load.Comsinf, load.Comfan, load.Comustoz, p.mainWindow.listsPage->ComboBox1,
+                                 p.mainWindow.substitutionsPage->ComboBox7})
             QCOMPARE(combo->count(), 1);
         for (QComboBox* combo : {grids.ComboBox4, grids.ComboBox5, grids.ComboBox8, load.ComboBox9})
             QCOMPARE(combo->count(), 0);
-        QCOMPARE(p.form2.timetablePage->TabControl4->count(), 0);
-        QCOMPARE(p.form2.timetablePage->TabSet5->count(), 0);
-        QCOMPARE(qobject_cast<TForm12*>(p.windows.Form12)->StringGrid1->rowCount(), 1);
-        for (QTableWidget* grid : {qobject_cast<TForm14*>(p.windows.Form14)->StringGrid1,
-                                   qobject_cast<TForm11*>(p.windows.Form11)->StringGrid1}) {
+        QCOMPARE(p.mainWindow.timetablePage->TabControl4->count(), 0);
+        QCOMPARE(p.mainWindow.timetablePage->TabSet5->count(), 0);
+        QCOMPARE(p.windows.roomPicker->StringGrid1->rowCount(), 1);
+        for (QTableWidget* grid : {p.windows.classNamePicker->StringGrid1,
+                                   p.windows.lessonClassPicker->StringGrid1}) {
             QCOMPARE(grid->columnCount(), 16);
             for (int r = 1; r <= 9; ++r)
                 for (int c = 1; c <= 15; ++c) QVERIFY(katakMatni(grid, c, r).isEmpty());
             QVERIFY(!katakMatni(grid, 1, 0).isEmpty());  // the headings stay
         }
-        QCOMPARE(p.form2.TabbedNotebook1->currentIndex(), int(TForm2::ruyxatlar));
-        QCOMPARE(p.form2.listsPage->TabSet1->currentIndex(), 0);
-        QCOMPARE(p.form2.statusText(1), QString("Hammasi: 0 ta"));
-        QCOMPARE(p.form2.windowTitle(), QString("Dars jadvali1 - Zenkora Dars jadvali"));
+        QCOMPARE(p.mainWindow.TabbedNotebook1->currentIndex(), int(MainWindow::ruyxatlar));
+        QCOMPARE(p.mainWindow.listsPage->TabSet1->currentIndex(), 0);
+        QCOMPARE(p.mainWindow.statusText(1), QString("Hammasi: 0 ta"));
+        QCOMPARE(p.mainWindow.windowTitle(), QString("Dars jadvali1 - Zenkora Dars jadvali"));
         QCOMPARE(p.school.nomsiz, 1);
         QCOMPARE(p.school.uzgardi, 0);
         QCOMPARE(p.school.jadvalfayli, path.toStdString());
@@ -370,7 +370,7 @@ private slots:
             question = matni(m);
             bos(m, answer.toStdString());
         });
-        p.form2.Yaratish1Click();
+        p.mainWindow.Yaratish1Click();
         QCOMPARE(question, QString("Joriy dars jadvalini saqlab qo'yasizmi?"));
         QCOMPARE(p.school.sinfsoni, classesLeft);
         QCOMPARE(sinflarSoni(path), classesWritten);

@@ -17,12 +17,12 @@
 #include "engine/load/lesson_index.h"
 #include "engine/document/document_writer.h"
 #include "engine/school/school.h"
-#include "ui/shell/document_commands.h"
-#include "ui/shell/main_window.h"
-#include "ui/shell/message_dialog.h"
-#include "ui/shell/qt_text.h"
-#include "ui/shell/splash_window.h"
-#include "ui/shell/windows.h"
+#include "ui/documents/document_commands.h"
+#include "ui/mainwindow/main_window.h"
+#include "ui/widgets/message_dialog.h"
+#include "ui/widgets/qt_text.h"
+#include "ui/mainwindow/splash_window.h"
+#include "ui/window_set.h"
 
 namespace zenkora::fixture {
 
@@ -150,17 +150,17 @@ inline void bos(MessageDialog* d, const std::string& caption) {
 // window themselves. The school outlives the windows.
 struct Dastur {
     School school;
-    Windows windows;
-    TForm2& form2;
+    WindowSet windows;
+    MainWindow& mainWindow;
 
-    explicit Dastur(Edition ed = Edition::uz) : school(ed), windows(school), form2(*windows.Form2) {
-        windows.Form1->Timer1->stop();
+    explicit Dastur(Edition ed = Edition::uz) : school(ed), windows(school), mainWindow(*windows.mainWindow) {
+        windows.splashWindow->Timer1->stop();
     }
-    DocumentCommands& hujjat() { return DocumentCommands::of(form2); }
+    DocumentCommands& hujjat() { return DocumentCommands::of(mainWindow); }
     // Shows the main window as the program started with these arguments shows it.
     void boshlash(const QStringList& arguments = {}) {
         hujjat().buyruqQatori = QStringList{QStringLiteral("zenkora")} + arguments;
-        form2.show();
+        mainWindow.show();
     }
 };
 

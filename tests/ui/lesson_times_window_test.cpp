@@ -6,13 +6,13 @@
 #include "engine/document/document_reader.h"
 #include "engine/document/document_writer.h"
 #include "engine/school/school.h"
-#include "ui/shell/lesson_times_window.h"
+#include "ui/settings/lesson_times_window.h"
 
 using namespace zenkora;
 
 namespace {
 QString vaqt(int p) { return QString("%1:00-%1:45").arg(7 + p); }
-QTableWidget* jadval(TForm20& w) { return w.findChild<QTableWidget*>("StringGrid1"); }
+QTableWidget* jadval(LessonTimesWindow& w) { return w.findChild<QTableWidget*>("StringGrid1"); }
 }  // namespace
 
 class LessonTimesWindowTest : public QObject {
@@ -20,7 +20,7 @@ class LessonTimesWindowTest : public QObject {
 private slots:
     void everyPeriodReadsQuestionMarkAtFirst() {
         School school;
-        TForm20 w(school);
+        LessonTimesWindow w(school);
         for (int p = 1; p <= soatlar; ++p) {
             QCOMPARE(jadval(w)->item(p - 1, 0)->text(), QString("?"));
             QCOMPARE(school.darsvaqtlari[p], std::string("?"));
@@ -31,7 +31,7 @@ private slots:
     void cancelRestoresEveryRow() {
         School school;
         school.darsvaqtlari[3] = "10:00-10:45";
-        TForm20 w(school);
+        LessonTimesWindow w(school);
         w.ochish();
         for (int p = 1; p <= soatlar; ++p) jadval(w)->item(p - 1, 0)->setText("x");
         QTest::mouseClick(w.findChild<QPushButton*>("Button2"), Qt::LeftButton);
@@ -48,7 +48,7 @@ private slots:
         const std::string path = dir.filePath("vaqt.kvt").toStdString();
         School school;
         {
-            TForm20 w(school);
+            LessonTimesWindow w(school);
             w.ochish();
             for (int p = 1; p <= soatlar; ++p) jadval(w)->item(p - 1, 0)->setText(vaqt(p));
             QTest::mouseClick(w.findChild<QPushButton*>("Button1"), Qt::LeftButton);
@@ -63,7 +63,7 @@ private slots:
         QVERIFY(!jadvalniYozish(school, path, SanaFormati{}));
         ReadResult r = jadvalFayliniOqish(path, Edition::uz, SanaFormati{});
         QVERIFY(r.school);
-        TForm20 qayta(*r.school);
+        LessonTimesWindow qayta(*r.school);
         for (int p = 1; p <= soatlar; ++p) QCOMPARE(jadval(qayta)->item(p - 1, 0)->text(), vaqt(p));
     }
 };

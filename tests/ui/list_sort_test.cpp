@@ -1,7 +1,7 @@
 #include <QTreeWidget>
 #include <QtTest>
 
-#include "ui/shell/list_appearance_sort.h"
+#include "ui/settings/list_appearance_sort.h"
 
 using namespace zenkora;
 

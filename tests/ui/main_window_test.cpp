@@ -14,7 +14,7 @@
 #include "ui/lists/lists_page.h"
 #include "ui/load/load_page.h"
 #include "ui/platform/platform.h"
-#include "ui/shell/main_window.h"
+#include "ui/mainwindow/main_window.h"
 #include "ui/substitutions/substitutions_page.h"
 
 using namespace zenkora;
@@ -22,9 +22,9 @@ using namespace zenkora;
 namespace {
 
 // The main window with every command handler replaced by a note of its name.
-class Recorder : public TForm2 {
+class Recorder : public MainWindow {
 public:
-    using TForm2::TForm2;
+    using MainWindow::MainWindow;
     QStringList calls;
 
 #define RECORD(name) \
@@ -92,7 +92,7 @@ private slots:
         QFETCH(int, edition);
         QFETCH(QString, caption);
         School s(static_cast<Edition>(edition));
-        TForm2 window(s);
+        MainWindow window(s);
         window.show();
         QCOMPARE(window.windowTitle(), caption);
     }

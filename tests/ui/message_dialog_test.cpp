@@ -4,8 +4,8 @@
 #include <QtTest>
 
 #include "engine/school/school.h"
-#include "ui/shell/main_window.h"
-#include "ui/shell/message_dialog.h"
+#include "ui/mainwindow/main_window.h"
+#include "ui/widgets/message_dialog.h"
 
 using namespace zenkora;
 
@@ -126,7 +126,7 @@ private slots:
         QFETCH(int, edition);
         QFETCH(QString, title);
         School school(static_cast<Edition>(edition));
-        TForm2 w(school);
+        MainWindow w(school);
         QString seenTitle, seenText;
         QTimer::singleShot(0, &w, [&] {
             auto* d = qobject_cast<MessageDialog*>(QApplication::activeModalWidget());

@@ -17,9 +17,9 @@
 #include "ui/lists/lists_page.h"
 #include "ui/load/lesson_class_picker.h"
 #include "ui/load/load_page.h"
-#include "ui/shell/lesson_times_window.h"
-#include "ui/shell/pick_lists.h"
-#include "ui/shell/settings_window.h"
+#include "ui/settings/lesson_times_window.h"
+#include "ui/mainwindow/pick_lists.h"
+#include "ui/settings/settings_window.h"
 
 using namespace zenkora;
 using namespace zenkora::fixture;
@@ -61,11 +61,11 @@ private slots:
             read = std::move(*r.school);
         }
         School school(Edition::uz);
-        Windows windows(school);
-        DocumentCommands::of(*windows.Form2).buyruqQatori = {"zenkora", maktab};
+        WindowSet windows(school);
+        DocumentCommands::of(*windows.mainWindow).buyruqQatori = {"zenkora", maktab};
         // The whole start-up: the splash's ticks show the main window, which reads the document.
-        QTRY_VERIFY_WITH_TIMEOUT(windows.Form2->isVisible(), 5000);
-        TForm2& f = *windows.Form2;
+        QTRY_VERIFY_WITH_TIMEOUT(windows.mainWindow->isVisible(), 5000);
+        MainWindow& f = *windows.mainWindow;
         QCOMPARE(f.windowTitle(), QString("maktab - Zenkora Dars jadvali"));
         QCOMPARE(school.nomsiz, 0);
         QCOMPARE(school.uzgardi, 0);
@@ -107,8 +107,8 @@ private slots:
         QCOMPARE(f.timetablePage->ComboBox4->count(), read.sinfsoni);
         QCOMPARE(f.loadPage->Comustoz->count(), read.ustozsoni + 1);
         QCOMPARE(f.loadPage->Comustoz->itemText(0), QString(" [Hammasi]"));
-        QTableWidget* names = qobject_cast<TForm14*>(windows.Form14)->StringGrid1;
-        QTableWidget* picker = qobject_cast<TForm11*>(windows.Form11)->StringGrid1;
+        QTableWidget* names = windows.classNamePicker->StringGrid1;
+        QTableWidget* picker = windows.lessonClassPicker->StringGrid1;
         int marked = 0;
         for (int r = 1; r <= 9; ++r)
             for (int c = 1; c <= 15; ++c)
@@ -127,10 +127,10 @@ private slots:
         QCOMPARE(marked, spelled);
 
         // The settings window and the lesson-times window show the document's settings.
-        if (auto* form9 = qobject_cast<TForm9*>(windows.Form9))
-            QCOMPARE(form9->SpinEdit[6]->value(), int(read.sozlamalar.ishkuni));
-        if (auto* form20 = qobject_cast<TForm20*>(windows.Form20))
-            for (int p = 1; p <= soatlar; ++p) QCOMPARE(form20->StringGrid1->item(p - 1, 0)->text(), q(read.darsvaqtlari[p]));
+        if (auto* settingsWindow = windows.settingsWindow)
+            QCOMPARE(settingsWindow->SpinEdit[6]->value(), int(read.sozlamalar.ishkuni));
+        if (auto* lessonTimesWindow = windows.lessonTimesWindow)
+            for (int p = 1; p <= soatlar; ++p) QCOMPARE(lessonTimesWindow->StringGrid1->item(p - 1, 0)->text(), q(read.darsvaqtlari[p]));
     }
 
     void aRelativeNameFromTheDocumentsFolder() {
@@ -140,7 +140,7 @@ private slots:
         Dastur p;
         p.boshlash({"nusxa.kvt"});
         QDir::setCurrent(was);
-        QCOMPARE(p.form2.windowTitle(), QString("nusxa - Zenkora Dars jadvali"));
+        QCOMPARE(p.mainWindow.windowTitle(), QString("nusxa - Zenkora Dars jadvali"));
         QCOMPARE(p.school.jadvalfayli, dir.filePath("nusxa.kvt").toStdString());
         QVERIFY(p.school.sinfsoni > 0);
     }
@@ -150,7 +150,7 @@ private slots:
         QVERIFY(hujjatYoz(kichikMaktab(), path));
         Dastur p;
         p.boshlash({path});
-        const ListsPage& lists = *p.form2.listsPage;
+        const ListsPage& lists = *p.mainWindow.listsPage;
         QCOMPARE(row(lists.ustozlist, 0),
                  QStringList({"1", "Karimov A.B.", "O'qituvchi", "Fizika", "101", " Ya", " Ya", " Ch", "+"}));
         QCOMPARE(row(lists.ustozlist, 1), QStringList({"2", "aliyeva D.", "", "", "", " Sh, Ya",
@@ -170,7 +170,7 @@ private slots:
         QTest::qWait(100);
         delete watch;
         QVERIFY(!asked);
-        QCOMPARE(p.form2.windowTitle(), QString("Dars jadvali1 - Zenkora Dars jadvali"));
+        QCOMPARE(p.mainWindow.windowTitle(), QString("Dars jadvali1 - Zenkora Dars jadvali"));
         QCOMPARE(p.school.nomsiz, 1);
     }
 
@@ -196,8 +196,8 @@ private slots:
         QVERIFY2(shown.contains(QRegularExpression("\\b[0-9]+\\b")), qPrintable(shown));  // names the line
         QCOMPARE(p.school.sinfsoni, 0);
         QCOMPARE(p.school.nomsiz, 1);
-        QCOMPARE(p.form2.listsPage->sinflist->topLevelItemCount(), 0);
-        QCOMPARE(p.form2.windowTitle(), QString("Dars jadvali1 - Zenkora Dars jadvali"));
+        QCOMPARE(p.mainWindow.listsPage->sinflist->topLevelItemCount(), 0);
+        QCOMPARE(p.mainWindow.windowTitle(), QString("Dars jadvali1 - Zenkora Dars jadvali"));
         // Saving now asks for a name instead of writing over the damaged document.
         p.school.uzgardi = 1;
         bool dialog = false;
@@ -205,7 +205,7 @@ private slots:
             dialog = true;
             d->reject();
         });
-        p.form2.Saqlash1Click();
+        p.mainWindow.Saqlash1Click();
         QVERIFY(dialog);
         QCOMPARE(baytlar(path), bytes);
     }

@@ -21,8 +21,8 @@
 #include "ui/load/load_page.h"
 #include "ui/load/room_picker.h"
 #include "ui/load/transfer_wizard.h"
-#include "ui/shell/lists_filling.h"
-#include "ui/shell/pick_lists.h"
+#include "ui/mainwindow/lists_filling.h"
+#include "ui/mainwindow/pick_lists.h"
 #include "ui/substitutions/substitution_editor.h"
 #include "ui/substitutions/substitutions_page.h"
 
@@ -51,14 +51,14 @@ QStringList rows(const QListWidget* l) {
 struct Tuldirilgan : Dastur {
     Tuldirilgan() {
         school = kichikMaktab();
-        ruyxatlarniTuldirish(form2);
+        ruyxatlarniTuldirish(mainWindow);
         tarqatish();
     }
     void tarqatish() {
-        form2.sinflarnitarqatish();
-        form2.fanlarnitarqatish();
-        form2.xonalarnitarqatish();
-        form2.ustozlarnitarqatish();
+        mainWindow.sinflarnitarqatish();
+        mainWindow.fanlarnitarqatish();
+        mainWindow.xonalarnitarqatish();
+        mainWindow.ustozlarnitarqatish();
     }
     template <class W>
     W* oyna(QWidget* w) {
@@ -76,8 +76,8 @@ private slots:
         const QString all = " [Hammasi]";
         const QStringList classes = {"1-R", "5-A", "7-B", "9-V"};
         const QStringList teachers = {"aliyeva D.", "Karimov A.B.", "Vakant"};
-        LoadPage& load = *p.form2.loadPage;
-        TimetablePage& grids = *p.form2.timetablePage;
+        LoadPage& load = *p.mainWindow.loadPage;
+        TimetablePage& grids = *p.mainWindow.timetablePage;
         struct Case {
             QComboBox* combo;
             QStringList expected;
@@ -85,15 +85,15 @@ private slots:
         };
         const Case cases[] = {
             {load.Comsinf, QStringList{all} + classes, 0},
-            {p.form2.listsPage->ComboBox1, QStringList{all} + classes, 0},
-            {p.oyna<TForm13>(p.windows.Form13)->ComboBox3, classes, -1},
+            {p.mainWindow.listsPage->ComboBox1, QStringList{all} + classes, 0},
+            {p.oyna<PupilEditor>(p.windows.pupilEditor)->ComboBox3, classes, -1},
             {grids.ComboBox4, classes, 0},
             {load.Comfan, {all, "Fizika", "Matematika", "ona tili"}, 0},
             {grids.ComboBox8, {"101", "Sport zali"}, 0},
             {load.Comustoz, QStringList{all} + teachers, 0},
             {grids.ComboBox5, teachers, 0},
-            {p.oyna<TForm24>(p.windows.Form24)->ComboBox1, teachers, 0},
-            {p.form2.substitutionsPage->ComboBox7, QStringList{all} + teachers, 0},
+            {p.oyna<TransferWizard>(p.windows.transferWizard)->ComboBox1, teachers, 0},
+            {p.mainWindow.substitutionsPage->ComboBox7, QStringList{all} + teachers, 0},
             {load.ComboBox9, teachers, 0},
         };
         for (const Case& c : cases) {
@@ -104,9 +104,9 @@ private slots:
 
     void unsortedListsKeepTableOrderAfterTheirDash() {
         Tuldirilgan p;
-        auto* form4 = p.oyna<TForm4>(p.windows.Form4);
-        auto* form7 = p.oyna<TForm7>(p.windows.Form7);
-        auto* form28 = p.oyna<TForm28>(p.windows.Form28);
+        auto* teacherEditor = p.oyna<TeacherEditor>(p.windows.teacherEditor);
+        auto* lessonEditor = p.oyna<LessonEditor>(p.windows.lessonEditor);
+        auto* substitutionEditor = p.oyna<SubstitutionEditor>(p.windows.substitutionEditor);
         const QStringList subjects = {"-", "Matematika", "Fizika", "ona tili"};
         const QStringList rooms = {"-", "101", "Sport zali"};
         struct Case {
@@ -115,10 +115,10 @@ private slots:
             int selected;
         };
         const Case cases[] = {
-            {form4->ComboBox1, subjects, -1}, {form7->ComboBox3, subjects, -1},
-            {form7->ComboBox6, subjects, -1}, {form28->ComboBox2, subjects, -1},
-            {form4->ComboBox2, rooms, 0},     {form28->ComboBox3, rooms, -1},
-            {form7->ComboBox4, {"-", "Karimov A.B.", "aliyeva D.", "Vakant"}, -1},
+            {teacherEditor->ComboBox1, subjects, -1}, {lessonEditor->ComboBox3, subjects, -1},
+            {lessonEditor->ComboBox6, subjects, -1}, {substitutionEditor->ComboBox2, subjects, -1},
+            {teacherEditor->ComboBox2, rooms, 0},     {substitutionEditor->ComboBox3, rooms, -1},
+            {lessonEditor->ComboBox4, {"-", "Karimov A.B.", "aliyeva D.", "Vakant"}, -1},
         };
         for (const Case& c : cases) {
             QCOMPARE(items(c.combo), c.expected);
@@ -128,7 +128,7 @@ private slots:
 
     void tabStripsFollowTheirSelectors() {
         Tuldirilgan p;
-        TimetablePage& grids = *p.form2.timetablePage;
+        TimetablePage& grids = *p.mainWindow.timetablePage;
         QCOMPARE(tabs(grids.TabControl4), items(grids.ComboBox4));
         QCOMPARE(tabs(grids.TabControl5), items(grids.ComboBox5));
         QCOMPARE(tabs(grids.TabSet5), QStringList({" 101 ", " Sport zali "}));
@@ -137,37 +137,37 @@ private slots:
     void copyWizardFollowsTheClassListOrderWhileSelectorsStayAlphabetical() {
         Tuldirilgan p;
         // The user sorted the class list: its rows now run 9-V, 1-R, 7-B, 5-A.
-        QTreeWidget* list = p.form2.listsPage->sinflist;
+        QTreeWidget* list = p.mainWindow.listsPage->sinflist;
         QList<QTreeWidgetItem*> taken;
         while (list->topLevelItemCount() > 0) taken << list->takeTopLevelItem(0);
         for (int i : {2, 3, 0, 1}) list->addTopLevelItem(taken[i]);
-        p.form2.sinflarnitarqatish();
-        auto* form10 = p.oyna<TForm10>(p.windows.Form10);
+        p.mainWindow.sinflarnitarqatish();
+        auto* copyWizard = p.oyna<CopyWizard>(p.windows.copyWizard);
         const QStringList order = {"9-V", "1-R", "7-B", "5-A"};
-        QCOMPARE(rows(form10->ListBox1), order);
-        QCOMPARE(rows(form10->CheckListBox1), order);
-        for (int i = 0; i < form10->CheckListBox1->count(); ++i)
-            QCOMPARE(form10->CheckListBox1->item(i)->checkState(), Qt::Unchecked);
-        QCOMPARE(form10->ListBox1->currentRow(), -1);
-        QCOMPARE(items(p.form2.timetablePage->ComboBox4), QStringList({"1-R", "5-A", "7-B", "9-V"}));
+        QCOMPARE(rows(copyWizard->ListBox1), order);
+        QCOMPARE(rows(copyWizard->CheckListBox1), order);
+        for (int i = 0; i < copyWizard->CheckListBox1->count(); ++i)
+            QCOMPARE(copyWizard->CheckListBox1->item(i)->checkState(), Qt::Unchecked);
+        QCOMPARE(copyWizard->ListBox1->currentRow(), -1);
+        QCOMPARE(items(p.mainWindow.timetablePage->ComboBox4), QStringList({"1-R", "5-A", "7-B", "9-V"}));
     }
 
     void refillRunsNoChangeHandlerAndForgetsTheChoice() {
         Tuldirilgan p;
-        LoadPage& load = *p.form2.loadPage;
-        TimetablePage& grids = *p.form2.timetablePage;
+        LoadPage& load = *p.mainWindow.loadPage;
+        TimetablePage& grids = *p.mainWindow.timetablePage;
         load.Comsinf->setCurrentIndex(3);
         grids.ComboBox5->setCurrentIndex(2);
-        p.form2.setStatusText(1, "x");
+        p.mainWindow.setStatusText(1, "x");
         std::vector<std::unique_ptr<QSignalSpy>> spies;
-        for (QComboBox* c : p.form2.findChildren<QComboBox*>())
+        for (QComboBox* c : p.mainWindow.findChildren<QComboBox*>())
             spies.push_back(std::make_unique<QSignalSpy>(c, &QComboBox::currentIndexChanged));
         for (QTabBar* t : {grids.TabControl4, grids.TabControl5, grids.TabSet5})
             spies.push_back(std::make_unique<QSignalSpy>(t, &QTabBar::currentChanged));
         p.tarqatish();
         for (const auto& spy : spies) QCOMPARE(spy->count(), 0);
         // The substitutions page's filter handler would have written its count.
-        QCOMPARE(p.form2.statusText(1), QString("x"));
+        QCOMPARE(p.mainWindow.statusText(1), QString("x"));
         QCOMPARE(load.Comsinf->currentIndex(), 0);
         QCOMPARE(grids.ComboBox5->currentIndex(), 0);
     }
@@ -186,30 +186,30 @@ private slots:
         QFETCH(int, choiceRows);
         Dastur p;
         for (int k = 1; k <= rooms; ++k) p.school.xonabaza[static_cast<std::size_t>(p.school.yangiXona())].nomi = QString("X%1").arg(k).toStdString();
-        p.form2.xonalarnitarqatish();
-        auto* form12 = qobject_cast<TForm12*>(p.windows.Form12);
-        auto* form22 = qobject_cast<TForm22*>(p.windows.Form22);
-        QCOMPARE(form12->StringGrid1->rowCount(), pickerRows);
-        QCOMPARE(form12->StringGrid1->columnCount(), 5);
-        QCOMPARE(form12->StringGrid1->height(), pickerRows * 18 + 9);
-        QCOMPARE(form12->height(), pickerRows * 18 + 136);
-        QCOMPARE(form22->StringGrid1->rowCount(), choiceRows);
-        QCOMPARE(form22->StringGrid1->columnCount(), 6);
-        QCOMPARE(form22->StringGrid1->height(), choiceRows * 18 + 5);
-        QCOMPARE(form22->height(), choiceRows * 18 + 211);
-        QCOMPARE(katakMatni(form12->StringGrid1, 0, 0), QString("-"));
-        QCOMPARE(katakMatni(form22->StringGrid1, 0, 0), QString("-"));
+        p.mainWindow.xonalarnitarqatish();
+        auto* roomPicker = p.windows.roomPicker;
+        auto* roomChoiceWindow = p.windows.roomChoiceWindow;
+        QCOMPARE(roomPicker->StringGrid1->rowCount(), pickerRows);
+        QCOMPARE(roomPicker->StringGrid1->columnCount(), 5);
+        QCOMPARE(roomPicker->StringGrid1->height(), pickerRows * 18 + 9);
+        QCOMPARE(roomPicker->height(), pickerRows * 18 + 136);
+        QCOMPARE(roomChoiceWindow->StringGrid1->rowCount(), choiceRows);
+        QCOMPARE(roomChoiceWindow->StringGrid1->columnCount(), 6);
+        QCOMPARE(roomChoiceWindow->StringGrid1->height(), choiceRows * 18 + 5);
+        QCOMPARE(roomChoiceWindow->height(), choiceRows * 18 + 211);
+        QCOMPARE(katakMatni(roomPicker->StringGrid1, 0, 0), QString("-"));
+        QCOMPARE(katakMatni(roomChoiceWindow->StringGrid1, 0, 0), QString("-"));
         // Filled row by row: the last room, then empty cells to the end of its row.
         const int last = rooms % 5, lastRow = rooms / 5;
-        if (rooms > 0) QCOMPARE(katakMatni(form12->StringGrid1, last, lastRow), "X" + QString::number(rooms));
-        for (int c = last + 1; c < 5; ++c) QVERIFY(katakMatni(form12->StringGrid1, c, lastRow).isEmpty());
-        if (rooms == 5) QCOMPARE(katakMatni(form12->StringGrid1, 4, 0), QString("X4"));
+        if (rooms > 0) QCOMPARE(katakMatni(roomPicker->StringGrid1, last, lastRow), "X" + QString::number(rooms));
+        for (int c = last + 1; c < 5; ++c) QVERIFY(katakMatni(roomPicker->StringGrid1, c, lastRow).isEmpty());
+        if (rooms == 5) QCOMPARE(katakMatni(roomPicker->StringGrid1, 4, 0), QString("X4"));
     }
 
     void classPickerNamesTheClassesTheNameGridMarks() {
         Tuldirilgan p;
-        QTableWidget* names = qobject_cast<TForm14*>(p.windows.Form14)->StringGrid1;
-        QTableWidget* picker = qobject_cast<TForm11*>(p.windows.Form11)->StringGrid1;
+        QTableWidget* names = p.windows.classNamePicker->StringGrid1;
+        QTableWidget* picker = p.windows.lessonClassPicker->StringGrid1;
         // Grade row, letter column: 5-A, 7-B, 9-V, 1-R ("R" is the 15th letter).
         const struct {
             int column, row;
@@ -227,9 +227,9 @@ private slots:
 
     void withoutClassesTheClassListsHoldOnlyTheirAllItem() {
         Dastur p;
-        p.form2.sinflarnitarqatish();
-        TimetablePage& grids = *p.form2.timetablePage;
-        QCOMPARE(items(p.form2.loadPage->Comsinf), QStringList{" [Hammasi]"});
+        p.mainWindow.sinflarnitarqatish();
+        TimetablePage& grids = *p.mainWindow.timetablePage;
+        QCOMPARE(items(p.mainWindow.loadPage->Comsinf), QStringList{" [Hammasi]"});
         QCOMPARE(grids.ComboBox4->count(), 0);
         QCOMPARE(grids.ComboBox4->currentIndex(), -1);
         QCOMPARE(grids.TabControl4->count(), 0);
@@ -237,8 +237,8 @@ private slots:
 
     void russianEditionOpensWithItsOwnAllItem() {
         Dastur p(Edition::ru);
-        p.form2.ustozlarnitarqatish();
-        QCOMPARE(items(p.form2.substitutionsPage->ComboBox7), QStringList{" [Все]"});
+        p.mainWindow.ustozlarnitarqatish();
+        QCOMPARE(items(p.mainWindow.substitutionsPage->ComboBox7), QStringList{" [Все]"});
     }
 };
 

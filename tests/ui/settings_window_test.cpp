@@ -9,15 +9,16 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include "window_checks.h"
 #include "engine/school/school.h"
 #include "ui/lists/class_editor.h"
 #include "ui/lists/teacher_editor.h"
-#include "ui/shell/colours_window.h"
-#include "ui/shell/list_appearance.h"
-#include "ui/shell/main_window.h"
-#include "ui/shell/preferences_file.h"
-#include "ui/shell/settings_window.h"
-#include "ui/shell/windows.h"
+#include "ui/settings/colours_window.h"
+#include "ui/settings/list_appearance.h"
+#include "ui/mainwindow/main_window.h"
+#include "ui/settings/preferences_file.h"
+#include "ui/settings/settings_window.h"
+#include "ui/window_set.h"
 
 using namespace zenkora;
 
@@ -26,12 +27,12 @@ namespace {
 // A settings window wired to the class and teacher editors it drives.
 struct Oynalar {
     School school;
-    TForm3 form3{school};
-    TForm4 form4{school};
-    TForm9 form9{school};
-    Oynalar() { form9.setEditors(&form3, &form4); }
-    QSpinBox* spin(const char* name) { return form9.findChild<QSpinBox*>(name); }
-    QSpinBox* editor3(const char* name) { return form3.findChild<QSpinBox*>(name); }
+    ClassEditor classEditor{school};
+    TeacherEditor teacherEditor{school};
+    SettingsWindow settingsWindow{school};
+    Oynalar() { settingsWindow.setEditors(&classEditor, &teacherEditor); }
+    QSpinBox* spin(const char* name) { return settingsWindow.findChild<QSpinBox*>(name); }
+    QSpinBox* editor3(const char* name) { return classEditor.findChild<QSpinBox*>(name); }
 };
 
 // A stand-in for the main window with the controls the settings arrange.
@@ -77,7 +78,7 @@ private slots:
         QCOMPARE(o.editor3("SpinEdit4")->maximum(), navbatlar);
         QCOMPARE(o.editor3("SpinEdit4")->value(), 1);
 
-        o.form9.Button2Click();
+        o.settingsWindow.Button2Click();
         QCOMPARE(int(o.school.sozlamalar.navbatsoni), navbatlar);
         QCOMPARE(o.editor3("SpinEdit4")->isEnabled(), navbatlar > 1);
         QCOMPARE(o.editor3("SpinEdit4")->maximum(), navbatlar);
@@ -97,10 +98,10 @@ private slots:
         QFETCH(QString, yoqilgan);
         Oynalar o;
         o.spin("SpinEdit6")->setValue(kunlar == 6 ? 5 : 6);
-        for (int k = 1; k <= 6; ++k) o.form4.findChild<QCheckBox*>(QString("CheckBox%1").arg(k))->setChecked(true);
+        for (int k = 1; k <= 6; ++k) o.teacherEditor.findChild<QCheckBox*>(QString("CheckBox%1").arg(k))->setChecked(true);
         o.spin("SpinEdit6")->setValue(kunlar);
         for (int k = 1; k <= 6; ++k) {
-            auto* box = o.form4.findChild<QCheckBox*>(QString("CheckBox%1").arg(k));
+            auto* box = o.teacherEditor.findChild<QCheckBox*>(QString("CheckBox%1").arg(k));
             QCOMPARE(box->isEnabled(), yoqilgan[k - 1] == '1');
             QVERIFY(!box->isChecked());
         }
@@ -124,19 +125,19 @@ private slots:
         QCOMPARE(o.spin("SpinEdit5")->value(), int(o.school.sozlamalar.navbatboshi3));
         QCOMPARE(o.spin("SpinEdit10")->value(), o.school.jarimalar.sinfQuyilmagan);
         QCOMPARE(o.spin("SpinEdit20")->value(), 10);
-        o.form9.Button2Click();
+        o.settingsWindow.Button2Click();
         QCOMPARE(o.school.uzgardi, uint8_t(0));
     }
 
     void okStoresAndMarksTheDocument() {
         Oynalar o;
-        o.form9.findChild<QLineEdit*>("Edit4")->setText("Karimov A.");
+        o.settingsWindow.findChild<QLineEdit*>("Edit4")->setText("Karimov A.");
         o.spin("SpinEdit2")->setValue(5);
         o.spin("SpinEdit17")->setValue(250);
         o.spin("SpinEdit20")->setValue(34);
-        o.form9.show();
-        QTest::keyClick(&o.form9, Qt::Key_Escape);  // Esc acts as OK
-        QVERIFY(!o.form9.isVisible());
+        o.settingsWindow.show();
+        QTest::keyClick(&o.settingsWindow, Qt::Key_Escape);  // Esc acts as OK
+        QVERIFY(!o.settingsWindow.isVisible());
         QCOMPARE(o.school.sozlamalar.direktornomi, std::string("Karimov A."));
         QCOMPARE(int(o.school.sozlamalar.navbatdarslar), 5);
         QCOMPARE(o.school.jarimalar.ustozBittaBush, 250);
@@ -146,22 +147,22 @@ private slots:
 
     void closingWithoutOkRevertsTheControls() {
         Oynalar o;
-        o.form9.show();
-        o.form9.findChild<QLineEdit*>("Edit1")->setText("Samarqand");
+        o.settingsWindow.show();
+        o.settingsWindow.findChild<QLineEdit*>("Edit1")->setText("Samarqand");
         o.spin("SpinEdit1")->setValue(3);
         o.spin("SpinEdit13")->setValue(999);
-        o.form9.findChild<QCheckBox*>("CheckBox3")->setChecked(false);
-        o.form9.uslubniTanlash(3);
-        QTest::mouseClick(o.form9.findChild<QToolButton*>("SpeedButton4"), Qt::LeftButton);
-        QVERIFY(!o.form9.isVisible());
+        o.settingsWindow.findChild<QCheckBox*>("CheckBox3")->setChecked(false);
+        o.settingsWindow.uslubniTanlash(3);
+        QTest::mouseClick(o.settingsWindow.findChild<QToolButton*>("SpeedButton4"), Qt::LeftButton);
+        QVERIFY(!o.settingsWindow.isVisible());
         QCOMPARE(o.school.uzgardi, uint8_t(0));
         QCOMPARE(o.school.jarimalar.sinfChetki, 30);
-        QCOMPARE(o.form9.findChild<QLineEdit*>("Edit1")->text(), QString());
+        QCOMPARE(o.settingsWindow.findChild<QLineEdit*>("Edit1")->text(), QString());
         QCOMPARE(o.spin("SpinEdit1")->value(), 1);
         QVERIFY(!o.spin("SpinEdit5")->isEnabled());
         QCOMPARE(o.spin("SpinEdit13")->value(), 30);
-        QVERIFY(o.form9.findChild<QCheckBox*>("CheckBox3")->isChecked());
-        QCOMPARE(o.form9.tugmachaUslubi(), 1);
+        QVERIFY(o.settingsWindow.findChild<QCheckBox*>("CheckBox3")->isChecked());
+        QCOMPARE(o.settingsWindow.tugmachaUslubi(), 1);
     }
 
     void standartResetsOnlyThePageShown() {
@@ -174,14 +175,14 @@ private slots:
         o.spin("SpinEdit16")->setValue(6);
         o.spin("SpinEdit7")->setValue(7);
         o.spin("SpinEdit20")->setValue(30);
-        o.form9.findChild<QCheckBox*>("CheckBox1")->setChecked(false);
-        o.form9.findChild<QLineEdit*>("Edit3")->setText("12-maktab");
+        o.settingsWindow.findChild<QCheckBox*>("CheckBox1")->setChecked(false);
+        o.settingsWindow.findChild<QLineEdit*>("Edit3")->setText("12-maktab");
 
-        auto* pages = o.form9.findChild<QTabWidget*>("TabbedNotebook1");
-        auto* inner = o.form9.findChild<QTabWidget*>("TabbedNotebook2");
+        auto* pages = o.settingsWindow.findChild<QTabWidget*>("TabbedNotebook1");
+        auto* inner = o.settingsWindow.findChild<QTabWidget*>("TabbedNotebook2");
         pages->setCurrentIndex(2);
         inner->setCurrentIndex(1);  // teachers
-        o.form9.Button1Click();
+        o.settingsWindow.Button1Click();
         QCOMPARE(o.spin("SpinEdit16")->value(), 1000);
         QCOMPARE(o.spin("SpinEdit10")->value(), 5);  // another inner page
         QCOMPARE(o.spin("SpinEdit7")->value(), 7);
@@ -190,21 +191,21 @@ private slots:
 
         o.spin("SpinEdit20")->setValue(30);
         pages->setCurrentIndex(0);
-        o.form9.Button1Click();
+        o.settingsWindow.Button1Click();
         const int kutilgan[][2] = {{6, 6}, {1, 1}, {3, 1}, {4, 5}, {5, 8}, {2, 7}, {20, 10}};
         for (auto [n, v] : kutilgan) QCOMPARE(o.spin(qPrintable(QString("SpinEdit%1").arg(n)))->value(), v);
         QCOMPARE(o.spin("SpinEdit10")->value(), 5);
-        QCOMPARE(o.form9.findChild<QLineEdit*>("Edit3")->text(), QString("12-maktab"));
-        QVERIFY(!o.form9.findChild<QCheckBox*>("CheckBox1")->isChecked());
+        QCOMPARE(o.settingsWindow.findChild<QLineEdit*>("Edit3")->text(), QString("12-maktab"));
+        QVERIFY(!o.settingsWindow.findChild<QCheckBox*>("CheckBox1")->isChecked());
         QCOMPARE(o.editor3("SpinEdit2")->maximum(), 7);
 
         int sorov = 0;
-        o.form9.setRefreshRequest([&](int ms) { sorov = ms; });
-        o.form9.uslubniTanlash(2);
-        o.form9.findChild<QRadioButton*>("RadioButton1")->setChecked(true);
+        o.settingsWindow.setRefreshRequest([&](int ms) { sorov = ms; });
+        o.settingsWindow.uslubniTanlash(2);
+        o.settingsWindow.findChild<QRadioButton*>("RadioButton1")->setChecked(true);
         pages->setCurrentIndex(1);
-        o.form9.Button1Click();
-        QCOMPARE(o.form9.kursatilganInterfeys(), (InterfaceOptions{true, 1, false, true, true}));
+        o.settingsWindow.Button1Click();
+        QCOMPARE(o.settingsWindow.kursatilganInterfeys(), (InterfaceOptions{true, 1, false, true, true}));
         QCOMPARE(sorov, 10);
         QCOMPARE(o.spin("SpinEdit16")->value(), 1000);
         QCOMPARE(o.spin("SpinEdit6")->value(), 6);
@@ -213,11 +214,11 @@ private slots:
     void okArrangesTheMainWindow() {
         Oynalar o;
         AsosiyOyna main;
-        o.form9.setMainWindow(&main);
-        o.form9.uslubniTanlash(2);
-        o.form9.findChild<QRadioButton*>("RadioButton1")->setChecked(true);
+        o.settingsWindow.setMainWindow(&main);
+        o.settingsWindow.uslubniTanlash(2);
+        o.settingsWindow.findChild<QRadioButton*>("RadioButton1")->setChecked(true);
         o.spin("SpinEdit1")->setValue(2);
-        o.form9.Button2Click();
+        o.settingsWindow.Button2Click();
         QCOMPARE(main.ComboBox3->count(), 2);
         QCOMPARE(main.ComboBox3->itemText(1), QString("2-Navbat"));
         QCOMPARE(main.SpeedButton1->size(), QSize(57, 55));
@@ -225,12 +226,12 @@ private slots:
         QCOMPARE(main.SpeedButton1->toolTip(), QString("Qo'shish"));
         QVERIFY(main.TabSet1->isHidden());
         QVERIFY(!main.Tabcontrol1->isHidden());
-        QCOMPARE(o.form9.interfeys().uslub, 2);
+        QCOMPARE(o.settingsWindow.interfeys().uslub, 2);
 
-        o.form9.uslubniTanlash(1);
-        o.form9.findChild<QRadioButton*>("RadioButton2")->setChecked(true);
+        o.settingsWindow.uslubniTanlash(1);
+        o.settingsWindow.findChild<QRadioButton*>("RadioButton2")->setChecked(true);
         o.spin("SpinEdit1")->setValue(1);
-        o.form9.Button2Click();
+        o.settingsWindow.Button2Click();
         QCOMPARE(main.ComboBox3->count(), 1);
         QCOMPARE(main.SpeedButton1->text(), QString("Qo'shish"));
         QCOMPARE(main.SpeedButton1->toolTip(), QString());  // the caption says it
@@ -243,10 +244,10 @@ private slots:
         o.spin("SpinEdit1")->setValue(2);
         o.spin("SpinEdit4")->setValue(14);
         o.spin("SpinEdit2")->setValue(10);
-        o.form9.Button2Click();
+        o.settingsWindow.Button2Click();
         o.editor3("SpinEdit2")->setValue(10);
         o.editor3("SpinEdit4")->setValue(2);
-        auto* grid = o.form3.findChild<QTableWidget*>("StringGrid2");
+        auto* grid = o.classEditor.findChild<QTableWidget*>("StringGrid2");
         QCOMPARE(grid->rowCount(), 15);
         QCOMPARE(grid->item(14, 1)->text(), QString(" "));
         QCOMPARE(grid->item(13, 1)->text(), QString());
@@ -256,21 +257,21 @@ private slots:
     void okInTheWindowSetReachesTheMainWindowAndTheFile() {
         QTemporaryDir dir;
         School school;
-        Windows w(school);
-        auto* form9 = qobject_cast<TForm9*>(w.Form9);
-        auto* form32 = qobject_cast<TForm32*>(w.Form32);
-        QVERIFY(form9 && form32 && qobject_cast<TForm3*>(w.Form3));
-        QVERIFY(ListAppearance::of(w.Form2));
-        form32->parametrlar()->yul = dir.filePath("Parametrlar.ini");
-        w.Form2->Sozlash2Click();
-        QVERIFY(form9->isVisible());
-        QVERIFY(!w.Form2->isEnabled());
-        form9->uslubniTanlash(3);
-        form9->findChild<QSpinBox*>("SpinEdit1")->setValue(2);
-        form9->Button2Click();
-        QVERIFY(w.Form2->isEnabled());
-        QCOMPARE(w.Form2->tugmaUslubi, 3);
-        QVERIFY(w.Form3->findChild<QSpinBox*>("SpinEdit4")->isEnabled());
+        WindowSet w(school);
+        auto* settingsWindow = w.settingsWindow;
+        auto* coloursWindow = w.coloursWindow;
+        QVERIFY(settingsWindow && coloursWindow && w.classEditor);
+        QVERIFY(ListAppearance::of(w.mainWindow));
+        coloursWindow->parametrlar()->yul = dir.filePath("Parametrlar.ini");
+        w.mainWindow->Sozlash2Click();
+        QVERIFY(settingsWindow->isVisible());
+        QVERIFY(waitsOver(w.mainWindow, settingsWindow));
+        settingsWindow->uslubniTanlash(3);
+        settingsWindow->findChild<QSpinBox*>("SpinEdit1")->setValue(2);
+        settingsWindow->Button2Click();
+        QVERIFY(backTo(w.mainWindow));
+        QCOMPARE(w.mainWindow->tugmaUslubi, 3);
+        QVERIFY(w.classEditor->findChild<QSpinBox*>("SpinEdit4")->isEnabled());
         QVERIFY(QFile::exists(dir.filePath("Parametrlar.ini")));
     }
 };

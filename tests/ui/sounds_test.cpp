@@ -5,15 +5,15 @@
 #include "engine/school/school.h"
 #include "ui/platform/media_paths.h"
 #include "ui/platform/sounds.h"
-#include "ui/shell/main_window.h"
-#include "ui/shell/splash_window.h"
-#include "ui/shell/windows.h"
+#include "ui/mainwindow/main_window.h"
+#include "ui/mainwindow/splash_window.h"
+#include "ui/window_set.h"
 
 using namespace zenkora;
 
 namespace {
 
-void playAll(TForm1& splash) {
+void playAll(SplashWindow& splash) {
     splash.beeb();
     splash.moynachiq();
     splash.mciqish();
@@ -30,30 +30,30 @@ class SoundsTest : public QObject {
 private slots:
     void soundsOffTouchNoFile() {
         School school;
-        Windows w(school);
+        WindowSet w(school);
         w.platform.sounds.setFolder("/nonexistent/Music");
         QVERIFY(!w.platform.sounds.isOn());  // off at start
-        playAll(*w.Form1);
+        playAll(*w.splashWindow);
         QCOMPARE(w.platform.sounds.filesTouched(), 0);
         QVERIFY(w.platform.sounds.lastPlayed().isEmpty());
     }
 
     void missingSoundIsSilentAndLeavesTheWindowUsable() {
         School school;
-        Windows w(school);
+        WindowSet w(school);
         QTemporaryDir empty;
         w.platform.sounds.setFolder(empty.path());
         w.platform.sounds.setOn(true);
-        w.Form2->show();  // its first showing plays the window-open sound
+        w.mainWindow->show();  // its first showing plays the window-open sound
         const int shown = w.platform.sounds.filesTouched();
-        playAll(*w.Form1);
+        playAll(*w.splashWindow);
         QCOMPARE(w.platform.sounds.filesTouched() - shown, 6);
         QVERIFY(w.platform.sounds.lastPlayed().isEmpty());
-        QVERIFY(w.Form2->isEnabled());
+        QVERIFY(w.mainWindow->isEnabled());
         // A page switch plays its sound on the way and still completes.
-        w.Form2->TabbedNotebook1->setCurrentIndex(3);
-        QCOMPARE(w.Form2->statusText(1), QString("Hammasi: 0 ta"));
-        QVERIFY(w.Form2->isEnabled());
+        w.mainWindow->TabbedNotebook1->setCurrentIndex(3);
+        QCOMPARE(w.mainWindow->statusText(1), QString("Hammasi: 0 ta"));
+        QVERIFY(w.mainWindow->isEnabled());
     }
 
     void unreadableSoundIsSilent() {

@@ -7,13 +7,15 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "window_checks.h"
 #include "engine/school/school.h"
 #include "ui/grid/timetable_page.h"
 #include "ui/platform/media_paths.h"
-#include "ui/shell/about_window.h"
-#include "ui/shell/main_window.h"
-#include "ui/shell/splash_window.h"
-#include "ui/shell/windows.h"
+#include "ui/mainwindow/about_window.h"
+#include "ui/mainwindow/main_window.h"
+#include "ui/mainwindow/splash_window.h"
+#include "ui/settings/settings_window.h"
+#include "ui/window_set.h"
 
 using namespace zenkora;
 
@@ -33,7 +35,7 @@ class StartupTest : public QObject {
 private slots:
     void windowsAreMadeOnceInTheirOrder() {
         School school;
-        Windows w(school);
+        WindowSet w(school);
         QStringList names;
         for (QWidget* window : w.all()) {
             names << window->objectName();
@@ -61,18 +63,18 @@ private slots:
         school.jadvalnomi = "eski";
         school.sozlamalar.ishkuni = 3;
         QApplication::clipboard()->setText("the user's own work");
-        Windows w(school);
-        w.Form1->Timer1->stop();
-        w.Form1->show();
+        WindowSet w(school);
+        w.splashWindow->Timer1->stop();
+        w.splashWindow->show();
         for (int tick = 1; tick <= 7; ++tick) {
-            w.Form1->Timer1Timer();
-            QVERIFY2(!w.Form2->isVisible(), "shown before the eighth tick");
+            w.splashWindow->Timer1Timer();
+            QVERIFY2(!w.mainWindow->isVisible(), "shown before the eighth tick");
         }
-        QVERIFY(w.Form1->isVisible());
-        w.Form1->Timer1Timer();
-        QVERIFY(w.Form2->isVisible());
-        QVERIFY(!w.Form1->isVisible());
-        QCOMPARE(w.Form2->windowTitle(), caption);
+        QVERIFY(w.splashWindow->isVisible());
+        w.splashWindow->Timer1Timer();
+        QVERIFY(w.mainWindow->isVisible());
+        QVERIFY(!w.splashWindow->isVisible());
+        QCOMPARE(w.mainWindow->windowTitle(), caption);
         QCOMPARE(school.uzgardi, uint8_t(0));
         QCOMPARE(school.nomsiz, uint8_t(1));
         QCOMPARE(school.sozlamalar.ishkuni, uint8_t(6));
@@ -82,29 +84,29 @@ private slots:
         // tenth puts it back to 9, so between ticks it rests at 9.
         QList<int> counter;
         for (int tick = 0; tick < 5; ++tick) {
-            w.Form1->Timer1Timer();
-            counter << w.Form1->taymersanoq;
+            w.splashWindow->Timer1Timer();
+            counter << w.splashWindow->taymersanoq;
         }
         QCOMPARE(counter, QList<int>({9, 9, 9, 9, 9}));
-        QVERIFY(w.Form2->isVisible());
+        QVERIFY(w.mainWindow->isVisible());
     }
 
     void theRealTimerFinishesTheStart() {
         School school;
-        Windows w(school);
-        w.Form1->show();
-        QCOMPARE(w.Form1->Timer1->interval(), 100);
-        QTRY_VERIFY_WITH_TIMEOUT(w.Form2->isVisible(), 3000);
-        QVERIFY(!w.Form1->isVisible());
+        WindowSet w(school);
+        w.splashWindow->show();
+        QCOMPARE(w.splashWindow->Timer1->interval(), 100);
+        QTRY_VERIFY_WITH_TIMEOUT(w.mainWindow->isVisible(), 3000);
+        QVERIFY(!w.splashWindow->isVisible());
     }
 
     void secondTickWritesTheGridHeaders() {
         School school;
-        Windows w(school);
-        w.Form1->Timer1->stop();
-        w.Form1->Timer1Timer();
-        w.Form1->Timer1Timer();
-        TimetablePage* t = w.Form2->timetablePage;
+        WindowSet w(school);
+        w.splashWindow->Timer1->stop();
+        w.splashWindow->Timer1Timer();
+        w.splashWindow->Timer1Timer();
+        TimetablePage* t = w.mainWindow->timetablePage;
         for (QTableWidget* grid : {t->sinfr, t->ustozr, t->xonar}) {
             QCOMPARE(grid->item(0, 1)->text(), QString("Dushanba"));
             QCOMPARE(grid->item(0, 6)->text(), QString("Shanba"));
@@ -121,8 +123,8 @@ private slots:
 
     void splashIsRoundedAndCentred() {
         School school;
-        Windows w(school);
-        TForm1* splash = w.Form1;
+        WindowSet w(school);
+        SplashWindow* splash = w.splashWindow;
         QCOMPARE(splash->size(), QSize(373, 192));
         QVERIFY(splash->windowFlags() & Qt::FramelessWindowHint);
         const QRegion shape = splash->mask();
@@ -141,47 +143,46 @@ private slots:
     void aboutWindowClosesWithEnterOrEscape() {
         QFETCH(int, key);
         School school;
-        Windows w(school);
-        w.Form2->show();
+        WindowSet w(school);
+        w.mainWindow->show();
         for (int round = 0; round < 2; ++round) {
-            w.Form2->Dasturhaqida1->trigger();
-            QVERIFY(w.Form31->isVisible());
-            QVERIFY(!w.Form2->isEnabled());
-            QVERIFY(w.Form31->windowFlags() & Qt::FramelessWindowHint);
-            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : w.Form31,
+            w.mainWindow->Dasturhaqida1->trigger();
+            QVERIFY(w.aboutWindow->isVisible());
+            QVERIFY(waitsOver(w.mainWindow, w.aboutWindow));
+            QVERIFY(w.aboutWindow->windowFlags() & Qt::FramelessWindowHint);
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : w.aboutWindow,
                             static_cast<Qt::Key>(key));
-            QVERIFY(!w.Form31->isVisible());
-            QVERIFY(w.Form2->isEnabled());
+            QVERIFY(!w.aboutWindow->isVisible());
+            QVERIFY(backTo(w.mainWindow));
         }
         QCOMPARE(windowsNamed("Form31"), 1);  // shown again, never made again
     }
 
-    void settingsWindowOpensOverADisabledMainWindow() {
+    void settingsWindowOpensOverTheWaitingMainWindow() {
         School school;
-        Windows w(school);
-        w.Form2->show();
-        w.Form2->Sozlash2->trigger();
-        QVERIFY(w.Form9->isVisible());
-        QVERIFY(!w.Form2->isEnabled());
+        WindowSet w(school);
+        w.mainWindow->show();
+        w.mainWindow->Sozlash2->trigger();
+        QVERIFY(waitsOver(w.mainWindow, w.settingsWindow));
     }
 
     void helpOpensOurOwnPage() {
         School school;
-        Windows w(school);
+        WindowSet w(school);
         QList<QUrl> opened;
         w.platform.desktop.setOpener([&](const QUrl& url) {
             opened << url;
             return true;
         });
         setMediaFolder(QStringLiteral(ZENKORA_SOURCE_DIR "/media"));
-        w.Form2->Yoriqnoma1->trigger();
+        w.mainWindow->Yoriqnoma1->trigger();
         QCOMPARE(opened.size(), 1);
         QCOMPARE(opened[0], QUrl::fromLocalFile(QStringLiteral(ZENKORA_SOURCE_DIR "/media/help/index.html")));
         QVERIFY(QFileInfo(opened[0].toLocalFile()).isFile());
         // Without the page nothing is opened and nothing is said.
         QTemporaryDir empty;
         setMediaFolder(empty.path());
-        w.Form2->Yoriqnoma1->trigger();
+        w.mainWindow->Yoriqnoma1->trigger();
         QCOMPARE(opened.size(), 1);
         setMediaFolder(QString());
     }

@@ -136,8 +136,9 @@ void countDays(const School& s, const LessonFacts& f, int ishkuni, ClassGrid cla
     const int days = std::clamp(ishkuni, 0, ishKunlari);
     for (int c = 1; c <= f.sinfsoni; ++c) {
         const SinfJadval& G = classGrid(c);
-        // Day loads are kept in 8 bits, as the original totals were.
-        std::array<std::array<uint8_t, 2>, ishKunlari + 1> load{};
+        // Day loads are full integers: in 8 bits three hard subjects in a day wrapped
+        // round to a light day and moved the heaviest day elsewhere.
+        std::array<std::array<int32_t, 2>, ishKunlari + 1> load{};
         for (int d = 1; d <= days; ++d)
             for (int p = 1; p <= soatlar; ++p) {
                 const sinfsoattype& x = G[d][p];
@@ -145,7 +146,7 @@ void countDays(const School& s, const LessonFacts& f, int ishkuni, ClassGrid cla
                     for (int sl = 1; sl <= slotsOf(x.soni(h)); ++sl) {
                         const int32_t M = x.dars(h)[sl];
                         if (M == 0) continue;
-                        load[d][h - 1] = static_cast<uint8_t>(load[d][h - 1] + difficultyOf(f, M, sl));
+                        load[d][h - 1] += difficultyOf(f, M, sl);
                         break;
                     }
                 }

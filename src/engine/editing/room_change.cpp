@@ -73,19 +73,21 @@ XonaHolati xonaHolati(const School& s, int dars, int guruh, int kun, int soat, i
         return {t.kursorXonadaEmas, XonaRangi::oq};
     const guruhtype& gr = s.darsbaza[dars].guruhlar[guruh];
     const bool biriktirilgan = biriktirilganmi(s, gr, katak);
-    const std::string ilova = !biriktirilgan ? (xaftaturi == juftYarmi ? t.biriktirilmaganIlova4 : t.biriktirilmaganIlova3) : "";
+    // Only the few-seats text takes four spaces before the note, and only for the even half.
+    const std::string ilova = biriktirilgan ? "" : t.biriktirilmaganIlova3;
+    const std::string ilovaKam =
+        biriktirilgan ? "" : (xaftaturi == juftYarmi ? t.biriktirilmaganIlova4 : t.biriktirilmaganIlova3);
     const soattype& rk = s.xonabaza[r].jadval[kun].soatlar[soat];
     const XonaRangi rang = xonaRangi(s, dars, kun, soat, xaftaturi, katak);
     if (rang == XonaRangi::ishVaqti) {
         if (guruhUquvchilari(s, dars) <= s.xonabaza[r].joysoni) return {katak + t.xonaBush + ilova, rang};
         const std::string& kam = xaftaturi == ikkalaYarmi ? t.xonaBushUrinKamIkkala : t.xonaBushUrinKamBir;
-        return {katak + kam + ilova, rang};
+        return {katak + kam + ilovaKam, rang};
     }
     // The odd half names the occupying lesson when it is busy, else the even half.
     Xafta h = xaftaturi == juftYarmi ? juft : toq;
     if (xaftaturi == ikkalaYarmi && rk.toqdars == 0) h = juft;
-    if (!biriktirilgan) return {bandMatni(s, katak, rk, h) + t.biriktirilmaganIlova3, rang};
-    return {bandMatni(s, katak, rk, h), rang};
+    return {bandMatni(s, katak, rk, h) + ilova, rang};
 }
 
 XonaAlmashish xonaniAlmashtirish(School& s, int dars, int guruh, int kun, int soat, int xaftaturi,

@@ -379,8 +379,11 @@ void ustozlar(School& s, const Til& t, Rng& r, int soni, bool vakant) {
 
 class DarsYaratuvchi {
 public:
-    DarsYaratuvchi(School& s, Rng& r) : s_(s), r_(r), ustozDarsi_(maxUstoz + 1, 0), ustozSoati_(maxUstoz + 1, 0),
-                                        fanDarsi_(maxFan + 1, 0) {}
+    // `ustozSigimi`: the most half-hours a week a teacher is given while another can take
+    // the group (0: no limit).
+    DarsYaratuvchi(School& s, Rng& r, int ustozSigimi = 0)
+        : s_(s), r_(r), ustozDarsi_(maxUstoz + 1, 0), ustozSoati_(maxUstoz + 1, 0), fanDarsi_(maxFan + 1, 0),
+          ustozSigimi_(ustozSigimi) {}
 
     // One lesson of class c: groups' subjects, weekly half-hours, together or separately.
     int dars(int c, const std::vector<int>& fanlar, int haftasoat, bool birvaqtda) {
@@ -400,7 +403,7 @@ public:
         for (int g = 1; g <= G; ++g) {
             guruhtype& gr = d.guruhlar[g];
             gr.fan = static_cast<uint8_t>(fanlar[g - 1]);
-            gr.ustoz = static_cast<uint8_t>(ustozTanlash(gr.fan, ustozlari));
+            gr.ustoz = static_cast<uint8_t>(ustozTanlash(gr.fan, haftasoat, ustozlari));
             ustozlari.push_back(gr.ustoz);
             d.haftasoat[g] = static_cast<uint8_t>(haftasoat);
             biriktirish(gr);
@@ -429,20 +432,23 @@ public:
     }
 
 private:
-    // The least-loaded teacher of the subject that is not already teaching another group of the lesson.
-    int ustozTanlash(int fan, const std::vector<int>& band) {
+    // The least-loaded teacher of the subject that is not already teaching another group of
+    // the lesson; with a load limit, a teacher who has reached it only when nobody else is left.
+    int ustozTanlash(int fan, int haftasoat, const std::vector<int>& band) {
+        auto sigadi = [&](int u) { return ustozSigimi_ == 0 || ustozSoati_[u] + haftasoat <= ustozSigimi_; };
         auto mumkin = [&](int u) {
             return u != s_.vakantindeks && ustozDarsi_[u] < maxUstozDarslari &&
                    std::find(band.begin(), band.end(), u) == band.end();
         };
         // Now and then a group waits for a teacher still to be hired.
         const int v = s_.vakantindeks;
-        if (v && r_.chance(3) && ustozDarsi_[v] < maxUstozDarslari && std::find(band.begin(), band.end(), v) == band.end())
+        if (v && r_.chance(3) && ustozDarsi_[v] < maxUstozDarslari && sigadi(v) &&
+            std::find(band.begin(), band.end(), v) == band.end())
             return v;
         int eng = 0, engBall = 0;
-        for (int pass = 0; pass < 2 && eng == 0; ++pass)
+        for (int pass = 0; pass < 3 && eng == 0; ++pass)
             for (int u = 1; u <= s_.ustozsoni; ++u) {
-                if (!mumkin(u) || (pass == 0 && s_.ustozbaza[u].asosiyfan != fan)) continue;
+                if (!mumkin(u) || (pass == 0 && s_.ustozbaza[u].asosiyfan != fan) || (pass < 2 && !sigadi(u))) continue;
                 const int ball = ustozSoati_[u] * 4 + r_.below(6);
                 if (eng == 0 || ball < engBall) eng = u, engBall = ball;
             }
@@ -469,36 +475,63 @@ private:
     Rng& r_;
     std::vector<int> ustozDarsi_, ustozSoati_, fanDarsi_;
     int guruhlarSoni_ = 0;
+    int ustozSigimi_ = 0;
 };
 
+// Half-hours of class time a lesson takes: separately placed groups each need a half of
+// their own, groups placed together share one.
+int sinfVaqti(int haftasoat, int guruhlar, bool birvaqtda) {
+    return birvaqtda || guruhlar == 1 ? haftasoat : haftasoat * guruhlar;
+}
+
+// Open half-hours of a class on the working days.
+int ochiqYarimlar(const School& s, int c) {
+    int n = 0;
+    for (int d = 1; d <= s.sozlamalar.ishkuni; ++d)
+        for (int p = 1; p <= soatlar; ++p)
+            for (Xafta h : {toq, juft}) n += s.sinfbaza[c].jadval[d][p].yopiq(h) ? 0 : 1;
+    return n;
+}
+
 // The lessons of one class: its grade's state-standard subjects, some in subgroups,
-// then small extra lessons up to `soni`.
-void sinfDarslari(School& s, Rng& r, DarsYaratuvchi& y, int c, int soni, int qushimchaBoshi) {
+// then small extra lessons up to `soni`. With a limit (`sigim` > 0), the lessons take at
+// most that many half-hours of class time: subgroups go together and extra lessons
+// shrink where the draw would pass it, so the timetable can be completed.
+void sinfDarslari(School& s, Rng& r, DarsYaratuvchi& y, int c, int soni, int qushimchaBoshi, int sigim = 0) {
     const int grade = s.sinfbaza[c].nomi[0] - '0';
-    int bor = 0;
+    int bor = 0, band = 0;
+    // Whether a lesson of `vaqt` half-hours still leaves one half-hour for each lesson after it.
+    auto sigadi = [&](int vaqt) { return sigim == 0 || band + vaqt + (soni - bor - 1) <= sigim; };
+    auto dars = [&](const std::vector<int>& fanlari, int h, bool birvaqtda) {
+        const int G = static_cast<int>(fanlari.size());
+        if (!sigadi(sinfVaqti(h, G, birvaqtda))) birvaqtda = true;
+        if (!sigadi(sinfVaqti(h, G, birvaqtda))) h = std::max(1, sigim - band - (soni - bor - 1));
+        y.dars(c, fanlari, h, birvaqtda);
+        band += sinfVaqti(h, G, birvaqtda);
+        ++bor;
+    };
     for (int f = 1; f <= std::min<int>(s.fansoni, 20) && bor < soni; ++f) {
         const int h = s.fanbaza[f].dts[grade];
         if (h == 0) continue;
         const int fan = y.sigadiganFan(f);
         if (fan == inglizTili && grade >= 7 && r.chance(30))
-            y.dars(c, {fan, fan, fan}, h, r.chance(50));
+            dars({fan, fan, fan}, h, r.chance(50));
         else if (fan == inglizTili && grade >= 2)
-            y.dars(c, {fan, fan}, h, r.chance(50));
+            dars({fan, fan}, h, r.chance(50));
         else if (fan == informatika || (fan == texnologiya && grade >= 5))
-            y.dars(c, {fan, fan}, h, true);
+            dars({fan, fan}, h, true);
         else
-            y.dars(c, {fan}, h, false);
-        ++bor;
+            dars({fan}, h, false);
     }
     static const std::array<int, 4> soatlari{1, 2, 2, 4};
-    for (; bor < soni; ++bor) {
+    while (bor < soni) {
         const int a = std::min(qushimchaBoshi, s.fansoni);
         const int fan = y.sigadiganFan(r.between(a, s.fansoni));
         const int h = soatlari[r.below(4)];
         const int G = r.chance(80) ? 1 : r.chance(60) ? 2 : 3;
         std::vector<int> fanlari(G, fan);
         if (G > 1 && r.chance(30)) fanlari[G - 1] = y.sigadiganFan(r.between(1, s.fansoni));
-        y.dars(c, fanlari, h, r.chance(50));
+        dars(fanlari, h, r.chance(50));
     }
 }
 
@@ -676,8 +709,10 @@ School makeMidSizeSchool(Edition ed, uint64_t seed) {
             tartib.push_back({g, h, (g >= 2 && g <= 4) || (g == 6 && h >= 2) ? 2 : 1});
     sinflar(s, t, r, tartib, urtachaSinf);
     ustozlar(s, t, r, 60, true);
-    DarsYaratuvchi y(s, r);
-    for (int c = 1; c <= s.sinfsoni; ++c) sinfDarslari(s, r, y, c, 20, 1);
+    DarsYaratuvchi y(s, r, 44);
+    // The timetable can be completed: each class's lessons leave a fifth of its open time
+    // spare, and a teacher takes at most 44 half-hours while a colleague is free to.
+    for (int c = 1; c <= s.sinfsoni; ++c) sinfDarslari(s, r, y, c, 20, 1, ochiqYarimlar(s, c) * 4 / 5);
     uquvRejasi(s);
     joylashtirish(s, r, 65, 40, 25);
     zamenalar(s, r, 24);

@@ -37,10 +37,12 @@ inline constexpr int davrlar = 16;
 namespace cap {
 inline constexpr std::size_t uquvchiFamiliya = 50, sinfi = 5, kimu = 50, uquvchiTavsif = 50,
                              jinsi = 8;  // 7 letters in "Мужской"; the file has no widths
-inline constexpr std::size_t fanNomi = 20, qisqanomi = 6, soxasi = 20;
+inline constexpr std::size_t fanNomi = 20, qisqanomi = 6,
+                             soxasi = 21;  // "  Физическая культура" whole, as the field list offers it
 inline constexpr std::size_t xonaNomi = 20;
 inline constexpr std::size_t ustozFamiliya = 20, lavozimi = 25, manzil = 50, uyraqami = 15,
-                             millati = 15, malumoti = 15, uquvyurti = 40, tamomlaganyili = 8,
+                             millati = 15, malumoti = 19,  // "To'ldirilmagam oliy" whole
+                             uquvyurti = 40, tamomlaganyili = 8,
                              uytelefon = 15, qultelefon = 15, elektronquti = 20;
 inline constexpr std::size_t juftligi = 10, urni = 20;
 }  // namespace cap

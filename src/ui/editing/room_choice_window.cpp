@@ -2,11 +2,11 @@
 
 #include <QTableWidget>
 
-#include "ui/shell/pick_lists.h"
+#include "ui/mainwindow/pick_lists.h"
 
 namespace zenkora {
 
-TForm22::TForm22(QWidget* parent) : QDialog(parent) {
+RoomChoiceWindow::RoomChoiceWindow(QWidget* parent) : QDialog(parent) {
     setObjectName("Form22");
     StringGrid1 = tanlashJadvali(this, "StringGrid1", 1, ustunlar);
     StringGrid1->setGeometry(8, 96, ustunlar * 80 + 2, 23);

@@ -8,12 +8,12 @@ class QTableWidget;
 
 namespace zenkora {
 
-class TForm22 : public QDialog {
+class RoomChoiceWindow : public QDialog {
     Q_OBJECT
 public:
     static constexpr int ustunlar = 6;
 
-    explicit TForm22(QWidget* parent = nullptr);
+    explicit RoomChoiceWindow(QWidget* parent = nullptr);
 
     QTableWidget* StringGrid1 = nullptr;
 };

@@ -13,9 +13,9 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "ui/shell/frame_controls.h"
-#include "ui/shell/qt_text.h"
-#include "ui/shell/tool_icons.h"
+#include "ui/widgets/frame_controls.h"
+#include "ui/widgets/qt_text.h"
+#include "ui/widgets/tool_icons.h"
 
 namespace zenkora {
 

@@ -8,9 +8,9 @@
 
 #include "engine/settings/settings_rules.h"
 #include "ui/lists/class_editor_grid.h"
-#include "ui/shell/main_window.h"
-#include "ui/shell/qt_text.h"
-#include "ui/shell/windows.h"
+#include "ui/mainwindow/main_window.h"
+#include "ui/widgets/qt_text.h"
+#include "ui/window_set.h"
 
 namespace zenkora {
 
@@ -24,7 +24,7 @@ QSpinBox* spin(QWidget* parent, const char* name, int min, int max, int value) {
 }
 }  // namespace
 
-TForm3::TForm3(School& school, QWidget* parent) : QDialog(parent), school_(school) {
+ClassEditor::ClassEditor(School& school, QWidget* parent) : QDialog(parent), school_(school) {
     setObjectName("Form3");
     const SettingsTexts& t = school.tx().settings;
 
@@ -45,27 +45,27 @@ TForm3::TForm3(School& school, QWidget* parent) : QDialog(parent), school_(schoo
     layout->addWidget(StringGrid2);
     layout->addWidget(StringGrid3);
 
-    connect(SpinEdit1, &QSpinBox::valueChanged, this, &TForm3::SpinEdit1Change);
-    connect(SpinEdit2, &QSpinBox::valueChanged, this, &TForm3::SpinEdit2Change);
-    connect(SpinEdit4, &QSpinBox::valueChanged, this, &TForm3::SpinEdit4Change);
+    connect(SpinEdit1, &QSpinBox::valueChanged, this, &ClassEditor::SpinEdit1Change);
+    connect(SpinEdit2, &QSpinBox::valueChanged, this, &ClassEditor::SpinEdit2Change);
+    connect(SpinEdit4, &QSpinBox::valueChanged, this, &ClassEditor::SpinEdit4Change);
 }
 
-TForm3::TForm3(Windows& w) : TForm3(w.school, w.Form2) {}
+ClassEditor::ClassEditor(WindowSet& w) : ClassEditor(w.school, w.mainWindow) {}
 
-void TForm3::SpinEdit1Change() {
+void ClassEditor::SpinEdit1Change() {
     SpinEdit2->setMinimum(SpinEdit1->value());
     SpinEdit2->setEnabled(SpinEdit1->value() != SpinEdit2->maximum());
 }
 
-void TForm3::SpinEdit2Change() {
+void ClassEditor::SpinEdit2Change() {
     SpinEdit1->setMaximum(SpinEdit2->value());
     SpinEdit1->setEnabled(SpinEdit2->value() != SpinEdit1->minimum());
     ishvaqtinitoldirish();
 }
 
-void TForm3::SpinEdit4Change() { ishvaqtinitoldirish(); }
+void ClassEditor::SpinEdit4Change() { ishvaqtinitoldirish(); }
 
-void TForm3::ishvaqtinitoldirish() {
+void ClassEditor::ishvaqtinitoldirish() {
     const Sozlamalar& s = school_.sozlamalar;
     const int navbat = SpinEdit4->value();
     if (navbat < 1 || navbat > 3) return;

@@ -10,14 +10,14 @@ class QTableWidget;
 namespace zenkora {
 
 class School;
-class Windows;
+class WindowSet;
 
-class TForm3 : public QDialog {
+class ClassEditor : public QDialog {
     Q_OBJECT
 public:
-    explicit TForm3(School& school, QWidget* parent = nullptr);
+    explicit ClassEditor(School& school, QWidget* parent = nullptr);
     // As one of the program's window set.
-    explicit TForm3(Windows& w);
+    explicit ClassEditor(WindowSet& w);
 
     QSpinBox* SpinEdit1 = nullptr;  // fewest lessons a day
     QSpinBox* SpinEdit2 = nullptr;  // most lessons a day, also the height of the shift band

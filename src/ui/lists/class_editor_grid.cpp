@@ -4,7 +4,7 @@
 #include <QTableWidget>
 
 #include "engine/school/school.h"
-#include "ui/shell/qt_text.h"
+#include "ui/widgets/qt_text.h"
 
 namespace zenkora {
 

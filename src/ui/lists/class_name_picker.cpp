@@ -3,12 +3,12 @@
 #include <QTableWidget>
 
 #include "texts/texts.h"
-#include "ui/shell/pick_lists.h"
-#include "ui/shell/qt_text.h"
+#include "ui/mainwindow/pick_lists.h"
+#include "ui/widgets/qt_text.h"
 
 namespace zenkora {
 
-TForm14::TForm14(const Texts& tx, QWidget* parent) : QDialog(parent) {
+ClassNamePicker::ClassNamePicker(const Texts& tx, QWidget* parent) : QDialog(parent) {
     setObjectName("Form14");
     const auto& harflar = tx.shell.sinfHarflari;
     StringGrid1 = tanlashJadvali(this, "StringGrid1", 10, static_cast<int>(harflar.size()) + 1);

@@ -10,10 +10,10 @@ namespace zenkora {
 
 struct Texts;
 
-class TForm14 : public QDialog {
+class ClassNamePicker : public QDialog {
     Q_OBJECT
 public:
-    explicit TForm14(const Texts& tx, QWidget* parent = nullptr);
+    explicit ClassNamePicker(const Texts& tx, QWidget* parent = nullptr);
 
     QTableWidget* StringGrid1 = nullptr;
 };

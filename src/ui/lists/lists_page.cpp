@@ -10,8 +10,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "ui/shell/frame_controls.h"
-#include "ui/shell/qt_text.h"
+#include "ui/widgets/frame_controls.h"
+#include "ui/widgets/qt_text.h"
 
 namespace zenkora {
 

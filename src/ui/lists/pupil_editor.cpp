@@ -2,11 +2,11 @@
 
 #include <QComboBox>
 
-#include "ui/shell/frame_controls.h"
+#include "ui/widgets/frame_controls.h"
 
 namespace zenkora {
 
-TForm13::TForm13(QWidget* parent) : QDialog(parent) {
+PupilEditor::PupilEditor(QWidget* parent) : QDialog(parent) {
     setObjectName("Form13");
     ComboBox3 = comboBox(this, "ComboBox3", 120);
     ComboBox3->move(8, 8);

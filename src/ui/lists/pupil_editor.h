@@ -7,10 +7,10 @@ class QComboBox;
 
 namespace zenkora {
 
-class TForm13 : public QDialog {
+class PupilEditor : public QDialog {
     Q_OBJECT
 public:
-    explicit TForm13(QWidget* parent = nullptr);
+    explicit PupilEditor(QWidget* parent = nullptr);
 
     QComboBox* ComboBox3 = nullptr;  // the pupil's class
 };

@@ -8,13 +8,13 @@
 
 #include "engine/school/school.h"
 #include "ui/lists/class_editor_grid.h"
-#include "ui/shell/main_window.h"
-#include "ui/shell/qt_text.h"
-#include "ui/shell/windows.h"
+#include "ui/mainwindow/main_window.h"
+#include "ui/widgets/qt_text.h"
+#include "ui/window_set.h"
 
 namespace zenkora {
 
-TForm4::TForm4(School& school, QWidget* parent) : QDialog(parent) {
+TeacherEditor::TeacherEditor(School& school, QWidget* parent) : QDialog(parent) {
     setObjectName("Form4");
     const Texts& tx = school.tx();
     StringGrid1 = ishVaqtiJadvali(this, "StringGrid1", tx);
@@ -48,9 +48,9 @@ TForm4::TForm4(School& school, QWidget* parent) : QDialog(parent) {
     layout->addLayout(tanlovlar);
 }
 
-TForm4::TForm4(Windows& w) : TForm4(w.school, w.Form2) {}
+TeacherEditor::TeacherEditor(WindowSet& w) : TeacherEditor(w.school, w.mainWindow) {}
 
-void TForm4::CheckBoxClick(int kun) {
+void TeacherEditor::CheckBoxClick(int kun) {
     for (QTableWidget* g : {StringGrid1, StringGrid2})
         for (int soat = 1; soat <= soatlar; ++soat) katakniYozish(g, kun, soat, QStringLiteral(" "));
 }

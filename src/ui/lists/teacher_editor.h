@@ -12,14 +12,14 @@ class QTableWidget;
 namespace zenkora {
 
 class School;
-class Windows;
+class WindowSet;
 
-class TForm4 : public QDialog {
+class TeacherEditor : public QDialog {
     Q_OBJECT
 public:
-    explicit TForm4(School& school, QWidget* parent = nullptr);
+    explicit TeacherEditor(School& school, QWidget* parent = nullptr);
     // As one of the program's window set.
-    explicit TForm4(Windows& w);
+    explicit TeacherEditor(WindowSet& w);
 
     std::array<QCheckBox*, 7> CheckBox{};  // 1..6: Monday..Saturday; element 0 unused
     QTableWidget* StringGrid1 = nullptr;   // odd-week working time

@@ -4,7 +4,7 @@
 
 namespace zenkora {
 
-TForm10::TForm10(QWidget* parent) : QDialog(parent) {
+CopyWizard::CopyWizard(QWidget* parent) : QDialog(parent) {
     setObjectName("Form10");
     ListBox1 = new QListWidget(this);
     ListBox1->setObjectName("ListBox1");

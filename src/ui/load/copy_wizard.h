@@ -7,10 +7,10 @@ class QListWidget;
 
 namespace zenkora {
 
-class TForm10 : public QDialog {
+class CopyWizard : public QDialog {
     Q_OBJECT
 public:
-    explicit TForm10(QWidget* parent = nullptr);
+    explicit CopyWizard(QWidget* parent = nullptr);
 
     QListWidget* ListBox1 = nullptr;       // the class copied from
     QListWidget* CheckListBox1 = nullptr;  // the classes copied to, each with a check box

@@ -10,10 +10,10 @@ namespace zenkora {
 
 struct Texts;
 
-class TForm11 : public QDialog {
+class LessonClassPicker : public QDialog {
     Q_OBJECT
 public:
-    explicit TForm11(const Texts& tx, QWidget* parent = nullptr);
+    explicit LessonClassPicker(const Texts& tx, QWidget* parent = nullptr);
 
     QTableWidget* StringGrid1 = nullptr;
 };

@@ -2,11 +2,11 @@
 
 #include <QComboBox>
 
-#include "ui/shell/frame_controls.h"
+#include "ui/widgets/frame_controls.h"
 
 namespace zenkora {
 
-TForm7::TForm7(QWidget* parent) : QDialog(parent) {
+LessonEditor::LessonEditor(QWidget* parent) : QDialog(parent) {
     setObjectName("Form7");
     ComboBox3 = comboBox(this, "ComboBox3", 160);
     ComboBox4 = comboBox(this, "ComboBox4", 160);

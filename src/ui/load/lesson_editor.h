@@ -7,10 +7,10 @@ class QComboBox;
 
 namespace zenkora {
 
-class TForm7 : public QDialog {
+class LessonEditor : public QDialog {
     Q_OBJECT
 public:
-    explicit TForm7(QWidget* parent = nullptr);
+    explicit LessonEditor(QWidget* parent = nullptr);
 
     QComboBox* ComboBox3 = nullptr;  // subject
     QComboBox* ComboBox4 = nullptr;  // teacher

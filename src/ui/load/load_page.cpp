@@ -14,8 +14,8 @@
 #include <QVBoxLayout>
 #include <array>
 
-#include "ui/shell/frame_controls.h"
-#include "ui/shell/qt_text.h"
+#include "ui/widgets/frame_controls.h"
+#include "ui/widgets/qt_text.h"
 
 namespace zenkora {
 

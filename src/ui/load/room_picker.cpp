@@ -2,11 +2,11 @@
 
 #include <QTableWidget>
 
-#include "ui/shell/pick_lists.h"
+#include "ui/mainwindow/pick_lists.h"
 
 namespace zenkora {
 
-TForm12::TForm12(QWidget* parent) : QDialog(parent) {
+RoomPicker::RoomPicker(QWidget* parent) : QDialog(parent) {
     setObjectName("Form12");
     StringGrid1 = tanlashJadvali(this, "StringGrid1", 1, ustunlar);
     StringGrid1->setGeometry(8, 40, ustunlar * 90 + 2, 27);

@@ -7,12 +7,12 @@ class QTableWidget;
 
 namespace zenkora {
 
-class TForm12 : public QDialog {
+class RoomPicker : public QDialog {
     Q_OBJECT
 public:
     static constexpr int ustunlar = 5;
 
-    explicit TForm12(QWidget* parent = nullptr);
+    explicit RoomPicker(QWidget* parent = nullptr);
 
     QTableWidget* StringGrid1 = nullptr;
 };

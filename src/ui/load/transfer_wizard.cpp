@@ -2,11 +2,11 @@
 
 #include <QComboBox>
 
-#include "ui/shell/frame_controls.h"
+#include "ui/widgets/frame_controls.h"
 
 namespace zenkora {
 
-TForm24::TForm24(QWidget* parent) : QDialog(parent) {
+TransferWizard::TransferWizard(QWidget* parent) : QDialog(parent) {
     setObjectName("Form24");
     ComboBox1 = comboBox(this, "ComboBox1", 160);
     ComboBox1->move(8, 8);

@@ -7,10 +7,10 @@ class QComboBox;
 
 namespace zenkora {
 
-class TForm24 : public QDialog {
+class TransferWizard : public QDialog {
     Q_OBJECT
 public:
-    explicit TForm24(QWidget* parent = nullptr);
+    explicit TransferWizard(QWidget* parent = nullptr);
 
     QComboBox* ComboBox1 = nullptr;  // the new teacher
 };

@@ -2,11 +2,11 @@
 
 #include <QComboBox>
 
-#include "ui/shell/frame_controls.h"
+#include "ui/widgets/frame_controls.h"
 
 namespace zenkora {
 
-TForm28::TForm28(QWidget* parent) : QDialog(parent) {
+SubstitutionEditor::SubstitutionEditor(QWidget* parent) : QDialog(parent) {
     setObjectName("Form28");
     ComboBox2 = comboBox(this, "ComboBox2", 160);
     ComboBox3 = comboBox(this, "ComboBox3", 160);

@@ -7,10 +7,10 @@ class QComboBox;
 
 namespace zenkora {
 
-class TForm28 : public QDialog {
+class SubstitutionEditor : public QDialog {
     Q_OBJECT
 public:
-    explicit TForm28(QWidget* parent = nullptr);
+    explicit SubstitutionEditor(QWidget* parent = nullptr);
 
     QComboBox* ComboBox2 = nullptr;  // the new subject
     QComboBox* ComboBox3 = nullptr;  // the new room

@@ -1,0 +1,191 @@
+#include "engine/lists/classes.h"
+
+#include <algorithm>
+
+#include "engine/grid/cells.h"
+
+namespace zenkora {
+
+namespace {
+
+uint8_t bayt(int v, int lo, int hi) { return static_cast<uint8_t>(std::clamp(v, lo, hi)); }
+
+void sozlamalarniYozish(sinftype& k, const SinfMalumot& m) {
+    k.navbat = bayt(m.navbat, 1, 3);
+    k.uquvchisoni = bayt(m.uquvchisoni, 1, 100);
+    k.kunlikmin = bayt(m.kunlikmin, 0, soatlar);
+    k.kunlikmax = bayt(m.kunlikmax, 0, soatlar);
+    for (int kun = 1; kun <= kunlar; ++kun)
+        for (int soat = 1; soat <= soatlar; ++soat) {
+            k.jadval[kun][soat].toqyopiq = m.ish.toq[kun][soat] ? 0 : 1;
+            k.jadval[kun][soat].juftyopiq = m.ish.juft[kun][soat] ? 0 : 1;
+        }
+}
+
+std::string ism(const School& s, int t) { return t >= 1 && t <= s.ustozsoni ? s.ustozbaza[t].familiya : std::string(); }
+std::string fanNomi(const School& s, int f) { return f >= 1 && f <= s.fansoni ? s.fanbaza[f].nomi : std::string(); }
+
+// The scan of one class edit, kept apart so that each rule reads as one function.
+class SinfSkaneri {
+public:
+    SinfSkaneri(const School& s, int c, const SinfMalumot& m) : s_(s), tx_(s.tx()), c_(c), m_(m) {}
+
+    OzgarishRuyxati operator()() {
+        r_.qatorlar = {tx_.lists.olibTashlanmoqda, ""};
+        const int ishkuni = std::clamp<int>(s_.sozlamalar.ishkuni, 0, ishKunlari);
+        for (int kun = 1; kun <= ishkuni; ++kun)
+            for (int soat = 1; soat <= soatlar; ++soat) katak(kun, soat);
+        xonalar();
+        return std::move(r_);
+    }
+
+private:
+    enum class Tur { oddiy, toqYopiq, juftYopiq };
+
+    bool ishlaydi(Xafta h, int kun, int soat) const { return h == toq ? m_.ish.toq[kun][soat] : m_.ish.juft[kun][soat]; }
+
+    bool kichik(const sinfsoattype& k, Xafta h, int g) const {
+        const int x = k.xona(h)[g];
+        return xonasi(s_, x) && s_.xonabaza[x].joysoni < yaxlitBulish(m_.uquvchisoni, k.soni(h));
+    }
+
+    void ruyxatga(const sinfsoattype& k, Xafta h, int g, int kun, int soat, Tur tur) {
+        const int L = k.dars(h)[g];
+        const darstype* d = darsi(s_, L);
+        if (!d) return;  // an empty slot names no placement
+        const std::string& soatSuzi = tur == Tur::toqYopiq    ? tx_.lists.soatSinfToqYopiq
+                                      : tur == Tur::juftYopiq ? tx_.lists.soatSinfJuftYopiq
+                                                              : tx_.lists.soatSinf;
+        const std::string& sinfSuzi = tur == Tur::toqYopiq    ? tx_.lists.sinfSinfToqYopiq
+                                      : tur == Tur::juftYopiq ? tx_.lists.sinfSinfJuftYopiq
+                                                              : tx_.lists.sinfSinf;
+        r_.qatorlar.push_back(tx_.kunnomlari[kun] + ", " + std::to_string(soat) + soatSuzi + s_.sinfbaza[c_].nomi +
+                              sinfSuzi + ism(s_, d->guruhlar[g].ustoz) + ", " + fanNomi(s_, d->guruhlar[g].fan));
+        r_.joylashuvlar = true;
+        if (g > 1 && birgami(*d)) return;  // removing group 1 takes all of them
+        r_.olibtashlash.push_back({L, kun, soat, g});
+    }
+
+    // The rule of one half alone: closed, every slot goes; open, the slots in small rooms.
+    void yarim(const sinfsoattype& k, Xafta h, int g, int kun, int soat) {
+        if (!ishlaydi(h, kun, soat))
+            ruyxatga(k, h, g, kun, soat, h == toq ? Tur::toqYopiq : Tur::juftYopiq);
+        else if (kichik(k, h, g))
+            ruyxatga(k, h, g, kun, soat, Tur::oddiy);
+    }
+
+    void katak(int kun, int soat) {
+        const sinfsoattype& k = s_.sinfbaza[c_].jadval[kun][soat];
+        const int o = std::clamp(k.toqsoni, 0, maxGuruh), e = std::clamp(k.juftsoni, 0, maxGuruh);
+        if (o > 0 && o == e) {
+            for (int g = 1; g <= o; ++g) {
+                if (k.toqdars[g] != 0 && k.toqdars[g] == k.juftdars[g]) {
+                    if (!ishlaydi(toq, kun, soat) || !ishlaydi(juft, kun, soat) || kichik(k, toq, g))
+                        ruyxatga(k, toq, g, kun, soat, Tur::oddiy);
+                } else {
+                    yarim(k, toq, g, kun, soat);
+                    yarim(k, juft, g, kun, soat);
+                }
+            }
+            return;
+        }
+        for (int g = 1; g <= o; ++g) yarim(k, toq, g, kun, soat);
+        for (int g = 1; g <= e; ++g) yarim(k, juft, g, kun, soat);
+    }
+
+    void xonalar() {
+        const sinfdarslaritype& ruyxat = s_.sinfdarslari[c_];
+        const int n = std::clamp(ruyxat.soni, 0, maxSinfDarslari);
+        for (int i = 1; i <= n; ++i) {
+            const darstype* d = darsi(s_, ruyxat.ruyxat[i]);
+            if (!d) continue;
+            const int G = guruhSoni(*d);
+            const int kerak = yaxlitBulish(m_.uquvchisoni, G);
+            for (int g = 1; g <= G; ++g) {
+                const guruhtype& gr = d->guruhlar[g];
+                std::string qator;
+                for (int j = 1; j <= std::clamp<int>(gr.biriktirilgan, 0, maxBiriktirilgan); ++j) {
+                    const int x = gr.xona[j];
+                    if (!xonasi(s_, x) || s_.xonabaza[x].joysoni >= kerak) continue;
+                    if (!r_.xonalar) {
+                        if (!r_.joylashuvlar) r_.qatorlar.clear();
+                        r_.qatorlar.insert(r_.qatorlar.end(), {"", tx_.lists.xonalarSarlavha1, tx_.lists.xonalarSarlavha2, ""});
+                        r_.xonalar = true;
+                    }
+                    if (qator.empty())
+                        qator = s_.sinfbaza[c_].nomi + tx_.lists.xonaQatoriSinf + ism(s_, gr.ustoz) + ", " +
+                                fanNomi(s_, gr.fan) + ", " + s_.xonabaza[x].nomi;
+                    else
+                        qator += ", " + s_.xonabaza[x].nomi;
+                }
+                if (!qator.empty()) r_.qatorlar.push_back(qator);
+            }
+        }
+    }
+
+    const School& s_;
+    const Texts& tx_;
+    int c_;
+    const SinfMalumot& m_;
+    OzgarishRuyxati r_;
+};
+
+}  // namespace
+
+int sinfTopish(const School& s, std::string_view nomi) {
+    int topildi = 0;
+    for (int c = 1; c <= s.sinfsoni; ++c)
+        if (s.sinfbaza[c].nomi == nomi) topildi = c;
+    return topildi;
+}
+
+int sinfQushish(School& s, std::string_view nomi, const SinfMalumot& m) {
+    if (nomi.empty() || sinfTopish(s, nomi)) return 0;
+    const int c = s.yangiSinf();
+    if (c == 0) return 0;
+    s.sinfbaza[c] = sinftype{};
+    s.sinfdarslari[c] = sinfdarslaritype{};
+    for (fantype& f : s.fanbaza) f.uquvreja[c] = 0;
+    s.sinfbaza[c].nomi = std::string(nomi);
+    sozlamalarniYozish(s.sinfbaza[c], m);
+    s.uzgardi = 1;
+    s.sinfuzgardi = 1;
+    return c;
+}
+
+OzgarishRuyxati sinfTasiri(const School& s, int c, const SinfMalumot& m) {
+    if (!sinfi(s, c)) return {};
+    return SinfSkaneri(s, c, m)();
+}
+
+void sinfTasiriniQullash(School& s, int c, const OzgarishRuyxati& r, int uquvchisoni) {
+    olibtashlashniQullash(s, r.olibtashlash);
+    if (!r.xonalar || !sinfi(s, c)) return;
+    for (int L = 1; L <= s.darssoni; ++L) {
+        darstype& d = s.darsbaza[L];
+        if (d.sinf != c) continue;
+        const int G = guruhSoni(d);
+        const int kerak = yaxlitBulish(uquvchisoni, G);
+        for (int g = 1; g <= G; ++g) {
+            guruhtype& gr = d.guruhlar[g];
+            std::array<uint8_t, maxBiriktirilgan + 1> qolgan{};
+            int n = 0;
+            for (int j = 1; j <= std::clamp<int>(gr.biriktirilgan, 0, maxBiriktirilgan); ++j) {
+                const int x = gr.xona[j];
+                if (xonasi(s, x) && s.xonabaza[x].joysoni < kerak) continue;
+                qolgan[++n] = gr.xona[j];
+            }
+            gr.xona = qolgan;
+            gr.biriktirilgan = static_cast<uint8_t>(n);
+        }
+    }
+}
+
+void sinfniSaqlash(School& s, int c, const SinfMalumot& m) {
+    if (!sinfi(s, c)) return;
+    sozlamalarniYozish(s.sinfbaza[c], m);
+    s.uzgardi = 1;
+    s.sinfuzgardi = 1;
+}
+
+}  // namespace zenkora

@@ -1,0 +1,42 @@
+#pragma once
+// Adding and changing classes, and what a class edit takes out of the timetable.
+#include <string>
+#include <string_view>
+
+#include "engine/lists/removal_list.h"
+#include "engine/lists/working_time.h"
+#include "engine/school/school.h"
+
+namespace zenkora {
+
+struct SinfMalumot {
+    int navbat = 1;
+    int uquvchisoni = 30;  // planned pupils
+    int kunlikmin = 4;
+    int kunlikmax = 6;
+    IshVaqti ish;
+};
+
+// The class named exactly `nomi` (the last one when several are); 0 when none.
+int sinfTopish(const School& s, std::string_view nomi);
+
+// Adds class `nomi` with the settings of `m`. The new class starts empty (no pupils, no
+// lessons in its grid, no curriculum hours). 0, with nothing changed, when the table is
+// full or the name is taken. Sets `uzgardi` and `sinfuzgardi`.
+int sinfQushish(School& s, std::string_view nomi, const SinfMalumot& m);
+
+// What giving class `c` the settings of `m` would remove: the placements left in
+// non-working time or in rooms too small for the planned pupils per group (one entry per
+// placed group, one for groups placed together; empty slots are skipped), and the attached
+// rooms that become too small. The lines are the whole text of the confirmation list.
+OzgarishRuyxati sinfTasiri(const School& s, int c, const SinfMalumot& m);
+
+// Applies a confirmed change: removes the listed placements and, when rooms were listed,
+// keeps in every group of the class's lessons only the attached rooms that seat its pupils.
+void sinfTasiriniQullash(School& s, int c, const OzgarishRuyxati& r, int uquvchisoni);
+
+// Stores shift, planned pupils, lessons a day and working time of `m` into class `c`;
+// the name and the lessons of its grid stay. Sets `uzgardi` and `sinfuzgardi`.
+void sinfniSaqlash(School& s, int c, const SinfMalumot& m);
+
+}  // namespace zenkora

@@ -1,0 +1,72 @@
+#include "engine/lists/subjects.h"
+
+#include <algorithm>
+
+#include "engine/lists/names.h"
+#include "engine/school/fixed_text.h"
+#include "engine/school/name_compare.h"
+
+namespace zenkora {
+
+namespace {
+void yozish(fantype& f, const std::string& nomi, const std::string& qisqa, const FanMalumot& m) {
+    f.nomi = nomi;
+    f.qisqanomi = fitText(qisqa, cap::qisqanomi);
+    f.soxasi = fitText(m.soxasi, cap::soxasi);
+    f.murakkablik = static_cast<uint8_t>(std::clamp(m.murakkablik, 1, 100));
+}
+}  // namespace
+
+std::string qisqaNom(std::string_view nomi) { return fitText(nomi, 5); }
+
+int fanTakrori(const School& s, std::string_view nomi, int tashqari) {
+    for (int f = 1; f <= s.fansoni; ++f)
+        if (f != tashqari && matnbirxil(s.fanbaza[f].nomi, nomi)) return f;
+    return 0;
+}
+
+std::vector<NomNatijasi> fanlarniQushish(School& s, std::string_view matn, const FanMalumot& m) {
+    std::vector<NomNatijasi> natija;
+    int qushildi = 0;
+    for (const std::string& butun : nomlarniAjratish(matn)) {
+        const std::string nomi = fitText(butun, cap::fanNomi);
+        if (fanTakrori(s, nomi)) {
+            natija.push_back({nomi, NomHolati::takror, 0});
+            continue;
+        }
+        const int f = s.yangiFan();
+        if (f == 0) {
+            natija.push_back({nomi, NomHolati::tuldi, 0});
+            break;
+        }
+        s.fanbaza[f] = fantype{};
+        yozish(s.fanbaza[f], nomi, qushildi == 0 ? m.qisqanomi : qisqaNom(nomi), m);
+        ++qushildi;
+        s.uzgardi = 1;
+        s.rejauzgardi = 1;
+        natija.push_back({nomi, NomHolati::qushildi, f});
+    }
+    return natija;
+}
+
+bool fanniUzgartirish(School& s, int fan, std::string_view nomi, const FanMalumot& m) {
+    if (fan < 1 || fan > s.fansoni) return false;
+    const std::string kesilgan = fitText(nomi, cap::fanNomi);
+    if (fanTakrori(s, kesilgan, fan)) return false;
+    yozish(s.fanbaza[fan], kesilgan, m.qisqanomi, m);
+    s.uzgardi = 1;
+    s.rejauzgardi = 1;
+    return true;
+}
+
+void fanlarniUzgartirish(School& s, const std::vector<int>& fanlar, const std::string& soxasi, int murakkablik) {
+    for (int f : fanlar) {
+        if (f < 1 || f > s.fansoni) continue;
+        s.fanbaza[f].soxasi = fitText(soxasi, cap::soxasi);
+        s.fanbaza[f].murakkablik = static_cast<uint8_t>(std::clamp(murakkablik, 1, 100));
+    }
+    s.uzgardi = 1;
+    s.rejauzgardi = 1;
+}
+
+}  // namespace zenkora

@@ -1,0 +1,37 @@
+#pragma once
+// Adding and changing subjects.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/lists/add_pass.h"
+#include "engine/school/school.h"
+
+namespace zenkora {
+
+struct FanMalumot {
+    std::string qisqanomi;  // the short name box: given to the first subject of a pass
+    std::string soxasi;     // field of education, as the pick list shows it
+    int murakkablik = 1;    // 1..100
+};
+
+// The subject other than `tashqari` whose name equals `nomi` without regard to letter case; 0 when none.
+int fanTakrori(const School& s, std::string_view nomi, int tashqari = 0);
+
+// Adds a subject for every name of the comma-separated text. Each name is cut to its
+// field first, then tested against every subject. A new subject starts empty (no
+// state-standard or curriculum hours); its short name is the box's for the first one
+// added, its own first 5 characters for the others. Sets `uzgardi` and `rejauzgardi`.
+std::vector<NomNatijasi> fanlarniQushish(School& s, std::string_view matn, const FanMalumot& m);
+
+// Changes subject `fan`: name (cut first), short name, field and difficulty. False, with
+// nothing changed, when another subject has the name or `fan` is no subject.
+bool fanniUzgartirish(School& s, int fan, std::string_view nomi, const FanMalumot& m);
+
+// Gives every subject named the field and the difficulty; names and short names stay.
+void fanlarniUzgartirish(School& s, const std::vector<int>& fanlar, const std::string& soxasi, int murakkablik);
+
+// The short name a subject of this name gets: its first 5 characters.
+std::string qisqaNom(std::string_view nomi);
+
+}  // namespace zenkora

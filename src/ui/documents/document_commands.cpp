@@ -1,0 +1,335 @@
+#include "ui/documents/document_commands.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QSignalBlocker>
+#include <QStandardPaths>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTreeWidget>
+#include <algorithm>
+
+#include "engine/document/document_reader.h"
+#include "engine/document/document_writer.h"
+#include "ui/grid/timetable_page.h"
+#include "ui/lists/lists_page.h"
+#include "ui/load/load_page.h"
+#include "ui/platform/platform.h"
+#include "ui/settings/lesson_times_window.h"
+#include "ui/settings/list_appearance.h"
+#include "ui/settings/list_appearance_sort.h"
+#include "ui/mainwindow/lists_filling.h"
+#include "ui/mainwindow/main_window.h"
+#include "ui/widgets/qt_text.h"
+#include "ui/settings/settings_window.h"
+#include "ui/documents/unsaved_changes_prompt.h"
+#include "ui/window_set.h"
+
+namespace zenkora {
+
+namespace {
+
+const QString kengaytma = QStringLiteral(".kvt");
+
+// The busy cursor for the length of a command; the saved cursor comes back however it ends.
+class BandKursor {
+public:
+    explicit BandKursor(CursorSlots& c) : c_(c) {
+        c_.eskikursor = c_.screenSlot();
+        c_.setScreenSlot(CursorSlots::band);
+    }
+    ~BandKursor() { c_.setScreenSlot(c_.eskikursor); }
+    BandKursor(const BandKursor&) = delete;
+    BandKursor& operator=(const BandKursor&) = delete;
+
+private:
+    CursorSlots& c_;
+};
+
+// The Save dialog: its save button asks the program whether it may close, so the program
+// can add the extension, ask before replacing and keep the dialog open on "Yo'q".
+class SaqlashDialogi : public QFileDialog {
+public:
+    SaqlashDialogi(QWidget* parent, std::function<bool(const QString&)> canClose)
+        : QFileDialog(parent), canClose_(std::move(canClose)) {}
+
+    void accept() override {
+        const QStringList files = selectedFiles();
+        if (files.isEmpty()) return;
+        // A folder is opened, as the dialog does by itself.
+        if (QFileInfo(files.first()).isDir() || canClose_(files.first())) QFileDialog::accept();
+    }
+
+private:
+    std::function<bool(const QString&)> canClose_;
+};
+
+// The window a dialog belongs to: the active one, unless it is disabled.
+QWidget* egasi(QWidget* mainWindow) {
+    QWidget* owner = QApplication::activeWindow();
+    if (!owner || !owner->isEnabled()) owner = mainWindow->isEnabled() ? mainWindow : nullptr;
+    return owner;
+}
+
+void dialogniTayyorlash(QFileDialog& d, const char* name, const std::string& title, const std::string& filter,
+                        const QString& fileName) {
+    d.setObjectName(name);
+    d.setWindowTitle(q(title));
+    d.setNameFilter(q(filter));
+    d.setFileMode(QFileDialog::AnyFile);
+    d.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
+    const QFileInfo proposed(fileName);
+    if (!proposed.isAbsolute())
+        d.setDirectory(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    if (!fileName.isEmpty()) d.selectFile(fileName);
+}
+
+// What the document does not hold stays as the running program has it.
+void hujjatniOlish(School& s, School&& read) {
+    const PenaltyWeights jarimalar = s.jarimalar;
+    const LoadStatementWeeks haftalar = s.yuklamaXaftalari;
+    const std::string fayl = s.jadvalfayli, nom = s.jadvalnomi;
+    const uint8_t nomsiz = s.nomsiz, uzgardi = s.uzgardi;
+    const uint8_t r = s.rangr, g = s.rangg, b = s.rangb, shrift = s.shriftulchami;
+    s = std::move(read);
+    s.jarimalar = jarimalar;
+    s.yuklamaXaftalari = haftalar;
+    s.jadvalfayli = fayl;
+    s.jadvalnomi = nom;
+    s.nomsiz = nomsiz;
+    s.uzgardi = uzgardi;
+    s.rangr = r, s.rangg = g, s.rangb = b, s.shriftulchami = shrift;
+}
+
+}  // namespace
+
+DocumentCommands& DocumentCommands::of(MainWindow& mainWindow) {
+    if (auto* found = mainWindow.findChild<DocumentCommands*>(QString(), Qt::FindDirectChildrenOnly)) return *found;
+    return *new DocumentCommands(mainWindow);
+}
+
+DocumentCommands::DocumentCommands(MainWindow& mainWindow)
+    : QObject(&mainWindow), buyruqQatori(QCoreApplication::arguments()), mainWindow_(mainWindow), school_(mainWindow.school()) {
+    saqlashNomi = q(mainWindow.tx().shell.saqlashTaklifi);
+    dasturniTugatish = [this] {
+        chiqishMumkin_ = true;
+        if (UnsavedChangesPrompt* prompt = unsavedChangesPrompt()) prompt->hide();
+        mainWindow_.close();
+    };
+}
+
+DocumentCommands::~DocumentCommands() { delete ownPrompt_; }
+
+UnsavedChangesPrompt* DocumentCommands::unsavedChangesPrompt() {
+    if (WindowSet* w = mainWindow_.windows())
+        if (auto* prompt = w->unsavedChangesPrompt) return prompt;
+    if (!ownPrompt_) ownPrompt_ = new UnsavedChangesPrompt(mainWindow_);
+    return ownPrompt_;
+}
+
+void DocumentCommands::xatoniKursat(const std::string& message) {
+    mainWindow_.mymessagedlg(message, DialogKind::error, mbOK, {});
+}
+
+void DocumentCommands::FormShow() {
+    Platform& p = mainWindow_.platform();
+    p.sounds.play(Sound::oynachiq);
+    const BandKursor band(p.cursors);
+    // The curriculum grid's totals (rejajami) belong to the loads page; its grid is rebuilt
+    // and totalled when the page is first entered after a document is read.
+    const QString argument = buyruqQatori.value(1);
+    school_.jadvalfayli = s(argument);
+    // A missing document is ignored without a word: the untitled one stays.
+    if (argument.isEmpty() || !QFileInfo(argument).isFile()) return;
+    const QString path = QFileInfo(argument).absoluteFilePath();
+    school_.jadvalfayli = s(path);
+    if (!jadvalniochish()) return;
+    ochishNomi = saqlashNomi = path;
+    const QString name = QFileInfo(path).fileName();
+    school_.jadvalnomi = s(name.left(std::max<qsizetype>(0, name.size() - 4)));
+    mainWindow_.sarlavhaniYangilash();
+    school_.nomsiz = 0;
+}
+
+bool DocumentCommands::jadvalniochish() {
+    ReadResult read = jadvalFayliniOqish(school_.jadvalfayli, school_.tx().edition, mintaqaSanaFormati());
+    if (!read.school) {
+        xatoniKursat(read.error ? read.error->message : std::string());
+        return false;
+    }
+    hujjatniOlish(school_, std::move(*read.school));
+    oynalarniYangilash();
+    return true;
+}
+
+// Every pick list follows the tables: classes, subjects, rooms and teachers, in this order.
+void DocumentCommands::barchaRuyxatlarniTarqatish() {
+    mainWindow_.sinflarnitarqatish();
+    mainWindow_.fanlarnitarqatish();
+    mainWindow_.xonalarnitarqatish();
+    mainWindow_.ustozlarnitarqatish();
+}
+
+void DocumentCommands::oynalarniYangilash() {
+    WindowSet* w = mainWindow_.windows();
+    auto* settingsWindow = w ? w->settingsWindow : nullptr;
+    auto* lessonTimesWindow = w ? w->lessonTimesWindow : nullptr;
+    if (lessonTimesWindow) lessonTimesWindow->maktabdanYuklash();
+    if (settingsWindow) settingsWindow->maktabdanYuklash();
+    ruyxatlarniTuldirish(mainWindow_);
+    barchaRuyxatlarniTarqatish();
+    if (settingsWindow) settingsWindow->SpinEdit1Change();
+    // The freshly filled lists take the font and colour last applied at the next refresh,
+    // which also writes the preferences file anew.
+    if (ListAppearance* lists = ListAppearance::of(&mainWindow_)) {
+        if (lists->shriftulchami > 0) lists->FontDialog1.setPointSize(lists->shriftulchami);
+        lists->ColorDialog1 = lists->rang;
+        lists->sorov(true, true, 1);
+    }
+    if (settingsWindow) settingsWindow->nastroyka();
+    // The count under the list shown follows its rows, as a tab switch would write it.
+    const int tab = mainWindow_.listsPage->TabSet1->currentIndex();
+    if (mainWindow_.TabbedNotebook1->currentIndex() == MainWindow::ruyxatlar && tab != ListsPage::uquvchilar)
+        if (const QTreeWidget* list = mainWindow_.listsPage->list(tab)) mainWindow_.hammasiniYoz(list->topLevelItemCount());
+}
+
+bool DocumentCommands::jadvalnisaqlash() {
+    const auto error = jadvalniYozish(school_, school_.jadvalfayli, mintaqaSanaFormati());
+    if (error) {
+        xatoniKursat(error->message);
+        return false;
+    }
+    school_.uzgardi = 0;
+    return true;
+}
+
+bool DocumentCommands::saqlash() { return school_.nomsiz ? saqlashDialogi() : jadvalnisaqlash(); }
+
+bool DocumentCommands::saqlashDialogi() {
+    const ShellTexts& t = mainWindow_.tx().shell;
+    SaqlashDialogi d(egasi(&mainWindow_), [this](const QString& name) { return SaveDialog1CanClose(name); });
+    d.setAcceptMode(QFileDialog::AcceptSave);
+    dialogniTayyorlash(d, "SaveDialog1", t.saqlashSarlavhasi, t.saqlashFiltri, saqlashNomi);
+    connect(&d, &QDialog::finished, this, [this] { mainWindow_.platform().sounds.play(Sound::ciqish); });
+    // The dialog closes by its save button only once the document is written.
+    return d.exec() == QDialog::Accepted;
+}
+
+bool DocumentCommands::SaveDialog1CanClose(const QString& name) {
+    const ShellTexts& t = mainWindow_.tx().shell;
+    Platform& p = mainWindow_.platform();
+    const BandKursor band(p.cursors);
+    const QString path = name.endsWith(kengaytma) ? name : name + kengaytma;
+    if (QFileInfo::exists(path)) {
+        p.sounds.beep();
+        const int answer = mainWindow_.mymessagedlg(s(path) + t.uziMavjud + "\n" + t.almashtirilsinmi,
+                                               DialogKind::confirmation, mbOK | mbCancel,
+                                               {t.tugmaHaAlmashtirish, t.tugmaYuq});
+        if (answer != mrOk) return false;
+    }
+    // The document becomes this file only once it is really written there.
+    const auto error = jadvalniYozish(school_, s(path), mintaqaSanaFormati());
+    if (error) {
+        xatoniKursat(error->message);
+        return false;
+    }
+    saqlashNomi = name;
+    school_.jadvalfayli = s(path);
+    school_.jadvalnomi = s(QFileInfo(name).fileName());
+    saqlanganSarlavha();
+    school_.nomsiz = 0;
+    school_.uzgardi = 0;
+    return true;
+}
+
+void DocumentCommands::saqlanganSarlavha() {
+    mainWindow_.setWindowTitle(q(school_.jadvalnomi + mainWindow_.tx().shell.saqlanganSarlavhaQushimchasi));
+}
+
+void DocumentCommands::Saqlash1Click() { saqlash(); }
+
+void DocumentCommands::Qandaysaqlash1Click() {
+    saqlashNomi = q(school_.jadvalfayli);
+    saqlashDialogi();
+}
+
+void DocumentCommands::Ochish1Click() {
+    const ShellTexts& t = mainWindow_.tx().shell;
+    Platform& p = mainWindow_.platform();
+    QFileDialog d(egasi(&mainWindow_));
+    d.setAcceptMode(QFileDialog::AcceptOpen);
+    dialogniTayyorlash(d, "OpenDialog1", t.ochishSarlavhasi, t.ochishFiltri, ochishNomi);
+    connect(&d, &QDialog::finished, this, [&p] { p.sounds.play(Sound::ciqish); });
+    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return;
+    const QString path = d.selectedFiles().first();
+    ochishNomi = path;
+    const BandKursor band(p.cursors);
+    if (!QFileInfo(path).isFile()) {
+        p.sounds.beep();
+        mainWindow_.mymessagedlg(t.faylMavjudEmas, DialogKind::information, mbOK, {t.tugmaOk});
+        return;
+    }
+    // The running program keeps its own document: the chosen one opens in a new instance.
+    p.desktop.startSecondInstance(path);
+}
+
+void DocumentCommands::Yaratish1Click() {
+    if (school_.uzgardi) {
+        const ShellTexts& t = mainWindow_.tx().shell;
+        mainWindow_.platform().sounds.beep();
+        const int answer = mainWindow_.mymessagedlg(t.saqlabQuyasizmi, DialogKind::confirmation, mbYes | mbNo | mbCancel,
+                                               {t.tugmaHa, t.tugmaYuq, t.tugmaBekor});
+        if (answer == mrYes) {
+            if (!saqlash()) return;
+        } else if (answer != mrNo) {
+            return;
+        }
+    }
+    bushatish();
+}
+
+void DocumentCommands::bushatish() {
+    // Every record of every table goes, not only the counts: nothing of the old school
+    // can come back when a record is added again.
+    school_.tozalash();
+    ruyxatlarniBushatish(mainWindow_);
+    barchaRuyxatlarniTarqatish();
+    sinfNomlariniBushatish(mainWindow_);
+    school_.nomsiz = 1;
+    school_.uzgardi = 0;
+    school_.vakantindeks = 0;
+    school_.rejauzgardi = 1;
+    school_.sinfuzgardi = 1;
+    {
+        const QSignalBlocker b1(mainWindow_.TabbedNotebook1), b2(mainWindow_.timetablePage->TabbedNotebook2),
+            b3(mainWindow_.listsPage->TabSet1), b4(mainWindow_.loadPage->TabSet2);
+        mainWindow_.TabbedNotebook1->setCurrentIndex(MainWindow::ruyxatlar);
+        mainWindow_.timetablePage->TabbedNotebook2->setCurrentIndex(TimetablePage::sinflar);
+        mainWindow_.listsPage->TabSet1->setCurrentIndex(ListsPage::sinflar);
+        mainWindow_.loadPage->TabSet2->setCurrentIndex(LoadPage::reja_);
+    }
+    uint8_t ruxsat = 1;
+    mainWindow_.TabSet2Change(LoadPage::reja_, ruxsat);
+    mainWindow_.TabbedNotebook1Change(MainWindow::ruyxatlar);
+    school_.jadvalnomi = mainWindow_.tx().shell.yangiHujjatNomi;
+    mainWindow_.sarlavhaniYangilash();
+}
+
+bool DocumentCommands::FormCloseQuery() {
+    if (chiqishMumkin_ || school_.uzgardi == 0) return true;
+    mainWindow_.platform().sounds.beep();
+    openOver(unsavedChangesPrompt());
+    return false;
+}
+
+// The main window's handlers.
+void MainWindow::FormShow() { DocumentCommands::of(*this).FormShow(); }
+bool MainWindow::FormCloseQuery() { return DocumentCommands::of(*this).FormCloseQuery(); }
+void MainWindow::Yaratish1Click() { DocumentCommands::of(*this).Yaratish1Click(); }
+void MainWindow::Ochish1Click() { DocumentCommands::of(*this).Ochish1Click(); }
+void MainWindow::Saqlash1Click() { DocumentCommands::of(*this).Saqlash1Click(); }
+void MainWindow::Qandaysaqlash1Click() { DocumentCommands::of(*this).Qandaysaqlash1Click(); }
+
+}  // namespace zenkora

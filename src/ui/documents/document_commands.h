@@ -1,0 +1,81 @@
+#pragma once
+// The document in the program: reading the document named on the command line at the
+// main window's first showing, New, Open (a second instance), Save, Save as, the two
+// file dialogs, and closing with unsaved changes. The main window's handlers
+// (MainWindow::FormShow, Yaratish1Click, Ochish1Click, Saqlash1Click, Qandaysaqlash1Click,
+// FormCloseQuery) hand their work to the one DocumentCommands of that window.
+//
+// The school's document state changes only after the engine reports success: a document
+// that fails to read leaves the untitled empty school, and a save that fails leaves the
+// name, the caption and the changed flag as they were, so Exit still asks.
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace zenkora {
+
+class MainWindow;
+class UnsavedChangesPrompt;
+class School;
+
+class DocumentCommands : public QObject {
+    Q_OBJECT
+public:
+    // The one belonging to a main window, made on first use.
+    static DocumentCommands& of(MainWindow& mainWindow);
+    ~DocumentCommands() override;
+
+    // The program's command line; its argument 1 names the document read at first showing.
+    QStringList buyruqQatori;
+    // Ends the program; by default lets the main window close and closes it.
+    std::function<void()> dasturniTugatish;
+    // The file names the Open and Save dialogs hold between runs.
+    QString ochishNomi;
+    QString saqlashNomi;
+
+    // First showing of the main window: reads the document named on the command line.
+    void FormShow();
+    // Reads the file `jadvalfayli` into the (empty) school and brings every window up to
+    // date. On failure shows the reason with its line, leaves the school as it was and
+    // returns false.
+    bool jadvalniochish();
+    // Writes the school into `jadvalfayli`; clears `uzgardi` on success. On failure shows
+    // the error and returns false, changing nothing.
+    bool jadvalnisaqlash();
+    // Saves as a titled document is saved, or through the Save dialog when untitled;
+    // true when the document was written.
+    bool saqlash();
+    // Runs the Save dialog; true when it ended by writing the document.
+    bool saqlashDialogi();
+    // The Save dialog's save button was pressed on `name`: true lets the dialog close.
+    bool SaveDialog1CanClose(const QString& name);
+
+    void Yaratish1Click();
+    void Ochish1Click();
+    void Saqlash1Click();
+    void Qandaysaqlash1Click();
+    // False keeps the main window open and shows the unsaved-changes window.
+    bool FormCloseQuery();
+
+    // The unsaved-changes window (the window set's, or one of this object's own).
+    UnsavedChangesPrompt* unsavedChangesPrompt();
+
+    // Empties the database and every list and pick list: the work of New after its question.
+    void bushatish();
+
+private:
+    DocumentCommands(MainWindow& mainWindow);
+    void oynalarniYangilash();
+    void barchaRuyxatlarniTarqatish();
+    void xatoniKursat(const std::string& message);
+    // The caption after Save as: the document's name and the program's caption.
+    void saqlanganSarlavha();
+
+    MainWindow& mainWindow_;
+    School& school_;
+    UnsavedChangesPrompt* ownPrompt_ = nullptr;
+    bool chiqishMumkin_ = false;
+};
+
+}  // namespace zenkora

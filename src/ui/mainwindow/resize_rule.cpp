@@ -1,0 +1,88 @@
+// How the main window's parts follow its size.
+#include <QHeaderView>
+#include <QLabel>
+#include <QResizeEvent>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <array>
+
+#include "ui/grid/timetable_page.h"
+#include "ui/lists/lists_page.h"
+#include "ui/load/load_page.h"
+#include "ui/widgets/frame_controls.h"
+#include "ui/mainwindow/main_window.h"
+#include "ui/widgets/message_dialog.h"
+#include "ui/substitutions/substitutions_page.h"
+
+namespace zenkora {
+
+namespace {
+
+// Widths of the filter strips by toolbar style (large, medium, small): how much less than
+// the window's width each strip is.
+struct StripWidths {
+    int panel1, shape2, panel2, shape1, panel14, panel15, shape7;
+};
+constexpr std::array<StripWidths, 3> stripWidths = {{
+    {525, 527, 308, 309, 310, 318, 322},
+    {420, 422, 250, 252, 252, 260, 264},
+    {233, 235, 143, 144, 145, 153, 157},
+}};
+
+void setWidth(QWidget* w, int width) {
+    if (w) w->resize(std::max(0, width), w->height());
+}
+
+}  // namespace
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    const QRect frame = frameGeometry();
+    FormCanResize(std::max(frame.width(), width()), std::max(frame.height(), height()));
+}
+
+void MainWindow::FormCanResize(int W, int H) {
+    const StripWidths& s = stripWidths[static_cast<std::size_t>(std::clamp(tugmaUslubi, 1, 3) - 1)];
+    setWidth(loadPage->Panel1, W - s.panel1);
+    setWidth(loadPage->Panel11, W - s.panel1);
+    setWidth(loadPage->Shape2, W - s.shape2);
+    setWidth(listsPage->Panel2, W - s.panel2);
+    setWidth(listsPage->Panel13, W - s.panel2);
+    setWidth(listsPage->Shape1, W - s.shape1);
+    setWidth(substitutionsPage->Panel14, W - s.panel14);
+    setWidth(substitutionsPage->Panel15, W - s.panel15);
+    setWidth(substitutionsPage->Shape7, W - s.shape7);
+    if (W < minimumWidth()) return;
+
+    statusPanel(0)->setFixedWidth(W - 120);
+    statusPanel(1)->setFixedWidth(100);
+
+    // The grids keep their remembered share of the page; the lesson lists take the rest.
+    auto share = [H](QSplitter* splitter, int grid, int list) {
+        if (grid + list <= 0) return;
+        const int gridHeight = roundHalfEven(static_cast<double>(H - 150) * grid / (grid + list));
+        splitter->setSizes({gridHeight, std::max(0, H - 150 - gridHeight)});
+    };
+    share(timetablePage->Splitter1, sinfrbalandlik, sinfjbalandlik);
+    share(timetablePage->Splitter2, ustozrbalandlik, ustozjbalandlik);
+
+    // Full integers: a byte would wrap on windows wider than about 1600 pixels.
+    katakeni = roundHalfEven((W - 80) / 6.0);
+    int pictureWidth = katakeni + 3;
+    if (timetablePage->TabbedNotebook2->currentIndex() == TimetablePage::maktab) {
+        const int S = timetablePage->HeaderControl1->sectionSize(6);
+        const int C = timetablePage->umumiyr->columnCount();
+        if (C > 2) {
+            const double perDay = (C - 2) / 6.0;
+            pictureWidth = roundHalfEven(S / perDay) + 1;
+            katakeni = roundHalfEven(S / perDay) - 2;
+        }
+    }
+    katak = QImage(std::max(1, pictureWidth), 32, QImage::Format_RGB32);
+    katak.fill(Qt::white);
+    for (QTableWidget* grid : {timetablePage->sinfr, timetablePage->ustozr, timetablePage->xonar})
+        for (int day = 1; day <= 6; ++day) ustunkengligi(grid, day, katakeni);
+}
+
+}  // namespace zenkora

@@ -1,0 +1,61 @@
+#pragma once
+// The lesson-times window: the 14 period times, free texts that the document
+// stores and the timetables print. The school holds them; the grid is where
+// they are edited, and OK puts the edit in the school.
+#include <QDialog>
+
+#include "engine/settings/settings_rules.h"
+
+class QPlainTextEdit;
+class QPushButton;
+class QTableWidget;
+class QToolButton;
+
+namespace zenkora {
+
+struct Platform;
+class WindowSet;
+
+class LessonTimesWindow : public QDialog {
+    Q_OBJECT
+public:
+    explicit LessonTimesWindow(School& school, QWidget* parent = nullptr);
+    // As one of the program's window set.
+    explicit LessonTimesWindow(WindowSet& w);
+
+    void setMainWindow(QWidget* mainWindow) { mainWindow_ = mainWindow; }
+    void setPlatform(Platform* platform) { platform_ = platform; }
+
+    // Shows the school's period times in the grid (after a document is read).
+    void maktabdanYuklash();
+    // Shows the window (menu "Vaqt"); showing copies the grid into darsvaqti.
+    void ochish();
+
+    QTableWidget* StringGrid1 = nullptr;
+    QPlainTextEdit* Memo1 = nullptr;
+    QPushButton* Button1 = nullptr;  // OK
+    QPushButton* Button2 = nullptr;  // cancel
+    QToolButton* SpeedButton1 = nullptr;  // close button
+
+    // The grid's texts as they were when the window opened; a cancel puts them back.
+    DarsVaqtlari darsvaqti{};
+
+public slots:
+    void Button1Click();
+    void Button2Click();
+    void SpeedButton1Click() { Button2Click(); }
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
+
+private:
+    DarsVaqtlari jadvaldan() const;
+    void jadvalga(const DarsVaqtlari& v);
+
+    School& school_;
+    QWidget* mainWindow_ = nullptr;
+    Platform* platform_ = nullptr;
+};
+
+}  // namespace zenkora

@@ -1,0 +1,145 @@
+#include "ui/settings/list_appearance.h"
+
+#include <QAbstractItemView>
+#include <QColorDialog>
+#include <QFontDialog>
+#include <QTimer>
+#include <QWidget>
+
+#include "engine/school/school.h"
+#include "ui/settings/settings_window_main.h"
+
+namespace zenkora {
+
+namespace {
+
+// Which attributes of the dialogs each list takes.
+struct RoyxatKorinishi {
+    const char* nomi;
+    bool rang, ulcham, uslub, nom, fon;
+};
+constexpr RoyxatKorinishi royxatlar[] = {
+    {"sinflist", true, true, true, true, true},  {"fanlist", true, true, true, true, true},
+    {"xonalist", true, true, true, true, true},  {"ustozlist", true, true, true, true, true},
+    {"uquvchilist", true, true, true, true, true}, {"syuk", true, true, true, true, true},
+    {"sinfj", false, true, true, true, true},    {"ustozj", false, true, true, true, true},
+    {"Tarifikatsiya", true, true, false, true, true}, {"zamenlist", true, true, true, true, true},
+    {"reja", true, false, false, false, true},
+};
+
+QFont defaultFont() {
+    QFont f(QStringLiteral("MS Sans Serif"));
+    f.setPointSize(8);
+    return f;
+}
+
+}  // namespace
+
+ListAppearance::ListAppearance(QWidget* mainWindow, School* school)
+    : QObject(mainWindow), FontDialog1(defaultFont()), mainWindow_(mainWindow), school_(school) {
+    setObjectName("ListAppearance");
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName("Timer1");
+    Timer1->setInterval(idleInterval);
+    connect(Timer1, &QTimer::timeout, this, &ListAppearance::Timer1Timer);
+    Timer1->start();
+}
+
+ListAppearance* ListAppearance::of(QWidget* mainWindow) {
+    return mainWindow ? mainWindow->findChild<ListAppearance*>("ListAppearance", Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+void ListAppearance::sorov(bool shrift, bool rangi, int ms) {
+    if (shrift) yangishrift = 1;
+    if (rangi) yangirang = 1;
+    Timer1->setInterval(ms);
+}
+
+void ListAppearance::Timer1Timer() {
+    if (!yangishrift && !yangirang) return;
+    if (yangishrift) {
+        shriftulchami = FontDialog1.pointSize();
+        if (school_) school_->shriftulchami = static_cast<uint8_t>(shriftulchami);
+        for (const RoyxatKorinishi& r : royxatlar) {
+            QWidget* w = asosiyOynadan(mainWindow_, r.nomi);
+            if (!w) continue;
+            if (r.rang) {
+                QPalette p = w->palette();
+                p.setColor(QPalette::Text, shriftRangi.isValid() ? shriftRangi : p.color(QPalette::WindowText));
+                w->setPalette(p);
+            }
+            QFont f = w->font();
+            if (r.ulcham) f.setPointSize(FontDialog1.pointSize());
+            if (r.uslub) {
+                f.setBold(FontDialog1.bold());
+                f.setItalic(FontDialog1.italic());
+                f.setUnderline(FontDialog1.underline());
+                f.setStrikeOut(FontDialog1.strikeOut());
+            }
+            if (r.nom) f.setFamily(FontDialog1.family());
+            w->setFont(f);
+        }
+        yangishrift = 0;
+        if (parametrlarniYozish) parametrlarniYozish();
+    }
+    if (yangirang) {
+        rang = ColorDialog1;
+        if (school_) {
+            school_->rangr = static_cast<uint8_t>(rang.red());
+            school_->rangg = static_cast<uint8_t>(rang.green());
+            school_->rangb = static_cast<uint8_t>(rang.blue());
+        }
+        for (const RoyxatKorinishi& r : royxatlar) {
+            QWidget* w = asosiyOynadan(mainWindow_, r.nomi);
+            if (!w || !r.fon) continue;
+            QPalette p = w->palette();
+            p.setColor(QPalette::Base, ColorDialog1);
+            w->setPalette(p);
+        }
+        yangirang = 0;
+        if (parametrlarniYozish) parametrlarniYozish();
+    }
+    // Back to idle even when the file could not be written: a timer left at 1 ms
+    // would wake the program a thousand times a second for nothing.
+    Timer1->setInterval(idleInterval);
+}
+
+void ListAppearance::qatorlarniBuyash(const QColor& shaxmat, bool yoqilgan) {
+    for (const RoyxatKorinishi& r : royxatlar) {
+        auto* v = qobject_cast<QAbstractItemView*>(asosiyOynadan(mainWindow_, r.nomi));
+        if (!v) continue;
+        v->setAlternatingRowColors(yoqilgan);
+        QPalette p = v->palette();
+        p.setColor(QPalette::AlternateBase, shaxmat);
+        v->setPalette(p);
+    }
+}
+
+void ListAppearance::Shrift1Click() {
+    if (shriftTanlash) {
+        if (auto f = shriftTanlash(FontDialog1)) FontDialog1 = *f;
+    } else {
+        bool ok = false;
+        const QFont f = QFontDialog::getFont(&ok, FontDialog1, mainWindow_);
+        if (ok) FontDialog1 = f;
+    }
+    FontDialog1Close();
+}
+
+void ListAppearance::FontDialog1Close() { sorov(true, false); }
+
+bool ListAppearance::ColorDialog1Execute() {
+    if (ColorDialog1Show) ColorDialog1Show();
+    std::optional<QColor> c;
+    if (rangTanlash) {
+        c = rangTanlash(ColorDialog1);
+    } else {
+        const QColor picked = QColorDialog::getColor(ColorDialog1, mainWindow_);
+        if (picked.isValid()) c = picked;
+    }
+    if (!c) return false;
+    ColorDialog1 = *c;
+    return true;
+}
+
+}  // namespace zenkora

@@ -1,0 +1,17 @@
+// The main window's menu command "Shrift": the list font.
+#include "ui/platform/platform.h"
+#include "ui/settings/list_appearance.h"
+#include "ui/mainwindow/main_window.h"
+
+namespace zenkora {
+
+void MainWindow::Shrift1Click() {
+    ListAppearance* lists = ListAppearance::of(this);
+    if (!lists) return;
+    platform().sounds.play(Sound::oynachiq);
+    // Closing the dialog, confirmed or not, asks for the refresh, which runs after it.
+    lists->Shrift1Click();
+    platform().sounds.play(Sound::ciqish);
+}
+
+}  // namespace zenkora

@@ -1,0 +1,50 @@
+#include "ui/settings/list_appearance_sort.h"
+
+#include <QLocale>
+#include <QTreeWidget>
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/settings/list_sort.h"
+
+namespace zenkora {
+
+namespace {
+
+// Takes the rows out, orders them stably (equal rows keep their order) and puts them back.
+void saralash(QTreeWidget* list, int data,
+              const std::function<int(const std::string&, const std::string&)>& solishtir) {
+    if (!list || data == 0) return;
+    const int ustun = saralashUstuni(data) + 1;
+    list->setSortingEnabled(false);
+    QTreeWidgetItem* joriy = list->currentItem();
+    std::vector<QTreeWidgetItem*> qatorlar;
+    while (list->topLevelItemCount() > 0) qatorlar.push_back(list->takeTopLevelItem(0));
+    std::vector<std::pair<std::string, QTreeWidgetItem*>> kalitlar;
+    kalitlar.reserve(qatorlar.size());
+    for (QTreeWidgetItem* it : qatorlar) kalitlar.emplace_back(it->text(ustun).toStdString(), it);
+    std::stable_sort(kalitlar.begin(), kalitlar.end(),
+                     [&](const auto& a, const auto& b) { return solishtir(a.first, b.first) < 0; });
+    for (auto& [kalit, it] : kalitlar) list->addTopLevelItem(it);
+    if (joriy) list->setCurrentItem(joriy);
+}
+
+}  // namespace
+
+SanaFormati mintaqaSanaFormati() {
+    return SanaFormati{QLocale::system().dateFormat(QLocale::ShortFormat).toStdString()};
+}
+
+void sonbilansaralash(QTreeWidget* list, int data) {
+    saralash(list, data, [data](const std::string& a, const std::string& b) { return sonbilanSolishtir(a, b, data); });
+}
+
+void sanabilansaralash(QTreeWidget* list, int data, const SanaFormati& format) {
+    saralash(list, data, [data, &format](const std::string& a, const std::string& b) {
+        return sanabilanSolishtir(a, b, format, data);
+    });
+}
+
+}  // namespace zenkora

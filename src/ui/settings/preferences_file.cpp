@@ -1,0 +1,108 @@
+#include "ui/settings/preferences_file.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryFile>
+
+#include "ui/settings/colours_window.h"
+#include "ui/settings/list_appearance.h"
+#include "ui/settings/settings_window.h"
+
+namespace zenkora {
+
+namespace {
+
+QColor rang(int32_t v) { return QColor(v & 0xFF, (v >> 8) & 0xFF, (v >> 16) & 0xFF); }
+int32_t qiymat(const QColor& c) { return rangQiymati(c.red(), c.green(), c.blue()); }
+
+bool yozsaBuladi(const QString& papka) {
+    if (papka.isEmpty() || !QFileInfo(papka).isDir()) return false;
+    QTemporaryFile sinov(QDir(papka).filePath(QStringLiteral("XXXXXX.sinov")));
+    return sinov.open();
+}
+
+}  // namespace
+
+QString parametrlarPapkasi(const QString& dasturPapka, const QString& sozlamaPapka) {
+    return yozsaBuladi(dasturPapka) ? dasturPapka : sozlamaPapka;
+}
+
+QString parametrlarFayli() {
+    const QString papka = parametrlarPapkasi(QCoreApplication::applicationDirPath(),
+                                             QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
+    return QDir(papka).filePath(QString::fromLatin1(parametrlarFaylNomi));
+}
+
+PreferencesFile::PreferencesFile(ColoursWindow* colours, SettingsWindow* settings, ListAppearance* lists)
+    : colours_(colours), settings_(settings), lists_(lists) {}
+
+Preferences PreferencesFile::joriy() const {
+    Preferences p;
+    if (colours_) {
+        p.fonRangi = qiymat(colours_->rang(ColoursWindow::birinchi));
+        for (int h = 0; h < holatlarSoni; ++h) p.ranglar[h] = qiymat(colours_->rang(ColoursWindow::birinchi + 1 + h));
+    }
+    if (lists_) p.shriftUlchami = lists_->FontDialog1.pointSize();
+    if (settings_) {
+        const InterfaceOptions& o = settings_->interfeys();
+        p.tovush = o.tovush;
+        p.uskunalarUslubi = o.uslub;
+        p.sahifaTepada = o.yuqorida;
+        p.miltillovchiKursorlar = o.miltillash;
+        p.yulliQatorlar = o.shaxmat;
+    }
+    return p;
+}
+
+void PreferencesFile::qullash(const Preferences& p) {
+    if (lists_) {
+        lists_->ColorDialog1 = rang(p.fonRangi);
+        if (p.shriftUlchami > 0) lists_->FontDialog1.setPointSize(p.shriftUlchami);
+    }
+    if (colours_) {
+        colours_->Shape[ColoursWindow::birinchi]->setRang(rang(p.fonRangi));
+        for (int h = 0; h < holatlarSoni; ++h) colours_->Shape[ColoursWindow::birinchi + 1 + h]->setRang(rang(p.ranglar[h]));
+    }
+    if (settings_) {
+        InterfaceOptions o;
+        o.tovush = p.tovush;
+        o.uslub = p.uskunalarUslubi;
+        o.yuqorida = p.sahifaTepada;
+        o.miltillash = p.miltillovchiKursorlar;
+        o.shaxmat = p.yulliQatorlar;
+        settings_->interfeysniKursat(o);
+    }
+}
+
+bool PreferencesFile::yozish() {
+    QDir().mkpath(QFileInfo(yul).absolutePath());
+    // The engine's own reason: a fresh QFile here would only ever say "Unknown error".
+    std::string sabab;
+    const Edition edition = settings_ ? settings_->texts().edition : Edition::uz;
+    if (faylgaYozish(yul.toStdString(), joriy(), &sabab, edition)) return true;
+    if (xatoXabari) xatoXabari(QString::fromStdString(sabab));
+    return false;
+}
+
+PreferencesFile::Natija PreferencesFile::uqish() {
+    if (!QFile::exists(yul)) return Natija::yuq;
+    Preferences p = joriy();
+    const std::optional<PreferencesRead> r = faylniUqish(yul.toStdString(), p);
+    if (!r) {
+        if (xatoXabari) xatoXabari(yul);
+        return Natija::buzuq;
+    }
+    qullash(p);
+    // What was read is in force at once: the controls never show other values than those used.
+    if (settings_) settings_->nastroyka();
+    if (!r->tuliq()) {
+        if (xatoXabari) xatoXabari(QStringLiteral("%1: %2").arg(yul, QString::number(r->qatorlar + 1)));
+        return Natija::buzuq;
+    }
+    if (lists_) lists_->sorov(true, true);
+    return Natija::uqildi;
+}
+
+}  // namespace zenkora

@@ -1,0 +1,129 @@
+#pragma once
+// The settings window: the school's data and working time, the interface
+// options and the builder's penalty weights. Its controls are a draft: OK puts
+// them in force (the school's settings, the weights and weeks in School, the
+// interface options here), closing without OK shows the values in force again.
+#include <QDialog>
+#include <array>
+#include <functional>
+
+#include "engine/school/school.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+class QTabWidget;
+class QToolButton;
+
+namespace zenkora {
+
+struct Platform;
+class ClassEditor;
+class TeacherEditor;
+class WindowSet;
+
+// The interface options, kept in the preferences file rather than the document.
+struct InterfaceOptions {
+    bool tovush = false;       // interface sounds
+    int uslub = 1;             // toolbar style: 1 large, 2 medium, 3 small
+    bool yuqorida = false;     // page indicators at the top (else at the bottom)
+    bool miltillash = true;    // blinking cursors
+    bool shaxmat = true;       // striped list rows
+    bool operator==(const InterfaceOptions&) const = default;
+};
+
+class SettingsWindow : public QDialog {
+    Q_OBJECT
+public:
+    explicit SettingsWindow(School& school, QWidget* parent = nullptr);
+    // As one of the program's window set: wired to the editors, the main window and the platform.
+    explicit SettingsWindow(WindowSet& w);
+    const Texts& texts() const { return school_.tx(); }
+
+    // Windows and services the settings drive; any of them may be absent.
+    void setEditors(ClassEditor* classEditor, TeacherEditor* teacherEditor);
+    void setMainWindow(QWidget* mainWindow) { mainWindow_ = mainWindow; }
+    void setPlatform(Platform* platform) { platform_ = platform; }
+    // Writes the preferences file (the colours window's writer).
+    void setPreferencesWriter(std::function<bool()> write) { writePreferences_ = std::move(write); }
+    // Asks for the deferred list font and colour refresh after the given milliseconds.
+    void setRefreshRequest(std::function<void(int)> request) { requestRefresh_ = std::move(request); }
+
+    // Shows the school's settings, weights and weeks in the controls (after a
+    // document is read, and when a change is abandoned). Out-of-range numbers
+    // that a document may hold are brought into range.
+    void maktabdanYuklash();
+    // Shows interface options in the controls (the preferences file's reader).
+    void interfeysniKursat(const InterfaceOptions& o);
+    // The interface options in force, and those the controls show.
+    const InterfaceOptions& interfeys() const { return amaldagi_; }
+    InterfaceOptions kursatilganInterfeys() const;
+    // The toolbar style the controls show: the one style button that is not flat.
+    int tugmachaUslubi() const;
+
+    // Puts the controls in force: the school's settings (marking the document
+    // changed when they differ), the weights and weeks, the interface options,
+    // the main window's toolbar, cursors and page indicators, the class
+    // editor's shift box and the overview's shift list.
+    void nastroyka();
+
+    // Selects the first page of both notebooks and shows the window.
+    void ochish();
+
+    // Controls, named as the rest of the program knows them.
+    QTabWidget* TabbedNotebook1 = nullptr;
+    QTabWidget* TabbedNotebook2 = nullptr;
+    QLineEdit *Edit1 = nullptr, *Edit2 = nullptr, *Edit3 = nullptr, *Edit4 = nullptr;
+    QComboBox* ComboBox1 = nullptr;
+    QComboBox* ComboBox2 = nullptr;
+    // SpinEdit[n] is the control named "SpinEdit<n>" (1..21); unused numbers stay null.
+    std::array<QSpinBox*, 22> SpinEdit{};
+    std::array<QToolButton*, 4> SpeedButton{};  // 1..3 toolbar style, 0 unused
+    QToolButton* SpeedButton4 = nullptr;        // close button
+    QCheckBox *CheckBox1 = nullptr, *CheckBox2 = nullptr, *CheckBox3 = nullptr;
+    QRadioButton *RadioButton1 = nullptr, *RadioButton2 = nullptr;
+    QPushButton* Button1 = nullptr;  // "Standart"
+    QPushButton* Button2 = nullptr;  // "Ok"
+
+signals:
+    // After the settings were put in force.
+    void nastroykaQilindi();
+
+public slots:
+    void Button2Click();
+    void Button1Click();
+    void SpeedButton4Click();
+    void SpinEdit1Change();
+    void SpinEdit2Change();
+    void SpinEdit6Change();
+    void uslubniTanlash(int uslub);
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void reject() override;  // Esc acts as OK
+
+private:
+    QWidget* atributlarSahifasi();
+    QWidget* interfeysSahifasi();
+    QWidget* jarimalarSahifasi();
+    QSpinBox* spin(int n, int min, int max, int value);
+    void standartIshVaqti();
+    void standartInterfeys();
+    void standartJarimalar();
+    void asosiyOynagaQullash();
+
+    School& school_;
+    QWidget* mainWindow_ = nullptr;
+    ClassEditor* classEditor_ = nullptr;
+    TeacherEditor* teacherEditor_ = nullptr;
+    Platform* platform_ = nullptr;
+    std::function<bool()> writePreferences_;
+    std::function<void(int)> requestRefresh_;
+    InterfaceOptions amaldagi_;
+};
+
+}  // namespace zenkora

@@ -1,0 +1,101 @@
+#pragma once
+#include <QDialog>
+#include <QWidget>
+#include <vector>
+
+#include "engine/school/school.h"
+#include "ui/platform/platform.h"
+
+namespace zenkora {
+
+class AboutWindow;
+class ClassEditor;
+class ClassNamePicker;
+class ColoursWindow;
+class CopyWizard;
+class LessonClassPicker;
+class LessonEditor;
+class LessonTimesWindow;
+class MainWindow;
+class PupilEditor;
+class RoomChoiceWindow;
+class RoomPicker;
+class SettingsWindow;
+class SplashWindow;
+class SubstitutionEditor;
+class TeacherEditor;
+class TransferWizard;
+class UnsavedChangesPrompt;
+
+// Shows a window that the window it is owned by waits for: Qt's window modality blocks
+// the owner (and the owner's owners) until this window closes, and never disables it,
+// so the window itself always takes keys and clicks. Every window that another one
+// waits for is opened through here; give it its owner when the window set makes it.
+void openOver(QDialog* window);
+
+// Every window of the program. They are all made once, at start, in this order, and from
+// then on only shown and hidden, never made again; the colours window comes last because
+// making it applies the interface preferences to windows that must already exist.
+//
+// Each window is owned by the window it opens over (the main window, or the editor whose
+// picker it is), so openOver can block that one. A window whose own class is still to
+// come is a plain dialog carrying its form name as objectName ("Form9"). To put a real
+// window in its place, change the member's type below and its one line in
+// WindowSet::WindowSet.
+class WindowSet {
+public:
+    explicit WindowSet(School& school);
+    ~WindowSet();
+    WindowSet(const WindowSet&) = delete;
+    WindowSet& operator=(const WindowSet&) = delete;
+
+    School& school;
+    Platform platform;
+
+    // Member                                    objectName  what it is
+    SplashWindow* splashWindow = nullptr;                // Form1   splash; the application's main window
+    MainWindow* mainWindow = nullptr;                    // Form2   main working window
+    ClassEditor* classEditor = nullptr;                  // Form3
+    TeacherEditor* teacherEditor = nullptr;              // Form4
+    QDialog* subjectEditor = nullptr;                    // Form5
+    QDialog* roomEditor = nullptr;                       // Form6
+    LessonEditor* lessonEditor = nullptr;                // Form7
+    QDialog* listEntryDialog = nullptr;                  // Form8
+    SettingsWindow* settingsWindow = nullptr;            // Form9
+    CopyWizard* copyWizard = nullptr;                    // Form10
+    LessonClassPicker* lessonClassPicker = nullptr;      // Form11  class picker of the lesson editor
+    RoomPicker* roomPicker = nullptr;                    // Form12
+    PupilEditor* pupilEditor = nullptr;                  // Form13
+    ClassNamePicker* classNamePicker = nullptr;          // Form14  class picker of the class editor
+    QDialog* curriculumUpdate = nullptr;                 // Form15
+    QDialog* standardCurriculumEditor = nullptr;         // Form16  state-standard curriculum editor
+    QDialog* hoursPopup = nullptr;                       // Form17
+    QDialog* builderWindow = nullptr;                    // Form18
+    UnsavedChangesPrompt* unsavedChangesPrompt = nullptr;  // Form21
+    RoomChoiceWindow* roomChoiceWindow = nullptr;        // Form22
+    QDialog* lockWizard = nullptr;                       // Form23
+    TransferWizard* transferWizard = nullptr;            // Form24
+    QDialog* checkReport = nullptr;                      // Form25
+    QDialog* changeConfirmation = nullptr;               // Form26
+    SubstitutionEditor* substitutionEditor = nullptr;    // Form28
+    QDialog* substitutionHelp = nullptr;                 // Form29
+    QDialog* printWizard = nullptr;                      // Form30
+    LessonTimesWindow* lessonTimesWindow = nullptr;      // Form20
+    AboutWindow* aboutWindow = nullptr;                  // Form31
+    ColoursWindow* coloursWindow = nullptr;              // Form32
+
+    // The windows in the order they were made.
+    const std::vector<QWidget*>& all() const { return all_; }
+
+private:
+    template <class W>
+    W* made(W* window) {
+        all_.push_back(window);
+        return window;
+    }
+    QDialog* placeholder(const char* name, QWidget* owner);
+
+    std::vector<QWidget*> all_;
+};
+
+}  // namespace zenkora

@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+
+#include "engine/editing/locks.h"
+#include "engine/grid/placement.h"
+#include "engine/lists/classes.h"
+#include "engine/lists/teachers.h"
+#include "grid_fixture.h"
+
+using namespace zenkora;
+using namespace zenkora::test;
+
+namespace {
+
+struct Maktab : GridMaktab {
+    explicit Maktab(Edition e = Edition::uz) : GridMaktab(e) {}
+    int c = sinf("7-A", 20);
+    int t1 = ustoz("Nazarov"), t2 = ustoz("Olimova"), t3 = ustoz("Qodirov");
+    int r20 = xona("20 joy", 20), r12 = xona("12", 30);
+    int f1 = fan("Fizika"), f2 = fan("Kimyo");
+
+    // The class's current settings with every period open.
+    SinfMalumot sinfi(int uquvchi) const {
+        SinfMalumot m;
+        m.uquvchisoni = uquvchi;
+        for (int kun = 1; kun <= kunlar; ++kun)
+            for (int soat = 1; soat <= soatlar; ++soat) m.ish.toq[kun][soat] = m.ish.juft[kun][soat] = true;
+        return m;
+    }
+    UstozMalumot ustozi() const {
+        UstozMalumot m;
+        m.ish = tuliqIshVaqti(6);
+        return m;
+    }
+};
+
+}  // namespace
+
+// Planned pupils per group against the seats of the room each placement sits in.
+TEST(ClassEdit, PlacementsInRoomsTooSmallForThePupilsPerGroup) {
+    struct Row {
+        int guruhlar;
+        int uquvchi;
+        bool ruyxatda;
+    };
+    const Row rows[] = {
+        {1, 20, false},
+        {1, 41, true},   // 41 pupils in a 20-seat room
+        {2, 41, false},  // 20.5 rounds to the even 20: the room suffices
+        {2, 43, true},   // 21.5 rounds to 22
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.uquvchi * 10 + r.guruhlar);
+        Maktab s;
+        int L = r.guruhlar == 1 ? s.dars(s.c, {{s.f1, s.t1, {s.r20}}})
+                                : s.dars(s.c, {{s.f1, s.t1, {s.r20}}, {s.f2, s.t2, {s.r12}}}, true);
+        darsniquyish(s, L, 0, 2, 3, 3);
+        const School oldin = s;
+        OzgarishRuyxati o = sinfTasiri(s, s.c, s.sinfi(r.uquvchi));
+        EXPECT_TRUE(s.sameData(oldin));  // the scan alone changes nothing (Cancel)
+        EXPECT_EQ(o.joylashuvlar, r.ruyxatda);
+        if (!r.ruyxatda) continue;
+        ASSERT_EQ(o.olibtashlash.size(), 1u);
+        EXPECT_EQ(o.qatorlar.at(2), "Seshanba, 3- soat, 7-A sinf, Nazarov, Fizika");
+        sinfTasiriniQullash(s, s.c, o, r.uquvchi);
+        sinfniSaqlash(s, s.c, s.sinfi(r.uquvchi));
+        EXPECT_EQ(s.darsbaza[L].quyilgan[1], 0);
+        yashil(s);
+    }
+}
+
+// Closing periods lists exactly the placements that stand there: one entry per placed
+// group, one for a lesson whose groups go together, none for an empty slot.
+TEST(ClassEdit, ClosedPeriodsListExactlyThePlacementsTheyRemove) {
+    Maktab s;
+    int weekly = s.dars(s.c, {{s.f1, s.t1, {s.r12}}});                           // Monday 1, both halves
+    int together = s.dars(s.c, {{s.f1, s.t1, {}}, {s.f2, s.t2, {}}, {s.f1, s.t3, {}}}, true);  // Monday 2
+    int split = s.dars(s.c, {{s.f1, s.t1, {}}, {s.f2, s.t2, {}}});              // Monday 3: group 1 only
+    int odd = s.dars(s.c, {{s.f2, s.t3, {}}});                                  // Monday 4 odd
+    darsniquyish(s, weekly, 0, 1, 1, 3);
+    darsniquyish(s, together, 0, 1, 2, 3);
+    darsniquyish(s, split, 1, 1, 3, 3);
+    darsniquyish(s, odd, 0, 1, 4, 1);
+    SinfMalumot m = s.sinfi(20);
+    m.ish.juft[1][1] = false;  // weekly lesson's even half closes: listed once, removed entirely
+    for (int p = 2; p <= 4; ++p) m.ish.toq[1][p] = m.ish.juft[1][p] = false;
+    OzgarishRuyxati o = sinfTasiri(s, s.c, m);
+    const std::vector<olibtashlashtype> kutilgan = {
+        {weekly, 1, 1, 1}, {together, 1, 2, 1}, {split, 1, 3, 1}, {odd, 1, 4, 1}};
+    EXPECT_EQ(o.olibtashlash, kutilgan);
+    const std::vector<std::string> qatorlar = {
+        "Quyidagi darslar jadvaldan olib tashlanmoqda:", "",
+        "Dushanba, 1- soat, 7-A sinf, Nazarov, Fizika",
+        "Dushanba, 2- soat, 7-A sinf, Nazarov, Fizika",
+        "Dushanba, 2- soat, 7-A sinf, Olimova, Kimyo",
+        "Dushanba, 2- soat, 7-A sinf, Qodirov, Fizika",
+        "Dushanba, 3- soat, 7-A sinf, Nazarov, Fizika",
+        "Dushanba, 4- soat, 7-A sinf, Qodirov, Kimyo"};
+    EXPECT_EQ(o.qatorlar, qatorlar);
+    sinfTasiriniQullash(s, s.c, o, 20);
+    sinfniSaqlash(s, s.c, m);
+    for (int L : {weekly, together, split, odd}) EXPECT_EQ(s.darsbaza[L].quyilgan[1], 0) << L;
+    yashil(s);
+}
+
+// A class can list far more than a hundred placements in one edit.
+TEST(ClassEdit, ClosingEveryPeriodListsHundredsOfPlacements) {
+    Maktab s;
+    for (int kun = 1; kun <= 6; ++kun)
+        for (int soat = 1; soat <= soatlar; ++soat) {
+            darsniquyish(s, s.dars(s.c, {{s.f1, s.t1, {}}}, false, 1), 0, kun, soat, 1);
+            darsniquyish(s, s.dars(s.c, {{s.f2, s.t2, {}}}, false, 1), 0, kun, soat, 2);
+        }
+    yashil(s);
+    SinfMalumot m = s.sinfi(20);
+    m.ish = IshVaqti{};
+    OzgarishRuyxati o = sinfTasiri(s, s.c, m);
+    EXPECT_EQ(o.olibtashlash.size(), 168u);
+    sinfTasiriniQullash(s, s.c, o, 20);
+    sinfniSaqlash(s, s.c, m);
+    for (int L = 1; L <= s.darssoni; ++L) EXPECT_EQ(s.darsbaza[L].quyilgan[1], 0);
+    yashil(s);
+}
+
+TEST(ClassEdit, AttachedRoomsTooSmallAreListedAndDetachedOnConfirm) {
+    Maktab s;
+    int L = s.dars(s.c, {{s.f1, s.t1, {s.r12, s.r20}}});
+    darsniquyish(s, L, 0, 1, 1, 3);  // placed in room "12" (30 seats)
+    s.xonabaza[s.r20].joysoni = 20;
+    OzgarishRuyxati o = sinfTasiri(s, s.c, s.sinfi(25));
+    EXPECT_FALSE(o.joylashuvlar);
+    EXPECT_TRUE(o.xonalar);
+    const std::vector<std::string> qatorlar = {
+        "", "Quyidagi darslarga biriktirilgan xonalarning joylari soni kamligi uchun",
+        "yuklamalardan xonalar olib tashlanmoqda:", "", "7-A sinf, Nazarov, Fizika, 20 joy"};
+    EXPECT_EQ(o.qatorlar, qatorlar);
+    sinfTasiriniQullash(s, s.c, o, 25);
+    EXPECT_EQ(s.darsbaza[L].guruhlar[1].biriktirilgan, 1);
+    EXPECT_EQ(s.darsbaza[L].guruhlar[1].xona[1], s.r12);
+    EXPECT_EQ(s.k(s.c, 1, 1).toqxona[1], s.r12);  // placements keep their rooms
+    yashil(s);
+}
+
+TEST(TeacherEdit, MethodicalDayListsTheLessonAndRemovesItOnConfirm) {
+    Maktab s;
+    int L = s.dars(s.c, {{s.f1, s.t1, {s.r12}}});
+    darsniquyish(s, L, 0, 2, 3, 3);
+    UstozMalumot m = s.ustozi();
+    m.uslubiykun[2] = true;
+    const School oldin = s;
+    OzgarishRuyxati o = ustozTasiri(s, s.t1, m);
+    EXPECT_TRUE(s.sameData(oldin));
+    EXPECT_EQ(o.olibtashlash, (std::vector<olibtashlashtype>{{L, 2, 3, 1}}));
+    EXPECT_EQ(o.qatorlar.back(), "Seshanba, 3 soat: 7-A -sinf, Fizika, 12");
+    olibtashlashniQullash(s, o.olibtashlash);
+    ustozniSaqlash(s, s.t1, "Nazarov", m);
+    EXPECT_EQ(s.darsbaza[L].quyilgan[1], 0);
+    yashil(s);
+}
+
+// One teacher teaching both groups of a lesson in the two halves of one period: each half
+// is its own entry, so nothing stays in the closed time.
+TEST(TeacherEdit, TwoGroupsOfOneLessonInTheTwoHalvesAreBothListed) {
+    Maktab s;
+    int L = s.dars(s.c, {{s.f1, s.t1, {}}, {s.f2, s.t1, {}}});
+    darsniquyish(s, L, 1, 4, 2, 1);
+    darsniquyish(s, L, 2, 4, 2, 2);
+    yashil(s);
+    UstozMalumot m = s.ustozi();
+    m.ish.toq[4][2] = m.ish.juft[4][2] = false;
+    OzgarishRuyxati o = ustozTasiri(s, s.t1, m);
+    EXPECT_EQ(o.olibtashlash, (std::vector<olibtashlashtype>{{L, 4, 2, 1}, {L, 4, 2, 2}}));
+    olibtashlashniQullash(s, o.olibtashlash);
+    ustozniSaqlash(s, s.t1, "Nazarov", m);
+    yashil(s);  // nothing left in non-working time
+}
+
+TEST(TeacherEdit, RussianLinesUseTheirOwnWords) {
+    Maktab s(Edition::ru);
+    int L = s.dars(s.c, {{s.f1, s.t1, {s.r12}}});
+    darsniquyish(s, L, 0, 1, 5, 1);
+    UstozMalumot m = s.ustozi();
+    m.ish.toq[1][5] = false;
+    EXPECT_EQ(ustozTasiri(s, s.t1, m).qatorlar.back(), "Понидельник, 5- час: 7-A -класс, Fizika, 12");
+}

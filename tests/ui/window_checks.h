@@ -1,0 +1,17 @@
+#pragma once
+#include <QApplication>
+#include <QDialog>
+#include <QWidget>
+
+// True when `window` is open over `owner` as the program opens it: it is the window that
+// takes the keys and clicks, and the owner waits behind Qt's modality without being
+// disabled (disabling the owner would disable its own windows with it).
+inline bool waitsOver(QWidget* owner, QWidget* window) {
+    return window->isVisible() && window->isEnabled() && window->windowModality() != Qt::NonModal &&
+           QApplication::activeModalWidget() == window && owner->isEnabled();
+}
+
+// Nothing is waited for any more and the owner takes keys again.
+inline bool backTo(QWidget* owner) {
+    return owner->isEnabled() && QApplication::activeModalWidget() == nullptr;
+}
