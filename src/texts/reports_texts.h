@@ -16,7 +16,34 @@ struct RuyxatHisobotMatni {
     std::array<std::string, 9> ustunlar;  // the header captions; the report knows how many it uses
 };
 
+// The print wizard's texts that depend on what a timetable report prints.
+struct ChopTuri {
+    std::string nomi;                  // the first page's caption and the tick-all box: "Sinflar"
+    std::array<std::string, 3> nima;   // what to print: all, several, the one shown
+    std::array<std::string, 2> kurinish;  // layouts 1 and 2
+    std::string panel3;                // the choice page's heading
+    std::string checkBox3;             // rooms column (rooms: subject names)
+    std::string checkBox4;             // teachers, subjects or teachers
+    std::string memo1;
+};
+
+struct ChopUstasiMatnlari {
+    std::string sarlavha, yopish;
+    std::array<std::string, 7> sahifalar;  // page captions 2..6 (1 is the kind's name)
+    std::string nima;                      // "what to print" group
+    std::string kurinish, kurinish0;       // layout group and its first item
+    std::string tanlanganlar;              // "Tanlanganlar:"
+    std::string parametrlar, checkBox2;
+    std::string ranglar;
+    std::array<std::string, 3> rangNomlari, rangNamunalari;
+    std::string chopKurinishi, rangli, oqQora;
+    std::string bichimTuri, html, word, excel, memo2;
+    std::string ortga, olga, chop, chiqish;
+    std::array<ChopTuri, 3> turlar;        // classes, teachers, rooms
+};
+
 struct ReportsTexts {
+    ChopUstasiMatnlari usta;
     // Report files in the documents folder, by print mode 1..15 (0 and 14 unused).
     std::array<std::string, 16> fayllar;
     // The Word copy of the teacher list keeps its own name in the Uzbek edition.

@@ -73,6 +73,54 @@ ReportsTexts reportsTextsUz() {
                   "uchun LibreOffice Writer va Calc dasturlarini o'rnating.";
     t.aylantirilmadi = "LibreOffice hisobotni Word hujjatiga aylantira olmadi: ";
     t.tanlanmadi = {" tanlanmadi-ku! Davom etish uchun avval ", "dan keraklarini tanlang."};
+    t.usta.sarlavha = "Chop etish ustasi";
+    t.usta.yopish = "Oynani yopish";
+    t.usta.sahifalar = {"", "", "Jadvallar", "Tanlov", "Parametrlar", "Rang", "Bichim"};
+    t.usta.nima = "Nimani chop etish kerak?";
+    t.usta.kurinish = "Jadval ko'rinishi";
+    t.usta.kurinish0 = "Xaftaning xar bir kuni aloxida jadvalda chiqsin";
+    t.usta.tanlanganlar = "Tanlanganlar:";
+    t.usta.parametrlar = "Jadval parametrlari";
+    t.usta.checkBox2 = "Darslarning boshlanish va tugash vaqtlarini chop etish";
+    t.usta.ranglar = "Jadval yo'laklari ranglari";
+    t.usta.rangNomlari = {"Sarlavxa rangi", "Sarlavxa osti rangi", "Qolgan qismlar rangi"};
+    t.usta.rangNamunalari = {"Dushanba", "Fan noni", "Matematika"};
+    t.usta.chopKurinishi = "Chop etish ko'rinishi";
+    t.usta.rangli = "Rangli";
+    t.usta.oqQora = "Oq-qora";
+    t.usta.bichimTuri = "Bichim turi";
+    t.usta.html = "HTML 4.0 (*.html)";
+    t.usta.word = "Microsoft Word 97/2000/XP (*.doc)";
+    t.usta.excel = "Microsoft Excel  97/2000/XP (*.xls)";
+    t.usta.memo2 = "Eslatma: Dastlabki ko'rinish bilan tanishish uchun <HTML 4.0 (*.html)> \nbandini tanlang.";
+    t.usta.ortga = "< Ortga";
+    t.usta.olga = "Olg'a >";
+    t.usta.chop = "Chop etish";
+    t.usta.chiqish = "Chiqish";
+    t.usta.turlar[0] = {"Sinflar",
+                        {"Barcha sinflarni chop etish", "Bir nechta sinfni chop etish", "Joriy sinfni chop etish"},
+                        {"Har bir sinf aloxida jadvalda chiqsin", "Barcha sinflar bitta jadvalda chiqsin"},
+                        "Chop etish uchun sinf tanlang",
+                        "Xonalarni ko'rsatish",
+                        "Ustozning Familiya I.Sh.ini ko'rsatish",
+                        "Jadvalining boshqa ko'rinishlari ro'yxatini <Ustozlar> va <Xonalar> saxifasida <Chop etish>buyrug'ini "
+                        "tanlash orqali hosil qilishingiz mumkin."};
+    t.usta.turlar[1] = {"Ustozlar",
+                        {"Barcha ustozlarni chop etish", "Bir nechta ustozni chop etish", "Joriy ustozni chop etish"},
+                        {"Har bir ustoz aloxida jadvalda chiqsin", "Barcha ustozlar bitta jadvalda chiqsin"},
+                        "Chop etish uchun ustoz tanlang",
+                        "Xonalarni ko'rsatish",
+                        "Fanning nomini ko'rsatish",
+                        "Jadvalining boshqa ko'rinishlari ro'yxatini <Sinflar> va <Xonalar> saxifasida <Chop etish>buyrug'ini "
+                        "tanlash orqali hosil qilishingiz mumkin."};
+    t.usta.turlar[2] = {"Xonalar",
+                        {"Barcha xonalarni chop etish", "Bir nechta xonani chop etish", "Joriy xonani chop etish"},
+                        {"Har bir xona aloxida jadvalda chiqsin", "Barcha xonalar bitta jadvalda chiqsin"},
+                        "Chop etish uchun xona tanlang",
+                        "Fanning nomini ko'rsatish",
+                        "Ustozning Familiya I.Sh. ni ko'rsatish",
+                        "Jadvalining boshqa ko'rinishlari ro'yxatini <Sinflar> va <Ustozlar> saxifasida <Chop etish>buyrug'ini "
+                        "tanlash orqali hosil qilishingiz mumkin."};
     return t;
 }
 

@@ -16,6 +16,7 @@
 #include "ui/mainwindow/main_window.h"
 #include "ui/settings/settings_window.h"
 #include "ui/mainwindow/splash_window.h"
+#include "ui/reports/print_wizard.h"
 #include "ui/documents/unsaved_changes_prompt.h"
 #include "ui/substitutions/substitution_editor.h"
 
@@ -63,7 +64,8 @@ WindowSet::WindowSet(School& s) : school(s) {
     changeConfirmation = made(placeholder("Form26", mainWindow));
     substitutionEditor = made(new SubstitutionEditor(mainWindow));
     substitutionHelp = made(placeholder("Form29", mainWindow));
-    printWizard = made(placeholder("Form30", mainWindow));
+    printWizard = made(new PrintWizard(school, platform, mainWindow));
+    mainWindow->printTugmalariniUlash();
     lessonTimesWindow = made(new LessonTimesWindow(*this));
     aboutWindow = made(new AboutWindow(*this));
     coloursWindow = made(new ColoursWindow(*this));

@@ -17,6 +17,7 @@ class LessonClassPicker;
 class LessonEditor;
 class LessonTimesWindow;
 class MainWindow;
+class PrintWizard;
 class PupilEditor;
 class RoomChoiceWindow;
 class RoomPicker;
@@ -79,7 +80,7 @@ public:
     QDialog* changeConfirmation = nullptr;               // Form26
     SubstitutionEditor* substitutionEditor = nullptr;    // Form28
     QDialog* substitutionHelp = nullptr;                 // Form29
-    QDialog* printWizard = nullptr;                      // Form30
+    PrintWizard* printWizard = nullptr;                  // Form30
     LessonTimesWindow* lessonTimesWindow = nullptr;      // Form20
     AboutWindow* aboutWindow = nullptr;                  // Form31
     ColoursWindow* coloursWindow = nullptr;              // Form32

@@ -40,13 +40,6 @@ void MainWindow::TabbedNotebook2Change(int) {}
 // Substitutions page.
 void MainWindow::ComboBox7Change() { hammasiniYoz(substitutionsPage->zamenlist->topLevelItemCount()); }
 
-// Printing.
-void MainWindow::SpeedButton10Click() {}
-void MainWindow::SpeedButton11Click() {}
-void MainWindow::SpeedButton19Click() {}
-void MainWindow::SpeedButton29Click() {}
-void MainWindow::SpeedButton50Click() {}
-void MainWindow::SpeedButton25Click() {}
-void MainWindow::SpeedButton49Click() {}
+// Printing: print_commands.cpp.
 
 }  // namespace zenkora

@@ -9,6 +9,7 @@
 
 #include "engine/school/name_compare.h"
 #include "ui/lists/class_editor.h"
+#include "ui/reports/print_wizard.h"
 #include "ui/lists/pupil_editor.h"
 #include "ui/load/copy_wizard.h"
 #include "ui/load/lesson_editor.h"
