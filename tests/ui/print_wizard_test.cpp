@@ -79,7 +79,7 @@ private slots:
         QCOMPARE(c.shownPage(), 5);
         QVERIFY(!c.button("Button1")->isEnabled());
         QTest::mouseClick(c.button("Button2"), Qt::LeftButton);
-        QTest::mouseClick(c.button("Button4"), Qt::LeftButton);
+        QTest::keyClick(&c.usta, Qt::Key_Escape);  // starts the report on the format page
 
         const QString path = c.dir.filePath("Hujjatlar/Ustozlar_ruyxati.html");
         QCOMPARE(c.opened, QList<QUrl>{QUrl::fromLocalFile(path)});

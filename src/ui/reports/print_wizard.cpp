@@ -9,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -245,6 +246,16 @@ bool PrintWizard::eventFilter(QObject* o, QEvent* e) {
             return true;
         }
     return QDialog::eventFilter(o, e);
+}
+
+void PrintWizard::keyPressEvent(QKeyEvent* e) {
+    // On the format page "Chop etish" is both the default and the cancel button: Escape
+    // starts the report there as Enter does.
+    if (e->key() == Qt::Key_Escape && holat_.chop) {
+        Button4Click();
+        return;
+    }
+    QDialog::keyPressEvent(e);
 }
 
 void PrintWizard::sahifaniKursat() {
