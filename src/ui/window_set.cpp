@@ -27,6 +27,7 @@
 #include "ui/mainwindow/main_window.h"
 #include "ui/settings/settings_window.h"
 #include "ui/mainwindow/splash_window.h"
+#include "ui/reports/print_wizard.h"
 #include "ui/documents/unsaved_changes_prompt.h"
 #include "ui/substitutions/substitution_editor.h"
 #include "ui/substitutions/substitution_help.h"
@@ -76,7 +77,8 @@ WindowSet::WindowSet(School& s) : school(s) {
     substitutionEditor = made(new SubstitutionEditor(school, &platform, mainWindow));
     substitutionHelp = made(new SubstitutionHelp(school, &platform, mainWindow));
     QObject::connect(substitutionEditor, &SubstitutionEditor::saved, mainWindow, &MainWindow::ComboBox7Change);
-    printWizard = made(placeholder("Form30", mainWindow));
+    printWizard = made(new PrintWizard(school, platform, mainWindow));
+    mainWindow->printTugmalariniUlash();
     lessonTimesWindow = made(new LessonTimesWindow(*this));
     aboutWindow = made(new AboutWindow(*this));
     coloursWindow = made(new ColoursWindow(*this));

@@ -19,6 +19,7 @@ class LessonEditor;
 class LessonTimesWindow;
 class LockWizard;
 class MainWindow;
+class PrintWizard;
 class PupilEditor;
 class RoomChoiceWindow;
 class RoomPicker;
@@ -83,7 +84,7 @@ public:
     QDialog* changeConfirmation = nullptr;               // Form26
     SubstitutionEditor* substitutionEditor = nullptr;    // Form28
     SubstitutionHelp* substitutionHelp = nullptr;        // Form29
-    QDialog* printWizard = nullptr;                      // Form30
+    PrintWizard* printWizard = nullptr;                  // Form30
     LessonTimesWindow* lessonTimesWindow = nullptr;      // Form20
     AboutWindow* aboutWindow = nullptr;                  // Form31
     ColoursWindow* coloursWindow = nullptr;              // Form32

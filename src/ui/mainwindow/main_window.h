@@ -131,6 +131,8 @@ public slots:
     // Printing: Eksport1Click runs Chopetish1Click, which runs the current page's launcher.
     virtual void Eksport1Click();
     virtual void Chopetish1Click();
+    // Connects the print buttons of the pages to their launchers (print_commands.cpp).
+    void printTugmalariniUlash();
     // Settings menu.
     virtual void Sozlash2Click();
     virtual void Vaqt1Click();

@@ -41,13 +41,6 @@ void MainWindow::ComboBox6Change() { timetablePage->ComboBox6Change(); }
 // Substitutions page.
 void MainWindow::ComboBox7Change() { hammasiniYoz(substitutionsPage->ComboBox7Change()); }
 
-// Printing.
-void MainWindow::SpeedButton10Click() {}
-void MainWindow::SpeedButton11Click() {}
-void MainWindow::SpeedButton19Click() {}
-void MainWindow::SpeedButton29Click() {}
-void MainWindow::SpeedButton50Click() {}
-void MainWindow::SpeedButton25Click() {}
-void MainWindow::SpeedButton49Click() {}
+// Printing: print_commands.cpp.
 
 }  // namespace zenkora

@@ -12,6 +12,7 @@
 #include "ui/editing/lock_wizard_window.h"
 #include "ui/lists/class_editor.h"
 #include "ui/lists/subject_editor.h"
+#include "ui/reports/print_wizard.h"
 #include "ui/lists/pupil_editor.h"
 #include "ui/load/copy_wizard.h"
 #include "ui/load/lesson_editor.h"

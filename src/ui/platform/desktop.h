@@ -21,6 +21,9 @@ public:
     bool open(const QUrl& url) const { return opener_(url); }
     bool openFile(const QString& path) const;
 
+    // Starts a program detached, its arguments passed as they are.
+    bool launch(const QString& program, const QStringList& arguments) const { return launcher_(program, arguments); }
+
     // Starts a second instance of this program on a document.
     bool startSecondInstance(const QString& documentPath) const;
 

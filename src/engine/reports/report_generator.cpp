@@ -1,0 +1,82 @@
+#include "engine/reports/report_generator.h"
+
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+#include "engine/document/cp1251.h"
+#include "engine/reports/list_reports.h"
+#include "engine/reports/timetable_reports.h"
+
+namespace zenkora {
+
+namespace fs = std::filesystem;
+
+bool chopturiBormi(int chopturi) { return (chopturi >= 1 && chopturi <= 13) || chopturi == chop::tarifikatsiya; }
+bool jadvalHisobotimi(int chopturi) { return chopturi >= chop::sinfJadvali && chopturi <= chop::xonaJadvali; }
+
+std::string hisobotFayli(const School& s, int chopturi) {
+    return chopturiBormi(chopturi) ? s.tx().reports.fayllar[static_cast<std::size_t>(chopturi)] : std::string();
+}
+
+std::string wordNusxaFayli(const School& s, int chopturi) {
+    if (!chopturiBormi(chopturi)) return {};
+    if (chopturi == chop::ustozlar) return s.tx().reports.ustozlarWordNusxa;
+    const std::string fayl = hisobotFayli(s, chopturi);
+    return fayl.substr(0, fayl.size() - std::string_view(".html").size()) + "1.doc";
+}
+
+Hisobot hisobotTuz(const School& s, const HisobotSorovi& r, const Gauge& gauge) {
+    Hisobot h;
+    if (!chopturiBormi(r.chopturi)) return h;
+    h.fayl = hisobotFayli(s, r.chopturi);
+    h.wordNusxa = wordNusxaFayli(s, r.chopturi);
+    HisobotMatni out(gauge);
+    const Rangkodlar k = rangkodlar(r.ranglar, r.oqQora);
+    if (jadvalHisobotimi(r.chopturi))
+        jadvalHisoboti(out, s, r, k);
+    else
+        ruyxatHisoboti(out, s, r, k);
+    h.matn = out.olish();
+    return h;
+}
+
+YozishNatija hisobotniYozish(const std::string& papka, const Hisobot& h) {
+    YozishNatija n;
+    std::error_code ec;
+    const fs::path dir = fs::absolute(fs::path(papka), ec);
+    if (ec || h.fayl.empty()) {
+        n.xato = ec ? ec.message() : "no report";
+        return n;
+    }
+    const fs::path yul = dir / fs::path(h.fayl);
+    n.yul = yul.string();
+    fs::create_directories(dir, ec);
+    if (ec) {
+        n.xato = ec.message();
+        return n;
+    }
+    // Written beside the old file and renamed over it, so a failed write leaves no half report.
+    const fs::path vaqtincha = dir / fs::path(h.fayl + ".tmp");
+    {
+        std::ofstream f(vaqtincha, std::ios::binary | std::ios::trunc);
+        const std::string bytes = utf8ToCp1251(h.matn);
+        if (f) f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        f.close();
+        if (!f) {
+            fs::remove(vaqtincha, ec);
+            n.xato = std::make_error_code(std::errc::io_error).message();
+            return n;
+        }
+    }
+    fs::rename(vaqtincha, yul, ec);
+    if (ec) {
+        n.xato = ec.message();
+        fs::remove(vaqtincha, ec);
+        return n;
+    }
+    n.yozildi = true;
+    return n;
+}
+
+}  // namespace zenkora

@@ -1,0 +1,167 @@
+// The print launchers of the pages: each sets the report kind, hands the print wizard the
+// rows its list shows, and opens the wizard over this window, which waits meanwhile.
+#include <QCollator>
+#include <QComboBox>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <algorithm>
+
+#include "engine/reports/school_rows.h"
+#include "ui/grid/timetable_page.h"
+#include "ui/lists/lists_page.h"
+#include "ui/load/load_page.h"
+#include "ui/mainwindow/main_window.h"
+#include "ui/reports/print_wizard.h"
+#include "ui/substitutions/substitutions_page.h"
+#include "ui/window_set.h"
+
+namespace zenkora {
+
+namespace {
+
+// The rows of a list as shown, top to bottom, each with its first `ustunlar` columns.
+KuringanQatorlar qatorlar(const QTreeWidget* list, int ustunlar) {
+    KuringanQatorlar out;
+    for (int i = 0; i < list->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* item = list->topLevelItem(i);
+        std::vector<std::string> row;
+        for (int c = 0; c < ustunlar; ++c) row.push_back(item->text(c).toStdString());
+        out.push_back(std::move(row));
+    }
+    return out;
+}
+
+KuringanQatorlar kataklar(const QTableWidget* grid) {
+    KuringanQatorlar out;
+    for (int r = 0; r < grid->rowCount(); ++r) {
+        std::vector<std::string> row;
+        for (int c = 0; c < grid->columnCount(); ++c) {
+            const QTableWidgetItem* item = grid->item(r, c);
+            row.push_back(item ? item->text().toStdString() : std::string());
+        }
+        out.push_back(std::move(row));
+    }
+    return out;
+}
+
+// The record of a table whose name is the text shown, 0 when none.
+template <class Names>
+int nomBilan(const QString& shown, int soni, Names nomi) {
+    for (int i = 1; i <= soni; ++i)
+        if (QString::fromStdString(nomi(i)) == shown) return i;
+    return 0;
+}
+
+}  // namespace
+
+void MainWindow::printTugmalariniUlash() {
+    const std::pair<QToolButton*, void (MainWindow::*)()> tugmalar[] = {
+        {listsPage->SpeedButton11, &MainWindow::SpeedButton11Click},
+        {loadPage->SpeedButton10, &MainWindow::SpeedButton10Click},
+        {timetablePage->SpeedButton19, &MainWindow::SpeedButton19Click},
+        {timetablePage->SpeedButton29, &MainWindow::SpeedButton29Click},
+        {timetablePage->SpeedButton50, &MainWindow::SpeedButton50Click},
+        {timetablePage->SpeedButton25, &MainWindow::SpeedButton25Click},
+        {substitutionsPage->SpeedButton49, &MainWindow::SpeedButton49Click}};
+    for (const auto& [tugma, launcher] : tugmalar)
+        if (tugma) connect(tugma, &QToolButton::clicked, this, launcher);
+}
+
+void MainWindow::SpeedButton11Click() {
+    if (!windows_) return;
+    HisobotSorovi r;
+    const int chopturi = listsPage->TabSet1->currentIndex() + 1;
+    if (chopturi == chop::uquvchilar) r.uquvchilar = qatorlar(listsPage->uquvchilist, 7);
+    windows_->printWizard->ruyxatUchun(chopturi, std::move(r));
+    openOver(windows_->printWizard);
+}
+
+void MainWindow::SpeedButton10Click() {
+    if (!windows_) return;
+    HisobotSorovi r;
+    int chopturi = 0;
+    switch (loadPage->TabSet2->currentIndex()) {
+    case 0:
+        chopturi = chop::uquvReja;
+        r.reja = kataklar(loadPage->reja);
+        break;
+    case 1:
+        // The three groupings print the same report from the rows shown.
+        chopturi = chop::darslarSinf;
+        r.darslar = qatorlar(loadPage->syuk, 12);
+        break;
+    case 2: {
+        chopturi = chop::tarifikatsiya;
+        const School& s = school_;
+        const int shown = nomBilan(loadPage->ComboBox9->currentText(), s.ustozsoni,
+                                   [&](int i) { return s.ustozbaza[static_cast<std::size_t>(i)].familiya; });
+        // The class order of the lesson list's class filter: alphabetical.
+        std::vector<int> tartib(static_cast<std::size_t>(std::max(0, s.sinfsoni)));
+        for (int i = 0; i < s.sinfsoni; ++i) tartib[static_cast<std::size_t>(i)] = i + 1;
+        QCollator collator;
+        std::stable_sort(tartib.begin(), tartib.end(), [&](int a, int b) {
+            return collator.compare(QString::fromStdString(s.sinfbaza[static_cast<std::size_t>(a)].nomi),
+                                    QString::fromStdString(s.sinfbaza[static_cast<std::size_t>(b)].nomi)) < 0;
+        });
+        r.tarifikatsiya = yuklamaVaraqasi(s, shown ? shown : ustoztanlov, s.yuklamaXaftalari.xaftalar, tartib);
+        break;
+    }
+    default: return;
+    }
+    windows_->printWizard->ruyxatUchun(chopturi, std::move(r));
+    openOver(windows_->printWizard);
+}
+
+void MainWindow::SpeedButton49Click() {
+    if (!windows_) return;
+    HisobotSorovi r;
+    r.almashtirishlar = qatorlar(substitutionsPage->zamenlist, 8);
+    windows_->printWizard->ruyxatUchun(chop::almashtirishlar, std::move(r));
+    openOver(windows_->printWizard);
+}
+
+namespace {
+
+void jadvalOchish(MainWindow& w, int chopturi) {
+    const School& s = w.school();
+    TimetablePage& p = *w.timetablePage;
+    int joriy = 0;
+    if (chopturi == chop::sinfJadvali)
+        joriy = nomBilan(p.ComboBox4->currentText(), s.sinfsoni,
+                         [&](int i) { return s.sinfbaza[static_cast<std::size_t>(i)].nomi; });
+    else if (chopturi == chop::ustozJadvali)
+        joriy = nomBilan(p.ComboBox5->currentText(), s.ustozsoni,
+                         [&](int i) { return s.ustozbaza[static_cast<std::size_t>(i)].familiya; });
+    else
+        joriy = nomBilan(p.ComboBox8->currentText(), s.xonasoni,
+                         [&](int i) { return s.xonabaza[static_cast<std::size_t>(i)].nomi; });
+    w.windows()->printWizard->jadvalUchun(chopturi, joriy);
+    openOver(w.windows()->printWizard);
+}
+
+}  // namespace
+
+void MainWindow::SpeedButton19Click() {
+    if (windows_) jadvalOchish(*this, chop::sinfJadvali);
+}
+void MainWindow::SpeedButton29Click() {
+    if (windows_) jadvalOchish(*this, chop::ustozJadvali);
+}
+void MainWindow::SpeedButton50Click() {
+    if (windows_) jadvalOchish(*this, chop::xonaJadvali);
+}
+
+// The school overview prints the rows it shows: teachers (item 0) or classes (item 1). It
+// opens over this window like the other launchers, so nothing can change between the
+// wizard's steps.
+void MainWindow::SpeedButton25Click() {
+    if (!windows_) return;
+    const int rows = timetablePage->ComboBox6->currentIndex();
+    if (rows == 0) jadvalOchish(*this, chop::ustozJadvali);
+    if (rows == 1) jadvalOchish(*this, chop::sinfJadvali);
+}
+
+}  // namespace zenkora
