@@ -27,9 +27,9 @@ using namespace zenkora::fixture;
 namespace {
 
 // Distinct swatch colours for the six states, so every probe tells them apart.
-const QColor stateColour[holatlarSoni] = {QColor(120, 120, 120), QColor(255, 255, 190), QColor(150, 190, 255),
+const QColor stateColour[katakHolatlariSoni] = {QColor(120, 120, 120), QColor(255, 255, 190), QColor(150, 190, 255),
                                            QColor(140, 240, 140), QColor(250, 140, 140), QColor(250, 190, 90)};
-constexpr int stateSwatch[holatlarSoni] = {7, 6, 8, 10, 9, 11};
+constexpr int stateSwatch[katakHolatlariSoni] = {7, 6, 8, 10, 9, 11};
 
 // The mid-size school on the timetable page, with a probe class and three probe teachers
 // whose cells each test sets up.
@@ -63,7 +63,7 @@ struct Jadval : Dastur {
         xona = school.yangiXona();
         school.xonabaza[xona].nomi = "S-1";
         auto* colours = windows.coloursWindow;
-        for (int i = 0; i < holatlarSoni; ++i) colours->Shape[static_cast<std::size_t>(stateSwatch[i])]->setRang(stateColour[i]);
+        for (int i = 0; i < katakHolatlariSoni; ++i) colours->Shape[static_cast<std::size_t>(stateSwatch[i])]->setRang(stateColour[i]);
     }
     int dars(std::initializer_list<std::pair<int, int>> groups, bool together, int halfHours) {
         const int L = school.yangiDars();

@@ -14,7 +14,7 @@
 namespace zenkora {
 
 // Cell states; the window reads each state's colour from the colours window at paint time.
-enum Holat : uint8_t {
+enum KatakHolati : uint8_t {
     holatIshEmas = 0,   // not working time of the class or teacher
     holatIsh = 1,       // working time, and every segment that shows lessons
     holatUslubiy = 2,   // the teacher's methodical day
@@ -22,7 +22,7 @@ enum Holat : uint8_t {
     holatBand = 4,      // the teacher teaches another lesson there
     holatXonaBand = 5,  // the attached rooms are taken
 };
-inline constexpr int holatlarSoni = 6;
+inline constexpr int katakHolatlariSoni = 6;
 
 // Segments: 0..5 full height, 6..11 the upper (odd-week) strip, 12..17 the lower
 // (even-week) strip; within each: whole, left half, right half, left, middle, right third.

@@ -48,15 +48,18 @@ std::string kunSarlavhasi(const School& s, int kun, std::pair<int, int> m) {
     return t;
 }
 
-std::string soatMatni(int yarim) {
+namespace {
+// Half-hours as hours: 3 gives "1,5", 4 gives "2".
+std::string yarimlarMatni(int yarim) {
     std::string t = std::to_string(yarim / 2);
     if (yarim % 2 != 0) t.append(",5");
     return t;
 }
+}  // namespace
 
 std::string quyilganMatni(int quyilgan, int haftasoat) {
-    std::string t = soatMatni(quyilgan);
-    t.append(1, '/').append(soatMatni(haftasoat));
+    std::string t = yarimlarMatni(quyilgan);
+    t.append(1, '/').append(yarimlarMatni(haftasoat));
     return t;
 }
 

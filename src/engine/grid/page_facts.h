@@ -18,8 +18,6 @@ std::pair<int, int> kunMurakkabligi(const School& s, int sinf, int kun);
 // "Dushanba - 23/19", or "Dushanba - 23" when both weeks sum alike.
 std::string kunSarlavhasi(const School& s, int kun, std::pair<int, int> murakkablik);
 
-// Half-hours as hours: 3 gives "1,5", 4 gives "2".
-std::string soatMatni(int yarimSoat);
 // Placed over required: "0,5/1,5".
 std::string quyilganMatni(int quyilgan, int haftasoat);
 

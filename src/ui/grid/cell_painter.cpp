@@ -44,7 +44,7 @@ void CellPainter::paint(QPainter& p, QPoint origin, int katakeni, const KatakRas
     for (const Bulak& b : r) {
         const Tortburchak t = bulakChegarasi(b.segment, katakeni);
         if (t.ung <= t.chap) continue;
-        const QColor& rang = ranglar[std::min<std::size_t>(b.holat, holatlarSoni - 1)];
+        const QColor& rang = ranglar[std::min<std::size_t>(b.holat, katakHolatlariSoni - 1)];
         const QRect box(origin.x() + t.chap, origin.y() + t.yuqori, t.ung - t.chap, t.past - t.yuqori);
         if (!shaffof(rang)) p.fillRect(box, rang);
         p.setPen(chegaraRangi);

@@ -14,7 +14,7 @@ class QPainter;
 namespace zenkora {
 
 // The six state colours, read from the colours window at paint time.
-using HolatRanglari = std::array<QColor, holatlarSoni>;
+using HolatRanglari = std::array<QColor, katakHolatlariSoni>;
 
 class CellPainter {
 public:

@@ -31,7 +31,7 @@ namespace {
 
 // Swatches of the six cell states: not working, working, methodical day, current
 // lesson, busy, attached rooms busy.
-constexpr int holatSwatch[holatlarSoni] = {7, 6, 8, 10, 9, 11};
+constexpr int holatSwatch[katakHolatlariSoni] = {7, 6, 8, 10, 9, 11};
 constexpr int tuliqSwatch = 4, tuliqEmasSwatch = 5;
 
 // The lesson and group of a side-list row: the record number and the group column.
@@ -48,7 +48,7 @@ QColor TimetablePage::swatch(int shape) const { return swatch_ ? swatch_(shape) 
 
 HolatRanglari TimetablePage::holatRanglari() const {
     HolatRanglari r;
-    for (int i = 0; i < holatlarSoni; ++i) r[static_cast<std::size_t>(i)] = swatch(holatSwatch[i]);
+    for (int i = 0; i < katakHolatlariSoni; ++i) r[static_cast<std::size_t>(i)] = swatch(holatSwatch[i]);
     return r;
 }
 
