@@ -297,9 +297,9 @@ private slots:
         s.school.uzgardi = 0;
         rightPress(g, s.mid(g, 2, 2, 5));
         p.PopupMenu2->hide();
+        QCoreApplication::processEvents();
         QVERIFY(p.tanlangan.bor());
-        QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
-        QApplication::sendEvent(g, &del);
+        QTest::keyClick(g, Qt::Key_Delete);
         QCOMPARE(s.k(2, 2).toqdars[1], 0);
         QCOMPARE(s.u(2, 2).toqdars, 0);
         QCOMPARE(s.x(s.xonaA, 2, 2).toqdars, 0);
