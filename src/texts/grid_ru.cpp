@@ -30,6 +30,9 @@ GridTexts gridTextsRu() {
     t.xonalarniKorsatish = "Показать кабинеты";
     t.taxrirlash = "Изменить";
     t.oynaniYoyish = "Развернуть окно";
+    t.darsniOchirish = "Удалить урок";
+    t.xonaniTanlash = "Выбрать кабинет";
+    t.ornigaQuyish = "Заменить";
     return t;
 }
 

@@ -33,6 +33,10 @@ struct GridTexts {
     std::string taxrirlash;
     std::string oynaniYoyish;             // hint of the expand buttons
     std::string navbatYorligi, turiYorligi;  // labels of the overview's shift and kind boxes
+    // The lesson popup menu of the class and teacher grids.
+    std::string darsniOchirish;
+    std::string xonaniTanlash;
+    std::string ornigaQuyish;
 };
 
 GridTexts gridTextsUz();

@@ -28,6 +28,9 @@ GridTexts gridTextsUz() {
     t.xonalarniKorsatish = "Xonalarni ko'rsatish";
     t.taxrirlash = "Taxrirlash";
     t.oynaniYoyish = "Oynani yoyish";
+    t.darsniOchirish = "Darsni o'chirish";
+    t.xonaniTanlash = "Xonani tanlash";
+    t.ornigaQuyish = "O'rniga qo'yish";
     return t;
 }
 

@@ -348,7 +348,7 @@ private slots:
                 QCOMPARE(statusText(j.mainWindow), s.status);
                 QCOMPARE(p.drag.xaftaturi, s.slot == 11 ? 1 : s.slot == 10 ? 2 : s.slot == 12 ? 3 : 0);
             }
-            sendMouse(listPort, QEvent::MouseButtonRelease, over(1, 1, 5), Qt::NoButton);
+            sendMouse(listPort, QEvent::MouseButtonRelease, press, Qt::NoButton);  // back over the list: nothing placed
             QVERIFY(!p.drag.davomEtmoqda());
             QCOMPARE(cursors.screenSlot(), 0);
         };

@@ -36,13 +36,18 @@ struct GridDrag {
     int overlayGuruh = 0;
     // Where a button was last pressed on a grid (bosishx, bosishy).
     int bosishx = 0, bosishy = 0;
-    // The last verdict's half kind (1, 2, 3) or 0 for refused: the drop reads it back.
+    // The last verdict's half kind (1, 2, 3) or 0 for refused, shown while moving; the
+    // release asks the verdict again for the cell it lands on.
     int xaftaturi = 0;
+    // The source of a move inside a grid: what the press picked, and where.
+    int eskiKun = 0, eskiSoat = 0;
+    int eskiXafta = 0;    // 1 odd, 2 even, 3 both
+    int sudrashturi = 0;  // 1: one half moves; 2: both halves move
 
     bool davomEtmoqda() const { return turi != Turi::yuq; }
     bool overlayOn(const QTableWidget* grid) const { return overlayGrid == grid && overlayDars != 0; }
     void overlayniUchir() { overlayGrid = nullptr, overlayDars = overlayGuruh = 0; }
-    void tugat() { turi = Turi::yuq, xaftaturi = 0; }
+    void tugat() { turi = Turi::yuq, xaftaturi = 0, sudrashturi = 0; }
 };
 
 }  // namespace zenkora

@@ -137,6 +137,9 @@ void TimetablePage::wire() {
     connect(axrirlash1, &QAction::triggered, this, &TimetablePage::umumiyrDblClick);
     umumiyr->setColumnWidth(0, 28);
     HeaderControl1SectionResize(0);
+
+    tashlashniUlash();
+    popupniQurish();
 }
 
 void TimetablePage::TabbedNotebook2Change(int page, int sinf, int ustoz) {
@@ -223,7 +226,8 @@ int TimetablePage::darsniquyishmumkinmi(QTableWidget* grid, QPoint pos) {
     const darstype* d = darsi(*school_, drag.dars);
     if (!hit.ichida || !d || drag.guruh < 1 || drag.guruh > maxGuruh) return 0;
     const auto g = static_cast<std::size_t>(drag.guruh);
-    const int turi = joylashTuri(d->haftasoat[g] - d->quyilgan[g]);
+    // A lesson from a list goes by what it still lacks; a moved one as it was picked.
+    const int turi = drag.turi == GridDrag::Turi::ruyxatdan ? joylashTuri(d->haftasoat[g] - d->quyilgan[g]) : drag.sudrashturi;
     if (turi == 0) return 0;  // nothing left to place: the cursor keeps its shape
     emit statusText(0, QString());
     const Verdikt v = zenkora::darsniquyishmumkinmi(*school_, drag.dars, drag.guruh, hit.kun, hit.soat, hit.y, turi);
@@ -250,6 +254,9 @@ void TimetablePage::ruyxatdanSudrash(QPoint globalPos) {
 }
 
 bool TimetablePage::eventFilter(QObject* watched, QEvent* event) {
+    if (school_)
+        for (QTableWidget* grid : {sinfr, ustozr})
+            if (watched == grid->viewport() || watched == grid) return gridHodisasi(grid, event) || QWidget::eventFilter(watched, event);
     QTreeWidget* list = watched == sinfj->viewport() ? sinfj : watched == ustozj->viewport() ? ustozj : nullptr;
     if (!list || !school_) return QWidget::eventFilter(watched, event);
     switch (event->type()) {
@@ -272,11 +279,11 @@ bool TimetablePage::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonRelease:
         if (dragList_ == list) {
             dragList_ = nullptr;
-            if (drag.davomEtmoqda()) {
-                // The drop itself belongs to the editing tools; the verdict ends here.
-                drag.tugat();
-                if (cursors_) cursors_->setScreenSlot(CursorSlots::standart);
-                list->viewport()->unsetCursor();
+            // Whatever the pointer is over, the release ends the drag; it drops only onto
+            // a cell the verdict takes again there.
+            if (drag.turi == GridDrag::Turi::ruyxatdan) {
+                ruyxatdanTashlash(list, static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
+                return true;  // the list's rows were written anew
             }
         }
         break;

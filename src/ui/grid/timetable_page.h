@@ -15,6 +15,8 @@ class QHeaderView;
 class QAction;
 class QLabel;
 class QMenu;
+class QMouseEvent;
+class QEvent;
 class QSplitter;
 class QTabBar;
 class QTabWidget;
@@ -85,6 +87,11 @@ public:
     QMenu* PopupMenu4 = nullptr;
     QAction *Xonalarniberkitish1 = nullptr, *Xonalarnikorsatish1 = nullptr, *axrirlash1 = nullptr;
 
+    // The lesson popup menu of the class and teacher grids.
+    QMenu* PopupMenu2 = nullptr;
+    QAction *Ochirish2 = nullptr, *Xonanialmashtirish1 = nullptr, *Darsniqotirish1 = nullptr,
+            *Darsniboshatirsh1 = nullptr, *Almashtirish1 = nullptr;
+
     // Writes the day and period headers of the three week grids.
     void writeGridHeaders(const Texts& tx);
 
@@ -107,6 +114,24 @@ public:
     // The drag-over verdict for the cell of `grid` under `pos` (viewport coordinates):
     // sets the cursor slot and the status text. Returns the half kind or 0.
     int darsniquyishmumkinmi(QTableWidget* grid, QPoint pos);
+    // The lesson picked by the last press on the class or teacher grid, and where.
+    struct Tanlangan {
+        const QTableWidget* grid = nullptr;
+        int dars = 0, guruh = 0, xafta = 0, kun = 0, soat = 0, bosishy = 0;
+        bool bor() const { return grid && dars != 0 && guruh != 0; }
+    };
+    Tanlangan tanlangan;
+    // The popup commands on the picked lesson.
+    void Ochirish2Click();
+    void darsniQulflashClick(bool qulf);
+    // The lock and clear buttons of the class and teacher pages.
+    void sinfniQulflashClick(bool qulf);
+    void ustozniQulflashClick(bool qulf);
+    void maktabniQulflashClick(QTableWidget* grid, bool qulf);
+    void SpeedButton20Click();
+    void SpeedButton30Click();
+    // Asks a yes/no question (the main window's message dialog); true for the first button.
+    void setSavol(std::function<bool(const std::string&)> savol) { savol_ = std::move(savol); }
     // The room page.
     void ComboBox8Change();
     void TabSet5Change(int index);
@@ -142,6 +167,10 @@ signals:
     void statusText(int panel, const QString& text);
     void sinfTanlandi(int sinf);
     void ustozTanlandi(int ustoz);
+    // The popup commands that open windows of their own, on the picked lesson; `yarim` is
+    // the half under the pointer (1 odd, 2 even).
+    void roomChoiceRequested(int dars, int guruh, int kun, int soat, int yarim);
+    void substitutionRequested(int dars, int guruh, int kun, int soat, int yarim);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -167,10 +196,20 @@ private:
     int ustozByName(const QString& name) const;
     int sinfByName(const QString& name) const;
     void repaintGrid(QTableWidget* grid);
+    // Drag and drop on the grids, and the popup menu.
+    void tashlashniUlash();
+    void popupniQurish();
+    bool gridHodisasi(QTableWidget* grid, QEvent* event);
+    void gridBosildi(QTableWidget* grid, QMouseEvent* e);
+    void gridQuyildi(QTableWidget* grid, QPoint pos);
+    void ruyxatdanTashlash(QTreeWidget* list, QPoint globalPos);
+    void popupniTayyorlash(QTableWidget* grid);
+    void sahifaniYangilash(const QTableWidget* grid);
 
     School* school_ = nullptr;
     CursorSlots* cursors_ = nullptr;
     std::function<QColor(int)> swatch_;
+    std::function<bool(const std::string&)> savol_;
     int umumiyP_ = 0;            // the overview's period picture width
     bool resizing_ = false;      // the header is being resized by the rule itself
     QTreeWidget* dragList_ = nullptr;

@@ -65,6 +65,10 @@ void MainWindow::sahifalarniQurish() {
     connect(timetablePage, &TimetablePage::statusText, this, &MainWindow::setStatusText);
     connect(timetablePage, &TimetablePage::sinfTanlandi, this, [this](int c) { sinftanlov = c; });
     connect(timetablePage, &TimetablePage::ustozTanlandi, this, [this](int t) { ustoztanlov = t; });
+    timetablePage->setSavol([this](const std::string& savol) {
+        const EditingTexts& e = school_.tx().editing;
+        return mymessagedlg(savol, DialogKind::confirmation, mbOK | mbCancel, {e.ha, e.yuq}) == mrOk;
+    });
     substitutionsPage = new SubstitutionsPage(school_, this);
     TabbedNotebook1->addTab(listsPage, q(t.shell.sahifalar[0]));
     TabbedNotebook1->addTab(loadPage, q(t.shell.sahifalar[1]));

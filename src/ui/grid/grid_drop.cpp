@@ -1,0 +1,122 @@
+// The drop of a dragged lesson and the move of a placed one on the class and teacher
+// grids. Every release decides from where it happens: the cell under the pointer and a
+// fresh verdict for it, never what an earlier pointer move left behind.
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QTableWidget>
+#include <QTreeWidget>
+
+#include "engine/grid/cells.h"
+#include "engine/grid/drop_verdict.h"
+#include "engine/grid/lesson_pick.h"
+#include "engine/grid/placement.h"
+#include "ui/grid/timetable_page.h"
+#include "ui/platform/cursor_slots.h"
+
+namespace zenkora {
+
+void TimetablePage::tashlashniUlash() {
+    for (QTableWidget* grid : {sinfr, ustozr}) {
+        grid->viewport()->installEventFilter(this);
+        grid->installEventFilter(this);
+        grid->setMouseTracking(true);
+    }
+}
+
+void TimetablePage::sahifaniYangilash(const QTableWidget* grid) {
+    overlayniUchirish();
+    if (cursors_) cursors_->setScreenSlot(CursorSlots::standart);
+    if (grid == sinfr) ComboBox4Change();
+    else ComboBox5Change();
+}
+
+bool TimetablePage::gridHodisasi(QTableWidget* grid, QEvent* event) {
+    const GridDrag::Turi kuchish = grid == sinfr ? GridDrag::Turi::sinfda : GridDrag::Turi::ustozda;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        gridBosildi(grid, static_cast<QMouseEvent*>(event));
+        return true;
+    case QEvent::MouseMove:
+        if (drag.turi == kuchish) darsniquyishmumkinmi(grid, static_cast<QMouseEvent*>(event)->position().toPoint());
+        return drag.turi == kuchish;
+    case QEvent::MouseButtonRelease:
+        if (drag.turi != kuchish) return false;
+        gridQuyildi(grid, static_cast<QMouseEvent*>(event)->position().toPoint());
+        return true;
+    case QEvent::KeyPress:
+        if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete && tanlangan.grid == grid && tanlangan.bor()) {
+            Ochirish2Click();
+            return true;
+        }
+        return false;
+    default: return false;
+    }
+}
+
+void TimetablePage::gridBosildi(QTableWidget* grid, QMouseEvent* e) {
+    const GridHit hit = gridHit(grid, e->position().toPoint());
+    tanlangan = {};
+    drag.bosishx = hit.x, drag.bosishy = hit.y;
+    if (hit.kun != 0 && hit.soat != 0) grid->setCurrentCell(hit.soat, hit.kun);
+    grid->setFocus();
+    DarsTanlov t;
+    if (hit.ichida && darsKatagi(hit.kun, hit.soat)) {
+        if (grid == sinfr) {
+            const int eni = grid->visualRect(grid->model()->index(hit.soat, hit.kun)).width();
+            t = sinfdarsinitopish(*school_, joriysinf, hit.kun, hit.soat, hit.x, hit.y, eni);
+        } else {
+            t = ustozdarsinitopish(*school_, joriyustoz, hit.kun, hit.soat, hit.y);
+        }
+    }
+    tanlangan = {grid, t.dars, t.guruh, t.xafta, hit.kun, hit.soat, hit.y};
+    if (e->button() == Qt::RightButton) {
+        popupniTayyorlash(grid);
+        PopupMenu2->popup(e->globalPosition().toPoint());
+        return;
+    }
+    if (e->button() != Qt::LeftButton) return;
+    drag.turi = grid == sinfr ? GridDrag::Turi::sinfda : GridDrag::Turi::ustozda;
+    drag.dars = t.dars, drag.guruh = t.guruh;
+    drag.eskiKun = hit.kun, drag.eskiSoat = hit.soat;
+    drag.eskiXafta = t.xafta, drag.sudrashturi = t.sudrashturi;
+    drag.xaftaturi = 0;
+    if (t.dars != 0 && t.guruh != 0) imkoniyatlarnichizish(grid, t.dars, t.guruh);
+    else repaintGrid(grid);
+}
+
+void TimetablePage::gridQuyildi(QTableWidget* grid, QPoint pos) {
+    const GridHit hit = gridHit(grid, pos);
+    int xaftaturi = 0;
+    if (hit.ichida && darsKatagi(hit.kun, hit.soat) && drag.dars != 0 && drag.sudrashturi != 0)
+        xaftaturi = zenkora::darsniquyishmumkinmi(*school_, drag.dars, drag.guruh, hit.kun, hit.soat, hit.y, drag.sudrashturi)
+                        .xaftaturi;
+    if (xaftaturi != 0) {
+        // Exactly what the press picked leaves its place: the whole slot when the lesson
+        // was taken whole, else the one half, so no half-hour is lost on the way.
+        const bool olindi =
+            drag.sudrashturi == 2 || drag.eskiXafta == ikkalaYarmi
+                ? darsniuchirish(*school_, drag.dars, drag.guruh, drag.eskiKun, drag.eskiSoat)
+                : darsniuchirish(*school_, drag.dars, drag.guruh, drag.eskiKun, drag.eskiSoat, static_cast<Xafta>(drag.eskiXafta));
+        if (olindi) darsniquyish(*school_, drag.dars, drag.guruh, hit.kun, hit.soat, xaftaturi);
+    }
+    drag.tugat();
+    tanlangan = {};
+    sahifaniYangilash(grid);
+}
+
+void TimetablePage::ruyxatdanTashlash(QTreeWidget* list, QPoint globalPos) {
+    QTableWidget* grid = list == sinfj ? sinfr : ustozr;
+    const QPoint at = grid->viewport()->mapFromGlobal(globalPos);
+    const GridHit hit = gridHit(grid, at);
+    int xaftaturi = 0;
+    if (grid->viewport()->rect().contains(at) && hit.ichida && darsKatagi(hit.kun, hit.soat))
+        xaftaturi = darsniquyishmumkinmi(grid, at);
+    if (xaftaturi != 0) darsniquyish(*school_, drag.dars, drag.guruh, hit.kun, hit.soat, xaftaturi);
+    drag.tugat();
+    list->viewport()->unsetCursor();
+    sahifaniYangilash(grid);
+}
+
+}  // namespace zenkora

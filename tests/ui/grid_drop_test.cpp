@@ -1,0 +1,331 @@
+// Dropping, moving, deleting and locking lessons on the class and teacher grids with the
+// mouse and the popup menu, on the main window as the window set makes it. After every
+// gesture the three grids must still mirror each other.
+#include <QAction>
+#include <QComboBox>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QtTest>
+
+#include "document_fixture.h"
+#include "engine/grid/invariants.h"
+#include "engine/grid/placement.h"
+#include "ui/grid/timetable_page.h"
+#include "ui/mainwindow/lists_filling.h"
+
+using namespace zenkora;
+using namespace zenkora::fixture;
+
+namespace {
+
+// An empty school of one class, one teacher and two rooms, every half open.
+struct Sahifa : Dastur {
+    TimetablePage& page;
+    int sinf = 0, ustoz = 0, fan = 0, xonaA = 0, xonaB = 0;
+
+    Sahifa() : Dastur(Edition::uz), page(*mainWindow.timetablePage) {
+        mainWindow.boshlanishQadami2();
+        sinf = school.yangiSinf();
+        school.sinfbaza[sinf].nomi = "5-A";
+        school.sinfbaza[sinf].navbat = 1;
+        ustoz = school.yangiUstoz();
+        school.ustozbaza[ustoz].familiya = "Karimov";
+        for (int d = 1; d <= ishKunlari; ++d)
+            for (int p = 1; p <= soatlar; ++p) school.ustozbaza[ustoz].jadval[d].soatlar[p].toqish = school.ustozbaza[ustoz].jadval[d].soatlar[p].juftish = 1;
+        fan = school.yangiFan();
+        school.fanbaza[fan].nomi = "Matematika";
+        school.fanbaza[fan].qisqanomi = "Mat";
+        xonaA = school.yangiXona(), xonaB = school.yangiXona();
+        school.xonabaza[xonaA].nomi = "A-1";
+        school.xonabaza[xonaB].nomi = "B-2";
+    }
+    int dars(int guruhlar, int halfHours, bool together = false) {
+        const int L = school.yangiDars();
+        darstype& d = school.darsbaza[L];
+        d.sinf = static_cast<uint8_t>(sinf);
+        d.guruhsoni = static_cast<uint8_t>(guruhlar);
+        d.birvaqtda = together;
+        for (int g = 1; g <= guruhlar; ++g) {
+            d.haftasoat[g] = static_cast<uint8_t>(halfHours);
+            d.guruhlar[g].fan = static_cast<uint8_t>(fan);
+            d.guruhlar[g].ustoz = static_cast<uint8_t>(ustoz);
+        }
+        darsniRuyxatlargaQushish(school, L);
+        return L;
+    }
+    void place(int L, int g, int kun, int soat, Xafta h, int room = 0, int lock = 0) {
+        joylashuvniYozish(school, L, g, kun, soat, h, static_cast<uint8_t>(room), static_cast<uint8_t>(lock));
+        school.darsbaza[L].quyilgan[g]++;
+    }
+    sinfsoattype& k(int kun, int soat) { return school.sinfbaza[sinf].jadval[kun][soat]; }
+    soattype& u(int kun, int soat) { return school.ustozbaza[ustoz].jadval[kun].soatlar[soat]; }
+    soattype& x(int room, int kun, int soat) { return school.xonabaza[room].jadval[kun].soatlar[soat]; }
+
+    void open(int subPage) {
+        ruyxatlarniTuldirish(mainWindow);
+        mainWindow.sinflarnitarqatish();
+        mainWindow.fanlarnitarqatish();
+        mainWindow.xonalarnitarqatish();
+        mainWindow.ustozlarnitarqatish();
+        mainWindow.resize(1300, 900);
+        mainWindow.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&mainWindow));
+        mainWindow.TabbedNotebook1->setCurrentIndex(MainWindow::darsJadvali);
+        page.TabbedNotebook2->setCurrentIndex(subPage);
+        if (subPage == TimetablePage::sinflar) {
+            page.ComboBox4->setCurrentIndex(page.ComboBox4->findText("5-A"));
+            page.ComboBox4Change();
+        } else {
+            page.ComboBox5->setCurrentIndex(page.ComboBox5->findText("Karimov"));
+            page.ComboBox5Change();
+        }
+        QCoreApplication::processEvents();
+    }
+    QTableWidget* grid(int subPage) { return subPage == TimetablePage::sinflar ? page.sinfr : page.ustozr; }
+    // A point of cell (kun, soat) of `g` in global coordinates, `x` and `y` from its corner.
+    QPoint at(QTableWidget* g, int kun, int soat, int x, int y) {
+        const QRect cell = g->visualRect(g->model()->index(soat, kun));
+        return g->viewport()->mapToGlobal(cell.topLeft() + QPoint(x, y));
+    }
+    QPoint mid(QTableWidget* g, int kun, int soat, int y) {
+        return at(g, kun, soat, g->visualRect(g->model()->index(soat, kun)).width() / 2, y);
+    }
+    bool consistent() {
+        const auto broken = invariantBuzilishlari(school);
+        for (const std::string& line : broken) qWarning("%s", line.c_str());
+        return broken.empty();
+    }
+};
+
+void sendMouse(QWidget* target, QEvent::Type type, QPoint globalPos, Qt::MouseButton button, Qt::MouseButtons buttons) {
+    QMouseEvent e(type, target->mapFromGlobal(QPointF(globalPos)), QPointF(globalPos), button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(target, &e);
+}
+
+// Press, move and release with the left button on a grid.
+void moveOnGrid(QTableWidget* g, QPoint from, QPoint to) {
+    QWidget* port = g->viewport();
+    sendMouse(port, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+    sendMouse(port, QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
+    sendMouse(port, QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+}
+
+void rightPress(QTableWidget* g, QPoint at) {
+    sendMouse(g->viewport(), QEvent::MouseButtonPress, at, Qt::RightButton, Qt::RightButton);
+    sendMouse(g->viewport(), QEvent::MouseButtonRelease, at, Qt::RightButton, Qt::NoButton);
+}
+
+}  // namespace
+
+class GridDropTest : public QObject {
+    Q_OBJECT
+private slots:
+    void listDropPlacesOnlyWhereReleased() {
+        Sahifa s;
+        const int L = s.dars(1, 2);
+        s.open(TimetablePage::sinflar);
+        TimetablePage& p = s.page;
+        QTreeWidget* list = p.sinfj;
+        QWidget* port = list->viewport();
+        CursorSlots& cursors = s.windows.platform.cursors;
+        auto row = [&] { return port->mapToGlobal(list->visualItemRect(list->topLevelItem(0)).center()); };
+        auto startDrag = [&] {
+            list->setCurrentItem(list->topLevelItem(0));
+            sendMouse(port, QEvent::MouseButtonPress, row(), Qt::LeftButton, Qt::LeftButton);
+            sendMouse(port, QEvent::MouseMove, row() + QPoint(30, 30), Qt::NoButton, Qt::LeftButton);
+        };
+        s.school.uzgardi = 0;
+
+        // A verdict over a free cell, then a release back over the list: nothing placed, drag over.
+        startDrag();
+        sendMouse(port, QEvent::MouseMove, s.mid(p.sinfr, 2, 3, 5), Qt::NoButton, Qt::LeftButton);
+        QCOMPARE(cursors.screenSlot(), 12);
+        QCOMPARE(p.drag.xaftaturi, 3);
+        sendMouse(port, QEvent::MouseButtonRelease, row(), Qt::LeftButton, Qt::NoButton);
+        QVERIFY(!p.drag.davomEtmoqda());
+        QCOMPARE(cursors.screenSlot(), 0);
+        // A click on the row after that stale verdict, and a release over the header row.
+        sendMouse(port, QEvent::MouseButtonPress, row(), Qt::LeftButton, Qt::LeftButton);
+        sendMouse(port, QEvent::MouseButtonRelease, row(), Qt::LeftButton, Qt::NoButton);
+        startDrag();
+        sendMouse(port, QEvent::MouseMove, s.mid(p.sinfr, 2, 3, 5), Qt::NoButton, Qt::LeftButton);
+        sendMouse(port, QEvent::MouseButtonRelease, s.mid(p.sinfr, 2, 0, 5), Qt::LeftButton, Qt::NoButton);
+        QVERIFY(!p.drag.davomEtmoqda());
+        QCOMPARE(s.school.darsbaza[L].quyilgan[1], 0);
+        QCOMPARE(s.school.uzgardi, 0);
+        for (int d = 1; d <= kunlar; ++d)
+            for (int h = 0; h < davrlar; ++h) QCOMPARE(s.k(d, h).toqsoni + s.k(d, h).juftsoni, 0);
+
+        // A release over a free cell places into both halves there, whatever the last move said.
+        startDrag();
+        sendMouse(port, QEvent::MouseMove, s.mid(p.sinfr, 2, 3, 5), Qt::NoButton, Qt::LeftButton);
+        sendMouse(port, QEvent::MouseButtonRelease, s.mid(p.sinfr, 4, 6, 20), Qt::LeftButton, Qt::NoButton);
+        QCOMPARE(s.k(4, 6).toqdars[1], L);
+        QCOMPARE(s.k(4, 6).juftdars[1], L);
+        QCOMPARE(s.k(2, 3).toqsoni, 0);
+        QCOMPARE(s.school.darsbaza[L].quyilgan[1], 2);
+        QCOMPARE(s.school.uzgardi, 1);
+        QStringList texts;
+        for (int c = 0; c < list->columnCount(); ++c) texts << list->topLevelItem(0)->text(c);
+        QVERIFY2(texts.contains("1/1"), qPrintable(texts.join('|')));
+        QVERIFY(!p.drag.davomEtmoqda());
+        QVERIFY(s.consistent());
+    }
+
+    void classMoveRelocatesUnlocked() {
+        Sahifa s;
+        const int L = s.dars(1, 2);
+        s.place(L, 1, 1, 1, toq, s.xonaA, 1);
+        s.place(L, 1, 1, 1, juft, s.xonaA, 1);
+        s.open(TimetablePage::sinflar);
+        QTableWidget* g = s.page.sinfr;
+        s.school.uzgardi = 0;
+        // A release outside the cells leaves it where it was.
+        moveOnGrid(g, s.mid(g, 1, 1, 5), g->viewport()->mapToGlobal(QPoint(-50, -50)));
+        QCOMPARE(s.k(1, 1).toqdars[1], L);
+        // A click on it moves nothing.
+        moveOnGrid(g, s.mid(g, 1, 1, 5), s.mid(g, 1, 1, 5));
+        QCOMPARE(s.k(1, 1).juftdars[1], L);
+        QCOMPARE(s.school.uzgardi, 0);
+
+        moveOnGrid(g, s.mid(g, 1, 1, 5), s.mid(g, 3, 2, 5));
+        QCOMPARE(s.k(1, 1).toqsoni + s.k(1, 1).juftsoni, 0);
+        QCOMPARE(s.k(3, 2).toqdars[1], L);
+        QCOMPARE(s.k(3, 2).juftdars[1], L);
+        QCOMPARE(s.k(3, 2).toqqulf[1] + s.k(3, 2).juftqulf[1], 0);
+        QCOMPARE(s.school.darsbaza[L].quyilgan[1], 2);
+        QCOMPARE(s.school.uzgardi, 1);
+        QVERIFY(!s.page.drag.davomEtmoqda());
+        QVERIFY(s.consistent());
+    }
+
+    void teacherMoveTakesExactlyThePickedHalf() {
+        Sahifa s;
+        const int L = s.dars(1, 3);
+        s.place(L, 1, 1, 1, toq, s.xonaA);
+        s.place(L, 1, 1, 1, juft, s.xonaB);  // both halves, a different room in each
+        s.place(L, 1, 5, 5, toq, s.xonaA);
+        s.open(TimetablePage::ustozlar);
+        QTableWidget* g = s.page.ustozr;
+
+        moveOnGrid(g, s.mid(g, 1, 1, 5), s.mid(g, 2, 2, 5));  // the odd half, to Tuesday's odd half
+        QCOMPARE(s.k(1, 1).toqsoni, 0);
+        QCOMPARE(s.k(1, 1).juftdars[1], L);
+        QCOMPARE(s.k(1, 1).juftxona[1], s.xonaB);
+        QCOMPARE(s.u(2, 2).toqdars, L);
+        QCOMPARE(s.u(2, 2).juftdars, 0);
+        QCOMPARE(s.school.darsbaza[L].quyilgan[1], 3);
+        QVERIFY(s.consistent());
+
+        // A lesson in one half moves as that half.
+        moveOnGrid(g, s.mid(g, 5, 5, 5), s.mid(g, 6, 7, 20));
+        QCOMPARE(s.u(5, 5).toqdars, 0);
+        QCOMPARE(s.u(6, 7).juftdars, L);
+        QCOMPARE(s.school.darsbaza[L].quyilgan[1], 3);
+        QVERIFY(s.consistent());
+    }
+
+    void wideCellsPickTheGroupUnderThePointer() {
+        Sahifa s;
+        const int L = s.dars(3, 2);
+        for (int g = 1; g <= 3; ++g) {
+            s.place(L, g, 1, 1, toq);
+            s.place(L, g, 1, 1, juft);
+        }
+        s.open(TimetablePage::sinflar);
+        QTableWidget* g = s.page.sinfr;
+        g->setColumnWidth(1, 600);
+        QCoreApplication::processEvents();
+        const int eni = g->visualRect(g->model()->index(1, 1)).width();
+        for (const auto& [x, guruh] : {std::pair{eni / 6, 1}, {eni / 2, 2}, {eni - 10, 3}}) {
+            rightPress(g, s.at(g, 1, 1, x, 5));
+            s.page.PopupMenu2->hide();
+            QCOMPARE(s.page.tanlangan.dars, L);
+            QCOMPARE(s.page.tanlangan.guruh, guruh);
+        }
+    }
+
+    void popupLocksTheHalfPickedAndDeletes() {
+        Sahifa s;
+        const int L = s.dars(1, 1), M = s.dars(1, 1);
+        s.place(L, 1, 2, 2, toq, s.xonaA);
+        s.place(M, 1, 2, 2, juft, s.xonaB);
+        s.open(TimetablePage::sinflar);
+        TimetablePage& p = s.page;
+        QTableWidget* g = p.sinfr;
+        auto offers = [&](bool lock, bool unlock) {
+            QCOMPARE(p.Darsniqotirish1->isVisible(), lock);
+            QCOMPARE(p.Darsniboshatirsh1->isVisible(), unlock);
+        };
+        // An empty cell: only the separators.
+        rightPress(g, s.mid(g, 3, 3, 5));
+        for (QAction* a : {p.Ochirish2, p.Xonanialmashtirish1, p.Darsniqotirish1, p.Darsniboshatirsh1, p.Almashtirish1})
+            QVERIFY(!a->isVisible());
+        p.PopupMenu2->hide();
+
+        rightPress(g, s.mid(g, 2, 2, 14));  // the odd half
+        QVERIFY(p.Ochirish2->isVisible() && p.Xonanialmashtirish1->isVisible() && p.Almashtirish1->isVisible());
+        offers(true, false);
+        p.Darsniqotirish1->trigger();
+        p.PopupMenu2->hide();
+        QCOMPARE(s.k(2, 2).toqqulf[1], 1);
+        QCOMPARE(s.u(2, 2).toqqulf, 1);
+        QCOMPARE(s.x(s.xonaA, 2, 2).toqqulf, 1);
+        QCOMPARE(s.k(2, 2).juftqulf[1], 0);
+        rightPress(g, s.mid(g, 2, 2, 14));
+        offers(false, true);
+        p.PopupMenu2->hide();
+        rightPress(g, s.mid(g, 2, 2, 15));  // the even half is still open
+        QCOMPARE(p.tanlangan.dars, M);
+        offers(true, false);
+        // The room choice and the substitution go to their windows with the pick.
+        QSignalSpy room(&p, &TimetablePage::roomChoiceRequested), sub(&p, &TimetablePage::substitutionRequested);
+        p.Xonanialmashtirish1->trigger();
+        p.Almashtirish1->trigger();
+        p.PopupMenu2->hide();
+        QCOMPARE(room.count(), 1);
+        QCOMPARE(room.at(0), (QVariantList{M, 1, 2, 2, 2}));
+        QCOMPARE(sub.count(), 1);
+        QVERIFY(s.consistent());
+
+        // Delete on the picked odd half removes it from the class, teacher and room grids.
+        s.school.uzgardi = 0;
+        rightPress(g, s.mid(g, 2, 2, 5));
+        p.PopupMenu2->hide();
+        QCoreApplication::processEvents();
+        QVERIFY(p.tanlangan.bor());
+        QTest::keyClick(g, Qt::Key_Delete);
+        QCOMPARE(s.k(2, 2).toqdars[1], 0);
+        QCOMPARE(s.u(2, 2).toqdars, 0);
+        QCOMPARE(s.x(s.xonaA, 2, 2).toqdars, 0);
+        QCOMPARE(s.k(2, 2).juftdars[1], M);
+        QCOMPARE(s.school.darsbaza[L].quyilgan[1], 0);
+        QCOMPARE(s.school.uzgardi, 1);
+        QVERIFY(s.consistent());
+    }
+
+    void pageButtonsLockTheClassAndTheTeacher() {
+        Sahifa s;
+        const int L = s.dars(1, 2);
+        s.place(L, 1, 1, 1, toq, s.xonaA);
+        s.place(L, 1, 4, 4, juft, s.xonaB);
+        s.open(TimetablePage::sinflar);
+        s.page.SpeedButton26->click();
+        QCOMPARE(s.k(1, 1).toqqulf[1], 1);
+        QCOMPARE(s.x(s.xonaB, 4, 4).juftqulf, 1);
+        QVERIFY(s.consistent());
+        s.open(TimetablePage::ustozlar);
+        s.page.SpeedButton32->click();
+        QCOMPARE(s.k(1, 1).toqqulf[1], 0);
+        QCOMPARE(s.u(4, 4).juftqulf, 0);
+        QVERIFY(s.consistent());
+    }
+};
+
+QTEST_MAIN(GridDropTest)
+#include "grid_drop_test.moc"
