@@ -88,6 +88,11 @@ WindowSet::WindowSet(School& s) : school(s) {
 
     // What one window tells the others.
     QObject::connect(settingsWindow, &SettingsWindow::okBilanYopildi, mainWindow, &MainWindow::sahifaniQaytaQurish);
+    // The grid's lesson popup asks for these two windows; the page does not know them.
+    QObject::connect(mainWindow->timetablePage, &TimetablePage::roomChoiceRequested, roomChoiceWindow,
+                     &RoomChoiceWindow::xonaTanlash);
+    QObject::connect(mainWindow->timetablePage, &TimetablePage::substitutionRequested, substitutionEditor,
+                     &SubstitutionEditor::openFor);
     wireLists();
     connectSearchLaunch(*this);
 }

@@ -50,12 +50,8 @@ void TimetablePage::popupniQurish() {
 
     connect(SpeedButton26, &QToolButton::clicked, this, [this] { sinfniQulflashClick(true); });
     connect(SpeedButton27, &QToolButton::clicked, this, [this] { sinfniQulflashClick(false); });
-    connect(SpeedButton36, &QToolButton::clicked, this, [this] { maktabniQulflashClick(sinfr, true); });
-    connect(SpeedButton37, &QToolButton::clicked, this, [this] { maktabniQulflashClick(sinfr, false); });
     connect(SpeedButton31, &QToolButton::clicked, this, [this] { ustozniQulflashClick(true); });
     connect(SpeedButton32, &QToolButton::clicked, this, [this] { ustozniQulflashClick(false); });
-    connect(SpeedButton38, &QToolButton::clicked, this, [this] { maktabniQulflashClick(ustozr, true); });
-    connect(SpeedButton39, &QToolButton::clicked, this, [this] { maktabniQulflashClick(ustozr, false); });
     connect(SpeedButton20, &QToolButton::clicked, this, &TimetablePage::SpeedButton20Click);
     connect(SpeedButton30, &QToolButton::clicked, this, &TimetablePage::SpeedButton30Click);
 }
@@ -104,12 +100,6 @@ void TimetablePage::ustozniQulflashClick(bool qulf) {
     school_->uzgardi = 1;
     ustozniQulflash(*school_, joriyustoz, qulf);
     repaintGrid(ustozr);
-}
-
-void TimetablePage::maktabniQulflashClick(QTableWidget* grid, bool qulf) {
-    school_->uzgardi = 1;
-    maktabniQulflash(*school_, qulf);
-    repaintGrid(grid);
 }
 
 void TimetablePage::SpeedButton20Click() {

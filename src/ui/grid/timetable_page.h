@@ -127,7 +127,6 @@ public:
     // The lock and clear buttons of the class and teacher pages.
     void sinfniQulflashClick(bool qulf);
     void ustozniQulflashClick(bool qulf);
-    void maktabniQulflashClick(QTableWidget* grid, bool qulf);
     void SpeedButton20Click();
     void SpeedButton30Click();
     // Asks a yes/no question (the main window's message dialog); true for the first button.
