@@ -11,6 +11,7 @@
 #include <QTreeWidget>
 #include <QLabel>
 #include <QScreen>
+#include <QSplitter>
 #include <QStatusBar>
 #include <QTabWidget>
 
@@ -35,6 +36,7 @@ MainWindow::MainWindow(School& school, WindowSet* windows, QWidget* parent)
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
     sahifalarniQurish();
+    for (QSplitter* s : {timetablePage->Splitter1, timetablePage->Splitter2}) s->installEventFilter(this);
     menyularniQurish();
     holatSatriniQurish();
     izohlarniUlash();
