@@ -202,11 +202,9 @@ private:
     QLabel* panel0_ = nullptr;
     QLabel* panel1_ = nullptr;
     bool shown_ = false;
-    // A timetable page's splitter shown for the first time: its panes' heights, laid out at
-    // last, are the ones to remember.
+    // A timetable page's splitter shown: the grid gets its remembered share of it.
     bool eventFilter(QObject* watched, QEvent* event) override;
     void panellarKurindi(QSplitter* splitter);
-    bool sinfPanellariOlchandi_ = false, ustozPanellariOlchandi_ = false;
 };
 
 }  // namespace zenkora

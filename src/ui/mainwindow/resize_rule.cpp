@@ -101,24 +101,17 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
-// The heights remembered at start were read before the page was ever laid out; the first
-// showing replaces them by those of the laid-out page, and every showing gives the grid its
-// share of the window's present height (a hidden splitter forgets what it was told).
+// A splitter hidden while the window was sized does not keep the sizes it was told: each
+// showing divides its laid-out height again in the remembered ratio.
 void MainWindow::panellarKurindi(QSplitter* splitter) {
     if (!splitter->isVisible()) return;
     const bool classes = splitter == timetablePage->Splitter1;
-    bool& measured = classes ? sinfPanellariOlchandi_ : ustozPanellariOlchandi_;
-    if (!measured) {
-        measured = true;
-        if (classes) {
-            sinfrbalandlik = timetablePage->sinfr->height();
-            sinfjbalandlik = timetablePage->sinfj->height() + 5;
-        } else {
-            ustozrbalandlik = timetablePage->ustozr->height();
-            ustozjbalandlik = timetablePage->ustozj->height() + 5;
-        }
-    }
-    jadvalUlushi(std::max(frameGeometry().height(), height()));
+    const int grid = classes ? sinfrbalandlik : ustozrbalandlik;
+    const int list = classes ? sinfjbalandlik : ustozjbalandlik;
+    if (grid + list <= 0) return;
+    const int h = splitter->height() - splitter->handleWidth();
+    const int gridHeight = roundHalfEven(static_cast<double>(h) * grid / (grid + list));
+    splitter->setSizes({gridHeight, std::max(0, h - gridHeight)});
 }
 
 }  // namespace zenkora
