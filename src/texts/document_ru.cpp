@@ -21,6 +21,13 @@ DocumentTexts documentTextsRu() {
     t.nusxaFarqli = "сохранённая копия отличается от записанной";
     t.belgiSigmaydi = "Символ \"%1\" нельзя сохранить в документе";
     t.ikkinchiNusxa = "Не удалось запустить новую копию программы для документа \"%1\".";
+    t.yozishgaRuxsatYoq = "нет прав на запись в эту папку";
+    t.uqishgaRuxsatYoq = "нет прав на чтение этого файла";
+    t.diskFaqatOqish = "диск доступен только для чтения";
+    t.diskdaJoyYoq = "на диске не осталось места";
+    t.topilmadi = "файл или папка не найдены";
+    t.diskUchunKatta = "файл слишком велик для этого диска";
+    t.tizimXatosi = "системная ошибка (%1)";
     return t;
 }
 

@@ -21,6 +21,13 @@ struct DocumentTexts {
     std::string qaytaOqilmadi;      // reason: %1 why the saved copy could not be read back
     std::string nusxaFarqli;        // reason: the saved copy differs from what was written
     std::string belgiSigmaydi;      // %1 a character the document's code page cannot hold
+    std::string yozishgaRuxsatYoq;  // reason: no permission to write in the folder
+    std::string uqishgaRuxsatYoq;   // reason: no permission to read the file
+    std::string diskFaqatOqish;     // reason: the disk is mounted read-only
+    std::string diskdaJoyYoq;       // reason: the disk is full
+    std::string topilmadi;          // reason: the file or its folder does not exist
+    std::string diskUchunKatta;     // reason: the file is larger than the disk allows
+    std::string tizimXatosi;        // reason: %1 the system's own text for any other failure
     std::string ikkinchiNusxa;      // %1 the document a second instance could not be started on
 };
 

@@ -21,6 +21,13 @@ DocumentTexts documentTextsUz() {
     t.nusxaFarqli = "saqlangan nusxa yozilganidan farq qiladi";
     t.belgiSigmaydi = "\"%1\" belgisini hujjatga yozib bo'lmaydi";
     t.ikkinchiNusxa = "\"%1\" hujjati uchun dasturning yangi nusxasini ishga tushirib bo'lmadi.";
+    t.yozishgaRuxsatYoq = "bu papkaga yozishga ruxsat yo'q";
+    t.uqishgaRuxsatYoq = "bu faylni o'qishga ruxsat yo'q";
+    t.diskFaqatOqish = "disk faqat o'qish uchun";
+    t.diskdaJoyYoq = "diskda joy qolmadi";
+    t.topilmadi = "fayl yoki papka topilmadi";
+    t.diskUchunKatta = "fayl bu disk uchun juda katta";
+    t.tizimXatosi = "tizim xatosi (%1)";
     return t;
 }
 

@@ -1,4 +1,5 @@
 #include "engine/document/document_reader.h"
+#include "engine/document/system_reason.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -379,7 +380,7 @@ ReadResult jadvalFayliniOqish(const std::string& path, Edition edition, const Sa
         ::close(fd);
     }
     if (err)
-        return {nullptr, DocumentError{0, xabarTuzish(texts(edition).document.ochibBulmadi, path, std::strerror(err))}};
+        return {nullptr, DocumentError{0, xabarTuzish(texts(edition).document.ochibBulmadi, path, tizimSababi(err, false, edition))}};
     return jadvalniOqish(bytes, edition, format);
 }
 

@@ -1,4 +1,5 @@
 #include "engine/document/document_writer.h"
+#include "engine/document/system_reason.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -263,7 +264,7 @@ std::optional<DocumentError> failure(const std::string& path, const std::string&
     return DocumentError{0, xabarTuzish(texts(edition).document.yozibBulmadi, path, reason)};
 }
 std::optional<DocumentError> failure(const std::string& path, int err, Edition edition) {
-    return failure(path, std::strerror(err), edition);
+    return failure(path, tizimSababi(err, true, edition), edition);
 }
 
 bool writeAll(int fd, const std::string& bytes) {

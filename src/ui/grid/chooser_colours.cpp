@@ -1,6 +1,7 @@
 #include "ui/grid/chooser_colours.h"
 
 #include <QPainter>
+#include <algorithm>
 
 namespace zenkora {
 
@@ -13,6 +14,18 @@ ChooserTabBar::ChooserTabBar(QString prefix, QWidget* parent) : QTabBar(parent),
 QSize ChooserTabBar::tabSizeHint(int index) const {
     const QFontMetrics fm(font());
     return {fm.horizontalAdvance(prefix_ + tabText(index)) + 14, fm.height() + 8};
+}
+
+QSize ChooserTabBar::sizeHint() const {
+    QSize s = QTabBar::sizeHint();
+    s.setHeight(std::max(s.height(), QFontMetrics(font()).height() + 8));
+    return s;
+}
+
+QSize ChooserTabBar::minimumSizeHint() const {
+    QSize s = QTabBar::minimumSizeHint();
+    s.setHeight(std::max(s.height(), QFontMetrics(font()).height() + 8));
+    return s;
 }
 
 void ChooserTabBar::tabInserted(int index) {

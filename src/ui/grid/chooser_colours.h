@@ -19,6 +19,10 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override;
     QSize tabSizeHint(int index) const override;
+    // The strip keeps one tab's height, with or without tabs: it is filled while its page
+    // is hidden, and an empty strip's height would stay in the page's layout.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
     // Tabs are filled while the page is hidden: tell the layout at once, or it keeps the
     // empty strip's height.
     void tabInserted(int index) override;

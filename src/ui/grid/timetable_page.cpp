@@ -157,6 +157,9 @@ QWidget* TimetablePage::classOrTeacherPage(const Texts& tx, bool teachers) {
     lessons->setMinimumHeight(80);
     splitter->setStretchFactor(0, 3);
     splitter->setStretchFactor(1, 1);
+    // A splitter divides its height in the ratio of its panes' sizes, not of the stretch
+    // factors: without these the grid would start with half the page.
+    splitter->setSizes({330, 110});
     QTabBar* tabs = bottomTabs(page, teachers ? "TabControl5" : "TabControl4", teachers ? " " : "    ");
 
     auto* column = new QVBoxLayout(page);

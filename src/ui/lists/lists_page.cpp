@@ -1,5 +1,6 @@
 #include "ui/lists/lists_page.h"
 
+#include <QGridLayout>
 #include <QComboBox>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -39,10 +40,15 @@ ListsPage::ListsPage(const Texts& tx, QWidget* parent) : QWidget(parent) {
     Shape1->setFrameShape(QFrame::Box);
     Label1 = captionLabel(Panel13, "Label1", q(t.sinfYorligi));
     ComboBox1 = comboBox(Panel13, "ComboBox1", 120);
-    auto* filter = new QHBoxLayout(Panel13);
+    // The frame shares the strip's one cell with the label and box, so it always holds them.
+    auto* framed = new QGridLayout(Panel13);
+    framed->setContentsMargins(0, 0, 0, 0);
+    auto* filter = new QHBoxLayout;
     filter->setContentsMargins(8, 4, 8, 4);
     filter->addWidget(Label1);
     filter->addWidget(ComboBox1, 1);
+    framed->addWidget(Shape1, 0, 0);
+    framed->addLayout(filter, 0, 0);
     auto* outer = new QHBoxLayout(Panel2);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(Panel13);

@@ -1,5 +1,6 @@
 #include "ui/load/load_page.h"
 
+#include <QGridLayout>
 #include <QComboBox>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -61,9 +62,11 @@ LoadPage::LoadPage(const Texts& tx, QWidget* parent) : QWidget(parent), tx_(tx) 
     filter->addWidget(Comsinf, 1);
     filter->addWidget(Comustoz, 1);
     filter->addWidget(Comfan, 1);
-    auto* panel1Layout = new QHBoxLayout(Panel1);
-    panel1Layout->setContentsMargins(1, 1, 1, 1);
-    panel1Layout->addWidget(Panel11);
+    // The frame shares the strip's one cell with the filter, so it always holds it.
+    auto* panel1Layout = new QGridLayout(Panel1);
+    panel1Layout->setContentsMargins(0, 0, 0, 0);
+    panel1Layout->addWidget(Shape2, 0, 0);
+    panel1Layout->addWidget(Panel11, 0, 0);
     Shape2->lower();
 
     Panel16 = strip(Panel5, "Panel16");

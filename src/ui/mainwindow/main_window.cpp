@@ -11,6 +11,7 @@
 #include <QTreeWidget>
 #include <QLabel>
 #include <QScreen>
+#include <QSplitter>
 #include <QStatusBar>
 #include <QTabWidget>
 
@@ -35,6 +36,7 @@ MainWindow::MainWindow(School& school, WindowSet* windows, QWidget* parent)
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
     sahifalarniQurish();
+    for (QSplitter* s : {timetablePage->Splitter1, timetablePage->Splitter2}) s->installEventFilter(this);
     menyularniQurish();
     holatSatriniQurish();
     izohlarniUlash();
@@ -193,8 +195,9 @@ void MainWindow::boshlanishQadami2() {
     sinfjbalandlik = timetablePage->sinfj->height() + 5;
     ustozrbalandlik = timetablePage->ustozr->height();
     ustozjbalandlik = timetablePage->ustozj->height() + 5;
-    // Pages not yet laid out report placeholder heights; keep the designed three to one.
-    if (sinfrbalandlik < 80) sinfrbalandlik = ustozrbalandlik = 330, sinfjbalandlik = ustozjbalandlik = 115;
+    // A page never shown has not been laid out: its panes' heights say nothing yet, so the
+    // designed three to one holds until the page's first showing divides it by that ratio.
+    if (!timetablePage->Splitter1->isVisible() || sinfrbalandlik < 80) sinfrbalandlik = ustozrbalandlik = 330, sinfjbalandlik = ustozjbalandlik = 115;
     school_.sinfsoni = school_.fansoni = school_.xonasoni = school_.ustozsoni = 0;
     // The lists page is the one shown at start: give its count at once.
     TabSet1Change(listsPage->TabSet1->currentIndex(), sinftopildi);

@@ -10,6 +10,7 @@
 class QAction;
 class QLabel;
 class QMenu;
+class QSplitter;
 class QTabWidget;
 
 namespace zenkora {
@@ -99,6 +100,8 @@ public:
     int tugmaUslubi = 1;
     // The resize rule, for a proposed outer width and height.
     void FormCanResize(int W, int H);
+    // The grids' remembered share of the class and teacher pages, for an outer height.
+    void jadvalUlushi(int H);
 
     // The class and teacher last chosen (shared by the timetable pages, the lesson-list
     // filters and the load statement).
@@ -222,6 +225,9 @@ private:
     QLabel* panel0_ = nullptr;
     QLabel* panel1_ = nullptr;
     bool shown_ = false;
+    // A timetable page's splitter shown: the grid gets its remembered share of it.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void panellarKurindi(QSplitter* splitter);
 };
 
 }  // namespace zenkora

@@ -1,10 +1,12 @@
 // How the main window's parts follow its size.
 #include <QHeaderView>
 #include <QLabel>
+#include <QEvent>
 #include <QResizeEvent>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTreeWidget>
 #include <array>
 
 #include "ui/grid/timetable_page.h"
@@ -58,14 +60,7 @@ void MainWindow::FormCanResize(int W, int H) {
     statusPanel(0)->setFixedWidth(W - 120);
     statusPanel(1)->setFixedWidth(100);
 
-    // The grids keep their remembered share of the page; the lesson lists take the rest.
-    auto share = [H](QSplitter* splitter, int grid, int list) {
-        if (grid + list <= 0) return;
-        const int gridHeight = roundHalfEven(static_cast<double>(H - 150) * grid / (grid + list));
-        splitter->setSizes({gridHeight, std::max(0, H - 150 - gridHeight)});
-    };
-    share(timetablePage->Splitter1, sinfrbalandlik, sinfjbalandlik);
-    share(timetablePage->Splitter2, ustozrbalandlik, ustozjbalandlik);
+    jadvalUlushi(H);
 
     // Full integers: a byte would wrap on windows wider than about 1600 pixels.
     katakeni = roundHalfEven((W - 80) / 6.0);
@@ -83,6 +78,40 @@ void MainWindow::FormCanResize(int W, int H) {
     katak.fill(Qt::white);
     for (QTableWidget* grid : {timetablePage->sinfr, timetablePage->ustozr, timetablePage->xonar})
         for (int day = 1; day <= 6; ++day) ustunkengligi(grid, day, katakeni);
+}
+
+// The grids keep their remembered share of the page; the lesson lists take the rest.
+void MainWindow::jadvalUlushi(int H) {
+    auto share = [H](QSplitter* splitter, int grid, int list) {
+        if (grid + list <= 0) return;
+        const int gridHeight = roundHalfEven(static_cast<double>(H - 150) * grid / (grid + list));
+        splitter->setSizes({gridHeight, std::max(0, H - 150 - gridHeight)});
+    };
+    share(timetablePage->Splitter1, sinfrbalandlik, sinfjbalandlik);
+    share(timetablePage->Splitter2, ustozrbalandlik, ustozjbalandlik);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Show && timetablePage &&
+        (watched == timetablePage->Splitter1 || watched == timetablePage->Splitter2)) {
+        auto* splitter = static_cast<QSplitter*>(watched);
+        // Queued: the page's layout has given the panes their heights by then.
+        QMetaObject::invokeMethod(this, [this, splitter] { panellarKurindi(splitter); }, Qt::QueuedConnection);
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// A splitter hidden while the window was sized does not keep the sizes it was told: each
+// showing divides its laid-out height again in the remembered ratio.
+void MainWindow::panellarKurindi(QSplitter* splitter) {
+    if (!splitter->isVisible()) return;
+    const bool classes = splitter == timetablePage->Splitter1;
+    const int grid = classes ? sinfrbalandlik : ustozrbalandlik;
+    const int list = classes ? sinfjbalandlik : ustozjbalandlik;
+    if (grid + list <= 0) return;
+    const int h = splitter->height() - splitter->handleWidth();
+    const int gridHeight = roundHalfEven(static_cast<double>(h) * grid / (grid + list));
+    splitter->setSizes({gridHeight, std::max(0, h - gridHeight)});
 }
 
 }  // namespace zenkora

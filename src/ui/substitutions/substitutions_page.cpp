@@ -1,5 +1,6 @@
 #include "ui/substitutions/substitutions_page.h"
 
+#include <QGridLayout>
 #include <QComboBox>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -67,9 +68,11 @@ SubstitutionsPage::SubstitutionsPage(School& school, MainWindow* owner)
     filter->addWidget(UpDown12);
     filter->addWidget(ComboBox7, 1);
     filter->addWidget(UpDown11);
-    auto* strip14 = new QHBoxLayout(Panel14);
-    strip14->setContentsMargins(2, 2, 2, 2);
-    strip14->addWidget(Panel15);
+    // The frame shares the strip's one cell with the filter, so it always holds it.
+    auto* strip14 = new QGridLayout(Panel14);
+    strip14->setContentsMargins(0, 0, 0, 0);
+    strip14->addWidget(Shape7, 0, 0);
+    strip14->addWidget(Panel15, 0, 0);
     Shape7->lower();
     Panel14->setGeometry(x + 8, 14, 360, 38);
 

@@ -1,0 +1,107 @@
+// The main window at the size it starts with, on the sample school, in both editions: the
+// timetable pages show their tab strips and give the grid its share, and the filter strips
+// hold their label and box inside their frame.
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTreeWidget>
+#include <QtTest>
+
+#include "document_fixture.h"
+#include "ui/grid/timetable_page.h"
+#include "ui/lists/lists_page.h"
+#include "ui/load/load_page.h"
+#include "ui/substitutions/substitutions_page.h"
+
+using namespace zenkora;
+using namespace zenkora::fixture;
+
+namespace {
+
+// `inner` lies whole inside `frame`, both seen from the window.
+bool holds(const QWidget* frame, const QWidget* inner) {
+    const QRect f(frame->mapTo(frame->window(), QPoint(0, 0)), frame->size());
+    const QRect i(inner->mapTo(inner->window(), QPoint(0, 0)), inner->size());
+    return f.contains(i);
+}
+
+// A bottom tab strip: shown, one tab high at least, and inside its page.
+void stripShown(const QTabBar* tabs) {
+    QVERIFY2(tabs->isVisible(), qPrintable(tabs->objectName()));
+    QVERIFY(tabs->count() > 0);
+    QVERIFY2(tabs->height() >= tabs->fontMetrics().height(), qPrintable(tabs->objectName()));
+    const QWidget* page = tabs->parentWidget();
+    QVERIFY2(page->rect().contains(tabs->geometry()), qPrintable(tabs->objectName()));
+}
+
+}  // namespace
+
+class PageLayoutTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void editions_data() {
+        QTest::addColumn<bool>("russian");
+        QTest::newRow("uz") << false;
+        QTest::newRow("ru") << true;
+    }
+
+    void editions() {
+        QFETCH(bool, russian);
+        Dastur d(russian ? Edition::ru : Edition::uz);
+        d.mainWindow.boshlanishQadami2();
+        d.boshlash({QStringLiteral(ZENKORA_SOURCE_DIR "/examples/maktab.kvt")});
+        QVERIFY(QTest::qWaitForWindowExposed(&d.mainWindow));
+        QTRY_VERIFY(d.school.sinfsoni > 0);
+        MainWindow& w = d.mainWindow;
+        TimetablePage& page = *w.timetablePage;
+
+        w.TabbedNotebook1->setCurrentIndex(MainWindow::darsJadvali);
+        page.TabbedNotebook2->setCurrentIndex(TimetablePage::sinflar);
+        QTest::qWait(50);
+        stripShown(page.TabControl4);
+        // The grid has about three quarters of the splitter, the lesson list the rest.
+        const int grid = page.sinfr->height(), list = page.sinfj->height();
+        QVERIFY2(grid > 2 * list, qPrintable(QStringLiteral("grid %1, list %2").arg(grid).arg(list)));
+        // Two-digit period numbers fit their column.
+        QVERIFY(page.sinfr->columnWidth(0) >= page.sinfr->fontMetrics().horizontalAdvance(QStringLiteral("14")));
+
+        page.TabbedNotebook2->setCurrentIndex(TimetablePage::ustozlar);
+        QTest::qWait(50);
+        stripShown(page.TabControl5);
+        QVERIFY(page.ustozr->height() > 2 * page.ustozj->height());
+
+        page.TabbedNotebook2->setCurrentIndex(TimetablePage::xonalar);
+        QTest::qWait(50);
+        stripShown(page.TabSet5);
+
+        // The filter strips: the pupils list, the lesson list, the substitutions page.
+        w.TabbedNotebook1->setCurrentIndex(MainWindow::ruyxatlar);
+        w.listsPage->TabSet1->setCurrentIndex(ListsPage::uquvchilar);
+        QTest::qWait(50);
+        QVERIFY(w.listsPage->Panel2->isVisible());
+        QVERIFY(holds(w.listsPage->Shape1, w.listsPage->Label1));
+        QVERIFY(holds(w.listsPage->Shape1, w.listsPage->ComboBox1));
+
+        w.TabbedNotebook1->setCurrentIndex(MainWindow::yuklamalar);
+        w.loadPage->TabSet2->setCurrentIndex(LoadPage::darslar);
+        QTest::qWait(50);
+        QVERIFY(w.loadPage->Panel1->isVisible());
+        QVERIFY(holds(w.loadPage->Shape2, w.loadPage->Panel10));
+        QVERIFY(holds(w.loadPage->Shape2, w.loadPage->Comsinf));
+
+        w.TabbedNotebook1->setCurrentIndex(MainWindow::almashtirishlar);
+        QTest::qWait(50);
+        SubstitutionsPage& subs = *w.substitutionsPage;
+        QVERIFY(holds(subs.Shape7, subs.findChild<QLabel*>(QStringLiteral("Label5"))));
+        QVERIFY(holds(subs.Shape7, subs.ComboBox7));
+    }
+};
+
+QTEST_MAIN(PageLayoutTest)
+#include "page_layout_test.moc"
