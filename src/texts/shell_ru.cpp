@@ -111,9 +111,9 @@ ShellTexts shellTextsRu() {
     t.haqidaMuallif = "Команда разработчиков Кельварон";
     t.haqidaManzil = "Ташкент, Узбекистан";
     t.haqidaPastki = "Программа составления и ведения школьного расписания";
-    t.ochishSarlavhasi = "Dars jadvalini ochish";
+    t.ochishSarlavhasi = "Открыть расписание уроков";
     t.ochishFiltri = "Zenkora dars jadvali  (*.kvt)";
-    t.saqlashSarlavhasi = "Dars jadvalini saqlash";
+    t.saqlashSarlavhasi = "Сохранить расписание уроков";
     t.saqlashFiltri = "Zenkora Dars jadvali  (*.kvt)";
     t.saqlashTaklifi = "Dars jadvali1";
     t.saqlanganSarlavhaQushimchasi = " - Zenkora Dars jadvali";
