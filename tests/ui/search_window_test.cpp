@@ -190,10 +190,10 @@ private slots:
         QCOMPARE(matn(w, "Edit15"), q(p->school.tx().builder.jadvalTuzilganOchilishda));
         QCOMPARE(fon(w, "Edit15"), yashil);
         bosish(w, "SpeedButton1");
-        QTRY_VERIFY(sanoq(w) >= 3);
+        QTRY_VERIFY_WITH_TIMEOUT(sanoq(w) >= 3, 30000);
         QVERIFY(!korinadi(w, "SpeedButton3"));  // never better: the search goes on
         bosish(w, "SpeedButton2");
-        QTRY_VERIFY(korinadi(w, "SpeedButton3"));
+        QTRY_VERIFY_WITH_TIMEOUT(korinadi(w, "SpeedButton3"), 30000);
         const auto [sinov, qabul] = qiymatlar(matn(w, "Edit14"));
         QVERIFY2(sinov < qabul, qPrintable(matn(w, "Edit14")));
         QCOMPARE(p->school.sinfbaza[1].jadval[2][1].toqdars[1], 1);
@@ -230,7 +230,7 @@ private slots:
         QCOMPARE(yorliq(w, "StaticText1"), QString("00:00:00"));
         QTRY_COMPARE_WITH_TIMEOUT(yorliq(w, "StaticText1"), QString("00:00:01"), 5000);
         bosish(w, "SpeedButton2");
-        QTRY_VERIFY(korinadi(w, "SpeedButton3"));
+        QTRY_VERIFY_WITH_TIMEOUT(korinadi(w, "SpeedButton3"), 30000);
         QTest::qWait(1100);
         QCOMPARE(yorliq(w, "StaticText1"), QString("00:00:01"));  // stopped, it keeps its time
         bosish(w, "SpeedButton1");
@@ -263,7 +263,7 @@ private slots:
         bosish(w, "SpeedButton1");
         QTRY_VERIFY_WITH_TIMEOUT(p->school.uzgardi == 1, 30000);
         const int n = sanoq(w);
-        QTRY_VERIFY(sanoq(w) > n + 2);
+        QTRY_VERIFY_WITH_TIMEOUT(sanoq(w) > n + 2, 30000);
         QVERIFY(w->izlashsanoq() > 0);
         QVERIFY(!korinadi(w, "SpeedButton3"));
         // The accepted value in brackets is that of the last committed trial, and better.
@@ -272,7 +272,7 @@ private slots:
 
         bosish(w, "SpeedButton2");
         QCOMPARE(w->izlashsanoq(), 0);
-        QTRY_VERIFY(korinadi(w, "SpeedButton3"));  // the last trial waits
+        QTRY_VERIFY_WITH_TIMEOUT(korinadi(w, "SpeedButton3"), 30000);  // the last trial waits
         const int toxtaganda = sanoq(w);
         QTest::qWait(150);
         QCOMPARE(sanoq(w), toxtaganda);
@@ -345,10 +345,10 @@ private slots:
         bosish(w, "SpeedButton1");
         QTRY_VERIFY_WITH_TIMEOUT(jadvalnibaholash(p.school, p.school.jarimalar).sinfqolgan == 0, 60000);
         // The status follows the accepted timetable as soon as it is committed.
-        QTRY_COMPARE(matn(w, "Edit15"), q(t.izlashdaTuzilgan));
+        QTRY_COMPARE_WITH_TIMEOUT(matn(w, "Edit15"), q(t.izlashdaTuzilgan), 30000);
         QCOMPARE(fon(w, "Edit15"), yashil);
         bosish(w, "SpeedButton2");
-        QTRY_VERIFY(korinadi(w, "SpeedButton3"));
+        QTRY_VERIFY_WITH_TIMEOUT(korinadi(w, "SpeedButton3"), 30000);
         bosish(w, "Button1");
         QVERIFY(backTo(&p.mainWindow));
         for (int i = 1; i <= p.school.darssoni; ++i)

@@ -166,4 +166,32 @@ void ClassEditor::ishvaqtinitoldirish() {
     }
 }
 
+void ClassEditor::navbatlarTasdiqlandi(int navbatsoni) {
+    if (navbatsoni > 1) {
+        SpinEdit4->setMaximum(navbatsoni);
+        SpinEdit4->setEnabled(true);
+    } else {
+        SpinEdit4->setValue(1);
+        SpinEdit4->setMaximum(1);
+        SpinEdit4->setEnabled(false);
+    }
+}
+
+void ClassEditor::navbatlarKursatildi(int navbatsoni) {
+    SpinEdit4->setMaximum(navbatsoni);
+    SpinEdit4->setValue(1);
+}
+
+void ClassEditor::kupDarslarKursatildi(int darslar) {
+    SpinEdit2->setValue(darslar);
+    kupDarslarChegarasi(darslar);
+}
+
+// Neither the fewest nor the most lessons a day may pass the shift's lessons.
+void ClassEditor::kupDarslarChegarasi(int darslar) {
+    SpinEdit2->setMaximum(darslar);
+    if (SpinEdit2->value() > darslar) SpinEdit2->setValue(darslar);
+    if (SpinEdit1->value() > darslar) SpinEdit1->setValue(darslar);
+}
+
 }  // namespace zenkora

@@ -47,6 +47,11 @@ signals:
     void sanoqUzgardi();
 
 public slots:
+    // The settings window's shifts and lessons a day, as put in force or as shown.
+    void navbatlarTasdiqlandi(int navbatsoni);
+    void navbatlarKursatildi(int navbatsoni);
+    void kupDarslarKursatildi(int darslar);
+    void kupDarslarChegarasi(int darslar);
     void SpinEdit1Change();
     void SpinEdit2Change();
     void SpinEdit4Change();

@@ -55,4 +55,13 @@ void TeacherEditor::CheckBoxClick(int kun) {
         for (int soat = 1; soat <= soatlar; ++soat) katakniYozish(g, kun, soat, QStringLiteral(" "));
 }
 
+void TeacherEditor::ishKunlariKursatildi(int kunlar) {
+    for (int k = 1; k <= ishKunlari; ++k) {
+        QCheckBox* box = CheckBox[static_cast<std::size_t>(k)];
+        box->setChecked(false);
+        // Monday and Tuesday go together: with one working day there is no day to spare.
+        box->setEnabled(k <= 2 ? kunlar >= 2 : kunlar >= k);
+    }
+}
+
 }  // namespace zenkora

@@ -22,6 +22,8 @@ public:
     explicit TeacherEditor(WindowSet& w);
 
     std::array<QCheckBox*, 7> CheckBox{};  // 1..6: Monday..Saturday; element 0 unused
+    // The settings window's working days as shown: which methodical days can be chosen.
+    void ishKunlariKursatildi(int kunlar);
     QTableWidget* StringGrid1 = nullptr;   // odd-week working time
     QTableWidget* StringGrid2 = nullptr;   // even-week working time
     QComboBox* ComboBox1 = nullptr;        // main subject

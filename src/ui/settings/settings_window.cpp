@@ -262,8 +262,15 @@ QWidget* SettingsWindow::jarimalarSahifasi() {
 }
 
 void SettingsWindow::setEditors(ClassEditor* classEditor, TeacherEditor* teacherEditor) {
-    classEditor_ = classEditor;
-    teacherEditor_ = teacherEditor;
+    // The editors adjust their own boxes to what this window shows.
+    if (classEditor) {
+        connect(this, &SettingsWindow::navbatlarTasdiqlandi, classEditor, &ClassEditor::navbatlarTasdiqlandi);
+        connect(this, &SettingsWindow::navbatlarKursatildi, classEditor, &ClassEditor::navbatlarKursatildi);
+        connect(this, &SettingsWindow::kupDarslarKursatildi, classEditor, &ClassEditor::kupDarslarKursatildi);
+        connect(this, &SettingsWindow::kupDarslarChegarasi, classEditor, &ClassEditor::kupDarslarChegarasi);
+    }
+    if (teacherEditor)
+        connect(this, &SettingsWindow::ishKunlariKursatildi, teacherEditor, &TeacherEditor::ishKunlariKursatildi);
 }
 
 void SettingsWindow::maktabdanYuklash() {
@@ -333,17 +340,7 @@ void SettingsWindow::nastroyka() {
     }
     asosiyOynagaQullash();
 
-    if (classEditor_) {
-        QSpinBox* navbat = classEditor_->SpinEdit4;
-        if (yangi.navbatsoni > 1) {
-            navbat->setMaximum(yangi.navbatsoni);
-            navbat->setEnabled(true);
-        } else {
-            navbat->setValue(1);
-            navbat->setMaximum(1);
-            navbat->setEnabled(false);
-        }
-    }
+    emit navbatlarTasdiqlandi(yangi.navbatsoni);
     emit nastroykaQilindi();
 }
 
@@ -400,12 +397,7 @@ void SettingsWindow::Button1Click() {
 
 void SettingsWindow::standartIshVaqti() {
     for (const IshVaqtiBoshqaruvi& c : ishVaqti) SpinEdit[c.raqam]->setValue(c.oraliq->standart);
-    if (!classEditor_) return;
-    const int n = navbatdarslarOraligi.standart;
-    QSpinBox* kupi = classEditor_->SpinEdit2;
-    kupi->setMaximum(n);
-    if (kupi->value() > n) kupi->setValue(n);
-    if (classEditor_->SpinEdit1->value() > n) classEditor_->SpinEdit1->setValue(n);
+    emit kupDarslarChegarasi(navbatdarslarOraligi.standart);
 }
 
 void SettingsWindow::standartInterfeys() {
@@ -433,30 +425,15 @@ void SettingsWindow::SpinEdit1Change() {
     if (n < 1 || n > 3) return;
     SpinEdit[4]->setEnabled(n >= 2);
     SpinEdit[5]->setEnabled(n >= 3);
-    if (classEditor_) {
-        classEditor_->SpinEdit4->setMaximum(n);
-        classEditor_->SpinEdit4->setValue(1);
-    }
+    emit navbatlarKursatildi(n);
 }
 
 void SettingsWindow::SpinEdit2Change() {
-    if (!classEditor_) return;
-    const int n = SpinEdit[2]->value();
-    QSpinBox* kupi = classEditor_->SpinEdit2;
-    kupi->setValue(n);
-    kupi->setMaximum(n);
-    if (classEditor_->SpinEdit1->value() > n) classEditor_->SpinEdit1->setValue(n);
+    emit kupDarslarKursatildi(SpinEdit[2]->value());
 }
 
 void SettingsWindow::SpinEdit6Change() {
-    if (!teacherEditor_) return;
-    const int d = SpinEdit[6]->value();
-    for (int k = 1; k <= ishKunlari; ++k) {
-        QCheckBox* box = teacherEditor_->CheckBox[k];
-        box->setChecked(false);
-        // Monday and Tuesday go together: with one working day there is no day to spare.
-        box->setEnabled(k <= 2 ? d >= 2 : d >= k);
-    }
+    emit ishKunlariKursatildi(SpinEdit[6]->value());
 }
 
 }  // namespace zenkora

@@ -94,6 +94,13 @@ signals:
     void nastroykaQilindi();
     // OK closed the window: the main window rebuilds the page it shows in the new layout.
     void okBilanYopildi();
+    // What the class and teacher editors follow: the shifts put in force by OK, the shifts and
+    // the most lessons a day as shown, the standard lessons a day, the working days as shown.
+    void navbatlarTasdiqlandi(int navbatsoni);
+    void navbatlarKursatildi(int navbatsoni);
+    void kupDarslarKursatildi(int darslar);
+    void kupDarslarChegarasi(int darslar);
+    void ishKunlariKursatildi(int kunlar);
 
 public slots:
     void Button2Click();
@@ -120,8 +127,6 @@ private:
 
     School& school_;
     QWidget* mainWindow_ = nullptr;
-    ClassEditor* classEditor_ = nullptr;
-    TeacherEditor* teacherEditor_ = nullptr;
     Platform* platform_ = nullptr;
     std::function<bool()> writePreferences_;
     std::function<void(int)> requestRefresh_;
