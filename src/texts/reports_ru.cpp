@@ -42,9 +42,6 @@ ReportsTexts reportsTextsRu() {
     t.tarifikatsiyaTitle = {"Тарификация для ", ""};
     t.tarifikatsiyaSarlavha = {"Тарификация для ", ""};
     t.tarifikatsiyaUstunlar = {"<br>№<br>", "<br>Предмет<br>", "<br>Класс ", "<br>Час"};
-    t.tarifikatsiyaJami = "Всего:";
-    t.tarifikatsiyaIzoh = {"Примечание:", "Первое число равно произведению нагрузку на количество числа недель;",
-                           "Число после кривой линий равно количеству нагрузку."};
 
     t.jadvalTitle = {"Расписание уроков для классов", "Расписание уроков для учителей", "Расписание кабинетов"};
     t.jadvalSarlavha = t.jadvalTitle;

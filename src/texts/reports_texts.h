@@ -59,9 +59,6 @@ struct ReportsTexts {
     Qurshov tarifikatsiyaTitle;                 // the load statement: <title> text around the teacher's name
     Qurshov tarifikatsiyaSarlavha;              // and its heading
     std::array<std::string, 4> tarifikatsiyaUstunlar;
-    // The closing rows of the load statement: the total and the three note rows.
-    std::string tarifikatsiyaJami;
-    std::array<std::string, 3> tarifikatsiyaIzoh;
 
     // Timetable reports: <TITLE> and heading by kind (0 classes, 1 teachers, 2 rooms).
     std::array<std::string, 3> jadvalTitle;

@@ -42,9 +42,6 @@ ReportsTexts reportsTextsUz() {
     t.tarifikatsiyaTitle = {"", " tarifikatsiyasi"};
     t.tarifikatsiyaSarlavha = {"", " tarifikatsiyasi"};
     t.tarifikatsiyaUstunlar = {"<br>№<br>", "<br>Fan<br>", "<br>Sinf ", "<br>Soat"};
-    t.tarifikatsiyaJami = "Jami:";
-    t.tarifikatsiyaIzoh = {"Eslatma:", "Birinchi son yuklamadagi soatni xaftalar miqdoriga ko'paytirilganiga teng;",
-                           "Qiyshiq chiziqdan keyingi son yuklamadagi soatga teng."};
 
     t.jadvalTitle = {"Dars jadvali", "Dars jadvali", "Dars jadvali"};
     t.jadvalSarlavha = {"Sinflar uchun dars jadvali", "Ustozlar uchun dars jadvali", "Xonalar uchun dars jadvali"};

@@ -158,12 +158,6 @@ TEST(HisobotTarifikatsiya, BothGroupsOfOneTeacherCountTwiceAndATeacherWithoutLes
     const YuklamaVaraqasi bush = yuklamaVaraqasi(HisobotMaktab(), 3, 10, {1, 2});
     ASSERT_EQ(bush.qatorlar.size(), 4u);
     EXPECT_EQ(bush.qatorlar[0][3], "0 / 0");
-    struct Row {
-        long long w, h;
-        const char* matn;
-    };
-    for (const Row& r : {Row{170, 5, "85 / 2,5 "}, Row{136, 4, "68 / 2"}, Row{175, 5, "87,5 / 2,5 "}})
-        EXPECT_EQ(yuklamaSoatMatni(r.w, r.h), r.matn);
 }
 
 TEST(HisobotTarifikatsiya, ReportNamesTheStatementsTeacherAndStopsAtTheTotal) {

@@ -17,13 +17,8 @@ struct UstozKunlari {
 };
 UstozKunlari ustozKunlari(const School& s, int ustoz);
 
-// The hours text of the load statement for the year value w and the weekly value h, both in
-// half-hours: "85 / 2,5 ", "68 / 2".
-std::string yuklamaSoatMatni(long long w, long long h);
-
-// The load statement of teacher `ustoz` for `xaftalar` teaching weeks: per class in the
-// order `sinfTartibi` (the class filter's alphabetical order), per subject in table order,
-// the row "k", subject, class, hours; then the total row and the three note rows.
+// The load statement of teacher `ustoz` for `xaftalar` teaching weeks as the loads page
+// shows it, in the report's row form.
 YuklamaVaraqasi yuklamaVaraqasi(const School& s, int ustoz, int xaftalar, const std::vector<int>& sinfTartibi);
 
 }  // namespace zenkora
