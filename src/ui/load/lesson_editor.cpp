@@ -130,7 +130,16 @@ LessonEditor::LessonEditor(School& school, Platform& platform, MainWindow& owner
     StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     StringGrid1->setSelectionMode(QAbstractItemView::NoSelection);
     StringGrid1->verticalHeader()->setDefaultSectionSize(qatorBalandligi);
-    for (int c = 0; c < ustunlar; ++c) ustunkengligi(StringGrid1, c, kengliklar[static_cast<std::size_t>(c)]);
+    // The widths of the program, widened where this edition's font or texts need more:
+    // a column takes its caption, and the rooms column the no-room text beside its button.
+    const std::array<std::string, ustunlar> yorliqlar = {"", t.fanYorligi, t.ustozYorligi, t.xonaYorligi,
+                                                         t.taqiqYorligi, t.urinYorligi, t.daftar};
+    const QFontMetrics fm = StringGrid1->fontMetrics();
+    for (int c = 0; c < ustunlar; ++c) {
+        int w = std::max(kengliklar[static_cast<std::size_t>(c)], fm.horizontalAdvance(q(yorliqlar[static_cast<std::size_t>(c)])) + 12);
+        if (c == xonalar) w = std::max(w, fm.horizontalAdvance(q(t.qulda)) + 12 + 28);
+        ustunkengligi(StringGrid1, c, w);
+    }
     int jami = 2 * StringGrid1->frameWidth();
     for (int c = 0; c < ustunlar; ++c) jami += StringGrid1->columnWidth(c);
     StringGrid1->setFixedWidth(jami);
@@ -157,8 +166,6 @@ LessonEditor::LessonEditor(School& school, Platform& platform, MainWindow& owner
     auto* guruh = new QGridLayout(GroupBox1);
     guruh->setHorizontalSpacing(0);
     guruh->addWidget(StringGrid1, 0, 0, 1, ustunlar);
-    const std::array<std::string, ustunlar> yorliqlar = {"", t.fanYorligi, t.ustozYorligi, t.xonaYorligi,
-                                                         t.taqiqYorligi, t.urinYorligi, t.daftar};
     for (int c = 1; c < ustunlar; ++c) {
         auto* l = new QLabel(q(yorliqlar[static_cast<std::size_t>(c)]), GroupBox1);
         l->setObjectName(QStringLiteral("Label%1").arg(c + 10));
@@ -275,7 +282,7 @@ void LessonEditor::setPickers(LessonClassPicker* sinflar, RoomPicker* xonalar) {
         for (const QString& n : nomlar) x.nomlar.push_back(s(n));
     });
     connect(xonalar, &RoomPicker::matnTanlandi, this, [this](const QString& matn) {
-        if (xonaKutilmoqda_) Edit2->setText(matn);
+        if (xonaKutilmoqda_) xonaMaydoni(matn);
     });
     connect(xonalar, &RoomPicker::yopildi, this, [this] {
         if (!xonaKutilmoqda_) return;
@@ -377,7 +384,18 @@ int LessonEditor::joriyQator() const {
 
 QString LessonEditor::katak(int row, int column) const { return katakMatni(StringGrid1, column, row); }
 
-void LessonEditor::katakYoz(int row, int column, const QString& text) { katakniYoz(StringGrid1, column, row, text); }
+void LessonEditor::katakYoz(int row, int column, const QString& text) {
+    katakniYoz(StringGrid1, column, row, text);
+    // Several rooms rarely fit their column: the hint shows them whole.
+    if (column == xonalar)
+        if (QTableWidgetItem* item = StringGrid1->item(row, column)) item->setToolTip(text);
+}
+
+void LessonEditor::xonaMaydoni(const QString& text) {
+    Edit2->setText(text);
+    Edit2->setCursorPosition(0);  // the first room shows, not the end of the list
+    Edit2->setToolTip(text);
+}
 
 void LessonEditor::qatorQushish(const QStringList& kataklar) {
     const int r = StringGrid1->rowCount();
@@ -409,7 +427,7 @@ void LessonEditor::StringGrid1Click() {
     tanla(ComboBox5, katak(r, urin));
     tanla(ComboBox4, katak(r, ustoz));
     tanla(ComboBox3, katak(r, fan));
-    Edit2->setText(katak(r, xonalar));
+    xonaMaydoni(katak(r, xonalar));
     buyash();
 }
 
@@ -505,10 +523,10 @@ void LessonEditor::ComboBox4Change() {
     xone& x = xonatanlov_[static_cast<std::size_t>(r)];
     const std::string xona = ustozXonasi(school_, s(nomi));
     if (!xona.empty()) {
-        Edit2->setText(q(xona));
+        xonaMaydoni(q(xona));
         x.nomlar = {xona};
     } else if (nomi == q(tx.words.chiziq) || ustozNomidan(school_, s(nomi)) != 0) {
-        Edit2->setText(q(tx.lessonEditor.qulda));
+        xonaMaydoni(q(tx.lessonEditor.qulda));
         x.nomlar.clear();
     }
     katakYoz(r, xonalar, Edit2->text());
@@ -617,7 +635,7 @@ void LessonEditor::tozalash() {
     CheckBox1->setEnabled(false);
     CheckBox2->setChecked(false);
     for (auto& x : xonatanlov_) x.nomlar.clear();
-    Edit2->setText(q(tx.lessonEditor.qulda));
+    xonaMaydoni(q(tx.lessonEditor.qulda));
     if (sinfTanlagich_) {
         sinfTanlagich_->tozalash();
         sinfTanlagich_->hide();

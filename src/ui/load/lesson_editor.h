@@ -85,6 +85,7 @@ private:
     int joriyQator() const;
     QString katak(int row, int column) const;
     void katakYoz(int row, int column, const QString& text);
+    void xonaMaydoni(const QString& text);
     void ustozlarTartibiniOl();
     void ustozlarniQaytar();
     void tozalash();

@@ -68,6 +68,10 @@ RoomPicker::RoomPicker(School& school, Platform& platform, QWidget* owner)
 void RoomPicker::ochish(const std::vector<std::string>& tanlangan) {
     tanlov_.nomlar = tanlangan;
     katakniYoz(StringGrid1, 0, 0, q(school_.tx().words.chiziq));
+    // Sized before it is shown, so that it opens centred over its owner.
+    ulchash();
+    buyash();
+    adjustSize();
     openOver(this);
 }
 
@@ -83,7 +87,7 @@ void RoomPicker::ulchash() {
     for (int r = 0; r < StringGrid1->rowCount(); ++r) StringGrid1->setRowHeight(r, balandlik);
     const int f = 2 * StringGrid1->frameWidth();
     StringGrid1->setFixedSize(StringGrid1->columnCount() * kenglik + f,
-                              StringGrid1->rowCount() * balandlik + f + 2);
+                              StringGrid1->rowCount() * balandlik + f + 4);
     const QFontMetrics fm = Memo1->fontMetrics();
     int matn = 0;
     for (const QString& satr : Memo1->toPlainText().split('\n')) matn = std::max(matn, fm.horizontalAdvance(satr));
