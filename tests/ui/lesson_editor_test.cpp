@@ -502,6 +502,7 @@ private slots:
         }
         for (const char* nom : {"5-A", "5-B"}) {
             const JadvalTekshiruvi t = sinfJadvaliniTekshirish(d.school, sinfNomidan(d.school, nom));
+            qInfo().noquote() << q(t.matn);
             // Everything is placed, so the check accepts the timetable or names the day it objects to.
             QVERIFY2(t.holat != JadvalHolati::tushmagan, qPrintable(q(t.matn)));
             QVERIFY2(t.matn.find(t.holat == JadvalHolati::gigiyena ? d.school.tx().kunnomlari[t.kun] : std::string(nom)) !=
