@@ -9,6 +9,7 @@
 #include "texts/document_texts.h"
 #include "texts/editing_texts.h"
 #include "texts/grid_texts.h"
+#include "texts/lesson_editor_texts.h"
 #include "texts/lists_texts.h"
 #include "texts/load_texts.h"
 #include "texts/reports_texts.h"
@@ -51,6 +52,7 @@ struct Texts {
     LoadTexts load;
     SubstitutionsTexts substitutions;
     ReportsTexts reports;
+    LessonEditorTexts lessonEditor;
 };
 
 const Texts& texts(Edition edition);

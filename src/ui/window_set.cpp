@@ -19,6 +19,7 @@
 #include "ui/load/copy_wizard.h"
 #include "ui/load/lesson_class_picker.h"
 #include "ui/load/lesson_editor.h"
+#include "ui/load/lesson_editor_wiring.h"
 #include "ui/load/room_picker.h"
 #include "ui/load/transfer_wizard.h"
 #include "ui/mainwindow/about_window.h"
@@ -56,12 +57,12 @@ WindowSet::WindowSet(School& s) : school(s) {
     teacherEditor = made(new TeacherEditor(*this));
     subjectEditor = made(new SubjectEditor(school, platform, *mainWindow));
     roomEditor = made(placeholder("Form6", mainWindow));
-    lessonEditor = made(new LessonEditor(mainWindow));
+    lessonEditor = made(new LessonEditor(school, platform, *mainWindow));
     listEntryDialog = made(placeholder("Form8", mainWindow));  // leaves the clipboard alone: it may hold the user's work
     settingsWindow = made(new SettingsWindow(*this));
     copyWizard = made(new CopyWizard(mainWindow));
-    lessonClassPicker = made(new LessonClassPicker(school.tx(), lessonEditor));
-    roomPicker = made(new RoomPicker(lessonEditor));
+    lessonClassPicker = made(new LessonClassPicker(school, platform, lessonEditor));
+    roomPicker = made(new RoomPicker(school, platform, lessonEditor));
     pupilEditor = made(new PupilEditor(mainWindow));
     classNamePicker = made(new ClassNamePicker(school.tx(), classEditor));
     curriculumUpdate = made(placeholder("Form15", mainWindow));
@@ -95,6 +96,7 @@ WindowSet::WindowSet(School& s) : school(s) {
                      &SubstitutionEditor::openFor);
     wireLists();
     connectSearchLaunch(*this);
+    wireLessonEditor(*this);
 }
 
 void WindowSet::wireLists() {

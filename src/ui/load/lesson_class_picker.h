@@ -1,21 +1,59 @@
 #pragma once
 // The lesson editor's class picker: grades 1..9 as rows and the 15 letters as columns;
-// a cell names a class that exists ("5-A"). The rest of the window (choosing classes for
-// a lesson) grows around it.
+// a cell names a class that exists ("5-A"). Adding, any number of classes are chosen
+// (a grade or letter header toggles its row or column); changing, exactly one.
 #include <QDialog>
+#include <string>
+#include <vector>
 
+#include "engine/load/class_picker.h"
+
+class QPushButton;
 class QTableWidget;
 
 namespace zenkora {
 
-struct Texts;
+class School;
+struct Platform;
 
-class LessonClassPicker : public QDialog {
+class LessonClassPicker : public QDialog {  // objectName "Form11"
     Q_OBJECT
 public:
-    explicit LessonClassPicker(const Texts& tx, QWidget* parent = nullptr);
+    LessonClassPicker(School& school, Platform& platform, QWidget* owner);
+
+    // The cells from the class table; a choice whose class is gone is dropped.
+    void toldirish();
+    // Opens over the editor; `yakka`: one class only (the editor changes a lesson).
+    void ochish(bool yakka);
+    // Chooses the class named, when a cell has it.
+    bool tanla(const std::string& nomi);
+    void tozalash();
+    // The chosen classes, grade by grade and letter by letter.
+    std::vector<std::string> tanlanganlar() const { return tanlagich_.tanlanganlar(); }
+    QString maydon() const;
 
     QTableWidget* StringGrid1 = nullptr;
+
+signals:
+    // The class field's new text: by "Ok" (`ok`), and at once by a click while changing.
+    void maydonTanlandi(const QString& matn, bool ok);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void StringGrid1MouseDown(int row, int column);
+    void Button1Click();
+    void Button2Click();
+    void buyash();
+
+    School& school_;
+    Platform& platform_;
+    SinfTanlagich tanlagich_;
+    bool yakka_ = false;
+    QPushButton* Button1 = nullptr;
+    QPushButton* Button2 = nullptr;
 };
 
 }  // namespace zenkora

@@ -1,20 +1,60 @@
 #pragma once
-// The lesson editor's room picker: the rooms in a grid of five columns, "none" first.
+// The room picker: the rooms in a grid of five columns, "none" first. A plain click
+// chooses one room and closes; a click with Ctrl adds or drops a room, up to five.
 // The room refill sizes the grid and this window to the number of rooms.
+//
+// It serves whichever window opened it: that window keeps the rooms and the text field,
+// and follows the signals below while it waits.
 #include <QDialog>
+#include <QStringList>
 
+#include "engine/load/room_choice.h"
+
+class QPlainTextEdit;
+class QPushButton;
 class QTableWidget;
 
 namespace zenkora {
 
-class RoomPicker : public QDialog {
+class School;
+struct Platform;
+
+class RoomPicker : public QDialog {  // objectName "Form12"
     Q_OBJECT
 public:
     static constexpr int ustunlar = 5;
 
-    explicit RoomPicker(QWidget* parent = nullptr);
+    RoomPicker(School& school, Platform& platform, QWidget* owner);
+
+    // Opens over its owner with the rooms already chosen.
+    void ochish(const std::vector<std::string>& tanlangan);
+    const std::vector<std::string>& tanlov() const { return tanlov_.nomlar; }
 
     QTableWidget* StringGrid1 = nullptr;
+
+signals:
+    void xonalarUzgardi(const QStringList& nomlar);  // after every click on a cell
+    void matnTanlandi(const QString& matn);          // the served text field's new text
+    void yopildi();                                  // closed in any way
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void StringGrid1SelectCell(int row, int column, bool ctrl);
+    void Button1Click();
+    void Button2Click();
+    void buyash();
+    void ulchash();
+
+    School& school_;
+    Platform& platform_;
+    xone tanlov_;
+    QPlainTextEdit* Memo1 = nullptr;
+    QPushButton* Button1 = nullptr;
+    QPushButton* Button2 = nullptr;
 };
 
 }  // namespace zenkora

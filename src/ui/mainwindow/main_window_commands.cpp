@@ -21,7 +21,6 @@ void MainWindow::TabSet1Change(int newTab, uint8_t&) {
 }
 
 // Loads page.
-void MainWindow::SpeedButton4Click() {}
 void MainWindow::SpeedButton6Click() {}
 void MainWindow::TabSet2Change(int newTab, uint8_t&) {
     loadPage->showView(newTab);
