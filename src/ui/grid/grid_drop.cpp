@@ -1,9 +1,11 @@
 // The drop of a dragged lesson and the move of a placed one on the class and teacher
 // grids. Every release decides from where it happens: the cell under the pointer and a
 // fresh verdict for it, never what an earlier pointer move left behind.
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QSignalBlocker>
 #include <QTableWidget>
 #include <QTreeWidget>
 
@@ -29,6 +31,13 @@ void TimetablePage::sahifaniYangilash(const QTableWidget* grid) {
     if (cursors_) cursors_->setScreenSlot(CursorSlots::standart);
     if (grid == sinfr) ComboBox4Change();
     else ComboBox5Change();
+}
+
+void TimetablePage::quyilgandanKeyin(const QTableWidget* grid) {
+    sahifaniYangilash(grid);
+    // A lesson may land on a day past the working week: every release over the class grid
+    // heads all six days with their sums.
+    if (grid == sinfr && !ComboBox4->currentText().isEmpty()) kunSarlavhalari(ishKunlari);
 }
 
 bool TimetablePage::gridHodisasi(QTableWidget* grid, QEvent* event) {
@@ -71,6 +80,10 @@ void TimetablePage::gridBosildi(QTableWidget* grid, QMouseEvent* e) {
         }
     }
     tanlangan = {grid, t.dars, t.guruh, t.xafta, hit.kun, hit.soat, hit.y};
+    if (e->button() != Qt::LeftButton && e->button() != Qt::RightButton) {
+        tanlangan = {};  // another button only makes the pressed cell current
+        return;
+    }
     if (e->button() == Qt::RightButton) {
         popupniTayyorlash(grid);
         PopupMenu2->popup(e->globalPosition().toPoint());
@@ -84,6 +97,14 @@ void TimetablePage::gridBosildi(QTableWidget* grid, QMouseEvent* e) {
     drag.xaftaturi = 0;
     if (t.dars != 0 && t.guruh != 0) imkoniyatlarnichizish(grid, t.dars, t.guruh);
     else repaintGrid(grid);
+    // The side list shows, while the button is held, which of its lessons could go into
+    // the pressed cell; no row stays selected over those colours.
+    QTreeWidget* list = grid == sinfr ? sinfj : ustozj;
+    {
+        const QSignalBlocker quiet(list);
+        list->clearSelection();
+    }
+    list->viewport()->update();
 }
 
 void TimetablePage::gridQuyildi(QTableWidget* grid, QPoint pos) {
@@ -103,7 +124,7 @@ void TimetablePage::gridQuyildi(QTableWidget* grid, QPoint pos) {
     }
     drag.tugat();
     tanlangan = {};
-    sahifaniYangilash(grid);
+    quyilgandanKeyin(grid);
 }
 
 void TimetablePage::ruyxatdanTashlash(QTreeWidget* list, QPoint globalPos) {
@@ -116,7 +137,7 @@ void TimetablePage::ruyxatdanTashlash(QTreeWidget* list, QPoint globalPos) {
     if (xaftaturi != 0) darsniquyish(*school_, drag.dars, drag.guruh, hit.kun, hit.soat, xaftaturi);
     drag.tugat();
     list->viewport()->unsetCursor();
-    sahifaniYangilash(grid);
+    quyilgandanKeyin(grid);
 }
 
 }  // namespace zenkora
