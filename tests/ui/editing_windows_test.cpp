@@ -16,6 +16,7 @@
 #include "ui/editing/lock_wizard_window.h"
 #include "ui/editing/room_choice_window.h"
 #include "ui/grid/timetable_page.h"
+#include "ui/settings/colours_window.h"
 #include "window_checks.h"
 
 using namespace zenkora;
@@ -155,6 +156,35 @@ private slots:
         QVERIFY(o.p.school.xonabaza == oldin.xonabaza);
         QCOMPARE(int(o.p.school.uzgardi), 0);
         o.xona().Button2->click();
+        QVERIFY(backTo(&o.p.mainWindow));
+    }
+
+    void roomCellsTakeTheStateColoursAndAllShow() {
+        Oyna o;
+        RoomChoiceWindow& w = o.xona();
+        auto rangi = [&](const QString& room) {
+            katakniTanla(w.StringGrid1, room);
+            return w.StringGrid1->currentItem()->background().color();
+        };
+        auto swatch = [&](int shape) { return o.p.windows.coloursWindow->rang(shape); };
+        // A stands in 31 for the whole week at (1,1); B stands there without a room.
+        w.xonaTanlash(o.m.a, 1, 1, 1, 3);
+        QCOMPARE(rangi("31"), swatch(10));  // the current lesson
+        QCOMPARE(rangi("32"), swatch(6));   // free: working time
+        QCOMPARE(rangi("-"), QColor(Qt::white));
+        w.StringGrid1MouseMove(w.StringGrid1->currentColumn(), w.StringGrid1->currentRow());
+        w.Button2->click();
+        w.xonaTanlash(o.m.b, 1, 1, 1, 3);
+        QCOMPARE(rangi("31"), swatch(9));  // busy with another lesson
+        QCOMPARE(rangi("33"), swatch(6));
+        katakniTanla(w.StringGrid1, "31");
+        w.StringGrid1MouseMove(w.StringGrid1->currentColumn(), w.StringGrid1->currentRow());
+        QCOMPARE(w.Edit7->palette().color(QPalette::Base), swatch(9));
+        // Every one of the six columns lies inside the grid.
+        QTableWidget* g = w.StringGrid1;
+        QVERIFY(g->columnViewportPosition(RoomChoiceWindow::ustunlar - 1) + g->columnWidth(RoomChoiceWindow::ustunlar - 1) <=
+                g->viewport()->width());
+        w.Button2->click();
         QVERIFY(backTo(&o.p.mainWindow));
     }
 

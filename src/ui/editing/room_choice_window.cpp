@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -23,7 +24,8 @@ namespace zenkora {
 
 namespace {
 
-// The colours window's swatch of a room state (Shape<n> keeps state n - 2).
+// The colours window's swatch of a room state: Shape3 keeps the striped rows (state 0),
+// so Shape<n> keeps state n - 3.
 QColor holatRangi(WindowSet& w, XonaRangi r) {
     int holat = -1;
     switch (r) {
@@ -32,8 +34,8 @@ QColor holatRangi(WindowSet& w, XonaRangi r) {
         case XonaRangi::band: holat = band; break;
         case XonaRangi::joriyDars: holat = joriyDars; break;
     }
-    if (w.coloursWindow) return w.coloursWindow->rang(holat + 2);
-    return ColoursWindow::standartRang(holat + 2);
+    if (w.coloursWindow) return w.coloursWindow->rang(holat + 3);
+    return ColoursWindow::standartRang(holat + 3);
 }
 
 QLineEdit* maydon(QWidget* parent, const char* name, int x, int y, int w) {
@@ -63,6 +65,8 @@ RoomChoiceWindow::RoomChoiceWindow(WindowSet& windows) : QDialog(windows.mainWin
     Edit6 = maydon(box, "Edit6", 8, 58, 466);
 
     StringGrid1 = tanlashJadvali(this, "StringGrid1", 1, ustunlar);
+    // Six room columns fill the grid's width: none is hidden past its edge.
+    StringGrid1->horizontalHeader()->setDefaultSectionSize(80);
     StringGrid1->setGeometry(8, 96, ustunlar * 80 + 2, 23);
     StringGrid1->setMouseTracking(true);
     StringGrid1->viewport()->setMouseTracking(true);
