@@ -86,9 +86,10 @@ RoomChoiceWindow::RoomChoiceWindow(WindowSet& windows) : QDialog(windows.mainWin
 
 void RoomChoiceWindow::resizeEvent(QResizeEvent* event) {
     QDialog::resizeEvent(event);
-    // The status line and the buttons follow the bottom, which the room refill moves.
+    // The status line and the buttons follow the bottom, which the room refill moves. The
+    // line takes the whole width above the buttons: a busy room's text is long.
     const int y = height() - 31;
-    Edit7->setGeometry(8, y, width() - 190, 23);
+    Edit7->setGeometry(8, y - 29, width() - 16, 23);
     Button1->setGeometry(width() - 174, y, 75, 25);
     Button2->setGeometry(width() - 91, y, 75, 25);
 }
@@ -130,6 +131,9 @@ void RoomChoiceWindow::StringGrid1MouseMove(int column, int row) {
     const XonaHolati h = xonaHolati(windows_.school, dars_, guruh_, kun_, soat_, xaftaturi_,
                                     katakMatni(StringGrid1, column, row).toStdString());
     Edit7->setText(q(h.matn));
+    // The start names the room and who holds it; the whole text is in the tooltip.
+    Edit7->setCursorPosition(0);
+    Edit7->setToolTip(Edit7->text());
     QPalette p = Edit7->palette();
     p.setColor(QPalette::Base, holatRangi(windows_, h.rang));
     Edit7->setPalette(p);
