@@ -1,6 +1,8 @@
 // The room-choice window, the lock wizard and the main window's lock and clear commands,
 // made through the window set and driven by their commands and entry point.
 #include <QCheckBox>
+#include <QLabel>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
@@ -186,6 +188,23 @@ private slots:
                 g->viewport()->width());
         w.Button2->click();
         QVERIFY(backTo(&o.p.mainWindow));
+    }
+
+    void wizardTitleFitsItsStripInBothEditions() {
+        for (Edition ed : {Edition::uz, Edition::ru}) {
+            Dastur p(ed);
+            p.boshlash();
+            LockWizard& w = *p.windows.lockWizard;
+            for (UstaRejimi rejim : {UstaRejimi::qulflash, UstaRejimi::ochish, UstaRejimi::tozalash}) {
+                w.ochish(rejim);
+                QVERIFY(waitsOver(&p.mainWindow, &w));
+                QVERIFY2(QFontMetrics(w.Panel1->font()).horizontalAdvance(w.Panel1->text()) <= w.Panel1->contentsRect().width(),
+                         qPrintable(w.Panel1->text()));
+                QVERIFY(w.Panel1->geometry().right() < w.SpeedButton1->geometry().left());
+                w.SpeedButton1->click();
+                QVERIFY(backTo(&p.mainWindow));
+            }
+        }
     }
 
     void newRoomFreesTheOldOneInBothHalvesAndKeepsTheLocks() {

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
@@ -124,6 +125,12 @@ LockWizard::LockWizard(WindowSet& windows) : QDialog(windows.mainWindow), window
 void LockWizard::ochish(UstaRejimi rejim) {
     rejim_ = rejim;
     Panel1->setText(q(windows_.school.tx().editing.ustaRejimlari[static_cast<std::size_t>(rejim)]));
+    // The longer titles of the Russian edition take a smaller letter rather than run under
+    // the close button.
+    QFont f = Panel1->font();
+    for (f.setPixelSize(21); f.pixelSize() > 10 && QFontMetrics(f).horizontalAdvance(Panel1->text()) > Panel1->contentsRect().width();)
+        f.setPixelSize(f.pixelSize() - 1);
+    Panel1->setFont(f);
     openOver(this);
 }
 
