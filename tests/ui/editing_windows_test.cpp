@@ -18,6 +18,7 @@
 #include "ui/editing/lock_wizard_window.h"
 #include "ui/editing/room_choice_window.h"
 #include "ui/grid/timetable_page.h"
+#include "ui/mainwindow/lists_filling.h"
 #include "ui/settings/colours_window.h"
 #include "window_checks.h"
 
@@ -114,6 +115,8 @@ class EditingWindowsTest : public QObject {
         Maktab m;
         Oyna() {
             m.qur(p.school);
+            // The wizard's choices are the rows of the lists page, as the program fills it.
+            ruyxatlarniTuldirish(p.mainWindow);
             p.boshlash();
             p.mainWindow.xonalarnitarqatish();
             p.mainWindow.sinflarnitarqatish();
@@ -249,6 +252,8 @@ private slots:
         o.usta().Button1->click();
         QVERIFY(o.usta().TabControl2->isVisible());
         QCOMPARE(o.usta().CheckListBox1->count(), 2);
+        QCOMPARE(o.usta().CheckListBox1->item(0)->text(), QString("9A"));
+        QCOMPARE(o.usta().CheckListBox1->item(1)->text(), QString("9B"));
         QCOMPARE(o.usta().Button1->text(), QString("Bajarish"));
         QString matn;
         xabarniOl(matn);

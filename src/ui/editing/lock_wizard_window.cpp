@@ -180,7 +180,8 @@ void LockWizard::ikkinchiQadam() {
                       : d == UstaDoirasi::xonalar  ? sigim(s.xonasoni, s.xonabaza.size())
                                                    : sigim(s.fansoni, s.fanbaza.size());
         if (list && list->topLevelItemCount() >= n) {
-            for (int i = 0; i < n; ++i) nomlar << list->topLevelItem(i)->text(0);
+            // Column 0 is the row's running number; the name stands in column 1.
+            for (int i = 0; i < n; ++i) nomlar << list->topLevelItem(i)->text(1);
         } else {
             for (int i = 1; i <= n; ++i) {
                 const auto k = static_cast<std::size_t>(i);
