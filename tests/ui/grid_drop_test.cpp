@@ -510,6 +510,22 @@ private slots:
         QVERIFY(s.consistent());
     }
 
+    void sideListDropsItsPickWhenLeftForAnotherControl() {
+        Sahifa s;
+        const int L = s.dars(1, 2);
+        s.open(TimetablePage::ustozlar);
+        QTreeWidget* list = s.page.ustozj;
+        s.mainWindow.activateWindow();
+        QApplication::setActiveWindow(&s.mainWindow);
+        list->setFocus(Qt::MouseFocusReason);
+        list->setCurrentItem(list->topLevelItem(0));
+        QVERIFY(s.page.drag.overlayOn(s.page.ustozr));
+        QCOMPARE(s.page.drag.overlayDars, L);
+        s.page.ComboBox5->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(list->selectedItems().isEmpty());
+        QVERIFY(!s.page.drag.overlayOn(s.page.ustozr));
+    }
+
     void pageButtonsLockTheClassAndTheTeacher() {
         Sahifa s;
         const int L = s.dars(1, 2);
