@@ -194,6 +194,28 @@ private slots:
         QVERIFY(s.consistent());
     }
 
+    void dragStartsRefusedAndAHoverClearsTheVerdict() {
+        Sahifa s;
+        s.dars(1, 2);
+        s.school.ustozbaza[s.ustoz].jadval[2].uslubiykun = 1;
+        s.open(TimetablePage::sinflar);
+        QTreeWidget* list = s.page.sinfj;
+        QWidget* port = list->viewport();
+        const QPoint row = port->mapToGlobal(list->visualItemRect(list->topLevelItem(0)).center());
+        list->setCurrentItem(list->topLevelItem(0));
+        sendMouse(port, QEvent::MouseButtonPress, row, Qt::LeftButton, Qt::LeftButton);
+        sendMouse(port, QEvent::MouseMove, row + QPoint(30, 0), Qt::NoButton, Qt::LeftButton);
+        QVERIFY(s.page.drag.davomEtmoqda());
+        QCOMPARE(port->cursor().shape(), Qt::ForbiddenCursor);  // still over the list
+        sendMouse(port, QEvent::MouseMove, s.mid(s.page.sinfr, 2, 3, 5), Qt::NoButton, Qt::LeftButton);
+        QCOMPARE(s.mainWindow.statusText(0), QString("Karimovning uslubiy kuni."));
+        sendMouse(port, QEvent::MouseButtonRelease, row, Qt::LeftButton, Qt::NoButton);
+        QCOMPARE(s.mainWindow.statusText(0), QString("Karimovning uslubiy kuni."));
+        QTableWidget* g = s.page.sinfr;
+        sendMouse(g->viewport(), QEvent::MouseMove, s.mid(g, 3, 3, 5), Qt::NoButton, Qt::NoButton);
+        QCOMPARE(s.mainWindow.statusText(0), QString());
+    }
+
     void classMoveRelocatesUnlocked() {
         Sahifa s;
         const int L = s.dars(1, 2);

@@ -48,7 +48,10 @@ bool TimetablePage::gridHodisasi(QTableWidget* grid, QEvent* event) {
         gridBosildi(grid, static_cast<QMouseEvent*>(event));
         return true;
     case QEvent::MouseMove:
+        // Every move over a grid starts the first status panel afresh: a verdict written
+        // there belongs to the cell it was given for.
         if (drag.turi == kuchish) darsniquyishmumkinmi(grid, static_cast<QMouseEvent*>(event)->position().toPoint());
+        else if (drag.turi == GridDrag::Turi::yuq) emit statusText(0, QString());
         return drag.turi == kuchish;
     case QEvent::MouseButtonRelease:
         if (drag.turi != kuchish) return false;

@@ -303,6 +303,12 @@ bool TimetablePage::eventFilter(QObject* watched, QEvent* event) {
             if ((e->position().toPoint() - dragStart_).manhattanLength() < QApplication::startDragDistance()) break;
             if (list->selectedItems().isEmpty() || drag.dars == 0) break;
             drag.turi = GridDrag::Turi::ruyxatdan;
+            // A group with half-hours still to place cannot be dropped where the pointer
+            // is yet; one with nothing left keeps the cursor it has.
+            if (const darstype* d = darsi(*school_, drag.dars);
+                d && drag.guruh >= 1 && drag.guruh <= maxGuruh &&
+                d->haftasoat[static_cast<std::size_t>(drag.guruh)] > d->quyilgan[static_cast<std::size_t>(drag.guruh)])
+                list->viewport()->setCursor(Qt::ForbiddenCursor);
         }
         ruyxatdanSudrash(e->globalPosition().toPoint());
         return true;  // the list does not rubber-band its selection meanwhile
