@@ -216,6 +216,23 @@ private slots:
         QCOMPARE(s.mainWindow.statusText(0), QString());
     }
 
+    void releaseOverTheClassGridHeadsAllSixDays() {
+        Sahifa s;
+        s.school.sozlamalar.ishkuni = 5;
+        s.school.fanbaza[s.fan].murakkablik = 7;
+        const int L = s.dars(1, 2);
+        s.place(L, 1, 1, 1, toq);
+        s.place(L, 1, 1, 1, juft);
+        s.open(TimetablePage::sinflar);
+        QTableWidget* g = s.page.sinfr;
+        QCOMPARE(g->item(0, 1)->text(), QString("Dushanba - 7"));
+        QCOMPARE(g->item(0, 6)->text(), QString("Shanba"));  // the combo path heads the working days
+        moveOnGrid(g, s.mid(g, 1, 1, 5), s.mid(g, 6, 2, 5));
+        QCOMPARE(s.k(6, 2).toqdars[1], L);
+        QCOMPARE(g->item(0, 1)->text(), QString("Dushanba - 0"));
+        QCOMPARE(g->item(0, 6)->text(), QString("Shanba - 7"));
+    }
+
     void classMoveRelocatesUnlocked() {
         Sahifa s;
         const int L = s.dars(1, 2);
