@@ -304,6 +304,14 @@ private slots:
             QCOMPARE(s.page.tanlangan.dars, L);
             QCOMPARE(s.page.tanlangan.guruh, guruh);
         }
+        // The middle button only makes the pressed cell current: no pick, no move.
+        const QPoint at = s.at(g, 1, 1, eni / 2, 5);
+        sendMouse(g->viewport(), QEvent::MouseButtonPress, at, Qt::MiddleButton, Qt::MiddleButton);
+        QVERIFY(!s.page.tanlangan.bor());
+        QVERIFY(!s.page.drag.davomEtmoqda());
+        sendMouse(g->viewport(), QEvent::MouseButtonRelease, at, Qt::MiddleButton, Qt::NoButton);
+        QCOMPARE(g->currentRow(), 1);
+        QCOMPARE(g->currentColumn(), 1);
     }
 
     void popupLocksTheHalfPickedAndDeletes() {
