@@ -1,6 +1,8 @@
 // The room-choice window, the lock wizard and the main window's lock and clear commands,
 // made through the window set and driven by their commands and entry point.
 #include <QCheckBox>
+#include <QLabel>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
@@ -16,6 +18,8 @@
 #include "ui/editing/lock_wizard_window.h"
 #include "ui/editing/room_choice_window.h"
 #include "ui/grid/timetable_page.h"
+#include "ui/mainwindow/lists_filling.h"
+#include "ui/settings/colours_window.h"
 #include "window_checks.h"
 
 using namespace zenkora;
@@ -111,6 +115,8 @@ class EditingWindowsTest : public QObject {
         Maktab m;
         Oyna() {
             m.qur(p.school);
+            // The wizard's choices are the rows of the lists page, as the program fills it.
+            ruyxatlarniTuldirish(p.mainWindow);
             p.boshlash();
             p.mainWindow.xonalarnitarqatish();
             p.mainWindow.sinflarnitarqatish();
@@ -158,6 +164,52 @@ private slots:
         QVERIFY(backTo(&o.p.mainWindow));
     }
 
+    void roomCellsTakeTheStateColoursAndAllShow() {
+        Oyna o;
+        RoomChoiceWindow& w = o.xona();
+        auto rangi = [&](const QString& room) {
+            katakniTanla(w.StringGrid1, room);
+            return w.StringGrid1->currentItem()->background().color();
+        };
+        auto swatch = [&](int shape) { return o.p.windows.coloursWindow->rang(shape); };
+        // A stands in 31 for the whole week at (1,1); B stands there without a room.
+        w.xonaTanlash(o.m.a, 1, 1, 1, 3);
+        QCOMPARE(rangi("31"), swatch(10));  // the current lesson
+        QCOMPARE(rangi("32"), swatch(6));   // free: working time
+        QCOMPARE(rangi("-"), QColor(Qt::white));
+        w.StringGrid1MouseMove(w.StringGrid1->currentColumn(), w.StringGrid1->currentRow());
+        w.Button2->click();
+        w.xonaTanlash(o.m.b, 1, 1, 1, 3);
+        QCOMPARE(rangi("31"), swatch(9));  // busy with another lesson
+        QCOMPARE(rangi("33"), swatch(6));
+        katakniTanla(w.StringGrid1, "31");
+        w.StringGrid1MouseMove(w.StringGrid1->currentColumn(), w.StringGrid1->currentRow());
+        QCOMPARE(w.Edit7->palette().color(QPalette::Base), swatch(9));
+        // Every one of the six columns lies inside the grid.
+        QTableWidget* g = w.StringGrid1;
+        QVERIFY(g->columnViewportPosition(RoomChoiceWindow::ustunlar - 1) + g->columnWidth(RoomChoiceWindow::ustunlar - 1) <=
+                g->viewport()->width());
+        w.Button2->click();
+        QVERIFY(backTo(&o.p.mainWindow));
+    }
+
+    void wizardTitleFitsItsStripInBothEditions() {
+        for (Edition ed : {Edition::uz, Edition::ru}) {
+            Dastur p(ed);
+            p.boshlash();
+            LockWizard& w = *p.windows.lockWizard;
+            for (UstaRejimi rejim : {UstaRejimi::qulflash, UstaRejimi::ochish, UstaRejimi::tozalash}) {
+                w.ochish(rejim);
+                QVERIFY(waitsOver(&p.mainWindow, &w));
+                QVERIFY2(QFontMetrics(w.Panel1->font()).horizontalAdvance(w.Panel1->text()) <= w.Panel1->contentsRect().width(),
+                         qPrintable(w.Panel1->text()));
+                QVERIFY(w.Panel1->geometry().right() < w.SpeedButton1->geometry().left());
+                w.SpeedButton1->click();
+                QVERIFY(backTo(&p.mainWindow));
+            }
+        }
+    }
+
     void newRoomFreesTheOldOneInBothHalvesAndKeepsTheLocks() {
         Oyna o;
         School& s = o.p.school;
@@ -200,6 +252,8 @@ private slots:
         o.usta().Button1->click();
         QVERIFY(o.usta().TabControl2->isVisible());
         QCOMPARE(o.usta().CheckListBox1->count(), 2);
+        QCOMPARE(o.usta().CheckListBox1->item(0)->text(), QString("9A"));
+        QCOMPARE(o.usta().CheckListBox1->item(1)->text(), QString("9B"));
         QCOMPARE(o.usta().Button1->text(), QString("Bajarish"));
         QString matn;
         xabarniOl(matn);

@@ -3,6 +3,8 @@
 // gesture the three grids must still mirror each other.
 #include <QAction>
 #include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QSignalSpy>
@@ -14,9 +16,13 @@
 
 #include "document_fixture.h"
 #include "engine/grid/invariants.h"
+#include "engine/grid/page_facts.h"
 #include "engine/grid/placement.h"
+#include "ui/editing/room_choice_window.h"
 #include "ui/grid/timetable_page.h"
 #include "ui/mainwindow/lists_filling.h"
+#include "ui/substitutions/substitution_editor.h"
+#include "window_checks.h"
 
 using namespace zenkora;
 using namespace zenkora::fixture;
@@ -28,7 +34,7 @@ struct Sahifa : Dastur {
     TimetablePage& page;
     int sinf = 0, ustoz = 0, fan = 0, xonaA = 0, xonaB = 0;
 
-    Sahifa() : Dastur(Edition::uz), page(*mainWindow.timetablePage) {
+    explicit Sahifa(Edition ed = Edition::uz) : Dastur(ed), page(*mainWindow.timetablePage) {
         mainWindow.boshlanishQadami2();
         sinf = school.yangiSinf();
         school.sinfbaza[sinf].nomi = "5-A";
@@ -115,6 +121,17 @@ void moveOnGrid(QTableWidget* g, QPoint from, QPoint to) {
     sendMouse(port, QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
 }
 
+// A swatch set in which every state has its own colour.
+QColor testRangi(int shape) { return QColor(20 * shape, 255 - 20 * shape, 100); }
+
+// The background of row `row` of a lesson list as it is drawn now, taken in a column that
+// holds no text for a one-group lesson.
+QColor qatorRangi(QTreeWidget* list, int row) {
+    QCoreApplication::processEvents();
+    const QImage picture = list->viewport()->grab().toImage();
+    return picture.pixelColor(list->visualRect(list->model()->index(row, 5)).center());
+}
+
 void rightPress(QTableWidget* g, QPoint at) {
     sendMouse(g->viewport(), QEvent::MouseButtonPress, at, Qt::RightButton, Qt::RightButton);
     sendMouse(g->viewport(), QEvent::MouseButtonRelease, at, Qt::RightButton, Qt::NoButton);
@@ -175,6 +192,45 @@ private slots:
         QVERIFY2(texts.contains("1/1"), qPrintable(texts.join('|')));
         QVERIFY(!p.drag.davomEtmoqda());
         QVERIFY(s.consistent());
+    }
+
+    void dragStartsRefusedAndAHoverClearsTheVerdict() {
+        Sahifa s;
+        s.dars(1, 2);
+        s.school.ustozbaza[s.ustoz].jadval[2].uslubiykun = 1;
+        s.open(TimetablePage::sinflar);
+        QTreeWidget* list = s.page.sinfj;
+        QWidget* port = list->viewport();
+        const QPoint row = port->mapToGlobal(list->visualItemRect(list->topLevelItem(0)).center());
+        list->setCurrentItem(list->topLevelItem(0));
+        sendMouse(port, QEvent::MouseButtonPress, row, Qt::LeftButton, Qt::LeftButton);
+        sendMouse(port, QEvent::MouseMove, row + QPoint(30, 0), Qt::NoButton, Qt::LeftButton);
+        QVERIFY(s.page.drag.davomEtmoqda());
+        QCOMPARE(port->cursor().shape(), Qt::ForbiddenCursor);  // still over the list
+        sendMouse(port, QEvent::MouseMove, s.mid(s.page.sinfr, 2, 3, 5), Qt::NoButton, Qt::LeftButton);
+        QCOMPARE(s.mainWindow.statusText(0), QString("Karimovning uslubiy kuni."));
+        sendMouse(port, QEvent::MouseButtonRelease, row, Qt::LeftButton, Qt::NoButton);
+        QCOMPARE(s.mainWindow.statusText(0), QString("Karimovning uslubiy kuni."));
+        QTableWidget* g = s.page.sinfr;
+        sendMouse(g->viewport(), QEvent::MouseMove, s.mid(g, 3, 3, 5), Qt::NoButton, Qt::NoButton);
+        QCOMPARE(s.mainWindow.statusText(0), QString());
+    }
+
+    void releaseOverTheClassGridHeadsAllSixDays() {
+        Sahifa s;
+        s.school.sozlamalar.ishkuni = 5;
+        s.school.fanbaza[s.fan].murakkablik = 7;
+        const int L = s.dars(1, 2);
+        s.place(L, 1, 1, 1, toq);
+        s.place(L, 1, 1, 1, juft);
+        s.open(TimetablePage::sinflar);
+        QTableWidget* g = s.page.sinfr;
+        QCOMPARE(g->item(0, 1)->text(), QString("Dushanba - 7"));
+        QCOMPARE(g->item(0, 6)->text(), QString("Shanba"));  // the combo path heads the working days
+        moveOnGrid(g, s.mid(g, 1, 1, 5), s.mid(g, 6, 2, 5));
+        QCOMPARE(s.k(6, 2).toqdars[1], L);
+        QCOMPARE(g->item(0, 1)->text(), QString("Dushanba - 0"));
+        QCOMPARE(g->item(0, 6)->text(), QString("Shanba - 7"));
     }
 
     void classMoveRelocatesUnlocked() {
@@ -248,6 +304,14 @@ private slots:
             QCOMPARE(s.page.tanlangan.dars, L);
             QCOMPARE(s.page.tanlangan.guruh, guruh);
         }
+        // The middle button only makes the pressed cell current: no pick, no move.
+        const QPoint at = s.at(g, 1, 1, eni / 2, 5);
+        sendMouse(g->viewport(), QEvent::MouseButtonPress, at, Qt::MiddleButton, Qt::MiddleButton);
+        QVERIFY(!s.page.tanlangan.bor());
+        QVERIFY(!s.page.drag.davomEtmoqda());
+        sendMouse(g->viewport(), QEvent::MouseButtonRelease, at, Qt::MiddleButton, Qt::NoButton);
+        QCOMPARE(g->currentRow(), 1);
+        QCOMPARE(g->currentColumn(), 1);
     }
 
     void popupLocksTheHalfPickedAndDeletes() {
@@ -307,6 +371,206 @@ private slots:
         QCOMPARE(s.school.darsbaza[L].quyilgan[1], 0);
         QCOMPARE(s.school.uzgardi, 1);
         QVERIFY(s.consistent());
+    }
+
+    void sideListShowsWhereEachLessonCouldGoWhilePressed() {
+        Sahifa s;
+        const int L = s.dars(1, 2), M = s.dars(1, 2);
+        s.place(L, 1, 1, 1, toq);
+        s.place(L, 1, 1, 1, juft);
+        s.school.ustozbaza[s.ustoz].jadval[3].uslubiykun = 1;
+        s.page.setSwatches(testRangi);
+        s.open(TimetablePage::sinflar);
+        QTreeWidget* list = s.page.sinfj;
+        QCOMPARE(list->topLevelItem(0)->text(ustunSekret).toInt(), L);
+        QCOMPARE(list->topLevelItem(1)->text(ustunSekret).toInt(), M);
+        auto rows = [&] { return std::pair{qatorRangi(list, 0), qatorRangi(list, 1)}; };
+        const auto normal = std::pair{testRangi(4), testRangi(5)};  // all placed, not all placed
+        QCOMPARE(rows(), normal);
+
+        // Held on L itself: L is the current lesson, M's teacher is busy with L there.
+        struct Bosish {
+            int kun, soat;
+            std::pair<QColor, QColor> rang;
+        };
+        const Bosish bosishlar[] = {
+            {1, 1, {testRangi(10), testRangi(9)}},
+            {2, 2, {testRangi(6), testRangi(6)}},  // a free cell: working time for both
+            {3, 2, {testRangi(8), testRangi(8)}},  // the teacher's methodical day
+        };
+        QTableWidget* g = s.page.sinfr;
+        for (const Bosish& b : bosishlar) {
+            const QPoint at = s.mid(g, b.kun, b.soat, 5);
+            sendMouse(g->viewport(), QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+            QCOMPARE(rows(), b.rang);
+            sendMouse(g->viewport(), QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+            QCOMPARE(rows(), normal);
+        }
+        // A right press shows the popup and leaves the colours alone.
+        rightPress(g, s.mid(g, 1, 1, 5));
+        s.page.PopupMenu2->hide();
+        QCOMPARE(rows(), normal);
+
+        // On the teacher grid the class is tested: its slot holds L in that cell.
+        s.open(TimetablePage::ustozlar);
+        list = s.page.ustozj;
+        g = s.page.ustozr;
+        sendMouse(g->viewport(), QEvent::MouseButtonPress, s.mid(g, 1, 1, 5), Qt::LeftButton, Qt::LeftButton);
+        QCOMPARE(rows(), (std::pair{testRangi(10), testRangi(9)}));
+        sendMouse(g->viewport(), QEvent::MouseButtonRelease, s.mid(g, 1, 1, 5), Qt::LeftButton, Qt::NoButton);
+        QCOMPARE(rows(), normal);
+        QCOMPARE(s.k(1, 1).toqdars[1], L);
+        QVERIFY(s.consistent());
+    }
+
+    void clearButtonsAskThenClearOnlyUnlockedLessons_data() {
+        QTest::addColumn<int>("edition");
+        QTest::addColumn<bool>("teachers");
+        QTest::addColumn<QString>("question");
+        QTest::addColumn<QString>("yes");
+        QTest::addColumn<QString>("no");
+        const QString ha = "     &Ha     ", yuq = "     &Yo'q     ", da = "     &Да    ", net = "     &Нет     ";
+        QTest::newRow("uz class") << int(Edition::uz) << false << "5-A- sinfning qulflanmagan darslari o'chirilmoqda. Maylimi?" << ha << yuq;
+        QTest::newRow("uz teacher") << int(Edition::uz) << true << "Karimovning qulflanmagan darslari o'chirilmoqda. Maylimi?" << ha << yuq;
+        QTest::newRow("ru class") << int(Edition::ru) << false << "Стереть незакрепленные уроки 5-A класса?" << da << net;
+        QTest::newRow("ru teacher") << int(Edition::ru) << true << "Стереть незакрепленные уроки учителя Karimov" << da << net;
+    }
+    void clearButtonsAskThenClearOnlyUnlockedLessons() {
+        QFETCH(int, edition);
+        QFETCH(bool, teachers);
+        QFETCH(QString, question);
+        QFETCH(QString, yes);
+        QFETCH(QString, no);
+        Sahifa s(static_cast<Edition>(edition));
+        const int boshqa = s.school.yangiUstoz();
+        s.school.ustozbaza[boshqa].familiya = "Nazarova";
+        for (int d = 1; d <= ishKunlari; ++d)
+            for (int p = 1; p <= soatlar; ++p)
+                s.school.ustozbaza[boshqa].jadval[d].soatlar[p].toqish = s.school.ustozbaza[boshqa].jadval[d].soatlar[p].juftish = 1;
+        const int L = s.dars(1, 2), M = s.dars(1, 1), G = s.dars(2, 1);
+        s.school.darsbaza[G].guruhlar[2].ustoz = static_cast<uint8_t>(boshqa);
+        s.place(L, 1, 1, 1, toq, s.xonaA, 1);
+        s.place(L, 1, 1, 1, juft, s.xonaA, 1);
+        s.place(M, 1, 2, 2, toq, s.xonaB);
+        s.place(G, 1, 3, 3, toq, 0, 1);  // two groups in one half: the first locked
+        s.place(G, 2, 3, 3, toq);
+        s.open(teachers ? TimetablePage::ustozlar : TimetablePage::sinflar);
+        QVERIFY(s.consistent());
+        QToolButton* button = teachers ? s.page.SpeedButton30 : s.page.SpeedButton20;
+        s.school.uzgardi = 0;
+        const School oldin = s.school;
+
+        QString asked;
+        bool over = false;
+        whenModal<MessageDialog>([&](MessageDialog* m) {
+            asked = matni(m);
+            over = waitsOver(&s.mainWindow, m);
+            bos(m, no.toStdString());
+        });
+        button->click();
+        QTRY_VERIFY(backTo(&s.mainWindow));
+        QCOMPARE(asked, question);
+        QVERIFY(over);
+        QVERIFY(s.school.sinfbaza == oldin.sinfbaza);
+        QVERIFY(s.school.ustozbaza == oldin.ustozbaza);
+        QVERIFY(s.school.xonabaza == oldin.xonabaza);
+        QCOMPARE(int(s.school.uzgardi), 0);
+
+        whenModal<MessageDialog>([&](MessageDialog* m) { bos(m, yes.toStdString()); });
+        button->click();
+        QTRY_VERIFY(backTo(&s.mainWindow));
+        QCOMPARE(int(s.school.uzgardi), 1);
+        // Locked halves stay, with their locks; the unlocked lesson leaves all three grids.
+        QCOMPARE(s.k(1, 1).toqdars[1], L);
+        QCOMPARE(s.k(1, 1).juftdars[1], L);
+        QCOMPARE(s.k(3, 3).toqdars[1], G);
+        QCOMPARE(int(s.k(3, 3).toqqulf[1]), 1);
+        QCOMPARE(s.k(2, 2).toqsoni, 0);
+        QCOMPARE(s.u(2, 2).toqdars, 0);
+        QCOMPARE(s.x(s.xonaB, 2, 2).toqdars, 0);
+        QCOMPARE(int(s.school.darsbaza[M].quyilgan[1]), 0);
+        // The other group of the lesson is another teacher's: only the class clears it.
+        QCOMPARE(s.k(3, 3).toqdars[2], teachers ? G : 0);
+        QCOMPARE(int(s.school.darsbaza[G].quyilgan[2]), teachers ? 1 : 0);
+        QVERIFY(s.consistent());
+        // The page shows it: M's row reads nothing placed.
+        QTreeWidget* list = teachers ? s.page.ustozj : s.page.sinfj;
+        QTreeWidgetItem* row = nullptr;
+        for (int i = 0; i < list->topLevelItemCount(); ++i)
+            if (list->topLevelItem(i)->text(ustunSekret).toInt() == M) row = list->topLevelItem(i);
+        QVERIFY(row);
+        QCOMPARE(row->text(2), QString("0/0,5"));
+    }
+
+    void popupOpensRoomChoiceAndSubstitutionForThePick() {
+        Sahifa s;
+        const int L = s.dars(1, 2), M = s.dars(1, 1);
+        s.place(L, 1, 1, 1, toq, s.xonaA);
+        s.place(L, 1, 1, 1, juft, s.xonaA);
+        s.place(M, 1, 2, 3, juft, s.xonaB);
+        s.open(TimetablePage::sinflar);
+        TimetablePage& p = s.page;
+        QWidget* main = &s.mainWindow;
+
+        // The even half of a lesson that fills both: the room is chosen for the whole week.
+        rightPress(p.sinfr, s.mid(p.sinfr, 1, 1, 20));
+        p.Xonanialmashtirish1->trigger();
+        p.PopupMenu2->hide();
+        RoomChoiceWindow& room = *s.windows.roomChoiceWindow;
+        QVERIFY(waitsOver(main, &room));
+        QCOMPARE(room.Edit1->text(), QString("5-A"));
+        QCOMPARE(room.Edit3->text(), QString("Karimov"));
+        QCOMPARE(room.Edit4->text(), QString("Toq va juft"));
+        QCOMPARE(room.Edit5->text(), QString("Dushanba, 1"));
+        QCOMPARE(room.Edit6->text(), QString("Matematika"));
+        room.Button2->click();
+        QTRY_VERIFY(backTo(main));
+        QVERIFY(!room.isVisible());
+
+        // On the teacher grid, M in the even half only: the substitution is for that half.
+        s.open(TimetablePage::ustozlar);
+        rightPress(p.ustozr, s.mid(p.ustozr, 2, 3, 20));
+        p.Almashtirish1->trigger();
+        p.PopupMenu2->hide();
+        SubstitutionEditor& sub = *s.windows.substitutionEditor;
+        QVERIFY(waitsOver(main, &sub));
+        QCOMPARE(sub.findChild<QLineEdit*>("Edit2")->text(), QString("3"));
+        QCOMPARE(sub.findChild<QLineEdit*>("Edit3")->text(), QString("Karimov"));
+        QCOMPARE(sub.findChild<QLineEdit*>("Edit4")->text(), QString("Matematika"));
+        QCOMPARE(sub.findChild<QLineEdit*>("Edit5")->text(), QString("B-2"));
+        auto* week = sub.findChild<QComboBox*>("ComboBox4");
+        QCOMPARE(week->currentIndex(), 1);
+        QVERIFY(!week->isEnabled());
+        sub.findChild<QPushButton*>("Button2")->click();
+        QTRY_VERIFY(backTo(main));
+
+        // A whole-week lesson leaves the week to choose.
+        rightPress(p.ustozr, s.mid(p.ustozr, 1, 1, 20));
+        p.Almashtirish1->trigger();
+        p.PopupMenu2->hide();
+        QVERIFY(waitsOver(main, &sub));
+        QCOMPARE(sub.findChild<QLineEdit*>("Edit5")->text(), QString("A-1"));
+        QCOMPARE(week->currentIndex(), 0);
+        QVERIFY(week->isEnabled());
+        sub.findChild<QPushButton*>("Button2")->click();
+        QTRY_VERIFY(backTo(main));
+        QVERIFY(s.consistent());
+    }
+
+    void sideListDropsItsPickWhenLeftForAnotherControl() {
+        Sahifa s;
+        const int L = s.dars(1, 2);
+        s.open(TimetablePage::ustozlar);
+        QTreeWidget* list = s.page.ustozj;
+        s.mainWindow.activateWindow();
+        QApplication::setActiveWindow(&s.mainWindow);
+        list->setFocus(Qt::MouseFocusReason);
+        list->setCurrentItem(list->topLevelItem(0));
+        QVERIFY(s.page.drag.overlayOn(s.page.ustozr));
+        QCOMPARE(s.page.drag.overlayDars, L);
+        s.page.ComboBox5->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(list->selectedItems().isEmpty());
+        QVERIFY(!s.page.drag.overlayOn(s.page.ustozr));
     }
 
     void pageButtonsLockTheClassAndTheTeacher() {

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
@@ -124,6 +125,12 @@ LockWizard::LockWizard(WindowSet& windows) : QDialog(windows.mainWindow), window
 void LockWizard::ochish(UstaRejimi rejim) {
     rejim_ = rejim;
     Panel1->setText(q(windows_.school.tx().editing.ustaRejimlari[static_cast<std::size_t>(rejim)]));
+    // The longer titles of the Russian edition take a smaller letter rather than run under
+    // the close button.
+    QFont f = Panel1->font();
+    for (f.setPixelSize(21); f.pixelSize() > 10 && QFontMetrics(f).horizontalAdvance(Panel1->text()) > Panel1->contentsRect().width();)
+        f.setPixelSize(f.pixelSize() - 1);
+    Panel1->setFont(f);
     openOver(this);
 }
 
@@ -173,7 +180,8 @@ void LockWizard::ikkinchiQadam() {
                       : d == UstaDoirasi::xonalar  ? sigim(s.xonasoni, s.xonabaza.size())
                                                    : sigim(s.fansoni, s.fanbaza.size());
         if (list && list->topLevelItemCount() >= n) {
-            for (int i = 0; i < n; ++i) nomlar << list->topLevelItem(i)->text(0);
+            // Column 0 is the row's running number; the name stands in column 1.
+            for (int i = 0; i < n; ++i) nomlar << list->topLevelItem(i)->text(1);
         } else {
             for (int i = 1; i <= n; ++i) {
                 const auto k = static_cast<std::size_t>(i);

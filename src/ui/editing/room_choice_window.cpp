@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -23,7 +24,8 @@ namespace zenkora {
 
 namespace {
 
-// The colours window's swatch of a room state (Shape<n> keeps state n - 2).
+// The colours window's swatch of a room state: Shape3 keeps the striped rows (state 0),
+// so Shape<n> keeps state n - 3.
 QColor holatRangi(WindowSet& w, XonaRangi r) {
     int holat = -1;
     switch (r) {
@@ -32,8 +34,8 @@ QColor holatRangi(WindowSet& w, XonaRangi r) {
         case XonaRangi::band: holat = band; break;
         case XonaRangi::joriyDars: holat = joriyDars; break;
     }
-    if (w.coloursWindow) return w.coloursWindow->rang(holat + 2);
-    return ColoursWindow::standartRang(holat + 2);
+    if (w.coloursWindow) return w.coloursWindow->rang(holat + 3);
+    return ColoursWindow::standartRang(holat + 3);
 }
 
 QLineEdit* maydon(QWidget* parent, const char* name, int x, int y, int w) {
@@ -63,6 +65,8 @@ RoomChoiceWindow::RoomChoiceWindow(WindowSet& windows) : QDialog(windows.mainWin
     Edit6 = maydon(box, "Edit6", 8, 58, 466);
 
     StringGrid1 = tanlashJadvali(this, "StringGrid1", 1, ustunlar);
+    // Six room columns fill the grid's width: none is hidden past its edge.
+    StringGrid1->horizontalHeader()->setDefaultSectionSize(80);
     StringGrid1->setGeometry(8, 96, ustunlar * 80 + 2, 23);
     StringGrid1->setMouseTracking(true);
     StringGrid1->viewport()->setMouseTracking(true);
@@ -82,9 +86,10 @@ RoomChoiceWindow::RoomChoiceWindow(WindowSet& windows) : QDialog(windows.mainWin
 
 void RoomChoiceWindow::resizeEvent(QResizeEvent* event) {
     QDialog::resizeEvent(event);
-    // The status line and the buttons follow the bottom, which the room refill moves.
+    // The status line and the buttons follow the bottom, which the room refill moves. The
+    // line takes the whole width above the buttons: a busy room's text is long.
     const int y = height() - 31;
-    Edit7->setGeometry(8, y, width() - 190, 23);
+    Edit7->setGeometry(8, y - 29, width() - 16, 23);
     Button1->setGeometry(width() - 174, y, 75, 25);
     Button2->setGeometry(width() - 91, y, 75, 25);
 }
@@ -126,6 +131,9 @@ void RoomChoiceWindow::StringGrid1MouseMove(int column, int row) {
     const XonaHolati h = xonaHolati(windows_.school, dars_, guruh_, kun_, soat_, xaftaturi_,
                                     katakMatni(StringGrid1, column, row).toStdString());
     Edit7->setText(q(h.matn));
+    // The start names the room and who holds it; the whole text is in the tooltip.
+    Edit7->setCursorPosition(0);
+    Edit7->setToolTip(Edit7->text());
     QPalette p = Edit7->palette();
     p.setColor(QPalette::Base, holatRangi(windows_, h.rang));
     Edit7->setPalette(p);

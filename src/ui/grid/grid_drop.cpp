@@ -1,9 +1,11 @@
 // The drop of a dragged lesson and the move of a placed one on the class and teacher
 // grids. Every release decides from where it happens: the cell under the pointer and a
 // fresh verdict for it, never what an earlier pointer move left behind.
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QSignalBlocker>
 #include <QTableWidget>
 #include <QTreeWidget>
 
@@ -31,6 +33,13 @@ void TimetablePage::sahifaniYangilash(const QTableWidget* grid) {
     else ComboBox5Change();
 }
 
+void TimetablePage::quyilgandanKeyin(const QTableWidget* grid) {
+    sahifaniYangilash(grid);
+    // A lesson may land on a day past the working week: every release over the class grid
+    // heads all six days with their sums.
+    if (grid == sinfr && !ComboBox4->currentText().isEmpty()) kunSarlavhalari(ishKunlari);
+}
+
 bool TimetablePage::gridHodisasi(QTableWidget* grid, QEvent* event) {
     const GridDrag::Turi kuchish = grid == sinfr ? GridDrag::Turi::sinfda : GridDrag::Turi::ustozda;
     switch (event->type()) {
@@ -39,7 +48,10 @@ bool TimetablePage::gridHodisasi(QTableWidget* grid, QEvent* event) {
         gridBosildi(grid, static_cast<QMouseEvent*>(event));
         return true;
     case QEvent::MouseMove:
+        // Every move over a grid starts the first status panel afresh: a verdict written
+        // there belongs to the cell it was given for.
         if (drag.turi == kuchish) darsniquyishmumkinmi(grid, static_cast<QMouseEvent*>(event)->position().toPoint());
+        else if (drag.turi == GridDrag::Turi::yuq) emit statusText(0, QString());
         return drag.turi == kuchish;
     case QEvent::MouseButtonRelease:
         if (drag.turi != kuchish) return false;
@@ -71,6 +83,10 @@ void TimetablePage::gridBosildi(QTableWidget* grid, QMouseEvent* e) {
         }
     }
     tanlangan = {grid, t.dars, t.guruh, t.xafta, hit.kun, hit.soat, hit.y};
+    if (e->button() != Qt::LeftButton && e->button() != Qt::RightButton) {
+        tanlangan = {};  // another button only makes the pressed cell current
+        return;
+    }
     if (e->button() == Qt::RightButton) {
         popupniTayyorlash(grid);
         PopupMenu2->popup(e->globalPosition().toPoint());
@@ -84,6 +100,14 @@ void TimetablePage::gridBosildi(QTableWidget* grid, QMouseEvent* e) {
     drag.xaftaturi = 0;
     if (t.dars != 0 && t.guruh != 0) imkoniyatlarnichizish(grid, t.dars, t.guruh);
     else repaintGrid(grid);
+    // The side list shows, while the button is held, which of its lessons could go into
+    // the pressed cell; no row stays selected over those colours.
+    QTreeWidget* list = grid == sinfr ? sinfj : ustozj;
+    {
+        const QSignalBlocker quiet(list);
+        list->clearSelection();
+    }
+    list->viewport()->update();
 }
 
 void TimetablePage::gridQuyildi(QTableWidget* grid, QPoint pos) {
@@ -103,7 +127,7 @@ void TimetablePage::gridQuyildi(QTableWidget* grid, QPoint pos) {
     }
     drag.tugat();
     tanlangan = {};
-    sahifaniYangilash(grid);
+    quyilgandanKeyin(grid);
 }
 
 void TimetablePage::ruyxatdanTashlash(QTreeWidget* list, QPoint globalPos) {
@@ -116,7 +140,7 @@ void TimetablePage::ruyxatdanTashlash(QTreeWidget* list, QPoint globalPos) {
     if (xaftaturi != 0) darsniquyish(*school_, drag.dars, drag.guruh, hit.kun, hit.soat, xaftaturi);
     drag.tugat();
     list->viewport()->unsetCursor();
-    sahifaniYangilash(grid);
+    quyilgandanKeyin(grid);
 }
 
 }  // namespace zenkora

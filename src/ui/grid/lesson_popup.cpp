@@ -41,11 +41,11 @@ void TimetablePage::popupniQurish() {
     connect(Darsniboshatirsh1, &QAction::triggered, this, [this] { darsniQulflashClick(false); });
     connect(Xonanialmashtirish1, &QAction::triggered, this, [this] {
         if (tanlangan.bor())
-            emit roomChoiceRequested(tanlangan.dars, tanlangan.guruh, tanlangan.kun, tanlangan.soat, yarimOf(tanlangan.bosishy));
+            emit roomChoiceRequested(tanlangan.dars, tanlangan.guruh, tanlangan.kun, tanlangan.soat, tanlangan.xafta);
     });
     connect(Almashtirish1, &QAction::triggered, this, [this] {
         if (tanlangan.bor())
-            emit substitutionRequested(tanlangan.dars, tanlangan.guruh, tanlangan.kun, tanlangan.soat, yarimOf(tanlangan.bosishy));
+            emit substitutionRequested(tanlangan.dars, tanlangan.guruh, tanlangan.kun, tanlangan.soat, tanlangan.xafta);
     });
 
     connect(SpeedButton26, &QToolButton::clicked, this, [this] { sinfniQulflashClick(true); });

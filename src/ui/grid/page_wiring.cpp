@@ -7,6 +7,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QFocusEvent>
 #include <QMouseEvent>
 #include <QStatusBar>
 #include <QTabBar>
@@ -14,7 +15,9 @@
 #include <QTableWidget>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <optional>
 
+#include "engine/editing/move_row_state.h"
 #include "engine/grid/cells.h"
 #include "engine/grid/drop_verdict.h"
 #include "engine/grid/page_facts.h"
@@ -50,6 +53,16 @@ HolatRanglari TimetablePage::holatRanglari() const {
     HolatRanglari r;
     for (int i = 0; i < katakHolatlariSoni; ++i) r[static_cast<std::size_t>(i)] = swatch(holatSwatch[i]);
     return r;
+}
+
+std::optional<BosilganJoy> TimetablePage::bosilganJoy(const QTreeWidget* list) const {
+    const bool ustozda = list == ustozj;
+    const QTableWidget* grid = ustozda ? ustozr : sinfr;
+    if (drag.turi != (ustozda ? GridDrag::Turi::ustozda : GridDrag::Turi::sinfda)) return std::nullopt;
+    // The press made the pressed cell current; a press on a header keeps the cell before.
+    const int kun = grid->currentColumn(), soat = grid->currentRow();
+    if (!darsKatagi(kun, soat)) return std::nullopt;
+    return BosilganJoy{ustozda, ustozda ? joriyustoz : joriysinf, kun, soat, drag.bosishy, drag.dars, drag.guruh};
 }
 
 void TimetablePage::attach(School& school, CursorSlots* cursors) {
@@ -106,12 +119,15 @@ void TimetablePage::wire() {
     for (QComboBox* chooser : {ComboBox4, ComboBox5})
         chooser->setStyleSheet(QStringLiteral("QComboBox { background: rgb(255,255,0); color: black; }"));
 
-    // Lesson-list rows: all placed or not, per group.
+    // Lesson-list rows: all placed or not, per group; while a button is held on the grid
+    // above, whether each could go into the pressed cell.
     auto rowColour = [this](QTreeWidget* list) {
         return [this, list](const QModelIndex& index) {
             const auto [dars, guruh] = rowLesson(list->topLevelItem(index.row()));
             const darstype* d = darsi(*school_, dars);
             if (!d || guruh > maxGuruh) return QColor();
+            if (const std::optional<BosilganJoy> joy = bosilganJoy(list))
+                return swatch(holatSwatch[qatorHolati(*school_, *joy, dars, guruh)]);
             const auto g = static_cast<std::size_t>(guruh);
             return swatch(d->quyilgan[g] == d->haftasoat[g] ? tuliqSwatch : tuliqEmasSwatch);
         };
@@ -121,6 +137,7 @@ void TimetablePage::wire() {
         list->setSelectionMode(QAbstractItemView::SingleSelection);
         connect(list, &QTreeWidget::itemSelectionChanged, this, [this, list] { ruyxatTanlandi(list); });
         list->viewport()->installEventFilter(this);
+        list->installEventFilter(this);
     }
 
     // The overview.
@@ -242,6 +259,13 @@ int TimetablePage::darsniquyishmumkinmi(QTableWidget* grid, QPoint pos) {
     return v.xaftaturi;
 }
 
+void TimetablePage::ruyxatdanChiqildi(QTreeWidget* list) {
+    if (drag.turi == GridDrag::Turi::ruyxatdan) return;  // the drag ends with its release
+    list->clearSelection();
+    list->viewport()->unsetCursor();
+    if (cursors_) cursors_->setScreenSlot(CursorSlots::standart);
+}
+
 void TimetablePage::ruyxatdanSudrashBoshlandi(QTreeWidget* list, QPoint pos) {
     dragList_ = list;
     dragStart_ = pos;
@@ -257,6 +281,13 @@ bool TimetablePage::eventFilter(QObject* watched, QEvent* event) {
     if (school_)
         for (QTableWidget* grid : {sinfr, ustozr})
             if (watched == grid->viewport() || watched == grid) return gridHodisasi(grid, event) || QWidget::eventFilter(watched, event);
+    if ((watched == sinfj || watched == ustozj) && event->type() == QEvent::FocusOut) {
+        // Leaving the list for another control drops its pick; switching to another
+        // window or opening a menu does not.
+        const Qt::FocusReason why = static_cast<QFocusEvent*>(event)->reason();
+        if (school_ && why != Qt::ActiveWindowFocusReason && why != Qt::PopupFocusReason) ruyxatdanChiqildi(static_cast<QTreeWidget*>(watched));
+        return QWidget::eventFilter(watched, event);
+    }
     QTreeWidget* list = watched == sinfj->viewport() ? sinfj : watched == ustozj->viewport() ? ustozj : nullptr;
     if (!list || !school_) return QWidget::eventFilter(watched, event);
     switch (event->type()) {
@@ -272,6 +303,12 @@ bool TimetablePage::eventFilter(QObject* watched, QEvent* event) {
             if ((e->position().toPoint() - dragStart_).manhattanLength() < QApplication::startDragDistance()) break;
             if (list->selectedItems().isEmpty() || drag.dars == 0) break;
             drag.turi = GridDrag::Turi::ruyxatdan;
+            // A group with half-hours still to place cannot be dropped where the pointer
+            // is yet; one with nothing left keeps the cursor it has.
+            if (const darstype* d = darsi(*school_, drag.dars);
+                d && drag.guruh >= 1 && drag.guruh <= maxGuruh &&
+                d->haftasoat[static_cast<std::size_t>(drag.guruh)] > d->quyilgan[static_cast<std::size_t>(drag.guruh)])
+                list->viewport()->setCursor(Qt::ForbiddenCursor);
         }
         ruyxatdanSudrash(e->globalPosition().toPoint());
         return true;  // the list does not rubber-band its selection meanwhile

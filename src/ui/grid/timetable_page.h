@@ -3,8 +3,10 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <optional>
 #include <utility>
 
+#include "engine/editing/move_row_state.h"
 #include "engine/school/school.h"
 #include "texts/texts.h"
 #include "ui/grid/cell_painter.h"
@@ -166,10 +168,10 @@ signals:
     void statusText(int panel, const QString& text);
     void sinfTanlandi(int sinf);
     void ustozTanlandi(int ustoz);
-    // The popup commands that open windows of their own, on the picked lesson; `yarim` is
-    // the half under the pointer (1 odd, 2 even).
-    void roomChoiceRequested(int dars, int guruh, int kun, int soat, int yarim);
-    void substitutionRequested(int dars, int guruh, int kun, int soat, int yarim);
+    // The popup commands that open windows of their own, on the picked lesson; `xafta` is
+    // the week half the press picked (1 odd, 2 even, 3 both when the lesson fills the slot).
+    void roomChoiceRequested(int dars, int guruh, int kun, int soat, int xafta);
+    void substitutionRequested(int dars, int guruh, int kun, int soat, int xafta);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -191,10 +193,14 @@ private:
     void ruyxatTanlandi(QTreeWidget* list);
     void ruyxatdanSudrashBoshlandi(QTreeWidget* list, QPoint pos);
     void ruyxatdanSudrash(QPoint globalPos);
+    // A side list lost the keyboard to another control: its row is no longer picked.
+    void ruyxatdanChiqildi(QTreeWidget* list);
     void kunSarlavhalari(int oxirgiKun);
     int ustozByName(const QString& name) const;
     int sinfByName(const QString& name) const;
     void repaintGrid(QTableWidget* grid);
+    // The cell pressed on the grid above `list` while the button is held there, else none.
+    std::optional<BosilganJoy> bosilganJoy(const QTreeWidget* list) const;
     // Drag and drop on the grids, and the popup menu.
     void tashlashniUlash();
     void popupniQurish();
@@ -204,6 +210,7 @@ private:
     void ruyxatdanTashlash(QTreeWidget* list, QPoint globalPos);
     void popupniTayyorlash(QTableWidget* grid);
     void sahifaniYangilash(const QTableWidget* grid);
+    void quyilgandanKeyin(const QTableWidget* grid);
 
     School* school_ = nullptr;
     CursorSlots* cursors_ = nullptr;
