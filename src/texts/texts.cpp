@@ -21,6 +21,8 @@ Texts makeUz() {
     t.load = loadTextsUz();
     t.substitutions = substitutionsTextsUz();
     t.reports = reportsTextsUz();
+    t.teacherEditor = teacherEditorTextsUz();
+    t.changeConfirmation = changeConfirmationTextsUz();
     return t;
 }
 
@@ -41,6 +43,8 @@ Texts makeRu() {
     t.load = loadTextsRu();
     t.substitutions = substitutionsTextsRu();
     t.reports = reportsTextsRu();
+    t.teacherEditor = teacherEditorTextsRu();
+    t.changeConfirmation = changeConfirmationTextsRu();
     return t;
 }
 
