@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStyle>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -61,6 +62,8 @@ ClassEditor::ClassEditor(School& school, QWidget* parent) : QDialog(parent), sch
     SpeedButton7 = new QToolButton(this);
     SpeedButton7->setObjectName("SpeedButton7");
     SpeedButton7->setToolTip(q(tx.lists.oynaniYopish));
+    // The picture every window's close button copies at start-up.
+    SpeedButton7->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton));
     SpinEdit1 = spin(this, "SpinEdit1", 1, 6, 4);
     SpinEdit2 = spin(this, "SpinEdit2", 4, 7, 6);
     SpinEdit4 = spin(this, "SpinEdit4", 1, 1, 1);

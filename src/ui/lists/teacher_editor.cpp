@@ -209,7 +209,6 @@ TeacherEditor::TeacherEditor(School& school, QWidget* parent) : QDialog(parent),
     chap->addRow(q(t.tugilgansana), DateTimePicker1);
     chap->addRow(q(t.millati), Edit5);
     chap->addRow(q(t.malumoti), ComboBox4);
-    chap->addRow(q(t.uquvyurti), Edit6);
     auto* ung = new QFormLayout;
     ung->addRow(q(t.tamomlaganyili), Edit7);
     ung->addRow(q(t.ishstaji), SpinEdit1);
@@ -221,6 +220,10 @@ TeacherEditor::TeacherEditor(School& school, QWidget* parent) : QDialog(parent),
     ustunlar->addLayout(ung, 1);
     auto* shaxsiyLayout = new QVBoxLayout(shaxsiy);
     shaxsiyLayout->addLayout(ustunlar);
+    // The school's name is the longest field: it gets the page's whole width.
+    auto* yurt = new QFormLayout;
+    yurt->addRow(q(t.uquvyurti), Edit6);
+    shaxsiyLayout->addLayout(yurt);
     shaxsiyLayout->addWidget(new QLabel(q(t.tavsif), shaxsiy));
     shaxsiyLayout->addWidget(Memo1, 1);
     PageControl1->addTab(shaxsiy, q(t.qushimchaSahifa));

@@ -153,7 +153,13 @@ bool IshVaqtiAsboblari::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void IshVaqtiDelegati::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
-    if (index.row() == 0 || index.column() == 0) return QStyledItemDelegate::paint(painter, option, index);
+    if (index.row() == 0 || index.column() == 0) {
+        // Headers as fixed cells, their text whole: "  Du" is wider than the style's padding allows.
+        painter->fillRect(option.rect, option.palette.button());
+        painter->setPen(option.palette.buttonText().color());
+        painter->drawText(option.rect.adjusted(1, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, index.data().toString());
+        return;
+    }
     auto rang = [this](int shape) { return a_.rang ? a_.rang(shape) : ColoursWindow::standartRang(shape); };
     const QString matn = index.data().toString();
     const QColor c = a_.metodKun && a_.metodKun(index.column()) ? rang(8) : rang(matn == QStringLiteral(" ") ? 6 : 7);
