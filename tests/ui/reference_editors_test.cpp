@@ -227,7 +227,24 @@ private slots:
         QCOMPARE(int(d.school.ustozbaza[1].jadval[6].uslubiykun), 0);
         QCOMPARE(e->taxrir(), 0);
         QVERIFY(e->Edit1->text().isEmpty());
+        {
+            // A class edit asked next shows the class heading, not the teacher's sentence.
+            d.uzgartirish(ListsPage::sinflar, {0});
+            ClassEditor* c = d.windows.classEditor;
+            QVERIFY(waitsOver(&d.mainWindow, c));
+            c->ishVaqti->toqJuft->setChecked(true);
+            c->ishVaqti->SpeedButton2->click();
+            bosish(c->StringGrid2, 6, 2);
+            Tasdiq t(false);
+            Javoblar j({d.school.tx().shell.tugmaOk});
+            c->Button1->click();
+            QTRY_VERIFY(backTo(&d.mainWindow));
+            QCOMPARE(t.sinfSarlavha, QString("7-B"));
+            QVERIFY(t.ustozSarlavha.isEmpty());
+            QVERIFY(d.joyida());
+        }
 
+        d.page().TabSet1->setCurrentIndex(ListsPage::ustozlar);
         d.uzgartirish(ListsPage::ustozlar, {0});
         QVERIFY(waitsOver(&d.mainWindow, e));
         e->CheckBox[6]->setChecked(true);
@@ -282,6 +299,16 @@ private slots:
         QVERIFY(e->isVisible());
         QCOMPARE(e->Edit3->text(), QString("Samarqand"));
         QCOMPARE(d.school.ustozbaza[1].familiya, std::string("Karimov A.B."));
+        // A long name is compared as it would be stored: cut to 20 characters it is taken.
+        d.school.ustozbaza[2].familiya = "Abdurahmonova Gulnor";
+        e->Edit1->setText("Abdurahmonova Gulnora");
+        {
+            Javoblar j({tx.shell.tugmaOk});
+            e->Button1->click();
+            QTRY_COMPARE(j.matnlar.size(), 1);
+        }
+        QCOMPARE(d.school.ustozbaza[1].familiya, std::string("Karimov A.B."));
+        e->Button2->click();
     }
 
     void teacherFieldsKeepToWhatTheDocumentHolds() {

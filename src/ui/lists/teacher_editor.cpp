@@ -405,7 +405,7 @@ bool TeacherEditor::qushishQadami() {
         for (int kun = 1; kun <= ishKunlari; ++kun)
             for (int soat = 1; soat <= soatlar; ++soat) katakniYozish(g, kun, soat, QStringLiteral(" "));
     const bool vakant = school_.ustozsoni >= 1 && school_.ustozbaza[school_.ustozsoni].familiya == tx.words.vakant;
-    if (yanaSurash(n) && !n.empty() && !vakant) {
+    if (yanaSurash(n) && !vakant) {
         if (main_) main_->platform().sounds.play(Sound::tushdi);
         if (xabar(tx.lists.yanaKiritasizmi, int(DialogKind::confirmation), mbOK | mbCancel,
                   {tx.shell.tugmaHa, tx.shell.tugmaYuq}) != mrOk) {
