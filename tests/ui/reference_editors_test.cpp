@@ -54,12 +54,17 @@ struct Javoblar {
 
 // The change-confirmation window, answered once: "Ok" or "Bekor qilish", keeping what it showed.
 struct Tasdiq {
-    explicit Tasdiq(bool ha) {
-        timer_ = whenModal<ChangeConfirmationWindow>([this, ha](ChangeConfirmationWindow* w) {
+    enum Javob { yuq, ha, yopish };  // "Bekor qilish", "Ok", the frame's close box
+    explicit Tasdiq(bool h) : Tasdiq(h ? ha : yuq) {}
+    explicit Tasdiq(Javob javob) {
+        timer_ = whenModal<ChangeConfirmationWindow>([this, javob](ChangeConfirmationWindow* w) {
             ruyxat = w->Memo1->toPlainText();
             sinfSarlavha = w->Label1->isVisibleTo(w) ? w->Label1->text() : QString();
             ustozSarlavha = w->Memo2->isVisibleTo(w) ? w->Memo2->toPlainText() : QString();
-            (ha ? w->Button1 : w->Button2)->click();
+            if (javob == yopish)
+                w->close();
+            else
+                (javob == ha ? w->Button1 : w->Button2)->click();
         });
     }
     ~Tasdiq() {
@@ -406,6 +411,51 @@ private slots:
         QCOMPARE(d.page().sinflist->topLevelItem(1)->text(3), QString("33"));
         QCOMPARE(d.page().sinflist->topLevelItem(3)->text(3), QString("33"));
         QVERIFY(d.school.uzgardi);
+    }
+
+    void classesAfterACancelledOneAreStillStored() {
+        Maktab d;
+        ClassEditor* e = d.windows.classEditor;
+        d.uzgartirish(ListsPage::sinflar, {0, 1, 2});  // 7-B (its lesson in a room of 30), 5-A, 9-V
+        QVERIFY(waitsOver(&d.mainWindow, e));
+        e->SpinEdit3->setValue(31);
+        Tasdiq t(Tasdiq::yopish);
+        Javoblar j({d.school.tx().shell.tugmaOk});
+        e->Button1->click();
+        QTRY_VERIFY(backTo(&d.mainWindow));
+        QCOMPARE(t.ruyxat, QString("Quyidagi darslar jadvaldan olib tashlanmoqda:\n\n"
+                                   "Shanba, 2- soat, 7-B sinf, Karimov A.B., Fizika\n\n"
+                                   "Quyidagi darslarga biriktirilgan xonalarning joylari soni kamligi uchun\n"
+                                   "yuklamalardan xonalar olib tashlanmoqda:\n\n"
+                                   "7-B sinf, Karimov A.B., Fizika, 101"));
+        QCOMPARE(j.matnlar, QStringList{"7-B- sinfdagi o'zgartirish bekor qilindi."});
+        QVERIFY(d.joyida());
+        QCOMPARE(int(d.school.darsbaza[1].guruhlar[1].biriktirilgan), 1);
+        QCOMPARE(int(d.school.sinfbaza[1].uquvchisoni), 25);
+        QCOMPARE(int(d.school.sinfbaza[2].uquvchisoni), 31);
+        QCOMPARE(int(d.school.sinfbaza[3].uquvchisoni), 31);
+    }
+
+    void teacherTableFullStopsThePass() {
+        Maktab d;
+        while (d.school.ustozsoni < 254) {
+            const int t = d.school.yangiUstoz();
+            d.school.ustozbaza[t].familiya = s(QString("U%1").arg(t));
+        }
+        d.page().TabSet1->setCurrentIndex(ListsPage::ustozlar);
+        d.page().SpeedButton1->click();
+        TeacherEditor* e = d.windows.teacherEditor;
+        QVERIFY(waitsOver(&d.mainWindow, e));
+        e->Edit1->setText("X1, X2, X3");
+        Javoblar j({d.school.tx().shell.tugmaOk});
+        e->Button1->click();
+        QTRY_VERIFY(backTo(&d.mainWindow));
+        QCOMPARE(j.matnlar, QStringList{"Ustozlar soni 255 taga yetdi. Endi saqlash mumkin emas!"});
+        QCOMPARE(d.school.ustozsoni, 255);
+        QCOMPARE(d.school.ustozbaza[255].familiya, std::string("X1"));
+        QVERIFY(!e->isVisible());
+        QVERIFY(e->Edit1->text().isEmpty());
+        QCOMPARE(d.mainWindow.statusText(1), QString("Hammasi: 255 ta"));
     }
 
     void gridsPaintTheBandTheDaysAndKeepMethodicalDays() {
