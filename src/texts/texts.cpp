@@ -22,6 +22,8 @@ Texts makeUz() {
     t.substitutions = substitutionsTextsUz();
     t.reports = reportsTextsUz();
     t.lessonEditor = lessonEditorTextsUz();
+    t.teacherEditor = teacherEditorTextsUz();
+    t.changeConfirmation = changeConfirmationTextsUz();
     return t;
 }
 
@@ -43,6 +45,8 @@ Texts makeRu() {
     t.substitutions = substitutionsTextsRu();
     t.reports = reportsTextsRu();
     t.lessonEditor = lessonEditorTextsRu();
+    t.teacherEditor = teacherEditorTextsRu();
+    t.changeConfirmation = changeConfirmationTextsRu();
     return t;
 }
 

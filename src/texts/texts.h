@@ -6,6 +6,7 @@
 #include <string>
 
 #include "texts/builder_texts.h"
+#include "texts/change_confirmation_texts.h"
 #include "texts/document_texts.h"
 #include "texts/editing_texts.h"
 #include "texts/grid_texts.h"
@@ -16,6 +17,7 @@
 #include "texts/settings_texts.h"
 #include "texts/shell_texts.h"
 #include "texts/substitutions_texts.h"
+#include "texts/teacher_editor_texts.h"
 
 namespace zenkora {
 
@@ -53,6 +55,8 @@ struct Texts {
     SubstitutionsTexts substitutions;
     ReportsTexts reports;
     LessonEditorTexts lessonEditor;
+    TeacherEditorTexts teacherEditor;
+    ChangeConfirmationTexts changeConfirmation;
 };
 
 const Texts& texts(Edition edition);

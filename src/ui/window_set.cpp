@@ -7,9 +7,11 @@
 #include "ui/editing/lock_wizard_window.h"
 #include "ui/editing/room_choice_window.h"
 #include "ui/grid/timetable_page.h"
+#include "ui/lists/change_confirmation.h"
 #include "ui/lists/class_editor.h"
 #include "ui/lists/class_name_picker.h"
 #include "ui/lists/pupil_editor.h"
+#include "ui/lists/reference_editors_wiring.h"
 #include "ui/lists/subject_editor.h"
 #include "ui/lists/lists_page.h"
 #include <QComboBox>
@@ -74,7 +76,7 @@ WindowSet::WindowSet(School& s) : school(s) {
     lockWizard = made(new LockWizard(*this));
     transferWizard = made(new TransferWizard(mainWindow));
     checkReport = made(placeholder("Form25", mainWindow));
-    changeConfirmation = made(placeholder("Form26", mainWindow));
+    changeConfirmation = made(new ChangeConfirmationWindow(school.tx(), mainWindow));
     substitutionEditor = made(new SubstitutionEditor(school, &platform, mainWindow));
     substitutionHelp = made(new SubstitutionHelp(school, &platform, mainWindow));
     QObject::connect(substitutionEditor, &SubstitutionEditor::saved, mainWindow, &MainWindow::ComboBox7Change);
@@ -97,6 +99,7 @@ WindowSet::WindowSet(School& s) : school(s) {
     wireLists();
     connectSearchLaunch(*this);
     wireLessonEditor(*this);
+    wireReferenceEditors(*this);
 }
 
 void WindowSet::wireLists() {

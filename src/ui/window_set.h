@@ -9,6 +9,7 @@
 namespace zenkora {
 
 class AboutWindow;
+class ChangeConfirmationWindow;
 class ClassEditor;
 class SubjectEditor;
 class ClassNamePicker;
@@ -81,7 +82,7 @@ public:
     LockWizard* lockWizard = nullptr;                    // Form23
     TransferWizard* transferWizard = nullptr;            // Form24
     QDialog* checkReport = nullptr;                      // Form25
-    QDialog* changeConfirmation = nullptr;               // Form26
+    ChangeConfirmationWindow* changeConfirmation = nullptr;  // Form26
     SubstitutionEditor* substitutionEditor = nullptr;    // Form28
     SubstitutionHelp* substitutionHelp = nullptr;        // Form29
     PrintWizard* printWizard = nullptr;                  // Form30

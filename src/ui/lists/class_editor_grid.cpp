@@ -1,5 +1,6 @@
 #include "ui/lists/class_editor_grid.h"
 
+#include <QFont>
 #include <QHeaderView>
 #include <QTableWidget>
 
@@ -14,6 +15,17 @@ QTableWidget* ishVaqtiJadvali(QWidget* parent, const char* name, const Texts& tx
     g->horizontalHeader()->hide();
     g->verticalHeader()->hide();
     g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Cells of 26 by 16 pixels, the whole week in view without scrolling.
+    QFont f = g->font();
+    f.setPixelSize(11);
+    g->setFont(f);
+    g->horizontalHeader()->setMinimumSectionSize(1);
+    g->verticalHeader()->setMinimumSectionSize(1);
+    g->horizontalHeader()->setDefaultSectionSize(26);
+    g->verticalHeader()->setDefaultSectionSize(16);
+    g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    g->setFixedSize(26 * (kunlar + 1) + 2 * g->frameWidth(), 16 * (soatlar + 1) + 2 * g->frameWidth());
     katakniYozish(g, 0, 0, QStringLiteral("  #"));
     for (int soat = 1; soat <= soatlar; ++soat)
         katakniYozish(g, 0, soat, QString::number(soat).rightJustified(3, ' '));

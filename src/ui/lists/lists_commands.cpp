@@ -111,8 +111,10 @@ void MainWindow::SpeedButton1Click() {
         windows_->subjectEditor->qushish();
         openOver(windows_->subjectEditor);
     } else if (tab == ListsPage::sinflar) {
+        windows_->classEditor->qushish();
         openOver(windows_->classEditor);
     } else if (tab == ListsPage::ustozlar) {
+        windows_->teacherEditor->qushish();
         openOver(windows_->teacherEditor);
     } else if (tab == ListsPage::uquvchilar) {
         openOver(windows_->pupilEditor);
@@ -139,6 +141,20 @@ void MainWindow::SpeedButton3Click() {
         if (fanlar.empty() || joriy == 0) return;
         windows_->subjectEditor->uzgartirish(fanlar, joriy);
         openOver(windows_->subjectEditor);
+    } else if (tab == ListsPage::sinflar || tab == ListsPage::ustozlar) {
+        const QString joriyNomi = (list->currentItem() && list->currentItem()->isSelected()
+                                       ? list->currentItem()
+                                       : list->topLevelItem(qatorlar.back()))->text(1);
+        if (tab == ListsPage::sinflar) {
+            QStringList nomlar;
+            for (int r : qatorlar) nomlar << list->topLevelItem(r)->text(1);
+            windows_->classEditor->sinfniozgartirish(nomlar, yozuvi(school_, tab, joriyNomi));
+        } else if (qatorlar.size() > 1) {
+            platform().sounds.beep();
+            mymessagedlg(t.teacherEditor.faqatBitta, DialogKind::warning, mbOK, {t.shell.tugmaOk});
+        } else {
+            windows_->teacherEditor->uzgartirish(yozuvi(school_, tab, joriyNomi));
+        }
     }
 }
 

@@ -1,0 +1,26 @@
+#pragma once
+#include <string>
+
+namespace zenkora {
+
+// The change-confirmation window, the working-time grids of the class and teacher
+// editors, and the class editor's captions and cancellation.
+struct ChangeConfirmationTexts {
+    std::string sarlavha;                  // window caption
+    std::string sinfSarlavhasi1, sinfSarlavhasi2;  // after the class name, and the second line
+    std::string ustozSarlavhasi;           // after the teacher's name
+    std::string ok, bekor;
+    bool sarlavhaBor = true;               // the Russian edition's window shows no heading
+    std::string sinfBekorOldi, sinfBekorKeyin;  // a class's change was cancelled: around the name
+
+    // Working-time grids.
+    std::string toqXafta, juftXafta, ishSoatlar, toqJuft, ishVaqti, ishVaqtiEmas, toqdanJuftga, juftdanToqqa;
+
+    // The class editor.
+    std::string sinflarOyna, sinflar, sinflarniTanlash, sinfXossalari;
+};
+
+ChangeConfirmationTexts changeConfirmationTextsUz();
+ChangeConfirmationTexts changeConfirmationTextsRu();
+
+}  // namespace zenkora

@@ -1,0 +1,46 @@
+#pragma once
+// The change-confirmation window: before an edit of a class or a teacher takes placed
+// lessons out of the timetable, it lists them, and only "Ok" lets the edit go on.
+#include <QDialog>
+#include <string>
+#include <vector>
+
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace zenkora {
+
+struct Texts;
+
+class ChangeConfirmationWindow : public QDialog {  // objectName "Form26"
+    Q_OBJECT
+public:
+    explicit ChangeConfirmationWindow(const Texts& tx, QWidget* parent = nullptr);
+
+    // The heading of a class edit (the class name, then the two heading lines), or of a
+    // teacher edit (one sentence naming the teacher's stored name).
+    void sinfSarlavhasi(const QString& sinf);
+    void ustozSarlavhasi(const QString& familiya);
+    // The list: its lines replace what the last confirmation showed.
+    void ruyxat(const std::vector<std::string>& qatorlar);
+    // Shows the window and waits: true only for "Ok"; closing by the frame is a cancel.
+    bool tasdiqlash();
+
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label3 = nullptr;
+    QPlainTextEdit* Memo2 = nullptr;
+    QPlainTextEdit* Memo1 = nullptr;
+    QPushButton* Button1 = nullptr;
+    QPushButton* Button2 = nullptr;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    const Texts& tx_;
+    QWidget* sinfSarlavhasi_ = nullptr;
+};
+
+}  // namespace zenkora

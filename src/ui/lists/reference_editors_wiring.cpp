@@ -1,0 +1,50 @@
+#include "ui/lists/reference_editors_wiring.h"
+
+#include <QPointer>
+#include <QTableWidget>
+#include <QTreeWidget>
+
+#include "ui/lists/change_confirmation.h"
+#include "ui/lists/class_editor.h"
+#include "ui/lists/lists_page.h"
+#include "ui/lists/teacher_editor.h"
+#include "ui/lists/working_time_tools.h"
+#include "ui/mainwindow/main_window.h"
+#include "ui/settings/colours_window.h"
+#include "ui/window_set.h"
+
+namespace zenkora {
+
+void wireReferenceEditors(WindowSet& w) {
+    MainWindow* m = w.mainWindow;
+    ListsPage* p = m->listsPage;
+    ClassEditor* sinf = w.classEditor;
+    TeacherEditor* ustoz = w.teacherEditor;
+
+    sinf->setConfirmation(w.changeConfirmation);
+    sinf->qatorTanlangan = [p] { return !p->sinflist->selectedItems().isEmpty(); };
+    QObject::connect(sinf, &ClassEditor::sinfUzgardi, m,
+                     [m](int c, const QString& nomi) { m->ruyxatQatoriniYangila(ListsPage::sinflar, c, nomi); });
+    QObject::connect(sinf, &ClassEditor::yopildi, m, [m] { m->sinflarnitarqatish(); });
+
+    ustoz->setWindows(m, w.changeConfirmation);
+    QObject::connect(ustoz, &TeacherEditor::qatorQushildi, m, [m](int t) { m->ruyxatQatoriQush(ListsPage::ustozlar, t); });
+    QObject::connect(ustoz, &TeacherEditor::qatorUzgardi, m,
+                     [m](int t, const QString& eski) { m->ruyxatQatoriniYangila(ListsPage::ustozlar, t, eski); });
+    QObject::connect(ustoz, &TeacherEditor::sanoqUzgardi, m, [m] { m->hammasiniYoz(m->school().ustozsoni); });
+    QObject::connect(ustoz, &TeacherEditor::yopildi, m, [m] { m->ustozlarnitarqatish(); });
+    QObject::connect(ustoz, &TeacherEditor::ruyxatKiritish, ustoz, [&w] { openOver(w.listEntryDialog); });
+
+    // The grids take their colours from the colours window whenever they paint.
+    QPointer<ColoursWindow> ranglar(w.coloursWindow);
+    for (IshVaqtiAsboblari* a : {sinf->ishVaqti, ustoz->ishVaqti}) {
+        a->rang = [ranglar](int shape) { return ranglar ? ranglar->rang(shape) : ColoursWindow::standartRang(shape); };
+        if (ranglar)
+            QObject::connect(ranglar, &ColoursWindow::ranglarUzgardi, a, [a] {
+                a->toq->viewport()->update();
+                a->juft->viewport()->update();
+            });
+    }
+}
+
+}  // namespace zenkora

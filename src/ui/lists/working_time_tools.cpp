@@ -1,0 +1,170 @@
+#include "ui/lists/working_time_tools.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTableWidget>
+#include <QToolButton>
+
+#include "ui/lists/class_editor_grid.h"
+#include "ui/platform/cursor_pictures.h"
+#include "ui/platform/cursor_slots.h"
+#include "ui/settings/colours_window.h"
+#include "ui/widgets/qt_text.h"
+
+namespace zenkora {
+
+namespace {
+
+QToolButton* tugma(QWidget* parent, const char* nom, const std::string& izoh) {
+    auto* b = new QToolButton(parent);
+    b->setObjectName(nom);
+    b->setToolTip(q(izoh));
+    b->setAutoRaise(true);
+    return b;
+}
+
+}  // namespace
+
+IshVaqtiAsboblari::IshVaqtiAsboblari(QTableWidget* toqGrid, QTableWidget* juftGrid, QWidget* parent, const Texts& tx,
+                                     const char* toqJuftNomi, const char* toqdanJuftgaNomi, const char* juftdanToqqaNomi)
+    : QObject(parent), toq(toqGrid), juft(juftGrid) {
+    const ChangeConfirmationTexts& t = tx.changeConfirmation;
+    SpeedButton1 = tugma(parent, "SpeedButton1", t.ishVaqti);
+    SpeedButton2 = tugma(parent, "SpeedButton2", t.ishVaqtiEmas);
+    SpeedButton1->setIcon(QIcon(cursorPicture(CursorSlots::kukQalam).pixmap()));
+    SpeedButton2->setIcon(QIcon(cursorPicture(CursorSlots::qizilQalam).pixmap()));
+    auto* qalamlar = new QButtonGroup(this);
+    qalamlar->setExclusive(true);
+    for (QToolButton* b : {SpeedButton1, SpeedButton2}) {
+        b->setCheckable(true);
+        qalamlar->addButton(b);
+    }
+    SpeedButton2->setChecked(true);
+    toqdanJuftga = tugma(parent, toqdanJuftgaNomi, t.toqdanJuftga);
+    toqdanJuftga->setText(QStringLiteral("»"));
+    juftdanToqqa = tugma(parent, juftdanToqqaNomi, t.juftdanToqqa);
+    juftdanToqqa->setText(QStringLiteral("«"));
+    toqJuft = new QCheckBox(q(t.toqJuft), parent);
+    toqJuft->setObjectName(toqJuftNomi);
+    connect(toqdanJuftga, &QToolButton::clicked, this, [this] { nusxalash(toq, juft); });
+    connect(juftdanToqqa, &QToolButton::clicked, this, [this] { nusxalash(juft, toq); });
+    // Ticking copies the odd week over the even one; unticking leaves both as they are.
+    connect(toqJuft, &QCheckBox::toggled, this, [this](bool on) {
+        if (on) nusxalash(toq, juft);
+    });
+    for (QTableWidget* g : {toq, juft}) {
+        g->setSelectionMode(QAbstractItemView::NoSelection);
+        g->setItemDelegate(new IshVaqtiDelegati(*this, g));
+        g->viewport()->installEventFilter(this);
+        g->viewport()->setMouseTracking(true);
+        g->installEventFilter(this);
+    }
+}
+
+QTableWidget* IshVaqtiAsboblari::grid(QObject* viewport) const {
+    if (viewport == toq->viewport()) return toq;
+    if (viewport == juft->viewport()) return juft;
+    return nullptr;
+}
+
+void IshVaqtiAsboblari::buyash(QTableWidget* g, int ustun, int qator) {
+    const auto [boshi, oxiri] = band ? band() : std::pair{1, soatlar};
+    const int W = ishkuni ? ishkuni() : ishKunlari;
+    const QString v = SpeedButton1->isChecked() ? QStringLiteral(" ") : QString();
+    QTableWidget* boshqa = g == toq ? juft : toq;
+    for (const GridKatak& k : buyashKataklari(ustun, qator, W, boshi, oxiri)) {
+        katakniYozish(g, k.kun, k.soat, v);
+        if (toqJuft->isChecked()) katakniYozish(boshqa, k.kun, k.soat, v);
+    }
+    metodKunlarniTiklash();
+}
+
+void IshVaqtiAsboblari::metodKunlarniTiklash() {
+    if (!metodKun) return;
+    for (int kun = 1; kun <= ishKunlari; ++kun) {
+        if (!metodKun(kun)) continue;
+        for (QTableWidget* g : {toq, juft})
+            for (int soat = 1; soat <= soatlar; ++soat) katakniYozish(g, kun, soat, QStringLiteral(" "));
+    }
+}
+
+void IshVaqtiAsboblari::nusxalash(const QTableWidget* dan, QTableWidget* ga) {
+    for (int kun = 1; kun <= kunlar; ++kun)
+        for (int soat = 1; soat <= soatlar; ++soat) katakniYozish(ga, kun, soat, katak(dan, kun, soat));
+}
+
+IshVaqti IshVaqtiAsboblari::ishVaqti() const {
+    IshVaqti v;
+    for (int kun = 1; kun <= kunlar; ++kun)
+        for (int soat = 1; soat <= soatlar; ++soat) {
+            v.toq[kun][soat] = katak(toq, kun, soat) == QStringLiteral(" ");
+            v.juft[kun][soat] = katak(juft, kun, soat) == QStringLiteral(" ");
+        }
+    return v;
+}
+
+void IshVaqtiAsboblari::setIshVaqti(const IshVaqti& v) {
+    for (int kun = 1; kun <= kunlar; ++kun)
+        for (int soat = 1; soat <= soatlar; ++soat) {
+            katakniYozish(toq, kun, soat, v.toq[kun][soat] ? QStringLiteral(" ") : QString());
+            katakniYozish(juft, kun, soat, v.juft[kun][soat] ? QStringLiteral(" ") : QString());
+        }
+}
+
+bool IshVaqtiAsboblari::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && (watched == toq || watched == juft)) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            emit enterBosildi();
+            return true;
+        }
+        return false;
+    }
+    QTableWidget* g = grid(watched);
+    if (!g) return false;
+    switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick: {
+            const QModelIndex i = g->indexAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+            if (i.isValid()) buyash(g, i.column(), i.row());
+            buyash_ = true;
+            g->setFocus();
+            return true;
+        }
+        case QEvent::MouseMove: {
+            if (cursors_)
+                cursors_->setControlSlot(g->viewport(),
+                                         SpeedButton1->isChecked() ? CursorSlots::kukQalam : CursorSlots::qizilQalam);
+            if (!buyash_) return false;
+            // The grid that took the press holds the mouse until the release.
+            const QModelIndex i = g->indexAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+            if (i.isValid()) buyash(g, i.column(), i.row());
+            return true;
+        }
+        case QEvent::MouseButtonRelease:
+            buyash_ = false;
+            return true;
+        default:
+            return false;
+    }
+}
+
+void IshVaqtiDelegati::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    if (index.row() == 0 || index.column() == 0) {
+        // Headers as fixed cells, their text whole: "  Du" is wider than the style's padding allows.
+        painter->fillRect(option.rect, option.palette.button());
+        painter->setPen(option.palette.buttonText().color());
+        painter->drawText(option.rect.adjusted(1, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, index.data().toString());
+        return;
+    }
+    auto rang = [this](int shape) { return a_.rang ? a_.rang(shape) : ColoursWindow::standartRang(shape); };
+    const QString matn = index.data().toString();
+    const QColor c = a_.metodKun && a_.metodKun(index.column()) ? rang(8) : rang(matn == QStringLiteral(" ") ? 6 : 7);
+    painter->fillRect(option.rect, c);
+    painter->drawText(option.rect.topLeft() + QPoint(1, 1 + option.fontMetrics.ascent()), matn);
+}
+
+}  // namespace zenkora

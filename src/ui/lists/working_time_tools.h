@@ -1,0 +1,82 @@
+#pragma once
+// The tools of a pair of working-time grids (odd and even week) that the class and the
+// teacher editor share: two pencils, painting by click or drag, whole days and periods
+// from the headers, the copy buttons and the box that keeps both weeks equal, and the
+// cell colours of working, non-working and methodical time.
+#include <QObject>
+#include <QStyledItemDelegate>
+#include <functional>
+#include <utility>
+
+#include "engine/lists/working_time.h"
+
+class QCheckBox;
+class QColor;
+class QTableWidget;
+class QToolButton;
+
+namespace zenkora {
+
+class CursorSlots;
+struct Texts;
+
+class IshVaqtiAsboblari : public QObject {
+    Q_OBJECT
+public:
+    // The buttons and the box get the object names the editor's form gives them.
+    IshVaqtiAsboblari(QTableWidget* toq, QTableWidget* juft, QWidget* parent, const Texts& tx,
+                      const char* toqJuftNomi, const char* toqdanJuftgaNomi, const char* juftdanToqqaNomi);
+
+    QTableWidget* toq;
+    QTableWidget* juft;
+    QToolButton* SpeedButton1 = nullptr;  // pencil "working time"
+    QToolButton* SpeedButton2 = nullptr;  // pencil "not working time", down at first
+    QToolButton* toqdanJuftga = nullptr;
+    QToolButton* juftdanToqqa = nullptr;
+    QCheckBox* toqJuft = nullptr;          // "Toq=Juft"
+
+    // What painting may reach: the working days, and the rows a class may mark (its
+    // shift band; 1..14 when not set). A methodical day of a teacher stays working.
+    std::function<int()> ishkuni;
+    std::function<std::pair<int, int>()> band;
+    std::function<bool(int kun)> metodKun;
+    // The colour of a colours-window swatch (6 working, 7 not working, 8 methodical),
+    // read at paint time.
+    std::function<QColor(int shape)> rang;
+    void setCursors(const CursorSlots* cursors) { cursors_ = cursors; }
+
+    // One stroke of the pencil at grid cell (column, row), headers included.
+    void buyash(QTableWidget* g, int ustun, int qator);
+    // Copies days 1..7, periods 1..14 of one grid into the other.
+    void nusxalash(const QTableWidget* dan, QTableWidget* ga);
+    // Every period of a ticked methodical day working again, in both grids.
+    void metodKunlarniTiklash();
+
+    IshVaqti ishVaqti() const;
+    void setIshVaqti(const IshVaqti& v);
+    bool buyalmoqda() const { return buyash_; }
+
+signals:
+    // Enter in a grid: the editor's OK.
+    void enterBosildi();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QTableWidget* grid(QObject* viewport) const;
+    const CursorSlots* cursors_ = nullptr;
+    bool buyash_ = false;  // a mouse button that started painting is held
+};
+
+// Draws a working-time cell in its colour; headers the default way.
+class IshVaqtiDelegati : public QStyledItemDelegate {
+public:
+    IshVaqtiDelegati(IshVaqtiAsboblari& asboblar, QObject* parent) : QStyledItemDelegate(parent), a_(asboblar) {}
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+private:
+    IshVaqtiAsboblari& a_;
+};
+
+}  // namespace zenkora

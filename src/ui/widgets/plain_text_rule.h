@@ -1,0 +1,14 @@
+#pragma once
+// The document's text rule on a multi-line text field: what the document cannot hold is
+// left out as it is typed or pasted, with the same short message as the line edits
+// show, and the text keeps within the field's capacity.
+class QPlainTextEdit;
+
+namespace zenkora {
+
+struct DocumentTexts;
+
+// `sigim` > 0 is the field's capacity in characters.
+void kupQatorliMatnQoidasi(QPlainTextEdit* field, const DocumentTexts& t, int sigim = 0);
+
+}  // namespace zenkora

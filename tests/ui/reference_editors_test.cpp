@@ -1,0 +1,549 @@
+// The class and teacher editors and the change-confirmation window, opened from the lists
+// page as the user opens them.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSpinBox>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include "document_fixture.h"
+#include "engine/grid/placement.h"
+#include "ui/lists/change_confirmation.h"
+#include "ui/lists/class_editor.h"
+#include "ui/lists/class_editor_grid.h"
+#include "ui/lists/class_name_picker.h"
+#include "ui/lists/lists_page.h"
+#include "ui/lists/teacher_editor.h"
+#include "ui/lists/working_time_tools.h"
+#include "ui/mainwindow/lists_filling.h"
+#include "ui/mainwindow/pick_lists.h"
+#include "window_checks.h"
+
+using namespace zenkora;
+using namespace zenkora::fixture;
+
+namespace {
+
+// Answers the message dialogs that come one after another with these captions, in order,
+// collecting their texts.
+struct Javoblar {
+    explicit Javoblar(std::vector<std::string> captions) : captions_(std::move(captions)) { keyingi(); }
+    ~Javoblar() {
+        if (timer_) timer_->deleteLater();
+    }
+    void keyingi() {
+        if (matnlar.size() >= static_cast<int>(captions_.size())) return;
+        timer_ = whenModal<MessageDialog>([this](MessageDialog* d) {
+            const std::string caption = captions_[static_cast<std::size_t>(matnlar.size())];
+            matnlar << matni(d);
+            keyingi();
+            bos(d, caption);
+        });
+    }
+    QStringList matnlar;
+    std::vector<std::string> captions_;
+    QPointer<QTimer> timer_;
+};
+
+// The change-confirmation window, answered once: "Ok" or "Bekor qilish", keeping what it showed.
+struct Tasdiq {
+    enum Javob { yuq, ha, yopish };  // "Bekor qilish", "Ok", the frame's close box
+    explicit Tasdiq(bool h) : Tasdiq(h ? ha : yuq) {}
+    explicit Tasdiq(Javob javob) {
+        timer_ = whenModal<ChangeConfirmationWindow>([this, javob](ChangeConfirmationWindow* w) {
+            ruyxat = w->Memo1->toPlainText();
+            sinfSarlavha = w->Label1->isVisibleTo(w) ? w->Label1->text() : QString();
+            ustozSarlavha = w->Memo2->isVisibleTo(w) ? w->Memo2->toPlainText() : QString();
+            if (javob == yopish)
+                w->close();
+            else
+                (javob == ha ? w->Button1 : w->Button2)->click();
+        });
+    }
+    ~Tasdiq() {
+        if (timer_) timer_->deleteLater();
+    }
+    QString ruyxat, sinfSarlavha, ustozSarlavha;
+    QPointer<QTimer> timer_;
+};
+
+QStringList ustun(QTreeWidget* list, int column) {
+    QStringList v;
+    for (int i = 0; i < list->topLevelItemCount(); ++i) v << list->topLevelItem(i)->text(column);
+    return v;
+}
+
+void bosish(QTableWidget* g, int ustun, int qator) {
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(qator, ustun)).center());
+}
+
+// The small school with a six-day week, so its Saturday lesson (7-B, Karimov, Fizika in
+// room 101, period 2, both halves) stands in working time; its lists and pick lists filled.
+struct Maktab : Dastur {
+    explicit Maktab(Edition ed = Edition::uz) : Dastur(ed) {
+        school = kichikMaktab(ed);
+        school.sozlamalar.ishkuni = 6;
+        ruyxatlarniTuldirish(mainWindow);
+        mainWindow.sinflarnitarqatish();
+        mainWindow.fanlarnitarqatish();
+        mainWindow.xonalarnitarqatish();
+        mainWindow.ustozlarnitarqatish();
+        boshlash();
+    }
+    ListsPage& page() { return *mainWindow.listsPage; }
+    // Selects the rows of the tab (by position) and runs its Change command.
+    void uzgartirish(int tab, std::initializer_list<int> qatorlar) {
+        page().TabSet1->setCurrentIndex(tab);
+        QTreeWidget* list = page().list(tab);
+        list->clearSelection();
+        for (int r : qatorlar) {
+            list->setCurrentItem(list->topLevelItem(r), 0, QItemSelectionModel::Select);
+        }
+        page().SpeedButton3->click();
+    }
+    bool joyida() const { return school.sinfbaza[1].jadval[6][2].toqdars[1] == 1 && school.sinfbaza[1].jadval[6][2].juftdars[1] == 1; }
+};
+
+}  // namespace
+
+class ReferenceEditorsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void teacherAddStoresEveryFieldAndSkipsADuplicate() {
+        Maktab d;
+        d.page().TabSet1->setCurrentIndex(ListsPage::ustozlar);
+        d.page().SpeedButton1->click();
+        TeacherEditor* e = d.windows.teacherEditor;
+        QVERIFY(waitsOver(&d.mainWindow, e));
+        QCOMPARE(e->Panel1->text(), QString("Ustoz qo'shish"));
+        QVERIFY(e->ishVaqti->toqJuft->isChecked());
+        QTest::keyClicks(e->Edit1, "ALIYEVA D.,,  Yangi U.A./#");
+        QCOMPARE(e->Edit1->text(), QString("ALIYEVA D., Yangi U.A."));  // no second comma, no space run, no / or #
+        e->Edit2->setText("Direktor o'rinbosari");
+        e->ComboBox1->setCurrentText("Matematika");
+        e->ComboBox2->setCurrentText("Sport zali");
+        e->CheckBox9->setChecked(true);
+        e->CheckBox[2]->setChecked(true);
+        // Friday afternoon off in the odd week only.
+        e->ishVaqti->toqJuft->setChecked(false);
+        for (int soat = 7; soat <= 14; ++soat) bosish(e->StringGrid1, 5, soat);
+        e->PageControl1->setCurrentIndex(1);
+        e->Edit3->setText("Toshkent, Chilonzor");
+        e->ComboBox3->setCurrentIndex(1);
+        e->DateTimePicker1->setDate(QDate(1980, 5, 17));
+        e->ComboBox4->setCurrentIndex(2);
+        e->SpinEdit1->setValue(12);
+        e->Memo1->setPlainText("Tajribali");
+        Javoblar j({d.school.tx().shell.tugmaOk, d.school.tx().shell.tugmaYuq});
+        e->Button1->click();
+        QTRY_VERIFY(backTo(&d.mainWindow));
+        QCOMPARE(j.matnlar, (QStringList{"\"ALIYEVA D.\" bu ustoz takroran kiritilmoqda. Iltimos tekshiring.",
+                                         q(d.school.tx().lists.yanaKiritasizmi)}));
+        QCOMPARE(d.school.ustozsoni, 4);
+        const ustoztype& u = d.school.ustozbaza[4];
+        QCOMPARE(u.familiya, std::string("Yangi U.A."));
+        QCOMPARE(u.lavozimi, std::string("Direktor o'rinbosari"));
+        QCOMPARE(int(u.asosiyfan), 1);
+        QCOMPARE(int(u.asosiyxona), 2);
+        QCOMPARE(int(u.bushjoy), 1);
+        QCOMPARE(int(u.jadval[2].uslubiykun), 1);
+        QCOMPARE(int(u.jadval[1].uslubiykun), 0);
+        QCOMPARE(int(u.jadval[5].soatlar[6].toqish), 1);
+        QCOMPARE(int(u.jadval[5].soatlar[7].toqish), 0);
+        QCOMPARE(int(u.jadval[5].soatlar[7].juftish), 1);
+        QCOMPARE(int(u.jadval[7].soatlar[1].toqish), 0);
+        QCOMPARE(u.manzil, std::string("Toshkent, Chilonzor"));
+        QCOMPARE(u.jinsi, std::string("Ayol"));
+        QCOMPARE(sanaQismlari(u.tugilgansana), (SanaQismlari{1980, 5, 17}));
+        QCOMPARE(u.malumoti, std::string("O'rta"));
+        QCOMPARE(int(u.ishstaji), 12);
+        QCOMPARE(u.qultelefon, std::string("+998"));
+        QCOMPARE(u.tavsif, std::string("Tajribali"));
+        QCOMPARE(ustun(d.page().ustozlist, 1).last(), QString("Yangi U.A."));
+        QCOMPARE(ustun(d.page().ustozlist, 3).last(), QString("Matematika"));
+        QCOMPARE(d.mainWindow.statusText(1), QString("Hammasi: 4 ta"));
+        QVERIFY(d.school.uzgardi);
+        // The closing emptied the personal page for the next teacher.
+        QVERIFY(e->Edit3->text().isEmpty());
+        QCOMPARE(e->Edit9->text(), QString("+998"));
+        QCOMPARE(e->PageControl1->currentIndex(), 0);
+    }
+
+    void teacherChangeLoadsAndStoresTheRecord() {
+        Maktab d;
+        d.uzgartirish(ListsPage::ustozlar, {0});
+        TeacherEditor* e = d.windows.teacherEditor;
+        QVERIFY(waitsOver(&d.mainWindow, e));
+        QCOMPARE(e->Edit1->text(), QString("Karimov A.B."));
+        QCOMPARE(e->Edit2->text(), QString("O'qituvchi"));
+        QCOMPARE(e->ComboBox1->currentText(), QString("Fizika"));
+        QCOMPARE(e->ComboBox2->currentText(), QString("101"));
+        QVERIFY(e->CheckBox9->isChecked());
+        QVERIFY(e->CheckBox[3]->isChecked());
+        QVERIFY(!e->CheckBox[1]->isChecked());
+        // A comma cannot be typed while one teacher is changed.
+        QTest::keyClicks(e->Edit1, ",");
+        QCOMPARE(e->Edit1->text(), QString("Karimov A.B."));
+        e->Edit1->setText("Karimov Akmal");
+        e->ComboBox1->setCurrentText("ona tili");
+        e->Edit8->clear();
+        QTest::keyClicks(e->Edit8, "71-2a3 45");  // the phone box drops the letter
+        QCOMPARE(e->Edit8->text(), QString("71-23 45"));
+        e->Edit1->setFocus();
+        QTest::keyClick(e->Edit1, Qt::Key_Return);  // Enter runs OK
+        QTRY_VERIFY(backTo(&d.mainWindow));
+        const ustoztype& u = d.school.ustozbaza[1];
+        QCOMPARE(u.familiya, std::string("Karimov Akmal"));
+        QCOMPARE(int(u.asosiyfan), 3);
+        QCOMPARE(u.uytelefon, std::string("71-23 45"));
+        QCOMPARE(int(u.jadval[3].uslubiykun), 1);
+        QVERIFY(d.joyida());  // nothing listed, nothing removed
+        QCOMPARE(d.page().ustozlist->topLevelItem(0)->text(1), QString("Karimov Akmal"));
+        QCOMPARE(d.page().ustozlist->topLevelItem(0)->text(3), QString("ona tili"));
+        QCOMPARE(e->taxrir(), 0);
+    }
+
+    void teacherChangeThatRemovesALessonAsksFirst() {
+        Maktab d;
+        d.uzgartirish(ListsPage::ustozlar, {0});
+        TeacherEditor* e = d.windows.teacherEditor;
+        QVERIFY(waitsOver(&d.mainWindow, e));
+        e->CheckBox[6]->setChecked(true);  // Saturday becomes a methodical day
+        {
+            Tasdiq t(false);
+            Javoblar j({d.school.tx().shell.tugmaOk});
+            e->Button1->click();
+            QTRY_VERIFY(backTo(&d.mainWindow));
+            QCOMPARE(t.ustozSarlavha,
+                     QString("Karimov A.B.ning ish vaqti yoki uslubiy kun(lar)i o'zgarganligi uchun dars jadvalida "
+                             "quyidagi o'zgartirishlar amalga oshirilmoqda:"));
+            QCOMPARE(t.ruyxat, QString("Quyidagi darslar jadvaldan olib tashlanmoqda:\n\nShanba, 2 soat: 7-B -sinf, Fizika, 101"));
+            QCOMPARE(j.matnlar, QStringList{"Karimov A.B.dagi o'zgartirishlar bekor qilindi."});
+        }
+        // "No" changed nothing: the lesson stands, the day is not methodical, the window is in add mode again.
+        QVERIFY(d.joyida());
+        QCOMPARE(int(d.school.ustozbaza[1].jadval[6].uslubiykun), 0);
+        QCOMPARE(e->taxrir(), 0);
+        QVERIFY(e->Edit1->text().isEmpty());
+        {
+            // A class edit asked next shows the class heading, not the teacher's sentence.
+            d.uzgartirish(ListsPage::sinflar, {0});
+            ClassEditor* c = d.windows.classEditor;
+            QVERIFY(waitsOver(&d.mainWindow, c));
+            c->ishVaqti->toqJuft->setChecked(true);
+            c->ishVaqti->SpeedButton2->click();
+            bosish(c->StringGrid2, 6, 2);
+            Tasdiq t(false);
+            Javoblar j({d.school.tx().shell.tugmaOk});
+            c->Button1->click();
+            QTRY_VERIFY(backTo(&d.mainWindow));
+            QCOMPARE(t.sinfSarlavha, QString("7-B"));
+            QVERIFY(t.ustozSarlavha.isEmpty());
+            QVERIFY(d.joyida());
+        }
+
+        d.page().TabSet1->setCurrentIndex(ListsPage::ustozlar);
+        d.uzgartirish(ListsPage::ustozlar, {0});
+        QVERIFY(waitsOver(&d.mainWindow, e));
+        e->CheckBox[6]->setChecked(true);
+        Tasdiq t(true);
+        e->Button1->click();
+        QTRY_VERIFY(backTo(&d.mainWindow));
+        QVERIFY(!t.ruyxat.isEmpty());
+        QCOMPARE(int(d.school.sinfbaza[1].jadval[6][2].toqdars[1]), 0);
+        QCOMPARE(int(d.school.sinfbaza[1].jadval[6][2].juftdars[1]), 0);
+        QCOMPARE(int(d.school.ustozbaza[1].jadval[6].soatlar[2].toqdars), 0);
+        QCOMPARE(int(d.school.ustozbaza[1].jadval[6].uslubiykun), 1);
+    }
+
+    void teacherRefusalsShowTheirTexts() {
+        Maktab d;
+        const Texts& tx = d.school.tx();
+        {
+            Javoblar j({tx.shell.tugmaOk});
+            d.uzgartirish(ListsPage::ustozlar, {0, 1});
+            QTRY_COMPARE(j.matnlar, QStringList{"Taxrirlash uchun faqat bitta qator tanlang"});
+            QVERIFY(!d.windows.teacherEditor->isVisible());
+        }
+        {
+            Javoblar j({tx.shell.tugmaOk});
+            d.uzgartirish(ListsPage::ustozlar, {});
+            QTRY_COMPARE(j.matnlar, QStringList{"Taxrirlash uchun qator tanlanmadi!"});
+        }
+        d.page().SpeedButton1->click();
+        TeacherEditor* e = d.windows.teacherEditor;
+        QVERIFY(waitsOver(&d.mainWindow, e));
+        e->Edit1->setText("     ");
+        {
+            Javoblar j({tx.shell.tugmaOk});
+            e->Button1->click();
+            QTRY_COMPARE(j.matnlar, QStringList{"\"Familiya I.Sh.\" kiritilmadi. Saqlash mumkin emas!"});
+        }
+        QVERIFY(e->isVisible());
+        QCOMPARE(d.school.ustozsoni, 3);
+        e->Button2->click();
+        // Changing a name into another teacher's (compared as stored, letter case aside) is refused;
+        // what was typed stays for a second try.
+        d.uzgartirish(ListsPage::ustozlar, {0});
+        QVERIFY(waitsOver(&d.mainWindow, e));
+        e->Edit1->setText("VAKANT");
+        e->PageControl1->setCurrentIndex(1);
+        e->Edit3->setText("Samarqand");
+        {
+            Javoblar j({tx.shell.tugmaOk});
+            e->Button1->click();
+            QTRY_COMPARE(j.matnlar, QStringList{"\"VAKANT\" bu ustoz takroran kiritilmoqda. Iltimos tekshiring."});
+        }
+        QVERIFY(e->isVisible());
+        QCOMPARE(e->Edit3->text(), QString("Samarqand"));
+        QCOMPARE(d.school.ustozbaza[1].familiya, std::string("Karimov A.B."));
+        // A long name is compared as it would be stored: cut to 20 characters it is taken.
+        d.school.ustozbaza[2].familiya = "Abdurahmonova Gulnor";
+        e->Edit1->setText("Abdurahmonova Gulnora");
+        {
+            Javoblar j({tx.shell.tugmaOk});
+            e->Button1->click();
+            QTRY_COMPARE(j.matnlar.size(), 1);
+        }
+        QCOMPARE(d.school.ustozbaza[1].familiya, std::string("Karimov A.B."));
+        e->Button2->click();
+    }
+
+    void teacherFieldsKeepToWhatTheDocumentHolds() {
+        Maktab d;
+        d.page().TabSet1->setCurrentIndex(ListsPage::ustozlar);
+        d.page().SpeedButton1->click();
+        TeacherEditor* e = d.windows.teacherEditor;
+        QVERIFY(waitsOver(&d.mainWindow, e));
+        e->Edit1->insert(QString::fromUtf8("Qo\u02BBziyev Қ"));  // as a paste
+        QCOMPARE(e->Edit1->text(), QString("Qo'ziyev "));
+        e->PageControl1->setCurrentIndex(1);
+        e->Memo1->insertPlainText(QString::fromUtf8("Ish \u2018boshi\u2019 😀"));
+        QCOMPARE(e->Memo1->toPlainText(), QString("Ish 'boshi' "));
+        e->Memo1->setPlainText(QString(600, 'x'));
+        QCOMPARE(e->Memo1->toPlainText().size(), 500);
+        e->Edit10->setText(QString(30, 'e'));
+        QCOMPARE(e->Edit10->text().size(), 20);
+    }
+
+    void classChangeThatRemovesALessonAsksAndNoChangesNothing() {
+        Maktab d;
+        ClassEditor* e = d.windows.classEditor;
+        d.uzgartirish(ListsPage::sinflar, {0});  // 7-B
+        QVERIFY(waitsOver(&d.mainWindow, e));
+        QCOMPARE(e->Memo1->text(), QString("7-B"));
+        QCOMPARE(e->SpinEdit3->value(), 25);
+        QCOMPARE(katakMatni(d.windows.classNamePicker->StringGrid1, 2, 7), QString("   "));  // being edited
+        e->SpinEdit3->setValue(28);
+        e->ishVaqti->toqJuft->setChecked(false);
+        e->ishVaqti->SpeedButton2->click();  // "not working"
+        bosish(e->StringGrid3, 6, 2);        // Saturday period 2, even week only
+        QCOMPARE(katak(e->StringGrid2, 6, 2), QString(" "));
+        QCOMPARE(katak(e->StringGrid3, 6, 2), QString());
+        {
+            Tasdiq t(false);
+            Javoblar j({d.school.tx().shell.tugmaOk});
+            e->Button1->click();
+            QTRY_VERIFY(backTo(&d.mainWindow));
+            QCOMPARE(t.sinfSarlavha, QString("7-B"));
+            QCOMPARE(t.ruyxat, QString("Quyidagi darslar jadvaldan olib tashlanmoqda:\n\n"
+                                       "Shanba, 2- soat, 7-B sinf, Karimov A.B., Fizika"));
+            QCOMPARE(j.matnlar, QStringList{"7-B- sinfdagi o'zgartirish bekor qilindi."});
+        }
+        QVERIFY(d.joyida());
+        QCOMPARE(int(d.school.sinfbaza[1].uquvchisoni), 25);
+        QCOMPARE(int(d.school.sinfbaza[1].jadval[6][2].juftyopiq), 0);
+        QCOMPARE(katakMatni(d.windows.classNamePicker->StringGrid1, 2, 7), QString("  "));
+        QCOMPARE(e->taxrir(), 0);
+
+        d.uzgartirish(ListsPage::sinflar, {0});
+        QVERIFY(waitsOver(&d.mainWindow, e));
+        e->SpinEdit3->setValue(28);
+        bosish(e->StringGrid3, 6, 2);
+        Tasdiq t(true);
+        e->Button1->click();
+        QTRY_VERIFY(backTo(&d.mainWindow));
+        QVERIFY(!d.school.sinfbaza[1].jadval[6][2].toqdars[1]);
+        QCOMPARE(int(d.school.sinfbaza[1].uquvchisoni), 28);
+        QCOMPARE(int(d.school.sinfbaza[1].jadval[6][2].juftyopiq), 1);
+        QCOMPARE(int(d.school.sinfbaza[1].jadval[6][2].toqyopiq), 0);
+        QCOMPARE(d.page().sinflist->topLevelItem(0)->text(3), QString("28"));
+    }
+
+    void classChangeOfSeveralClassesStoresEachAndLoadsBoundsWhole() {
+        Maktab d;
+        d.school.sinfbaza[2].kunlikmin = 5;  // 5-A
+        d.school.sinfbaza[2].kunlikmax = 6;
+        d.school.sinfbaza[3].kunlikmin = 4;  // 9-V
+        d.school.sinfbaza[3].kunlikmax = 4;
+        ClassEditor* e = d.windows.classEditor;
+        d.uzgartirish(ListsPage::sinflar, {2});
+        QVERIFY(waitsOver(&d.mainWindow, e));
+        QCOMPARE(e->SpinEdit2->value(), 4);
+        e->Button2->click();
+        QTRY_VERIFY(backTo(&d.mainWindow));
+        // The editor still shows at most 4 a day: 5-A's bounds are loaded as they are.
+        d.uzgartirish(ListsPage::sinflar, {1});
+        QVERIFY(waitsOver(&d.mainWindow, e));
+        QCOMPARE(e->SpinEdit1->value(), 5);
+        QCOMPARE(e->SpinEdit2->value(), 6);
+        e->Button2->click();
+        QTRY_VERIFY(backTo(&d.mainWindow));
+
+        d.uzgartirish(ListsPage::sinflar, {1, 3});  // 1-R, selected last, is current
+        QVERIFY(waitsOver(&d.mainWindow, e));
+        QCOMPARE(e->Memo1->text(), QString("5-A, 1-R"));
+        e->SpinEdit4->setMaximum(2);
+        e->SpinEdit3->setValue(33);
+        e->Button1->click();
+        QTRY_VERIFY(backTo(&d.mainWindow));
+        QCOMPARE(int(d.school.sinfbaza[2].uquvchisoni), 33);
+        QCOMPARE(int(d.school.sinfbaza[4].uquvchisoni), 33);
+        QCOMPARE(int(d.school.sinfbaza[1].uquvchisoni), 25);
+        QCOMPARE(int(d.school.sinfbaza[2].kunlikmin), 4);  // the values loaded from 1-R, the current row
+        QCOMPARE(d.page().sinflist->topLevelItem(1)->text(3), QString("33"));
+        QCOMPARE(d.page().sinflist->topLevelItem(3)->text(3), QString("33"));
+        QVERIFY(d.school.uzgardi);
+    }
+
+    void classesAfterACancelledOneAreStillStored() {
+        Maktab d;
+        ClassEditor* e = d.windows.classEditor;
+        d.uzgartirish(ListsPage::sinflar, {0, 1, 2});  // 7-B (its lesson in a room of 30), 5-A, 9-V
+        QVERIFY(waitsOver(&d.mainWindow, e));
+        e->SpinEdit3->setValue(31);
+        Tasdiq t(Tasdiq::yopish);
+        Javoblar j({d.school.tx().shell.tugmaOk});
+        e->Button1->click();
+        QTRY_VERIFY(backTo(&d.mainWindow));
+        QCOMPARE(t.ruyxat, QString("Quyidagi darslar jadvaldan olib tashlanmoqda:\n\n"
+                                   "Shanba, 2- soat, 7-B sinf, Karimov A.B., Fizika\n\n"
+                                   "Quyidagi darslarga biriktirilgan xonalarning joylari soni kamligi uchun\n"
+                                   "yuklamalardan xonalar olib tashlanmoqda:\n\n"
+                                   "7-B sinf, Karimov A.B., Fizika, 101"));
+        QCOMPARE(j.matnlar, QStringList{"7-B- sinfdagi o'zgartirish bekor qilindi."});
+        QVERIFY(d.joyida());
+        QCOMPARE(int(d.school.darsbaza[1].guruhlar[1].biriktirilgan), 1);
+        QCOMPARE(int(d.school.sinfbaza[1].uquvchisoni), 25);
+        QCOMPARE(int(d.school.sinfbaza[2].uquvchisoni), 31);
+        QCOMPARE(int(d.school.sinfbaza[3].uquvchisoni), 31);
+    }
+
+    void teacherTableFullStopsThePass() {
+        Maktab d;
+        while (d.school.ustozsoni < 254) {
+            const int t = d.school.yangiUstoz();
+            d.school.ustozbaza[t].familiya = s(QString("U%1").arg(t));
+        }
+        d.page().TabSet1->setCurrentIndex(ListsPage::ustozlar);
+        d.page().SpeedButton1->click();
+        TeacherEditor* e = d.windows.teacherEditor;
+        QVERIFY(waitsOver(&d.mainWindow, e));
+        e->Edit1->setText("X1, X2, X3");
+        Javoblar j({d.school.tx().shell.tugmaOk});
+        e->Button1->click();
+        QTRY_VERIFY(backTo(&d.mainWindow));
+        QCOMPARE(j.matnlar, QStringList{"Ustozlar soni 255 taga yetdi. Endi saqlash mumkin emas!"});
+        QCOMPARE(d.school.ustozsoni, 255);
+        QCOMPARE(d.school.ustozbaza[255].familiya, std::string("X1"));
+        QVERIFY(!e->isVisible());
+        QVERIFY(e->Edit1->text().isEmpty());
+        QCOMPARE(d.mainWindow.statusText(1), QString("Hammasi: 255 ta"));
+    }
+
+    void gridsPaintTheBandTheDaysAndKeepMethodicalDays() {
+        Maktab d;
+        d.school.sozlamalar.ishkuni = 5;
+        d.page().TabSet1->setCurrentIndex(ListsPage::sinflar);
+        d.page().SpeedButton1->click();
+        ClassEditor* c = d.windows.classEditor;
+        QVERIFY(waitsOver(&d.mainWindow, c));
+        QVERIFY(c->ishVaqti->toqJuft->isChecked());
+        QVERIFY(c->ishVaqti->SpeedButton2->isChecked());
+        // Shift 1 from period 1, at most 6 a day: the Monday header empties periods 1..6 only.
+        for (int soat = 7; soat <= 9; ++soat) katakniYozish(c->StringGrid2, 1, soat, " ");
+        bosish(c->StringGrid2, 1, 0);
+        for (int soat = 1; soat <= 6; ++soat) QCOMPARE(katak(c->StringGrid2, 1, soat), QString());
+        QCOMPARE(katak(c->StringGrid2, 1, 7), QString(" "));
+        QCOMPARE(katak(c->StringGrid3, 1, 3), QString());  // "Toq=Juft" paints the other week too
+        bosish(c->StringGrid2, 2, 9);  // outside the band: nothing
+        bosish(c->StringGrid2, 6, 3);  // Saturday in a five-day week: nothing
+        QCOMPARE(katak(c->StringGrid2, 2, 3), QString(" "));
+        QCOMPARE(katak(c->StringGrid2, 6, 3), QString());
+        c->ishVaqti->SpeedButton1->click();
+        QVERIFY(!c->ishVaqti->SpeedButton2->isChecked());
+        bosish(c->StringGrid2, 0, 0);  // the corner: the band of every working day
+        QCOMPARE(katak(c->StringGrid2, 1, 6), QString(" "));
+        QCOMPARE(katak(c->StringGrid2, 5, 1), QString(" "));
+        QCOMPARE(katak(c->StringGrid2, 1, 7), QString(" "));
+        QCOMPARE(katak(c->StringGrid2, 6, 1), QString());
+        // Dragging paints every cell it passes.
+        c->ishVaqti->SpeedButton2->click();
+        QTableWidget* g = c->StringGrid3;
+        QTest::mousePress(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(2, 3)).center());
+        QVERIFY(c->ishVaqti->buyalmoqda());
+        for (int soat = 3; soat <= 5; ++soat) {
+            QMouseEvent move(QEvent::MouseMove, g->visualRect(g->model()->index(soat, 3)).center(),
+                             g->viewport()->mapToGlobal(g->visualRect(g->model()->index(soat, 3)).center()), Qt::NoButton,
+                             Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(g->viewport(), &move);
+        }
+        QTest::mouseRelease(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(5, 3)).center());
+        QVERIFY(!c->ishVaqti->buyalmoqda());
+        for (int soat = 2; soat <= 5; ++soat) QCOMPARE(katak(g, 3, soat), QString());
+        QCOMPARE(katak(c->StringGrid2, 3, 4), QString());
+        c->ishVaqti->SpeedButton1->click();  // leave the pencil as other checks expect
+        c->Button2->click();
+
+        // A teacher's methodical day stays working whatever is painted; ticking "Toq=Juft"
+        // copies the odd week over the even one, never the other way.
+        d.page().TabSet1->setCurrentIndex(ListsPage::ustozlar);
+        d.page().SpeedButton1->click();
+        TeacherEditor* t = d.windows.teacherEditor;
+        QVERIFY(waitsOver(&d.mainWindow, t));
+        t->CheckBox[3]->setChecked(true);
+        t->ishVaqti->SpeedButton2->click();
+        bosish(t->StringGrid1, 3, 4);
+        bosish(t->StringGrid1, 0, 10);  // period 10 of every working day
+        QCOMPARE(katak(t->StringGrid1, 3, 4), QString(" "));
+        QCOMPARE(katak(t->StringGrid1, 3, 10), QString(" "));
+        QCOMPARE(katak(t->StringGrid1, 2, 10), QString());
+        QCOMPARE(katak(t->StringGrid2, 2, 10), QString());
+        t->ishVaqti->toqJuft->setChecked(false);
+        bosish(t->StringGrid2, 1, 1);
+        QCOMPARE(katak(t->StringGrid1, 1, 1), QString(" "));
+        t->ishVaqti->toqJuft->setChecked(true);
+        QCOMPARE(katak(t->StringGrid2, 1, 1), QString(" "));
+        t->ishVaqti->toqJuft->setChecked(false);
+        bosish(t->StringGrid1, 1, 0);
+        t->findChild<QToolButton*>("SpeedButton4")->click();  // odd to even
+        QCOMPARE(katak(t->StringGrid2, 1, 14), QString());
+        t->ishVaqti->SpeedButton1->click();
+    }
+
+    void russianEditionWindowHasNoHeading() {
+        Maktab d(Edition::ru);
+        d.uzgartirish(ListsPage::ustozlar, {0});
+        TeacherEditor* e = d.windows.teacherEditor;
+        QVERIFY(waitsOver(&d.mainWindow, e));
+        e->CheckBox[6]->setChecked(true);
+        Tasdiq t(false);
+        Javoblar j({d.school.tx().shell.tugmaOk});
+        e->Button1->click();
+        QTRY_VERIFY(backTo(&d.mainWindow));
+        QVERIFY(t.ustozSarlavha.isEmpty());
+        QCOMPARE(t.ruyxat, QString::fromUtf8("Следующие уроки убраны из расписание уроков:\n\nСуббота, 2 час: 7-B -класс, Fizika, 101"));
+        QCOMPARE(j.matnlar, QStringList{QString::fromUtf8("Изменения в Karimov A.B. учителье отменены")});
+        QVERIFY(d.joyida());
+    }
+};
+
+QTEST_MAIN(ReferenceEditorsTest)
+#include "reference_editors_test.moc"
