@@ -21,6 +21,8 @@ Texts makeUz() {
     t.load = loadTextsUz();
     t.substitutions = substitutionsTextsUz();
     t.reports = reportsTextsUz();
+    t.roomEditor = roomEditorTextsUz();
+    t.listEntry = listEntryTextsUz();
     return t;
 }
 
@@ -41,6 +43,8 @@ Texts makeRu() {
     t.load = loadTextsRu();
     t.substitutions = substitutionsTextsRu();
     t.reports = reportsTextsRu();
+    t.roomEditor = roomEditorTextsRu();
+    t.listEntry = listEntryTextsRu();
     return t;
 }
 

@@ -13,6 +13,7 @@
 #include "ui/lists/class_editor.h"
 #include "ui/lists/lists_page.h"
 #include "ui/lists/pupil_editor.h"
+#include "ui/lists/room_editor.h"
 #include "ui/lists/subject_editor.h"
 #include "ui/lists/teacher_editor.h"
 #include "ui/mainwindow/main_window.h"
@@ -114,7 +115,11 @@ void MainWindow::SpeedButton1Click() {
         openOver(windows_->classEditor);
     } else if (tab == ListsPage::ustozlar) {
         openOver(windows_->teacherEditor);
+    } else if (tab == ListsPage::xonalar) {
+        windows_->roomEditor->qushish();
+        openOver(windows_->roomEditor);
     } else if (tab == ListsPage::uquvchilar) {
+        windows_->pupilEditor->qushish();
         openOver(windows_->pupilEditor);
     }
 }
@@ -125,20 +130,36 @@ void MainWindow::SpeedButton3Click() {
     if (!list || !windows_) return;
     const Texts& t = tx();
     const std::vector<int> qatorlar = tanlanganQatorlar(list);
-    if (qatorlar.empty() || qatorlar.front() + 1 > soni(school_, tab)) {
+    if (tab == ListsPage::uquvchilar && qatorlar.size() > 1) {
+        platform().sounds.beep();
+        mymessagedlg(t.lists.bittaQatorTanlang, DialogKind::warning, mbOK, {t.shell.tugmaOk});
+        return;
+    }
+    // A pupil row has no table of its own to lie beyond.
+    if (qatorlar.empty() || (tab != ListsPage::uquvchilar && qatorlar.front() + 1 > soni(school_, tab))) {
         platform().sounds.beep();
         mymessagedlg(t.lists.taxrirTanlanmadi, DialogKind::warning, mbOK, {t.shell.tugmaOk});
         return;
     }
+    if (tab == ListsPage::uquvchilar) {
+        const QTreeWidgetItem* row = list->topLevelItem(qatorlar.front());
+        if (!windows_->pupilEditor->uzgartirish(sinfTopish(school_, s(row->text(2))), row->text(7).toInt())) return;
+        openOver(windows_->pupilEditor);
+        return;
+    }
+    std::vector<int> yozuvlar;
+    for (int r : qatorlar)
+        if (int k = yozuvi(school_, tab, list->topLevelItem(r)->text(1))) yozuvlar.push_back(k);
+    const int joriy = yozuvi(school_, tab, list->currentItem() && list->currentItem()->isSelected()
+                                               ? list->currentItem()->text(1)
+                                               : list->topLevelItem(qatorlar.front())->text(1));
+    if (yozuvlar.empty() || joriy == 0) return;
     if (tab == ListsPage::fanlar) {
-        std::vector<int> fanlar;
-        for (int r : qatorlar)
-            if (int f = yozuvi(school_, tab, list->topLevelItem(r)->text(1))) fanlar.push_back(f);
-        const int joriy = yozuvi(school_, tab, list->currentItem() ? list->currentItem()->text(1)
-                                                                  : list->topLevelItem(qatorlar.front())->text(1));
-        if (fanlar.empty() || joriy == 0) return;
-        windows_->subjectEditor->uzgartirish(fanlar, joriy);
+        windows_->subjectEditor->uzgartirish(yozuvlar, joriy);
         openOver(windows_->subjectEditor);
+    } else if (tab == ListsPage::xonalar) {
+        windows_->roomEditor->uzgartirish(yozuvlar, joriy);
+        openOver(windows_->roomEditor);
     }
 }
 

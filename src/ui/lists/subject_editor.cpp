@@ -17,6 +17,7 @@
 #include "engine/school/school.h"
 #include "ui/mainwindow/main_window.h"
 #include "ui/platform/platform.h"
+#include "ui/widgets/document_text_rule.h"
 #include "ui/widgets/message_dialog.h"
 #include "ui/widgets/qt_text.h"
 
@@ -37,6 +38,13 @@ SubjectEditor::SubjectEditor(School& school, Platform& platform, MainWindow& own
     Edit2 = new QLineEdit(this);
     Edit2->setObjectName("Edit2");
     Edit2->setMaxLength(5);
+    hujjatMatniQoidasi(Edit1, school.tx().document);
+    hujjatMatniQoidasi(Edit2, school.tx().document, 5);
+    SpeedButton1 = new QToolButton(this);
+    SpeedButton1->setObjectName("SpeedButton1");
+    SpeedButton1->setText(QStringLiteral("..."));
+    SpeedButton1->setToolTip(q(t.fanRuyxatiIzohi));
+    SpeedButton1->setFocusPolicy(Qt::NoFocus);
     SpinEdit1 = new QSpinBox(this);
     SpinEdit1->setObjectName("SpinEdit1");
     SpinEdit1->setRange(1, 100);
@@ -55,7 +63,10 @@ SubjectEditor::SubjectEditor(School& school, Platform& platform, MainWindow& own
     strip->addWidget(Panel2, 1);
     strip->addWidget(SpeedButton2);
     auto* form = new QFormLayout;
-    form->addRow(q(t.fanNomiYorligi), Edit1);
+    auto* name = new QHBoxLayout;
+    name->addWidget(Edit1, 1);
+    name->addWidget(SpeedButton1);
+    form->addRow(q(t.fanNomiYorligi), name);
     form->addRow(q(t.fanQisqaYorligi), Edit2);
     form->addRow(q(t.fanMurakkablikYorligi), SpinEdit1);
     form->addRow(q(t.fanSoxaYorligi), ComboBox1);
@@ -72,6 +83,18 @@ SubjectEditor::SubjectEditor(School& school, Platform& platform, MainWindow& own
     connect(Button1, &QPushButton::clicked, this, &SubjectEditor::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &SubjectEditor::Button2Click);
     connect(SpeedButton2, &QToolButton::clicked, this, &SubjectEditor::Button2Click);
+    // One subject being changed takes no list.
+    connect(SpeedButton1, &QToolButton::clicked, this, [this] {
+        if (taxrir_ != 1) emit ruyxatSurandi();
+    });
+}
+
+void SubjectEditor::ruyxatniOlish(const QStringList& qatorlar) {
+    std::vector<std::string> v;
+    for (const QString& x : qatorlar) v.push_back(s(x));
+    std::string birinchi;
+    Edit1->setText(q(ruyxatniQushish(s(Edit1->text()), v, &birinchi)));
+    if (!birinchi.empty()) Edit2->setText(q(fitText(birinchi, 5)));
 }
 
 void SubjectEditor::qushish() {
@@ -128,6 +151,7 @@ void SubjectEditor::Button1Click() {
             }
         }
         Edit1->clear();
+        emit ruyxatniBushat();
         emit sanoqUzgardi();
         if (!yanaSurash(n)) return;
         platform_.sounds.play(Sound::tushdi);
@@ -165,6 +189,7 @@ void SubjectEditor::Button2Click() {
 }
 
 void SubjectEditor::yopish() {
+    emit ruyxatniBushat();
     taxrir_ = kuptaxrir_ = 0;
     fanlar_.clear();
     Edit1->setReadOnly(false);
