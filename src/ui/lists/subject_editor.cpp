@@ -16,6 +16,7 @@
 #include "engine/school/fixed_text.h"
 #include "engine/school/school.h"
 #include "ui/mainwindow/main_window.h"
+#include "ui/lists/editor_frame.h"
 #include "ui/platform/platform.h"
 #include "ui/widgets/document_text_rule.h"
 #include "ui/widgets/message_dialog.h"
@@ -28,11 +29,8 @@ SubjectEditor::SubjectEditor(School& school, Platform& platform, MainWindow& own
     setObjectName("Form5");
     const ListsTexts& t = school.tx().lists;
     setWindowTitle(q(t.fanOyna));
-    Panel2 = new QLabel(q(t.fanQushish), this);
-    Panel2->setObjectName("Panel2");
-    SpeedButton2 = new QToolButton(this);
-    SpeedButton2->setObjectName("SpeedButton2");
-    SpeedButton2->setToolTip(q(t.oynaniYopish));
+    Panel2 = captionStrip(this, q(t.fanQushish));
+    SpeedButton2 = closeButton(this, q(t.oynaniYopish));
     Edit1 = new QLineEdit(this);
     Edit1->setObjectName("Edit1");
     Edit2 = new QLineEdit(this);
@@ -40,11 +38,7 @@ SubjectEditor::SubjectEditor(School& school, Platform& platform, MainWindow& own
     Edit2->setMaxLength(5);
     hujjatMatniQoidasi(Edit1, school.tx().document);
     hujjatMatniQoidasi(Edit2, school.tx().document, 5);
-    SpeedButton1 = new QToolButton(this);
-    SpeedButton1->setObjectName("SpeedButton1");
-    SpeedButton1->setText(QStringLiteral("..."));
-    SpeedButton1->setToolTip(q(t.fanRuyxatiIzohi));
-    SpeedButton1->setFocusPolicy(Qt::NoFocus);
+    SpeedButton1 = listButton(this, q(t.fanRuyxatiIzohi));
     SpinEdit1 = new QSpinBox(this);
     SpinEdit1->setObjectName("SpinEdit1");
     SpinEdit1->setRange(1, 100);
@@ -59,9 +53,6 @@ SubjectEditor::SubjectEditor(School& school, Platform& platform, MainWindow& own
     Button2 = new QPushButton(q(t.chiqish), this);
     Button2->setObjectName("Button2");
 
-    auto* strip = new QHBoxLayout;
-    strip->addWidget(Panel2, 1);
-    strip->addWidget(SpeedButton2);
     auto* form = new QFormLayout;
     auto* name = new QHBoxLayout;
     name->addWidget(Edit1, 1);
@@ -70,14 +61,7 @@ SubjectEditor::SubjectEditor(School& school, Platform& platform, MainWindow& own
     form->addRow(q(t.fanQisqaYorligi), Edit2);
     form->addRow(q(t.fanMurakkablikYorligi), SpinEdit1);
     form->addRow(q(t.fanSoxaYorligi), ComboBox1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(Button1);
-    buttons->addWidget(Button2);
-    auto* column = new QVBoxLayout(this);
-    column->addLayout(strip);
-    column->addLayout(form);
-    column->addLayout(buttons);
+    editorLayout(this, Panel2, SpeedButton2, form, Button1, Button2);
 
     for (QWidget* w : std::initializer_list<QWidget*>{Edit1, Edit2, SpinEdit1, ComboBox1}) w->installEventFilter(this);
     connect(Button1, &QPushButton::clicked, this, &SubjectEditor::Button1Click);
