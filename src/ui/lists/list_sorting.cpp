@@ -1,6 +1,5 @@
 #include "ui/lists/list_sorting.h"
 
-#include <QHeaderView>
 #include <QTreeWidget>
 #include <algorithm>
 #include <string>
@@ -61,8 +60,6 @@ void ListSorting::ColumnClick(int tab, int ustun) {
             case Turi::sana: sanabilansaralash(list, data); break;
             case Turi::matn: matnBilanSaralash(list, ustun, teskarisaralash); break;
         }
-        // The value sorts switch the view's own sorting off, and with it the header's clicks.
-        list->header()->setSectionsClickable(true);
     }
     raqamla(tab);
 }
