@@ -240,6 +240,26 @@ private slots:
         QCOMPARE(s.d.school.uzgardi, 0);
     }
 
+    void aFullRoomTableStopsThePassAndClosesTheEditor() {
+        Sahifa s;
+        School& school = s.d.school;
+        for (int r = 1; r <= 149; ++r) school.xonabaza[school.yangiXona()].nomi = QString("X%1").arg(r).toStdString();
+        s.tuldir();
+        s.p.SpeedButton1->click();
+        RoomEditor* editor = s.d.windows.roomEditor;
+        QVERIFY(waitsOver(&s.d.mainWindow, editor));
+        control<QLineEdit>(editor, "Edit1")->setText("A, B, C");
+        Javoblar j(school.tx().roomEditor.nomiBushTugma);
+        control<QPushButton>(editor, "Button1")->click();
+        QTRY_VERIFY(backTo(&s.d.mainWindow));
+        QCOMPARE(j.matnlar, QStringList{"Xonalar soni 150 taga yetdi. Endi saqlash mumkin emas!"});
+        QCOMPARE(school.xonasoni, 150);
+        QCOMPARE(school.xonabaza[150].nomi, std::string("A"));
+        QCOMPARE(s.p.xonalist->topLevelItemCount(), 150);
+        QCOMPARE(s.d.mainWindow.statusText(1), QString("Hammasi: 150 ta"));
+        QCOMPARE(control<QLineEdit>(editor, "Edit1")->text(), QString());
+    }
+
     void pupilAddedThenChangedStoresWhatWasEntered() {
         Sahifa s(Edition::uz, ListsPage::uquvchilar);
         s.d.school = kichikMaktab();
