@@ -350,6 +350,37 @@ private slots:
         }
     }
 
+    void pupilRefusalsShowTheirTextAndChangeNothing() {
+        struct Row {
+            Edition ed;
+            const char* sinf;  // chosen in the class box; "" for none
+            const char* nomi;
+            QString xabar;
+        };
+        const Row rows[] = {
+            {Edition::uz, "5-A", " ", "\"Familiyasi, ismi, sharifi\" kiritilmadi. Saqlash mumkin emas!"},
+            {Edition::uz, "", "Ali", "O'quvchi qo'shish uchun sinf tanlanmadi!"},
+            {Edition::ru, "", "Ali", "Не могу сохранить данные: название класса не задан!"},
+        };
+        for (const Row& r : rows) {
+            Sahifa s(r.ed, ListsPage::uquvchilar);
+            s.d.school = kichikMaktab(r.ed);
+            s.tuldir();
+            s.d.windows.pupilEditor->ComboBox3->setCurrentIndex(-1);
+            s.p.SpeedButton1->click();
+            PupilEditor* editor = s.d.windows.pupilEditor;
+            QVERIFY(waitsOver(&s.d.mainWindow, editor));
+            if (*r.sinf) editor->ComboBox3->setCurrentText(r.sinf);
+            control<QLineEdit>(editor, "Edit1")->setText(r.nomi);
+            Javoblar j(s.d.school.tx().shell.tugmaOk);
+            control<QPushButton>(editor, "Button1")->click();
+            QTRY_COMPARE(j.matnlar, QStringList{r.xabar});
+            QVERIFY(waitsOver(&s.d.mainWindow, editor));
+            for (int c = 1; c <= s.d.school.sinfsoni; ++c) QCOMPARE(int(s.d.school.sinfbaza[c].kiritilgansoni), c == 1 ? 1 : 0);
+            QCOMPARE(s.d.school.uzgardi, 0);
+        }
+    }
+
     void listEntryDialogJoinsTypedAndPastedLines() {
         Sahifa s;
         RoomEditor* editor = s.d.windows.roomEditor;
