@@ -524,6 +524,22 @@ private slots:
         QCOMPARE(ustun(pupils, 0), (QStringList{"1", "2", "3"}));
     }
 
+    void deletingAClassLeavesTheClassListAscendingByName() {
+        Sahifa s(Edition::uz, ListsPage::sinflar);
+        s.d.school = kichikMaktab();
+        s.tuldir();
+        QCOMPARE(ustun(s.p.sinflist, 1), (QStringList{"7-B", "5-A", "9-V", "1-R"}));
+        s.p.sinflist->topLevelItem(3)->setSelected(true);  // 1-R: no lessons
+        Javoblar j(s.d.school.tx().shell.tugmaHa);
+        s.p.SpeedButton2->click();
+        QCOMPARE(s.d.school.sinfsoni, 3);
+        QCOMPARE(ustun(s.p.sinflist, 1), (QStringList{"5-A", "7-B", "9-V"}));
+        QCOMPARE(ustun(s.p.sinflist, 0), (QStringList{"1", "2", "3"}));
+        // The sort went through the shared direction: the next click sorts descending.
+        ustunniBos(s.p.sinflist, 1);
+        QCOMPARE(ustun(s.p.sinflist, 1), (QStringList{"9-V", "7-B", "5-A"}));
+    }
+
     void buttonHintsFollowTheTab() {
         struct Row {
             Edition ed;

@@ -11,6 +11,7 @@
 #include "engine/lists/pupils.h"
 #include "engine/lists/teachers.h"
 #include "ui/lists/class_editor.h"
+#include "ui/lists/list_sorting.h"
 #include "ui/lists/lists_page.h"
 #include "ui/lists/pupil_editor.h"
 #include "ui/lists/room_editor.h"
@@ -202,7 +203,11 @@ void MainWindow::SpeedButton2Click() {
                             {t.shell.tugmaHa, t.shell.tugmaYuq}) == mrOk;
     });
     ruyxatniQaytaTuldir(tab);
-    if (tab == ListsPage::sinflar) list->sortItems(1, Qt::AscendingOrder), raqamla(list);
+    if (tab == ListsPage::sinflar) {
+        // Ascending by name through the header sort, which resets the shared direction.
+        if (auto* tartib = findChild<ListSorting*>()) tartib->tartibla(ListsPage::sinflar);
+        else list->sortItems(1, Qt::AscendingOrder), raqamla(list);
+    }
     // The last visited selected row stays current, or the last row when it is gone.
     int oxirgi = qatorlar.front();
     for (std::size_t i = 0; i < natija.qadamlar.size() && i < qatorlar.size(); ++i) oxirgi = qatorlar[i];
