@@ -237,7 +237,13 @@ private slots:
         QVERIFY(waitsOver(&s.d.mainWindow, editor));
         QCOMPARE(s.d.school.xonabaza[1].nomi, std::string("101"));
         QCOMPARE(int(s.d.school.xonabaza[1].joysoni), 30);
-        QCOMPARE(s.d.school.uzgardi, 0);
+        QCOMPARE(s.d.school.uzgardi, 0);        // A new name of its own is taken, and the teacher whose own room it is shows it.
+        control<QLineEdit>(editor, "Edit1")->setText("Fizika xonasi");
+        control<QPushButton>(editor, "Button1")->click();
+        QTRY_VERIFY(backTo(&s.d.mainWindow));
+        QCOMPARE(s.d.school.xonabaza[1].nomi, std::string("Fizika xonasi"));
+        QCOMPARE(s.p.ustozlist->topLevelItem(0)->text(4), QString("Fizika xonasi"));  // Karimov's own room
+        QCOMPARE(s.p.ustozlist->topLevelItem(1)->text(4), QString());
     }
 
     void aFullRoomTableStopsThePassAndClosesTheEditor() {

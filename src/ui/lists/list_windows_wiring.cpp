@@ -9,6 +9,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include "engine/school/school.h"
 #include "ui/lists/list_entry_dialog.h"
 #include "ui/lists/list_sorting.h"
 #include "ui/lists/lists_page.h"
@@ -64,6 +65,24 @@ private:
     MainWindow& m_;
 };
 
+// After a room or subject got a new name, the teacher rows that name it as their own room
+// (column 4) or main subject (column 3) show the new name; the rows find their teacher
+// by name, as every list row does.
+void ustozQatorlariniYangila(MainWindow& m, int ustun, int yozuv) {
+    const School& s = m.school();
+    QTreeWidget* list = m.listsPage->ustozlist;
+    for (int i = 0; i < list->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* row = list->topLevelItem(i);
+        int u = 0;
+        for (int k = 1; k <= s.ustozsoni; ++k)
+            if (q(s.ustozbaza[k].familiya) == row->text(1)) u = k;
+        if (u == 0) continue;
+        const ustoztype& t = s.ustozbaza[u];
+        if (ustun == 4 && t.asosiyxona == yozuv) row->setText(4, q(s.xonabaza[yozuv].nomi));
+        if (ustun == 3 && t.asosiyfan == yozuv) row->setText(3, q(s.fanbaza[yozuv].nomi));
+    }
+}
+
 void hint(QWidget* w, ListsPageHint* filter) {
     w->setMouseTracking(true);
     w->installEventFilter(filter);
@@ -79,8 +98,12 @@ void wireListWindows(WindowSet& w) {
     // The room editor writes its rows, the count and, once closed, every room pick list.
     RoomEditor* room = w.roomEditor;
     QObject::connect(room, &RoomEditor::qatorQushildi, &m, [&m](int r) { m.ruyxatQatoriQush(ListsPage::xonalar, r); });
-    QObject::connect(room, &RoomEditor::qatorUzgardi, &m,
-                     [&m](int r, const QString& eski) { m.ruyxatQatoriniYangila(ListsPage::xonalar, r, eski); });
+    QObject::connect(room, &RoomEditor::qatorUzgardi, &m, [&m](int r, const QString& eski) {
+        m.ruyxatQatoriniYangila(ListsPage::xonalar, r, eski);
+        ustozQatorlariniYangila(m, 4, r);
+    });
+    QObject::connect(w.subjectEditor, &SubjectEditor::qatorUzgardi, &m,
+                     [&m](int f, const QString&) { ustozQatorlariniYangila(m, 3, f); });
     QObject::connect(room, &RoomEditor::sanoqUzgardi, &m, [&m] { m.hammasiniYoz(m.school().xonasoni); });
     QObject::connect(room, &RoomEditor::yopildi, &m, &MainWindow::xonalarnitarqatish);
 
