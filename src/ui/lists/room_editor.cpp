@@ -58,7 +58,7 @@ RoomEditor::RoomEditor(School& school, Platform& platform, MainWindow& owner)
     form->addRow(q(t.joySoniYorligi), SpinEdit1);
     form->addRow(q(t.binoYorligi), SpinEdit2);
     editorLayout(this, Panel2, SpeedButton2, form, Button1, Button2);
-    setMinimumWidth(340);
+    setMinimumWidth(440);
 
     for (QWidget* w : std::initializer_list<QWidget*>{Edit1, SpinEdit1, SpinEdit2}) w->installEventFilter(this);
     connect(Button1, &QPushButton::clicked, this, &RoomEditor::Button1Click);

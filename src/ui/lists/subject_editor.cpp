@@ -62,6 +62,7 @@ SubjectEditor::SubjectEditor(School& school, Platform& platform, MainWindow& own
     form->addRow(q(t.fanMurakkablikYorligi), SpinEdit1);
     form->addRow(q(t.fanSoxaYorligi), ComboBox1);
     editorLayout(this, Panel2, SpeedButton2, form, Button1, Button2);
+    setMinimumWidth(440);
 
     for (QWidget* w : std::initializer_list<QWidget*>{Edit1, Edit2, SpinEdit1, ComboBox1}) w->installEventFilter(this);
     connect(Button1, &QPushButton::clicked, this, &SubjectEditor::Button1Click);
