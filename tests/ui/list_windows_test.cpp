@@ -387,6 +387,26 @@ private slots:
         }
     }
 
+    void aClassPlannedBeyondTheRecordsRoomNamesTheLimitItReached() {
+        Sahifa s(Edition::uz, ListsPage::uquvchilar);
+        s.d.school = kichikMaktab();
+        School& school = s.d.school;
+        school.sinfbaza[2].uquvchisoni = 60;  // 5-A, planned beyond the 55 records a class holds
+        for (int k = 1; k <= 54; ++k) school.sinfbaza[2].uquvchilar[school.yangiUquvchi(2)].familiya = "O'quvchi";
+        s.tuldir();
+        s.p.SpeedButton1->click();
+        PupilEditor* editor = s.d.windows.pupilEditor;
+        QVERIFY(waitsOver(&s.d.mainWindow, editor));
+        editor->ComboBox3->setCurrentText("5-A");
+        control<QLineEdit>(editor, "Edit1")->setText("Ali, Vali");
+        Javoblar j(school.tx().shell.tugmaOk);
+        control<QPushButton>(editor, "Button1")->click();
+        QTRY_VERIFY(backTo(&s.d.mainWindow));
+        QCOMPARE(j.matnlar, QStringList{"5-A sinfdagi o'quvchilar soni belgilangan 55 tadan ortib ketdi.\nOrtiqchasini saqlash mumkin emas!"});
+        QCOMPARE(int(school.sinfbaza[2].kiritilgansoni), 55);
+        QCOMPARE(school.sinfbaza[2].uquvchilar[55].familiya, std::string("Ali"));
+    }
+
     void listEntryDialogJoinsTypedAndPastedLines() {
         Sahifa s;
         RoomEditor* editor = s.d.windows.roomEditor;

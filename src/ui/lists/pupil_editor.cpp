@@ -169,7 +169,9 @@ void PupilEditor::Button1Click() {
     emit sinfniKursat(sinf);
     if (n.tuldi) {
         main_->platform().sounds.beep();
-        main_->mymessagedlg(school_->sinfbaza[c].nomi + tx.lists.sinfToldiOldi + std::to_string(school_->sinfbaza[c].uquvchisoni) +
+        // The limit the class reached: its planned count, or the 55 pupils a class record
+        // holds when more were planned.
+        main_->mymessagedlg(school_->sinfbaza[c].nomi + tx.lists.sinfToldiOldi + std::to_string(uquvchiChegarasi(*school_, c)) +
                                 tx.lists.sinfToldiKeyin,
                             DialogKind::warning, mbOK, {tx.shell.tugmaOk});
         yopish();
