@@ -102,6 +102,34 @@ ListsTexts listsTextsRu() {
     t.sinfToldiOldi = " sinfdagi o'quvchilar soni belgilangan ";
     t.sinfToldiKeyin = " tadan ortib ketdi.\n\rOrtiqchasini saqlash mumkin emas!";
     t.uquvchiNomiBush = "Не могу сохранить данные: ФИО учащегося не задан.";
+    t.uquvchiOyna = "Ученики";
+    t.uquvchiQushish = "Добавление ученика";
+    t.uquvchiXossalari = "Свойства учащегося";
+    t.uquvchiSinfYorligi = "Класс";
+    t.uquvchiNomiYorligi = "Фамилия Имя Отчество";
+    t.uquvchiKimuYorligi = "Выбранный профиль";
+    t.uquvchiJinsiYorligi = "Пол";
+    t.uquvchiTavsifYorligi = "Комментарий";
+    t.uquvchiSanaYorligi = "Дата рождения";
+    t.uquvchiChiqish = "Отмена";
+    t.uquvchiRuyxatiIzohi = "Добавить список учашегося";
+    t.uquvchiSinfTanlanmadi = "Не могу сохранить данные: название класса не задан!";
+    t.bittaQatorTanlang = "Taxrirlash uchun faqat bitta qator tanlang!";
+    t.qushishIzohi = {"  Добавить новый класс в список (Insert)", "  Добавить новый предмет в список (Insert)",
+                      "  Добавить новый кабинет в список (Insert)", "  Добавить нового учителя в список (Insert)",
+                      "  Добавить нового учащегося в список (Insert)"};
+    t.uzgartirishIzohi = {"  Изменить свойства класса (Ctrl+F4)", "  Изменить свойства предмета (Ctrl+F4)",
+                          "  Изменить свойства кабинета (Ctrl+F4)", "  Изменить свойства учителя (Ctrl+F4)",
+                          "  Изменить свойства учащегося (Ctrl+F4)"};
+    t.uchirishIzohi = {"  Удалить класс из списка (Delete)", "  Удалить предмет из списка (Delete)",
+                       "  Удалить кабинет из списка (Delete)", "  Удалить учителя из списка (Delete)",
+                       "  Удалить учащегося из списка (Delete)"};
+    const std::string chopOldi = "  Запустить Мастер печати для печати списка ";
+    const std::string chopKeyin = " в файл. Предлагаемые форматы: Microsoft Word, Excel и HTML (Ctrl+P)";
+    t.chopetishIzohi = {chopOldi + "класcов" + chopKeyin, chopOldi + "предметов" + chopKeyin,
+                        chopOldi + "кабинетов" + chopKeyin, chopOldi + "учителей" + chopKeyin,
+                        chopOldi + "учащихся" + chopKeyin};
+    t.yaratishIzohi = "  Автоматичесское создание списка предметов (F7)";
     return t;
 }
 

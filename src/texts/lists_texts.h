@@ -65,6 +65,15 @@ struct ListsTexts {
 
     // The class and pupil editors.
     std::string sinfQushish, sinfUquvchiSoni, yangiSinfTanlanmadi, sinfToldiOldi, sinfToldiKeyin, uquvchiNomiBush;
+
+    // The pupil editor's window, its change mode and its own refusal of a missing class.
+    std::string uquvchiOyna, uquvchiQushish, uquvchiXossalari, uquvchiSinfYorligi, uquvchiNomiYorligi,
+        uquvchiKimuYorligi, uquvchiJinsiYorligi, uquvchiTavsifYorligi, uquvchiSanaYorligi, uquvchiChiqish,
+        uquvchiRuyxatiIzohi, uquvchiSinfTanlanmadi, bittaQatorTanlang;
+
+    // The lists page's button hints, one per tab (classes, subjects, rooms, teachers, pupils).
+    std::array<std::string, 5> qushishIzohi, uzgartirishIzohi, uchirishIzohi, chopetishIzohi;
+    std::string yaratishIzohi;
 };
 
 ListsTexts listsTextsUz();

@@ -103,6 +103,33 @@ ListsTexts listsTextsUz() {
     t.sinfToldiOldi = " sinfdagi o'quvchilar soni belgilangan ";
     t.sinfToldiKeyin = " tadan ortib ketdi.\n\rOrtiqchasini saqlash mumkin emas!";
     t.uquvchiNomiBush = "\"Familiyasi, ismi, sharifi\" kiritilmadi. Saqlash mumkin emas!";
+    t.uquvchiOyna = "O'quvchi";
+    t.uquvchiQushish = "O'quvchi qo'shish";
+    t.uquvchiXossalari = "O'quvchi xossalari";
+    t.uquvchiSinfYorligi = "Sinf";
+    t.uquvchiNomiYorligi = "Familiyasi, ismi, sharifi";
+    t.uquvchiKimuYorligi = "Kim u";
+    t.uquvchiJinsiYorligi = "Jinsi";
+    t.uquvchiTavsifYorligi = "Tavsif";
+    t.uquvchiSanaYorligi = "Tug'ilgan sana";
+    t.uquvchiChiqish = "Chqish";
+    t.uquvchiRuyxatiIzohi = "O'quvchilar ro'yxatini qo'shish";
+    t.uquvchiSinfTanlanmadi = "O'quvchi qo'shish uchun sinf tanlanmadi!";
+    t.bittaQatorTanlang = "Taxrirlash uchun faqat bitta qator tanlang!";
+    t.qushishIzohi = {"  Ro'yxatga yangi sinf qo'shish (Insert)", "  Ro'yxatga yangi fan qo'shish (Insert)",
+                      "  Ro'yxatga yangi xona qo'shish (Insert)", "  Ro'yxatga yangi o'qituvchi qo'shish (Insert)",
+                      "  Ro'yxatga yangi o'quvchi qo'shish (Insert)"};
+    t.uzgartirishIzohi = {"  Sinf xossalarini o'zgartirish (Ctrl+F4)", "  Fan xossalarini o'zgartirish (Ctrl+F4)",
+                          "  Xona xossalarini o'zgartirish (Ctrl+F4)", "  O'qituvchi xossalarini o'zgartirish (Ctrl+F4)",
+                          "  O'quvchi xossalarini o'zgartirish (Ctrl+F4)"};
+    t.uchirishIzohi = {"  Ro'yxatdan sinfni o'chirish (Delete)", "  Ro'yxatdan fanni o'chirish (Delete)",
+                       "  Ro'yxatdan xonani o'chirish (Delete)", "  Ro'yxatdan o'qituvchini o'chirish (Delete)",
+                       "  Ro'yxatdan o'quvchini o'chirish (Delete)"};
+    t.chopetishIzohi = {"  Sinflar ro'yxatini faylda chop etish (Ctrl+P)", "  Fanlar ro'yxatini faylda chop etish (Ctrl+P)",
+                        "  Xonalar ro'yxatini faylda chop etish (Ctrl+P)",
+                        "  O'qituvchilar ro'yxatini faylda chop etish (Ctrl+P)",
+                        "  O'quvchilar ro'yxatini faylda chop etish (Ctrl+P)"};
+    t.yaratishIzohi = "  Fanlar ro'yxatini avtomatik ravishda yaratish (F7)";
     return t;
 }
 

@@ -24,6 +24,8 @@ Texts makeUz() {
     t.lessonEditor = lessonEditorTextsUz();
     t.teacherEditor = teacherEditorTextsUz();
     t.changeConfirmation = changeConfirmationTextsUz();
+    t.roomEditor = roomEditorTextsUz();
+    t.listEntry = listEntryTextsUz();
     return t;
 }
 
@@ -47,6 +49,8 @@ Texts makeRu() {
     t.lessonEditor = lessonEditorTextsRu();
     t.teacherEditor = teacherEditorTextsRu();
     t.changeConfirmation = changeConfirmationTextsRu();
+    t.roomEditor = roomEditorTextsRu();
+    t.listEntry = listEntryTextsRu();
     return t;
 }
 

@@ -11,9 +11,11 @@
 #include "texts/editing_texts.h"
 #include "texts/grid_texts.h"
 #include "texts/lesson_editor_texts.h"
+#include "texts/list_entry_texts.h"
 #include "texts/lists_texts.h"
 #include "texts/load_texts.h"
 #include "texts/reports_texts.h"
+#include "texts/room_editor_texts.h"
 #include "texts/settings_texts.h"
 #include "texts/shell_texts.h"
 #include "texts/substitutions_texts.h"
@@ -57,6 +59,8 @@ struct Texts {
     LessonEditorTexts lessonEditor;
     TeacherEditorTexts teacherEditor;
     ChangeConfirmationTexts changeConfirmation;
+    RoomEditorTexts roomEditor;
+    ListEntryTexts listEntry;
 };
 
 const Texts& texts(Edition edition);

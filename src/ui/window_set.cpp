@@ -14,6 +14,9 @@
 #include "ui/lists/reference_editors_wiring.h"
 #include "ui/lists/subject_editor.h"
 #include "ui/lists/lists_page.h"
+#include "ui/lists/list_entry_dialog.h"
+#include "ui/lists/list_windows_wiring.h"
+#include "ui/lists/room_editor.h"
 #include <QComboBox>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -58,9 +61,9 @@ WindowSet::WindowSet(School& s) : school(s) {
     classEditor = made(new ClassEditor(*this));
     teacherEditor = made(new TeacherEditor(*this));
     subjectEditor = made(new SubjectEditor(school, platform, *mainWindow));
-    roomEditor = made(placeholder("Form6", mainWindow));
+    roomEditor = made(new RoomEditor(school, platform, *mainWindow));
     lessonEditor = made(new LessonEditor(school, platform, *mainWindow));
-    listEntryDialog = made(placeholder("Form8", mainWindow));  // leaves the clipboard alone: it may hold the user's work
+    listEntryDialog = made(new ListEntryDialog(school.tx(), platform, mainWindow));  // leaves the clipboard alone: it may hold the user's work
     settingsWindow = made(new SettingsWindow(*this));
     copyWizard = made(new CopyWizard(mainWindow));
     lessonClassPicker = made(new LessonClassPicker(school, platform, lessonEditor));
@@ -100,6 +103,7 @@ WindowSet::WindowSet(School& s) : school(s) {
     connectSearchLaunch(*this);
     wireLessonEditor(*this);
     wireReferenceEditors(*this);
+    wireListWindows(*this);
 }
 
 void WindowSet::wireLists() {

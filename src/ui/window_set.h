@@ -18,11 +18,13 @@ class CopyWizard;
 class LessonClassPicker;
 class LessonEditor;
 class LessonTimesWindow;
+class ListEntryDialog;
 class LockWizard;
 class MainWindow;
 class PrintWizard;
 class PupilEditor;
 class RoomChoiceWindow;
+class RoomEditor;
 class RoomPicker;
 class SearchWindow;
 class SettingsWindow;
@@ -64,9 +66,9 @@ public:
     ClassEditor* classEditor = nullptr;                  // Form3
     TeacherEditor* teacherEditor = nullptr;              // Form4
     SubjectEditor* subjectEditor = nullptr;                    // Form5
-    QDialog* roomEditor = nullptr;                       // Form6
+    RoomEditor* roomEditor = nullptr;                    // Form6
     LessonEditor* lessonEditor = nullptr;                // Form7
-    QDialog* listEntryDialog = nullptr;                  // Form8
+    ListEntryDialog* listEntryDialog = nullptr;          // Form8
     SettingsWindow* settingsWindow = nullptr;            // Form9
     CopyWizard* copyWizard = nullptr;                    // Form10
     LessonClassPicker* lessonClassPicker = nullptr;      // Form11  class picker of the lesson editor

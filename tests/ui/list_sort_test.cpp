@@ -1,3 +1,4 @@
+#include <QHeaderView>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -30,6 +31,15 @@ private slots:
         QCOMPARE(ustun(list), (QStringList{"-3", "abc", "", "9", "10", "100"}));
         sonbilansaralash(&list, -1);
         QCOMPARE(ustun(list), (QStringList{"100", "10", "9", "abc", "", "-3"}));
+    }
+
+    void aClickableHeaderStaysClickable() {
+        QTreeWidget list;
+        toldir(list, {"2", "1"});
+        list.header()->setSectionsClickable(true);
+        sonbilansaralash(&list, 1);
+        sanabilansaralash(&list, 1, SanaFormati{"dd.MM.yyyy"});
+        QVERIFY(list.header()->sectionsClickable());
     }
 
     void datesSortAsDates() {

@@ -11,8 +11,10 @@
 #include "engine/lists/pupils.h"
 #include "engine/lists/teachers.h"
 #include "ui/lists/class_editor.h"
+#include "ui/lists/list_sorting.h"
 #include "ui/lists/lists_page.h"
 #include "ui/lists/pupil_editor.h"
+#include "ui/lists/room_editor.h"
 #include "ui/lists/subject_editor.h"
 #include "ui/lists/teacher_editor.h"
 #include "ui/mainwindow/main_window.h"
@@ -116,7 +118,11 @@ void MainWindow::SpeedButton1Click() {
     } else if (tab == ListsPage::ustozlar) {
         windows_->teacherEditor->qushish();
         openOver(windows_->teacherEditor);
+    } else if (tab == ListsPage::xonalar) {
+        windows_->roomEditor->qushish();
+        openOver(windows_->roomEditor);
     } else if (tab == ListsPage::uquvchilar) {
+        windows_->pupilEditor->qushish();
         openOver(windows_->pupilEditor);
     }
 }
@@ -127,19 +133,32 @@ void MainWindow::SpeedButton3Click() {
     if (!list || !windows_) return;
     const Texts& t = tx();
     const std::vector<int> qatorlar = tanlanganQatorlar(list);
-    if (qatorlar.empty() || qatorlar.front() + 1 > soni(school_, tab)) {
+    if (tab == ListsPage::uquvchilar && qatorlar.size() > 1) {
+        platform().sounds.beep();
+        mymessagedlg(t.lists.bittaQatorTanlang, DialogKind::warning, mbOK, {t.shell.tugmaOk});
+        return;
+    }
+    // A pupil row has no table of its own to lie beyond.
+    if (qatorlar.empty() || (tab != ListsPage::uquvchilar && qatorlar.front() + 1 > soni(school_, tab))) {
         platform().sounds.beep();
         mymessagedlg(t.lists.taxrirTanlanmadi, DialogKind::warning, mbOK, {t.shell.tugmaOk});
         return;
     }
+    if (tab == ListsPage::uquvchilar) {
+        const QTreeWidgetItem* row = list->topLevelItem(qatorlar.front());
+        if (!windows_->pupilEditor->uzgartirish(sinfTopish(school_, s(row->text(2))), row->text(7).toInt())) return;
+        openOver(windows_->pupilEditor);
+        return;
+    }
+    std::vector<int> yozuvlar;
+    for (int r : qatorlar)
+        if (int k = yozuvi(school_, tab, list->topLevelItem(r)->text(1))) yozuvlar.push_back(k);
+    const int joriy = yozuvi(school_, tab, list->currentItem() && list->currentItem()->isSelected()
+                                               ? list->currentItem()->text(1)
+                                               : list->topLevelItem(qatorlar.front())->text(1));
+    if (yozuvlar.empty() || joriy == 0) return;
     if (tab == ListsPage::fanlar) {
-        std::vector<int> fanlar;
-        for (int r : qatorlar)
-            if (int f = yozuvi(school_, tab, list->topLevelItem(r)->text(1))) fanlar.push_back(f);
-        const int joriy = yozuvi(school_, tab, list->currentItem() ? list->currentItem()->text(1)
-                                                                  : list->topLevelItem(qatorlar.front())->text(1));
-        if (fanlar.empty() || joriy == 0) return;
-        windows_->subjectEditor->uzgartirish(fanlar, joriy);
+        windows_->subjectEditor->uzgartirish(yozuvlar, joriy);
         openOver(windows_->subjectEditor);
     } else if (tab == ListsPage::sinflar || tab == ListsPage::ustozlar) {
         const QString joriyNomi = (list->currentItem() && list->currentItem()->isSelected()
@@ -155,6 +174,9 @@ void MainWindow::SpeedButton3Click() {
         } else {
             windows_->teacherEditor->uzgartirish(yozuvi(school_, tab, joriyNomi));
         }
+    } else if (tab == ListsPage::xonalar) {
+        windows_->roomEditor->uzgartirish(yozuvlar, joriy);
+        openOver(windows_->roomEditor);
     }
 }
 
@@ -197,7 +219,11 @@ void MainWindow::SpeedButton2Click() {
                             {t.shell.tugmaHa, t.shell.tugmaYuq}) == mrOk;
     });
     ruyxatniQaytaTuldir(tab);
-    if (tab == ListsPage::sinflar) list->sortItems(1, Qt::AscendingOrder), raqamla(list);
+    if (tab == ListsPage::sinflar) {
+        // Ascending by name through the header sort, which resets the shared direction.
+        if (auto* tartib = findChild<ListSorting*>()) tartib->tartibla(ListsPage::sinflar);
+        else list->sortItems(1, Qt::AscendingOrder), raqamla(list);
+    }
     // The last visited selected row stays current, or the last row when it is gone.
     int oxirgi = qatorlar.front();
     for (std::size_t i = 0; i < natija.qadamlar.size() && i < qatorlar.size(); ++i) oxirgi = qatorlar[i];

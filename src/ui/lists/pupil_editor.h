@@ -1,12 +1,14 @@
 #pragma once
 // The pupil editor: adds pupils to a class from a comma-separated list of names, all
-// with the same profile, description, gender and birth date.
+// with the same profile, description, gender and birth date, or changes one pupil.
 #include <QDialog>
 
 class QComboBox;
 class QDateEdit;
+class QLabel;
 class QLineEdit;
 class QPushButton;
+class QToolButton;
 
 namespace zenkora {
 
@@ -20,20 +22,40 @@ public:
     // The school it writes and the window that shows its messages.
     void setSchool(School* school, MainWindow* main);
 
+    // Add mode: the class box keeps the class chosen last.
+    void qushish();
+    // Change mode for pupil `slot` of class `c`; false, with nothing shown, when there is none.
+    bool uzgartirish(int c, int slot);
+    // The lines of the list entry dialog joined onto the name box.
+    void ruyxatniOlish(const QStringList& qatorlar);
+
     QComboBox* ComboBox3 = nullptr;  // the pupil's class
 
 signals:
     // The pupil list is to show this class.
     void sinfniKursat(const QString& sinf);
+    void ruyxatSurandi();   // the list button: open the list entry dialog
+    void ruyxatniBushat();  // the list entry dialog's text is done with
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void reject() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Button1Click();
+    void Button2Click();
+    void yopish();
 
     School* school_ = nullptr;
     MainWindow* main_ = nullptr;
+    int taxrir_ = 0;
+    int sikl2_ = 0;           // the changed pupil's class
+    int uquvchiindeks_ = 0;   // and its number in the class
+    QLabel* Panel2 = nullptr;
+    QToolButton* SpeedButton2 = nullptr;
+    QToolButton* SpeedButton1 = nullptr;
     QLineEdit* Edit1 = nullptr;
     QLineEdit* Edit3 = nullptr;
     QComboBox* ComboBox1 = nullptr;
@@ -41,6 +63,7 @@ private:
     QDateEdit* DateTimePicker1 = nullptr;
     QPushButton* Button1 = nullptr;
     QPushButton* Button2 = nullptr;
+    QLabel* yorliqlar_[6] = {};
 };
 
 }  // namespace zenkora

@@ -16,7 +16,9 @@
 #include "engine/school/fixed_text.h"
 #include "engine/school/school.h"
 #include "ui/mainwindow/main_window.h"
+#include "ui/lists/editor_frame.h"
 #include "ui/platform/platform.h"
+#include "ui/widgets/document_text_rule.h"
 #include "ui/widgets/message_dialog.h"
 #include "ui/widgets/qt_text.h"
 
@@ -27,16 +29,16 @@ SubjectEditor::SubjectEditor(School& school, Platform& platform, MainWindow& own
     setObjectName("Form5");
     const ListsTexts& t = school.tx().lists;
     setWindowTitle(q(t.fanOyna));
-    Panel2 = new QLabel(q(t.fanQushish), this);
-    Panel2->setObjectName("Panel2");
-    SpeedButton2 = new QToolButton(this);
-    SpeedButton2->setObjectName("SpeedButton2");
-    SpeedButton2->setToolTip(q(t.oynaniYopish));
+    Panel2 = captionStrip(this, q(t.fanQushish));
+    SpeedButton2 = closeButton(this, q(t.oynaniYopish));
     Edit1 = new QLineEdit(this);
     Edit1->setObjectName("Edit1");
     Edit2 = new QLineEdit(this);
     Edit2->setObjectName("Edit2");
     Edit2->setMaxLength(5);
+    hujjatMatniQoidasi(Edit1, school.tx().document);
+    hujjatMatniQoidasi(Edit2, school.tx().document, 5);
+    SpeedButton1 = listButton(this, q(t.fanRuyxatiIzohi));
     SpinEdit1 = new QSpinBox(this);
     SpinEdit1->setObjectName("SpinEdit1");
     SpinEdit1->setRange(1, 100);
@@ -51,27 +53,33 @@ SubjectEditor::SubjectEditor(School& school, Platform& platform, MainWindow& own
     Button2 = new QPushButton(q(t.chiqish), this);
     Button2->setObjectName("Button2");
 
-    auto* strip = new QHBoxLayout;
-    strip->addWidget(Panel2, 1);
-    strip->addWidget(SpeedButton2);
     auto* form = new QFormLayout;
-    form->addRow(q(t.fanNomiYorligi), Edit1);
+    auto* name = new QHBoxLayout;
+    name->addWidget(Edit1, 1);
+    name->addWidget(SpeedButton1);
+    form->addRow(q(t.fanNomiYorligi), name);
     form->addRow(q(t.fanQisqaYorligi), Edit2);
     form->addRow(q(t.fanMurakkablikYorligi), SpinEdit1);
     form->addRow(q(t.fanSoxaYorligi), ComboBox1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(Button1);
-    buttons->addWidget(Button2);
-    auto* column = new QVBoxLayout(this);
-    column->addLayout(strip);
-    column->addLayout(form);
-    column->addLayout(buttons);
+    editorLayout(this, Panel2, SpeedButton2, form, Button1, Button2);
+    setMinimumWidth(440);
 
     for (QWidget* w : std::initializer_list<QWidget*>{Edit1, Edit2, SpinEdit1, ComboBox1}) w->installEventFilter(this);
     connect(Button1, &QPushButton::clicked, this, &SubjectEditor::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &SubjectEditor::Button2Click);
     connect(SpeedButton2, &QToolButton::clicked, this, &SubjectEditor::Button2Click);
+    // One subject being changed takes no list.
+    connect(SpeedButton1, &QToolButton::clicked, this, [this] {
+        if (taxrir_ != 1) emit ruyxatSurandi();
+    });
+}
+
+void SubjectEditor::ruyxatniOlish(const QStringList& qatorlar) {
+    std::vector<std::string> v;
+    for (const QString& x : qatorlar) v.push_back(s(x));
+    std::string birinchi;
+    Edit1->setText(q(ruyxatniQushish(s(Edit1->text()), v, &birinchi)));
+    if (!birinchi.empty()) Edit2->setText(q(fitText(birinchi, 5)));
 }
 
 void SubjectEditor::qushish() {
@@ -128,6 +136,7 @@ void SubjectEditor::Button1Click() {
             }
         }
         Edit1->clear();
+        emit ruyxatniBushat();
         emit sanoqUzgardi();
         if (!yanaSurash(n)) return;
         platform_.sounds.play(Sound::tushdi);
@@ -165,6 +174,7 @@ void SubjectEditor::Button2Click() {
 }
 
 void SubjectEditor::yopish() {
+    emit ruyxatniBushat();
     taxrir_ = kuptaxrir_ = 0;
     fanlar_.clear();
     Edit1->setReadOnly(false);

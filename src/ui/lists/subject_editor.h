@@ -27,11 +27,16 @@ public:
     // Change mode for the subjects named by the selected rows (table indices, row order);
     // `joriy` is the subject whose values the boxes show. One subject: its name may change.
     void uzgartirish(const std::vector<int>& fanlar, int joriy);
+    // The lines of the list entry dialog joined onto the name box; the first line taken
+    // also gives the short name.
+    void ruyxatniOlish(const QStringList& qatorlar);
 
 signals:
     void qatorQushildi(int fan);                    // a subject was added
     void qatorUzgardi(int fan, const QString& eski);  // the row named `eski` shows subject `fan` now
     void sanoqUzgardi();                            // the subject count to the status bar
+    void ruyxatSurandi();                           // the list button: open the list entry dialog
+    void ruyxatniBushat();                          // the list entry dialog's text is done with
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -59,6 +64,7 @@ private:
     QPushButton* Button1 = nullptr;
     QPushButton* Button2 = nullptr;
     QToolButton* SpeedButton2 = nullptr;
+    QToolButton* SpeedButton1 = nullptr;
 };
 
 }  // namespace zenkora

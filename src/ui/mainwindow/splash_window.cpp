@@ -14,6 +14,7 @@
 #include "ui/lists/subject_editor.h"
 #include "ui/reports/print_wizard.h"
 #include "ui/lists/pupil_editor.h"
+#include "ui/lists/room_editor.h"
 #include "ui/load/copy_wizard.h"
 #include "ui/load/lesson_editor.h"
 #include "ui/load/transfer_wizard.h"

@@ -1,5 +1,6 @@
 #include "ui/settings/list_appearance_sort.h"
 
+#include <QHeaderView>
 #include <QLocale>
 #include <QTreeWidget>
 #include <algorithm>
@@ -18,7 +19,11 @@ void saralash(QTreeWidget* list, int data,
               const std::function<int(const std::string&, const std::string&)>& solishtir) {
     if (!list || data == 0) return;
     const int ustun = saralashUstuni(data) + 1;
+    // Switching the view's own sorting off also stops its header taking clicks; the
+    // header-click sorts that call this need it to take the next one.
+    const bool bosiladi = list->header()->sectionsClickable();
     list->setSortingEnabled(false);
+    list->header()->setSectionsClickable(bosiladi);
     QTreeWidgetItem* joriy = list->currentItem();
     std::vector<QTreeWidgetItem*> qatorlar;
     while (list->topLevelItemCount() > 0) qatorlar.push_back(list->takeTopLevelItem(0));

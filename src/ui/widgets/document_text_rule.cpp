@@ -2,6 +2,8 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSignalBlocker>
 #include <QToolTip>
 
 #include "engine/document/document_format.h"
@@ -38,6 +40,35 @@ void hujjatMatniQoidasi(QComboBox* field, const DocumentTexts& t, int sigim) {
     if (!field || !field->isEditable()) return;
     field->setValidator(new HujjatMatniQoidasi(t, field));
     if (sigim > 0) field->lineEdit()->setMaxLength(sigim);
+}
+
+void hujjatMatniQoidasi(QPlainTextEdit* field, const DocumentTexts& t) {
+    if (!field) return;
+    QObject::connect(field, &QPlainTextEdit::textChanged, field, [field, &t] {
+        const QString matn = field->toPlainText();
+        QStringList qatorlar = matn.split('\n');
+        std::string radEtilgan;
+        for (QString& qator : qatorlar) {
+            const HujjatMatni r = hujjatMatniga(qator.toStdString());
+            if (radEtilgan.empty()) radEtilgan = r.radEtilgan;
+            qator = QString::fromStdString(r.matn);
+        }
+        const QString kept = qatorlar.join('\n');
+        if (kept == matn) return;
+        // The cursor stays behind what was typed, less what was left out.
+        const int pos = std::clamp<int>(field->textCursor().position() - static_cast<int>(matn.size() - kept.size()), 0,
+                                        static_cast<int>(kept.size()));
+        {
+            const QSignalBlocker quiet(field);
+            field->setPlainText(kept);
+        }
+        QTextCursor c = field->textCursor();
+        c.setPosition(pos);
+        field->setTextCursor(c);
+        if (!radEtilgan.empty())
+            QToolTip::showText(field->mapToGlobal(QPoint(0, field->height())),
+                               QString::fromStdString(xabarTuzish(t.belgiSigmaydi, radEtilgan)), field);
+    });
 }
 
 HujjatMatniDelegati::HujjatMatniDelegati(const DocumentTexts& t, QObject* parent, int sigim)

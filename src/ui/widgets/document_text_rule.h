@@ -9,6 +9,7 @@
 
 class QComboBox;
 class QLineEdit;
+class QPlainTextEdit;
 
 namespace zenkora {
 
@@ -29,6 +30,8 @@ private:
 // capacity in characters.
 void hujjatMatniQoidasi(QLineEdit* field, const DocumentTexts& t, int sigim = 0);
 void hujjatMatniQoidasi(QComboBox* field, const DocumentTexts& t, int sigim = 0);
+// A memo of one entry a line: the rule holds line by line, the line breaks stay.
+void hujjatMatniQoidasi(QPlainTextEdit* field, const DocumentTexts& t);
 
 // A table's cell editors with the rule: set it as the table's (or a column's) delegate.
 class HujjatMatniDelegati : public QStyledItemDelegate {

@@ -1,0 +1,55 @@
+#include "ui/lists/editor_frame.h"
+
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace zenkora {
+
+QLabel* captionStrip(QDialog* editor, const QString& text) {
+    auto* strip = new QLabel(text, editor);
+    strip->setObjectName("Panel2");
+    strip->setStyleSheet(QStringLiteral("#Panel2 { background: rgb(166,202,240); font-weight: bold; padding: 4px 6px; }"));
+    return strip;
+}
+
+QToolButton* closeButton(QDialog* editor, const QString& hint) {
+    auto* b = new QToolButton(editor);
+    b->setObjectName("SpeedButton2");
+    b->setIcon(editor->style()->standardIcon(QStyle::SP_TitleBarCloseButton));
+    b->setAutoRaise(true);
+    b->setToolTip(hint);
+    return b;
+}
+
+QToolButton* listButton(QDialog* editor, const QString& hint) {
+    auto* b = new QToolButton(editor);
+    b->setObjectName("SpeedButton1");
+    b->setText(QStringLiteral("..."));
+    b->setToolTip(hint);
+    b->setFocusPolicy(Qt::NoFocus);
+    return b;
+}
+
+void editorLayout(QDialog* editor, QLabel* strip, QToolButton* close, QLayout* form, QPushButton* ok,
+                  QPushButton* cancel) {
+    auto* top = new QHBoxLayout;
+    top->setSpacing(0);
+    top->addWidget(strip, 1);
+    top->addWidget(close);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    auto* column = new QVBoxLayout(editor);
+    column->addLayout(top);
+    column->addLayout(form);
+    column->addStretch();
+    column->addLayout(buttons);
+}
+
+}  // namespace zenkora

@@ -1,0 +1,68 @@
+#pragma once
+// The room editor: adds rooms from a comma-separated list of names, and gives one room or
+// several the same seats and building (one room may also be renamed). Fewer seats take
+// the room away from the lesson groups it no longer holds.
+#include <QDialog>
+#include <vector>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSpinBox;
+class QToolButton;
+
+namespace zenkora {
+
+class School;
+class MainWindow;
+struct Platform;
+
+class RoomEditor final : public QDialog {  // objectName "Form6"
+    Q_OBJECT
+public:
+    RoomEditor(School& school, Platform& platform, MainWindow& owner);
+
+    // Add mode: an empty name box; the seats and building boxes keep their last values.
+    void qushish();
+    // Change mode for the rooms of the selected rows (table indices, row order); `joriy`
+    // is the room whose seats and building the boxes show. One room: its name may change.
+    void uzgartirish(const std::vector<int>& xonalar, int joriy);
+    // The lines of the list entry dialog joined onto the name box.
+    void ruyxatniOlish(const QStringList& qatorlar);
+
+signals:
+    void qatorQushildi(int xona);                      // a room was added
+    void qatorUzgardi(int xona, const QString& eski);  // the row named `eski` shows room `xona` now
+    void sanoqUzgardi();                               // the room count to the status bar
+    void ruyxatSurandi();                              // the list button: open the list entry dialog
+    void ruyxatniBushat();                             // the list entry dialog's text is done with
+    void yopildi();                                    // closed: the room pick lists are refilled
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void reject() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Button1Click();
+    void Button2Click();
+    void yopish();
+
+    School& school_;
+    Platform& platform_;
+    MainWindow& main_;
+    int kuptaxrir_ = 0;
+    std::vector<int> xonalar_;
+
+    QLabel* Panel2 = nullptr;
+    QToolButton* SpeedButton2 = nullptr;
+    QLineEdit* Edit1 = nullptr;
+    QToolButton* SpeedButton1 = nullptr;
+    QSpinBox* SpinEdit1 = nullptr;
+    QSpinBox* SpinEdit2 = nullptr;
+    QPushButton* Button1 = nullptr;
+    QPushButton* Button2 = nullptr;
+};
+
+}  // namespace zenkora

@@ -1,0 +1,656 @@
+// The room editor, the pupil editor's change mode, the list entry dialog and the lists
+// page's sorting and hints, driven as the user drives them.
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSpinBox>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include "document_fixture.h"
+#include "engine/document/document_reader.h"
+#include "ui/lists/list_entry_dialog.h"
+#include "ui/lists/lists_page.h"
+#include "ui/lists/pupil_editor.h"
+#include "ui/lists/room_editor.h"
+#include "ui/lists/subject_editor.h"
+#include "ui/substitutions/substitution_editor.h"
+#include "window_checks.h"
+
+using namespace zenkora;
+using namespace zenkora::fixture;
+
+namespace {
+
+QStringList ustun(QTreeWidget* list, int column) {
+    QStringList v;
+    for (int i = 0; i < list->topLevelItemCount(); ++i) v << list->topLevelItem(i)->text(column);
+    return v;
+}
+
+// Answers every message dialog with the button of this caption, collecting the texts.
+struct Javoblar {
+    explicit Javoblar(const std::string& caption, int n = 1) {
+        for (int i = 0; i < n; ++i)
+            timers.push_back(whenModal<MessageDialog>([this, caption](MessageDialog* d) {
+                matnlar << matni(d);
+                bos(d, caption);
+            }));
+    }
+    ~Javoblar() {
+        for (QTimer* t : timers)
+            if (t) t->deleteLater();
+    }
+    QStringList matnlar;
+    std::vector<QPointer<QTimer>> timers;
+};
+
+// Types text one character at a time as a keyboard with that letter would.
+void yoz(QWidget* w, const QString& text) {
+    for (char32_t c : text.toUcs4()) {
+        const QString one = QString::fromUcs4(&c, 1);
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, one);
+        QApplication::sendEvent(w, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, one);
+        QApplication::sendEvent(w, &release);
+    }
+}
+
+template <class W>
+W* control(QWidget* window, const char* name) {
+    W* w = window->findChild<W*>(name);
+    if (!w) qWarning("no control %s", name);
+    return w;
+}
+
+void ustunniBos(QTreeWidget* list, int column) {
+    QHeaderView* h = list->header();
+    const QPoint at(h->sectionViewportPosition(column) + h->sectionSize(column) / 2, h->height() / 2);
+    // Two clicks in a row on one place would be a double click, which a header takes as no click.
+    QTest::mousePress(h->viewport(), Qt::LeftButton, {}, at, QApplication::doubleClickInterval() + 1);
+    QTest::mouseRelease(h->viewport(), Qt::LeftButton, {}, at);
+}
+
+// A main window showing the lists page on `tab`, with the school's lists filled.
+struct Sahifa {
+    explicit Sahifa(Edition ed = Edition::uz, int tab = ListsPage::xonalar) : d(ed), p(*d.mainWindow.listsPage) {
+        d.boshlash();
+        p.TabSet1->setCurrentIndex(tab);
+    }
+    void tuldir() {
+        for (int tab = 0; tab < 4; ++tab) d.mainWindow.ruyxatniQaytaTuldir(tab);
+        d.mainWindow.sinflarnitarqatish();
+        d.mainWindow.xonalarnitarqatish();
+    }
+    Dastur d;
+    ListsPage& p;
+};
+
+}  // namespace
+
+class ListWindowsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void roomAddedThenChangedStoresWhatWasEntered() {
+        Sahifa s;
+        School& school = s.d.school;
+        s.d.mainWindow.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&s.d.mainWindow));
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &s.d.mainWindow, Qt::Key_Insert);  // Add, by its key
+        RoomEditor* editor = s.d.windows.roomEditor;
+        QVERIFY(waitsOver(&s.d.mainWindow, editor));
+        QCOMPARE(control<QLabel>(editor, "Panel2")->text(), QString("Xona qo'shish"));
+        QTest::keyClicks(control<QLineEdit>(editor, "Edit1"), "101, Sport zali");
+        control<QSpinBox>(editor, "SpinEdit1")->setValue(25);
+        control<QSpinBox>(editor, "SpinEdit2")->setValue(3);
+        {
+            Javoblar j(school.tx().shell.tugmaYuq);
+            QTest::keyClick(control<QLineEdit>(editor, "Edit1"), Qt::Key_Return);
+            QTRY_VERIFY(backTo(&s.d.mainWindow));
+            QCOMPARE(j.matnlar, QStringList{q(school.tx().lists.yanaKiritasizmi)});
+        }
+        QCOMPARE(school.xonasoni, 2);
+        QCOMPARE(school.uzgardi, 1);
+        for (int r : {1, 2}) {
+            QCOMPARE(int(school.xonabaza[r].joysoni), 25);
+            QCOMPARE(int(school.xonabaza[r].bino), 3);
+            for (int kun : {1, 6})
+                for (int soat : {1, 14}) {
+                    QCOMPARE(int(school.xonabaza[r].jadval[kun].soatlar[soat].toqish), 1);
+                    QCOMPARE(int(school.xonabaza[r].jadval[kun].soatlar[soat].juftish), 1);
+                }
+        }
+        QCOMPARE(school.xonabaza[2].nomi, std::string("Sport zali"));
+        QCOMPARE(ustun(s.p.xonalist, 1), (QStringList{"101", "Sport zali"}));
+        QCOMPARE(ustun(s.p.xonalist, 3), (QStringList{"3", "3"}));
+        QCOMPARE(s.d.mainWindow.statusText(1), QString("Hammasi: 2 ta"));
+        // The pick lists know the new rooms once the editor has closed.
+        auto* substitutionRooms = control<QComboBox>(s.d.windows.substitutionEditor, "ComboBox3");
+        QCOMPARE(substitutionRooms->count(), 3);
+        QCOMPARE(substitutionRooms->itemText(2), QString("Sport zali"));
+
+        // Enter on the second row opens it for change, with its own seats and building.
+        s.p.xonalist->setFocus();
+        s.p.xonalist->setCurrentItem(s.p.xonalist->topLevelItem(1));
+        QTest::keyClick(s.p.xonalist, Qt::Key_Return);
+        QVERIFY(waitsOver(&s.d.mainWindow, editor));
+        QCOMPARE(control<QLabel>(editor, "Panel2")->text(), QString("Xona xossalari"));
+        auto* edit = control<QLineEdit>(editor, "Edit1");
+        QCOMPARE(edit->text(), QString("Sport zali"));
+        QVERIFY(!edit->isReadOnly());
+        edit->setText("Katta zal");
+        control<QSpinBox>(editor, "SpinEdit1")->setValue(60);
+        control<QSpinBox>(editor, "SpinEdit2")->setValue(0);
+        control<QPushButton>(editor, "Button1")->click();
+        QTRY_VERIFY(backTo(&s.d.mainWindow));
+        QCOMPARE(school.xonabaza[2].nomi, std::string("Katta zal"));
+        QCOMPARE(int(school.xonabaza[2].joysoni), 60);
+        QCOMPARE(int(school.xonabaza[2].bino), 0);
+        QCOMPARE(s.p.xonalist->topLevelItem(1)->text(1), QString("Katta zal"));
+        QCOMPARE(s.p.xonalist->topLevelItem(1)->text(2), QString("60"));
+        QCOMPARE(s.p.xonalist->topLevelItem(1)->text(3), QString());  // building 0 shows nothing
+        QCOMPARE(substitutionRooms->itemText(2), QString("Katta zal"));
+        QCOMPARE(school.xonasoni, 2);
+    }
+
+    void severalRoomsTakeOneSeatCountAndKeepTheirNames() {
+        Sahifa s;
+        s.d.school = kichikMaktab();
+        s.tuldir();
+        School& school = s.d.school;
+        for (int r = 0; r < 2; ++r) s.p.xonalist->topLevelItem(r)->setSelected(true);
+        s.p.SpeedButton3->click();
+        RoomEditor* editor = s.d.windows.roomEditor;
+        QVERIFY(waitsOver(&s.d.mainWindow, editor));
+        auto* edit = control<QLineEdit>(editor, "Edit1");
+        QCOMPARE(edit->text(), QString("101, Sport zali"));
+        QVERIFY(edit->isReadOnly());
+        // The lesson of 7-B (25 pupils, one group) sits in room 101: 20 seats no longer hold it.
+        QCOMPARE(int(school.darsbaza[1].guruhlar[1].biriktirilgan), 1);
+        control<QSpinBox>(editor, "SpinEdit1")->setValue(20);
+        control<QSpinBox>(editor, "SpinEdit2")->setValue(4);
+        control<QPushButton>(editor, "Button1")->click();
+        QTRY_VERIFY(backTo(&s.d.mainWindow));
+        QCOMPARE(school.xonabaza[1].nomi, std::string("101"));
+        QCOMPARE(school.xonabaza[2].nomi, std::string("Sport zali"));
+        for (int r : {1, 2}) QCOMPARE(int(school.xonabaza[r].joysoni), 20);
+        QCOMPARE(ustun(s.p.xonalist, 2), (QStringList{"20", "20"}));
+        QCOMPARE(ustun(s.p.xonalist, 3), (QStringList{"4", "4"}));
+        QCOMPARE(int(school.darsbaza[1].guruhlar[1].biriktirilgan), 0);
+        QCOMPARE(int(school.sinfbaza[1].jadval[6][2].toqxona[1]), 0);  // still placed, without its room
+        QCOMPARE(school.sinfbaza[1].jadval[6][2].toqdars[1], 1);
+        QCOMPARE(school.xonabaza[1].jadval[6].soatlar[2].toqdars, 0);
+    }
+
+    void roomRefusalsShowTheirTextAndChangeNothing() {
+        struct Row {
+            Edition ed;
+            const char* yozuv;  // typed into the name box of the add mode
+            QString xabar;
+            int xonasoni;       // after OK
+        };
+        const Row rows[] = {
+            {Edition::uz, "  ", "\"Xona(lar) nomi\" kiritilmadi. Saqlash mumkin emas!", 2},
+            {Edition::ru, "", "Не могу сохранить данные: название кабинета не задан.", 2},
+            {Edition::uz, "SPORT ZALI", "\"SPORT ZALI\" bu xona  takroran kiritilmoqda. Iltimos tekshiring.", 2},
+            {Edition::ru, "sport zali", "\"sport zali\" такое кабинет уже ест. Невозможно сохранить.", 2},
+        };
+        for (const Row& r : rows) {
+            Sahifa s(r.ed);
+            s.d.school = kichikMaktab(r.ed);
+            s.tuldir();
+            s.p.SpeedButton1->click();
+            RoomEditor* editor = s.d.windows.roomEditor;
+            QVERIFY(waitsOver(&s.d.mainWindow, editor));
+            control<QLineEdit>(editor, "Edit1")->setText(QString::fromUtf8(r.yozuv));
+            const Texts& tx = s.d.school.tx();
+            Javoblar j(QString(r.yozuv).trimmed().isEmpty() ? tx.roomEditor.nomiBushTugma : tx.shell.tugmaOk);
+            control<QPushButton>(editor, "Button1")->click();
+            QTRY_COMPARE(j.matnlar, QStringList{r.xabar});
+            QCOMPARE(s.d.school.xonasoni, r.xonasoni);
+            QCOMPARE(s.d.school.uzgardi, 0);
+            QCOMPARE(s.p.xonalist->topLevelItemCount(), 2);
+            QVERIFY(editor->isVisible());  // the user may mend the entry
+            control<QPushButton>(editor, "Button2")->click();
+            QTRY_VERIFY(backTo(&s.d.mainWindow));
+        }
+        // Renaming a room to another room's name in another case is refused; the editor stays.
+        Sahifa s;
+        s.d.school = kichikMaktab();
+        s.tuldir();
+        s.p.xonalist->topLevelItem(0)->setSelected(true);
+        s.p.SpeedButton3->click();
+        RoomEditor* editor = s.d.windows.roomEditor;
+        QVERIFY(waitsOver(&s.d.mainWindow, editor));
+        control<QLineEdit>(editor, "Edit1")->setText("sport ZALI");
+        control<QSpinBox>(editor, "SpinEdit1")->setValue(5);
+        Javoblar j(s.d.school.tx().shell.tugmaOk);
+        control<QPushButton>(editor, "Button1")->click();
+        QTRY_COMPARE(j.matnlar, QStringList{"\"sport ZALI\" bu xona  takroran kiritilmoqda. Iltimos tekshiring."});
+        QVERIFY(waitsOver(&s.d.mainWindow, editor));
+        QCOMPARE(s.d.school.xonabaza[1].nomi, std::string("101"));
+        QCOMPARE(int(s.d.school.xonabaza[1].joysoni), 30);
+        QCOMPARE(s.d.school.uzgardi, 0);        // A new name of its own is taken, and the teacher whose own room it is shows it.
+        control<QLineEdit>(editor, "Edit1")->setText("Fizika xonasi");
+        control<QPushButton>(editor, "Button1")->click();
+        QTRY_VERIFY(backTo(&s.d.mainWindow));
+        QCOMPARE(s.d.school.xonabaza[1].nomi, std::string("Fizika xonasi"));
+        QCOMPARE(s.p.ustozlist->topLevelItem(0)->text(4), QString("Fizika xonasi"));  // Karimov's own room
+        QCOMPARE(s.p.ustozlist->topLevelItem(1)->text(4), QString());
+    }
+
+    void aFullRoomTableStopsThePassAndClosesTheEditor() {
+        Sahifa s;
+        School& school = s.d.school;
+        for (int r = 1; r <= 149; ++r) school.xonabaza[school.yangiXona()].nomi = QString("X%1").arg(r).toStdString();
+        s.tuldir();
+        s.p.SpeedButton1->click();
+        RoomEditor* editor = s.d.windows.roomEditor;
+        QVERIFY(waitsOver(&s.d.mainWindow, editor));
+        control<QLineEdit>(editor, "Edit1")->setText("A, B, C");
+        Javoblar j(school.tx().roomEditor.nomiBushTugma);
+        control<QPushButton>(editor, "Button1")->click();
+        QTRY_VERIFY(backTo(&s.d.mainWindow));
+        QCOMPARE(j.matnlar, QStringList{"Xonalar soni 150 taga yetdi. Endi saqlash mumkin emas!"});
+        QCOMPARE(school.xonasoni, 150);
+        QCOMPARE(school.xonabaza[150].nomi, std::string("A"));
+        QCOMPARE(s.p.xonalist->topLevelItemCount(), 150);
+        QCOMPARE(s.d.mainWindow.statusText(1), QString("Hammasi: 150 ta"));
+        QCOMPARE(control<QLineEdit>(editor, "Edit1")->text(), QString());
+    }
+
+    void pupilAddedThenChangedStoresWhatWasEntered() {
+        Sahifa s(Edition::uz, ListsPage::uquvchilar);
+        s.d.school = kichikMaktab();
+        s.tuldir();
+        School& school = s.d.school;
+        s.p.SpeedButton1->click();
+        PupilEditor* editor = s.d.windows.pupilEditor;
+        QVERIFY(waitsOver(&s.d.mainWindow, editor));
+        editor->ComboBox3->setCurrentText("5-A");
+        QTest::keyClicks(control<QLineEdit>(editor, "Edit1"), "Aliyeva Nodira");
+        control<QComboBox>(editor, "ComboBox1")->setCurrentIndex(2);
+        control<QComboBox>(editor, "ComboBox2")->setCurrentIndex(1);
+        control<QLineEdit>(editor, "Edit3")->setText("a'lochi");
+        control<QDateEdit>(editor, "DateTimePicker1")->setDate(QDate(2012, 5, 4));
+        {
+            Javoblar j(school.tx().shell.tugmaYuq);
+            control<QPushButton>(editor, "Button1")->click();
+            QTRY_VERIFY(backTo(&s.d.mainWindow));
+        }
+        const int c = 2;  // 5-A
+        QCOMPARE(int(school.sinfbaza[c].kiritilgansoni), 1);
+        const uquvchitype& u = school.sinfbaza[c].uquvchilar[1];
+        QCOMPARE(u.familiya, std::string("Aliyeva Nodira"));
+        QCOMPARE(u.sinfi, std::string("5-A"));
+        QCOMPARE(u.kimu, std::string("Gumanitar"));
+        QCOMPARE(u.tavsif, std::string("a'lochi"));
+        QCOMPARE(u.jinsi, std::string("Ayol"));
+        QCOMPARE(u.tugilgansana, double(QDate(1899, 12, 30).daysTo(QDate(2012, 5, 4))));
+        QCOMPARE(s.p.ComboBox1->currentText(), QString("5-A"));
+        QCOMPARE(ustun(s.p.uquvchilist, 1), QStringList{"Aliyeva Nodira"});
+
+        // Change: the class box is locked, a comma is refused, the pupil keeps its number.
+        school.uzgardi = 0;
+        s.p.uquvchilist->topLevelItem(0)->setSelected(true);
+        s.p.SpeedButton3->click();
+        QVERIFY(waitsOver(&s.d.mainWindow, editor));
+        QCOMPARE(control<QLabel>(editor, "Panel2")->text(), QString("O'quvchi xossalari"));
+        QVERIFY(!editor->ComboBox3->isEnabled());
+        QCOMPARE(editor->ComboBox3->currentText(), QString("5-A"));
+        auto* edit = control<QLineEdit>(editor, "Edit1");
+        QCOMPARE(edit->text(), QString("Aliyeva Nodira"));
+        QCOMPARE(control<QComboBox>(editor, "ComboBox1")->currentText(), QString("Gumanitar"));
+        QCOMPARE(control<QComboBox>(editor, "ComboBox2")->currentText(), QString("Ayol"));
+        QCOMPARE(control<QDateEdit>(editor, "DateTimePicker1")->date(), QDate(2012, 5, 4));
+        edit->end(false);
+        QTest::keyClicks(edit, ", Karimovna");
+        QCOMPARE(edit->text(), QString("Aliyeva Nodira Karimovna"));
+        control<QLineEdit>(editor, "Edit3")->setText("sportchi");
+        control<QComboBox>(editor, "ComboBox1")->setCurrentIndex(3);
+        control<QPushButton>(editor, "Button1")->click();
+        QTRY_VERIFY(backTo(&s.d.mainWindow));
+        QCOMPARE(int(school.sinfbaza[c].kiritilgansoni), 1);
+        QCOMPARE(school.sinfbaza[c].uquvchilar[1].familiya, std::string("Aliyeva Nodira Karimovna"));
+        QCOMPARE(school.sinfbaza[c].uquvchilar[1].tavsif, std::string("sportchi"));
+        QCOMPARE(school.sinfbaza[c].uquvchilar[1].kimu, std::string("Tabiiy-matematik"));
+        QCOMPARE(school.uzgardi, 1);
+        QCOMPARE(ustun(s.p.uquvchilist, 1), QStringList{"Aliyeva Nodira Karimovna"});
+        // The next Add starts from an empty, unlocked editor.
+        s.p.SpeedButton1->click();
+        QVERIFY(waitsOver(&s.d.mainWindow, editor));
+        QVERIFY(editor->ComboBox3->isEnabled());
+        QCOMPARE(edit->text(), QString());
+        control<QPushButton>(editor, "Button2")->click();
+        QTRY_VERIFY(backTo(&s.d.mainWindow));
+    }
+
+    void pupilEditRefusesWithoutOneRow() {
+        Sahifa s(Edition::uz, ListsPage::uquvchilar);
+        s.d.school = kichikMaktab();
+        School& school = s.d.school;
+        school.sinfbaza[1].uquvchilar[school.yangiUquvchi(1)] = {"Sodiqov Anvar", "7-B", "", "", "Erkak", 40000};
+        s.tuldir();
+        s.p.ComboBox1->setCurrentText("7-B");
+        s.d.mainWindow.ComboBox1Change();
+        QCOMPARE(s.p.uquvchilist->topLevelItemCount(), 2);
+        struct Row {
+            int tanlangan;
+            QString xabar;
+        };
+        for (const Row& r : {Row{0, "Taxrirlash uchun qator tanlanmadi!"}, Row{2, "Taxrirlash uchun faqat bitta qator tanlang!"}}) {
+            s.p.uquvchilist->clearSelection();
+            for (int i = 0; i < r.tanlangan; ++i) s.p.uquvchilist->topLevelItem(i)->setSelected(true);
+            Javoblar j(school.tx().shell.tugmaOk);
+            s.p.SpeedButton3->click();
+            QTRY_COMPARE(j.matnlar, QStringList{r.xabar});
+            QVERIFY(!s.d.windows.pupilEditor->isVisible());
+            QVERIFY(backTo(&s.d.mainWindow));
+        }
+    }
+
+    void pupilRefusalsShowTheirTextAndChangeNothing() {
+        struct Row {
+            Edition ed;
+            const char* sinf;  // chosen in the class box; "" for none
+            const char* nomi;
+            QString xabar;
+        };
+        const Row rows[] = {
+            {Edition::uz, "5-A", " ", "\"Familiyasi, ismi, sharifi\" kiritilmadi. Saqlash mumkin emas!"},
+            {Edition::uz, "", "Ali", "O'quvchi qo'shish uchun sinf tanlanmadi!"},
+            {Edition::ru, "", "Ali", "Не могу сохранить данные: название класса не задан!"},
+        };
+        for (const Row& r : rows) {
+            Sahifa s(r.ed, ListsPage::uquvchilar);
+            s.d.school = kichikMaktab(r.ed);
+            s.tuldir();
+            s.d.windows.pupilEditor->ComboBox3->setCurrentIndex(-1);
+            s.p.SpeedButton1->click();
+            PupilEditor* editor = s.d.windows.pupilEditor;
+            QVERIFY(waitsOver(&s.d.mainWindow, editor));
+            if (*r.sinf) editor->ComboBox3->setCurrentText(r.sinf);
+            control<QLineEdit>(editor, "Edit1")->setText(r.nomi);
+            Javoblar j(s.d.school.tx().shell.tugmaOk);
+            control<QPushButton>(editor, "Button1")->click();
+            QTRY_COMPARE(j.matnlar, QStringList{r.xabar});
+            QVERIFY(waitsOver(&s.d.mainWindow, editor));
+            for (int c = 1; c <= s.d.school.sinfsoni; ++c) QCOMPARE(int(s.d.school.sinfbaza[c].kiritilgansoni), c == 1 ? 1 : 0);
+            QCOMPARE(s.d.school.uzgardi, 0);
+        }
+    }
+
+    void aClassPlannedBeyondTheRecordsRoomNamesTheLimitItReached() {
+        Sahifa s(Edition::uz, ListsPage::uquvchilar);
+        s.d.school = kichikMaktab();
+        School& school = s.d.school;
+        school.sinfbaza[2].uquvchisoni = 60;  // 5-A, planned beyond the 55 records a class holds
+        for (int k = 1; k <= 54; ++k) school.sinfbaza[2].uquvchilar[school.yangiUquvchi(2)].familiya = "O'quvchi";
+        s.tuldir();
+        s.p.SpeedButton1->click();
+        PupilEditor* editor = s.d.windows.pupilEditor;
+        QVERIFY(waitsOver(&s.d.mainWindow, editor));
+        editor->ComboBox3->setCurrentText("5-A");
+        control<QLineEdit>(editor, "Edit1")->setText("Ali, Vali");
+        Javoblar j(school.tx().shell.tugmaOk);
+        control<QPushButton>(editor, "Button1")->click();
+        QTRY_VERIFY(backTo(&s.d.mainWindow));
+        QCOMPARE(j.matnlar, QStringList{"5-A sinfdagi o'quvchilar soni belgilangan 55 tadan ortib ketdi.\nOrtiqchasini saqlash mumkin emas!"});
+        QCOMPARE(int(school.sinfbaza[2].kiritilgansoni), 55);
+        QCOMPARE(school.sinfbaza[2].uquvchilar[55].familiya, std::string("Ali"));
+    }
+
+    void listEntryDialogJoinsTypedAndPastedLines() {
+        Sahifa s;
+        RoomEditor* editor = s.d.windows.roomEditor;
+        ListEntryDialog* dialog = s.d.windows.listEntryDialog;
+        s.p.SpeedButton1->click();
+        QVERIFY(waitsOver(&s.d.mainWindow, editor));
+        auto* edit = control<QLineEdit>(editor, "Edit1");
+        edit->setText("Tarix,");
+        control<QToolButton>(editor, "SpeedButton1")->click();
+        QVERIFY(waitsOver(editor, dialog));
+        QCOMPARE(dialog->windowTitle(), QString("Xonalar"));
+        QCOMPARE(control<QGroupBox>(dialog, "GroupBox1")->title(), QString("Xonalar ro'yxati"));
+        auto* memo = control<QPlainTextEdit>(dialog, "Memo1");
+        QTest::keyClick(memo, Qt::Key_Return);  // no empty first line
+        QTest::keyClicks(memo, " 201/");        // no space first, no slash
+        QTest::keyClick(memo, Qt::Key_Return);
+        QTest::keyClick(memo, Qt::Key_Return);  // no empty line
+        QTest::keyClicks(memo, "202");
+        QCOMPARE(memo->toPlainText(), QString("201\n202"));
+        QApplication::clipboard()->setText("Zal\nOshxona");
+        control<QToolButton>(dialog, "SpeedButton1")->click();
+        QCOMPARE(memo->toPlainText(), QString("201\n202\nZal\nOshxona"));
+        control<QPushButton>(dialog, "Button1")->click();
+        QTRY_VERIFY(waitsOver(&s.d.mainWindow, editor));
+        QCOMPARE(edit->text(), QString("Tarix,201, 202, Zal, Oshxona"));
+        Javoblar j(s.d.school.tx().shell.tugmaYuq);
+        control<QPushButton>(editor, "Button1")->click();
+        QTRY_VERIFY(backTo(&s.d.mainWindow));
+        QCOMPARE(ustun(s.p.xonalist, 1), (QStringList{"Tarix", "201", "202", "Zal", "Oshxona"}));
+        QCOMPARE(memo->toPlainText(), QString());  // the editor empties it after adding
+
+        // The subject editor takes the first line as the short name too.
+        s.p.TabSet1->setCurrentIndex(ListsPage::fanlar);
+        s.p.SpeedButton1->click();
+        SubjectEditor* fan = s.d.windows.subjectEditor;
+        QVERIFY(waitsOver(&s.d.mainWindow, fan));
+        control<QToolButton>(fan, "SpeedButton1")->click();
+        QVERIFY(waitsOver(fan, dialog));
+        QCOMPARE(dialog->windowTitle(), QString("Fanlar"));
+        memo->setPlainText("Fizika\nKimyo\nBiologiya");
+        QTest::mouseDClick(memo->viewport(), Qt::LeftButton);  // a double click is OK
+        QTRY_VERIFY(waitsOver(&s.d.mainWindow, fan));
+        QCOMPARE(control<QLineEdit>(fan, "Edit1")->text(), QString("Fizika, Kimyo, Biologiya"));
+        QCOMPARE(control<QLineEdit>(fan, "Edit2")->text(), QString("Fizik"));
+        control<QPushButton>(fan, "Button2")->click();
+        QTRY_VERIFY(backTo(&s.d.mainWindow));
+        QCOMPARE(memo->toPlainText(), QString());  // and when it closes
+        QCOMPARE(s.d.school.fansoni, 0);
+    }
+
+    void everyTextFieldKeepsToTheDocumentsLetters() {
+        Sahifa s;
+        s.d.school = kichikMaktab();
+        s.tuldir();
+        struct Row {
+            int tab;
+            QDialog* window;
+            const char* field;
+        };
+        const Row rows[] = {
+            {ListsPage::fanlar, s.d.windows.subjectEditor, "Edit1"},
+            {ListsPage::fanlar, s.d.windows.subjectEditor, "Edit2"},
+            {ListsPage::xonalar, s.d.windows.roomEditor, "Edit1"},
+            {ListsPage::uquvchilar, s.d.windows.pupilEditor, "Edit1"},
+            {ListsPage::uquvchilar, s.d.windows.pupilEditor, "Edit3"},
+        };
+        for (const Row& r : rows) {
+            s.p.TabSet1->setCurrentIndex(r.tab);
+            s.p.SpeedButton1->click();
+            QVERIFY(waitsOver(&s.d.mainWindow, r.window));
+            auto* field = control<QLineEdit>(r.window, r.field);
+            field->clear();
+            yoz(field, QString::fromUtf8("Oʻg\u049Ba"));  // an Uzbek apostrophe, and Қ the document cannot hold
+            QCOMPARE(field->text(), QString("O'ga"));
+            control<QPushButton>(r.window, "Button2")->click();
+            QTRY_VERIFY(backTo(&s.d.mainWindow));
+        }
+        s.p.TabSet1->setCurrentIndex(ListsPage::xonalar);
+        s.p.SpeedButton1->click();
+        control<QToolButton>(s.d.windows.roomEditor, "SpeedButton1")->click();
+        auto* memo = control<QPlainTextEdit>(s.d.windows.listEntryDialog, "Memo1");
+        memo->clear();
+        yoz(memo, QString::fromUtf8("Oʻg\u049Ba"));
+        QApplication::clipboard()->setText(QString::fromUtf8("Xona \u049B1\nZal"));
+        control<QToolButton>(s.d.windows.listEntryDialog, "SpeedButton1")->click();
+        QCOMPARE(memo->toPlainText(), QString("O'ga\nXona 1\nZal"));
+        control<QPushButton>(s.d.windows.listEntryDialog, "Button2")->click();
+        control<QPushButton>(s.d.windows.roomEditor, "Button2")->click();
+        QTRY_VERIFY(backTo(&s.d.mainWindow));
+    }
+
+    void headerClicksSortNumbersAndDatesByValue() {
+        Sahifa s;
+        School& school = s.d.school;
+        for (auto [nom, joy, bino] : {std::tuple{"B", 100, 10}, std::tuple{"a", 5, 2}, std::tuple{"C", 30, 0}}) {
+            xonatype& x = school.xonabaza[school.yangiXona()];
+            x.nomi = nom;
+            x.joysoni = static_cast<uint8_t>(joy);
+            x.bino = static_cast<uint8_t>(bino);
+        }
+        s.tuldir();
+        QTreeWidget* list = s.p.xonalist;
+        // Entering this tab tidied the class list ascending: the one direction flag now
+        // makes the first click here sort descending.
+        ustunniBos(list, 2);  // "Joy soni": by value
+        QCOMPARE(ustun(list, 2), (QStringList{"100", "30", "5"}));
+        ustunniBos(list, 2);
+        QCOMPARE(ustun(list, 2), (QStringList{"5", "30", "100"}));
+        QCOMPARE(ustun(list, 0), (QStringList{"1", "2", "3"}));
+        ustunniBos(list, 3);  // "Bino" sorts as text, descending now
+        QCOMPARE(ustun(list, 3), (QStringList{"2", "10", ""}));
+        ustunniBos(list, 0);  // "№" keeps the order and the direction
+        QCOMPARE(ustun(list, 3), (QStringList{"2", "10", ""}));
+        ustunniBos(list, 1);  // names, Latin letters without regard to case
+        QCOMPARE(ustun(list, 1), (QStringList{"a", "B", "C"}));
+        ustunniBos(list, 1);
+        QCOMPARE(ustun(list, 1), (QStringList{"C", "B", "a"}));
+        // Leaving the tab tidies the list by name.
+        s.p.TabSet1->setCurrentIndex(ListsPage::sinflar);
+        QCOMPARE(ustun(list, 1), (QStringList{"a", "B", "C"}));
+        s.p.TabSet1->setCurrentIndex(ListsPage::xonalar);
+
+        // Pupils by birth date, not by the text of the date.
+        const int c = school.yangiSinf();
+        school.sinfbaza[c].nomi = "5-A";
+        school.sinfbaza[c].uquvchisoni = 30;
+        const QDate dates[] = {QDate(2011, 1, 20), QDate(2010, 12, 5), QDate(2012, 3, 1)};
+        for (const QDate& d : dates)
+            school.sinfbaza[c].uquvchilar[school.yangiUquvchi(c)] = {d.toString("yyyy").toStdString(), "5-A", "", "", "Erkak",
+                                                                     double(QDate(1899, 12, 30).daysTo(d))};
+        s.tuldir();
+        s.p.TabSet1->setCurrentIndex(ListsPage::uquvchilar);
+        s.p.ComboBox1->setCurrentText("5-A");
+        s.d.mainWindow.ComboBox1Change();
+        QTreeWidget* pupils = s.p.uquvchilist;
+        // Leaving the rooms tidied them ascending, so this list's first click sorts descending.
+        ustunniBos(pupils, 6);
+        QCOMPARE(ustun(pupils, 1), (QStringList{"2012", "2011", "2010"}));
+        ustunniBos(pupils, 6);
+        QCOMPARE(ustun(pupils, 1), (QStringList{"2010", "2011", "2012"}));
+        QCOMPARE(ustun(pupils, 0), (QStringList{"1", "2", "3"}));
+    }
+
+    void deletingAClassLeavesTheClassListAscendingByName() {
+        Sahifa s(Edition::uz, ListsPage::sinflar);
+        s.d.school = kichikMaktab();
+        s.tuldir();
+        QCOMPARE(ustun(s.p.sinflist, 1), (QStringList{"7-B", "5-A", "9-V", "1-R"}));
+        s.p.sinflist->topLevelItem(3)->setSelected(true);  // 1-R: no lessons
+        Javoblar j(s.d.school.tx().shell.tugmaHa);
+        s.p.SpeedButton2->click();
+        QCOMPARE(s.d.school.sinfsoni, 3);
+        QCOMPARE(ustun(s.p.sinflist, 1), (QStringList{"5-A", "7-B", "9-V"}));
+        QCOMPARE(ustun(s.p.sinflist, 0), (QStringList{"1", "2", "3"}));
+        // The sort went through the shared direction: the next click sorts descending.
+        ustunniBos(s.p.sinflist, 1);
+        QCOMPARE(ustun(s.p.sinflist, 1), (QStringList{"9-V", "7-B", "5-A"}));
+    }
+
+    void buttonHintsFollowTheTab() {
+        struct Row {
+            Edition ed;
+            int tab;
+            const char* tugma;
+            QString izoh;
+        };
+        const Row rows[] = {
+            {Edition::uz, ListsPage::xonalar, "SpeedButton1", "  Ro'yxatga yangi xona qo'shish (Insert)"},
+            {Edition::uz, ListsPage::uquvchilar, "SpeedButton3", "  O'quvchi xossalarini o'zgartirish (Ctrl+F4)"},
+            {Edition::uz, ListsPage::fanlar, "SpeedButton12", "  Fanlar ro'yxatini avtomatik ravishda yaratish (F7)"},
+            {Edition::ru, ListsPage::ustozlar, "SpeedButton2", "  Удалить учителя из списка (Delete)"},
+            {Edition::ru, ListsPage::sinflar, "SpeedButton11",
+             "  Запустить Мастер печати для печати списка класcов в файл. Предлагаемые форматы: Microsoft Word, Excel и HTML (Ctrl+P)"},
+        };
+        for (const Row& r : rows) {
+            Sahifa s(r.ed, r.tab);
+            auto* tugma = control<QToolButton>(s.p.Panel4, r.tugma);
+            QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), tugma->mapToGlobal(QPointF(5, 5)), Qt::NoButton, Qt::NoButton,
+                             Qt::NoModifier);
+            QApplication::sendEvent(tugma, &move);
+            QCOMPARE(s.d.mainWindow.statusText(0), r.izoh);
+            QMouseEvent overList(QEvent::MouseMove, QPointF(5, 5), QPointF(5, 5), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(s.p.list(r.tab)->viewport(), &overList);
+            QCOMPARE(s.d.mainWindow.statusText(0), QString());
+            // Striped rows are on as the settings start.
+            QVERIFY(s.p.list(r.tab)->alternatingRowColors());
+        }
+    }
+
+    void entriesMadeThroughTheWindowsComeBackFromTheDocument() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("maktab.kvt");
+        Sahifa s;
+        s.d.school = kichikMaktab();
+        s.tuldir();
+        School& school = s.d.school;
+        s.p.SpeedButton1->click();
+        control<QLineEdit>(s.d.windows.roomEditor, "Edit1")->setText("Kimyo xonasi, Ustaxona");
+        control<QSpinBox>(s.d.windows.roomEditor, "SpinEdit1")->setValue(18);
+        control<QSpinBox>(s.d.windows.roomEditor, "SpinEdit2")->setValue(2);
+        {
+            Javoblar j(school.tx().shell.tugmaYuq);
+            control<QPushButton>(s.d.windows.roomEditor, "Button1")->click();
+            QTRY_VERIFY(backTo(&s.d.mainWindow));
+        }
+        s.p.TabSet1->setCurrentIndex(ListsPage::uquvchilar);
+        s.p.SpeedButton1->click();
+        PupilEditor* pupil = s.d.windows.pupilEditor;
+        pupil->ComboBox3->setCurrentText("9-V");
+        control<QLineEdit>(pupil, "Edit1")->setText("Ergasheva Malika, To'xtayev Bobur");
+        control<QLineEdit>(pupil, "Edit3")->setText("sinf sardori");
+        control<QComboBox>(pupil, "ComboBox2")->setCurrentIndex(1);
+        control<QDateEdit>(pupil, "DateTimePicker1")->setDate(QDate(2009, 9, 1));
+        {
+            Javoblar j(school.tx().shell.tugmaYuq);
+            control<QPushButton>(pupil, "Button1")->click();
+            QTRY_VERIFY(backTo(&s.d.mainWindow));
+        }
+        QVERIFY(hujjatYoz(school, path));
+        const ReadResult r = jadvalFayliniOqish(path.toStdString(), Edition::uz, SanaFormati{"dd.MM.yyyy"});
+        QVERIFY(r.school);
+        const School& b = *r.school;
+        QCOMPARE(b.xonasoni, 4);
+        for (int x = 1; x <= 4; ++x) {
+            QCOMPARE(b.xonabaza[x].nomi, school.xonabaza[x].nomi);
+            QCOMPARE(b.xonabaza[x].joysoni, school.xonabaza[x].joysoni);
+            QCOMPARE(b.xonabaza[x].bino, school.xonabaza[x].bino);
+        }
+        QCOMPARE(b.xonabaza[4].nomi, std::string("Ustaxona"));
+        QCOMPARE(int(b.xonabaza[4].bino), 2);
+        const int c = 3;  // 9-V
+        QCOMPARE(int(b.sinfbaza[c].kiritilgansoni), 2);
+        for (int k = 1; k <= 2; ++k) {
+            const uquvchitype &u = b.sinfbaza[c].uquvchilar[k], &v = school.sinfbaza[c].uquvchilar[k];
+            QCOMPARE(u.familiya, v.familiya);
+            QCOMPARE(u.sinfi, std::string("9-V"));
+            QCOMPARE(u.kimu, v.kimu);
+            QCOMPARE(u.tavsif, std::string("sinf sardori"));
+            QCOMPARE(u.jinsi, std::string("Ayol"));
+            QCOMPARE(u.tugilgansana, double(QDate(1899, 12, 30).daysTo(QDate(2009, 9, 1))));
+        }
+        QCOMPARE(b.sinfbaza[c].uquvchilar[2].familiya, std::string("To'xtayev Bobur"));
+    }
+};
+
+QTEST_MAIN(ListWindowsTest)
+#include "list_windows_test.moc"
