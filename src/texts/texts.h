@@ -10,6 +10,7 @@
 #include "texts/editing_texts.h"
 #include "texts/grid_texts.h"
 #include "texts/lists_texts.h"
+#include "texts/load_page_texts.h"
 #include "texts/load_texts.h"
 #include "texts/reports_texts.h"
 #include "texts/settings_texts.h"
@@ -51,6 +52,7 @@ struct Texts {
     LoadTexts load;
     SubstitutionsTexts substitutions;
     ReportsTexts reports;
+    LoadPageTexts loadPage;
 };
 
 const Texts& texts(Edition edition);
