@@ -2,6 +2,8 @@
 // totals summed from the cells, and the in-place hours editor. Rows and columns are bound
 // to their subject and class by the names the frame wrote, never by position.
 #include <QComboBox>
+#include <QPainter>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 
 #include "engine/load/curriculum.h"
@@ -47,6 +49,30 @@ long long qiymati(const QTableWidget* t, int row, int column) {
 }
 
 }  // namespace
+
+// The grid's cells are narrow: every text is drawn from the cell's left edge without a
+// margin (its leading space is the margin) and is never shortened with an ellipsis.
+class RejaKatagi : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QStyleOptionViewItem o(option);
+        initStyleOption(&o, index);
+        const QVariant background = index.data(Qt::BackgroundRole);
+        const bool selected = (option.state & QStyle::State_Selected) && !background.isValid();
+        painter->save();
+        painter->fillRect(option.rect, background.isValid() ? background.value<QBrush>()
+                                       : selected            ? option.palette.highlight()
+                                                             : option.palette.base());
+        painter->setFont(o.font);
+        painter->setPen(selected ? option.palette.color(QPalette::HighlightedText) : option.palette.color(QPalette::Text));
+        painter->setClipRect(option.rect);
+        painter->drawText(option.rect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, o.text);
+        painter->restore();
+    }
+};
+
+void rejaKataklariniChizish(QTableWidget* reja) { reja->setItemDelegate(new RejaKatagi(reja)); }
 
 int LoadPage::rejaFani(int row) const {
     return school_ ? nomiBilan(katak(reja, row, 2), *school_, fanNomidan) : 0;
@@ -122,6 +148,15 @@ void LoadPage::rejaUslubi() {
     };
     for (int row = 0; row < std::min(rows, birinchiQator); ++row)
         for (int column = 0; column < columns; ++column) uslub(column, row);
+    // The header captions of the field and subject columns are never cut.
+    if (rows > 1) {
+        QFont bold = reja->font();
+        bold.setBold(true);
+        for (int column : {1, 2})
+            if (column < columns)
+                reja->setColumnWidth(column, std::max(reja->columnWidth(column),
+                                                      QFontMetrics(bold).horizontalAdvance(katak(reja, 1, column)) + 4));
+    }
     for (int row = birinchiQator; row < rows; ++row)
         for (int column = 0; column < std::min(columns, birinchiUstun); ++column) uslub(column, row);
 }

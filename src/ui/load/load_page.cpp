@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QListView>
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
@@ -28,6 +29,8 @@
 
 namespace zenkora {
 
+void rejaKataklariniChizish(QTableWidget* reja);  // curriculum_grid.cpp
+
 namespace {
 
 QToolButton* qadam(QWidget* parent, const char* name, Qt::ArrowType arrow) {
@@ -35,7 +38,7 @@ QToolButton* qadam(QWidget* parent, const char* name, Qt::ArrowType arrow) {
     b->setObjectName(name);
     b->setArrowType(arrow);
     b->setAutoRaise(true);
-    b->setFixedSize(18, 22);
+    b->setFixedSize(14, 22);
     return b;
 }
 
@@ -77,16 +80,18 @@ LoadPage::LoadPage(const Texts& tx, QWidget* parent) : QWidget(parent), tx_(tx) 
     Panel10->setFont(bold);
     Panel10->setCursor(Qt::PointingHandCursor);
     // Wide enough for the longest caption of either edition.
-    int switchWidth = 60;
+    int switchWidth = 40;
     for (const std::string* c : {&t.guruhSinf, &t.guruhUstoz, &t.guruhFan})
-        switchWidth = std::max(switchWidth, QFontMetrics(bold).horizontalAdvance(q(*c)) + 20);
-    Panel10->setMinimumWidth(switchWidth);
+        switchWidth = std::max(switchWidth, QFontMetrics(bold).horizontalAdvance(q(*c)) + 16);
+    Panel10->setFixedWidth(switchWidth);
     auto* shapeLayout = new QHBoxLayout(Shape3);
     shapeLayout->setContentsMargins(2, 2, 2, 2);
     shapeLayout->addWidget(Panel10);
-    Comsinf = comboBox(Panel11, "Comsinf", 160);
-    Comustoz = comboBox(Panel11, "Comustoz", 160);
-    Comfan = comboBox(Panel11, "Comfan", 160);
+    // The strip ends at the window's right edge; on a narrow window the filter gives way.
+    Comsinf = comboBox(Panel11, "Comsinf", 70);
+    Comustoz = comboBox(Panel11, "Comustoz", 70);
+    Comfan = comboBox(Panel11, "Comfan", 70);
+    for (QComboBox* c : {Comsinf, Comustoz, Comfan}) c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     for (QComboBox* c : {Comsinf, Comustoz, Comfan}) c->addItem(q(t.barchasi));
     Comustoz->hide();
     Comfan->hide();
@@ -95,25 +100,30 @@ LoadPage::LoadPage(const Texts& tx, QWidget* parent) : QWidget(parent), tx_(tx) 
     Label3 = captionLabel(Panel11, "Label3", q(tx.load.yukYorligi));
     Label4 = captionLabel(Panel11, "Label4", QString());
     Label4->setStyleSheet(QStringLiteral("#Label4 { color: navy; font-weight: bold; }"));
-    Label4->setMinimumWidth(QFontMetrics(bold).horizontalAdvance(QStringLiteral("00000,5 soat")));
     auto* filter = new QHBoxLayout(Panel11);
-    filter->setContentsMargins(6, 4, 6, 4);
-    filter->setSpacing(2);
+    filter->setContentsMargins(3, 2, 3, 2);
+    filter->setSpacing(1);
     filter->addWidget(Shape3);
     filter->addWidget(UpDown4);
     filter->addWidget(Comsinf, 1);
     filter->addWidget(Comustoz, 1);
     filter->addWidget(Comfan, 1);
     filter->addWidget(UpDown3);
-    filter->addSpacing(8);
+    filter->addSpacing(4);
     filter->addWidget(Label3);
+    filter->addSpacing(3);
     filter->addWidget(Label4);
     // The frame shares the strip's one cell with the filter, so it always holds it.
     auto* panel1Layout = new QGridLayout(Panel1);
     panel1Layout->setContentsMargins(0, 0, 0, 0);
-    panel1Layout->addWidget(Shape2, 0, 0);
-    panel1Layout->addWidget(Panel11, 0, 0);
+    // The settings may make the strip as tall as the toolbar: the frame and the filter
+    // keep their height in its middle.
+    Shape2->setFixedHeight(36);
+    Panel11->setFixedHeight(36);
+    panel1Layout->addWidget(Shape2, 0, 0, Qt::AlignVCenter);
+    panel1Layout->addWidget(Panel11, 0, 0, Qt::AlignVCenter);
     Shape2->lower();
+    Panel1->setGeometry(7 * 72 + 5, 15, 325, 36);
 
     Panel16 = strip(Panel5, "Panel16");
     ComboBox9 = comboBox(Panel16, "ComboBox9", 200);
@@ -137,9 +147,12 @@ LoadPage::LoadPage(const Texts& tx, QWidget* parent) : QWidget(parent), tx_(tx) 
     reja->setEditTriggers(QAbstractItemView::NoEditTriggers);
     reja->setSelectionMode(QAbstractItemView::SingleSelection);
     reja->setWordWrap(false);
+    rejaKataklariniChizish(reja);
     ComboBox2 = comboBox(reja->viewport(), "ComboBox2");
     for (int i = 0; i < soatBandlari; ++i) ComboBox2->addItem(q(soatMatni(bandQiymati(i))).mid(1));
     ComboBox2->setMaxVisibleItems(25);
+    // It stands over a 31-pixel cell; its open list is wider than the cell.
+    ComboBox2->view()->setMinimumWidth(56);
     reja->verticalHeader()->setDefaultSectionSize(ComboBox2->sizeHint().height());
     reja->verticalHeader()->setMinimumSectionSize(1);
     ComboBox2->hide();
@@ -292,11 +305,12 @@ void LoadPage::arrangeToolbar() {
             right = std::max(right, (row.at[i] + 1) * W);
         }
     }
+    // The filter strip keeps the left edge the settings and the width the window's size
+    // give it; the teacher strip follows the one button of the statement view.
     Panel1->setVisible(view == darslar);
     Panel16->setVisible(view == tarifikatsiya);
-    const int top = std::max(0, (Panel5->height() - 36) / 2);
-    Panel1->setGeometry(right + 8, top, std::max(Panel1->sizeHint().width(), Panel1->width()), 36);
-    Panel16->setGeometry(right + 8, top, Panel16->width(), 36);
+    Panel1->move(Panel1->x(), std::max(0, (Panel5->height() - Panel1->height()) / 2));
+    Panel16->move(right + 8, std::max(0, (Panel5->height() - Panel16->height()) / 2));
 }
 
 void LoadPage::tugmalarMatni(int view) {
