@@ -15,8 +15,10 @@
 #include <set>
 
 #include "document_fixture.h"
+#include "engine/editing/lesson_deletion.h"
 #include "engine/load/hour_texts.h"
 #include "engine/load/name_lookup.h"
+#include "ui/grid/timetable_page.h"
 #include "ui/load/load_page.h"
 
 using namespace zenkora;
@@ -420,6 +422,23 @@ private slots:
         QCOMPARE(first.matnlar.size(), 3);
         QCOMPARE(first.matnlar[1], q(s.tx().loadPage.rejadanMaktabSavol));
         QCOMPARE(first.matnlar[2], q(s.tx().load.vakantYuq));
+    }
+
+    void enteringThePageShowsTheLessonsAsTheyAreNow() {
+        Namuna d;
+        LoadPage& p = d.page();
+        School& s = d.school;
+        p.TabSet2->setCurrentIndex(LoadPage::darslar);
+        // From the rooms page the page switch leaves the lesson list as it was; lessons
+        // deleted meanwhile must not stay listed under numbers that now name others.
+        d.mainWindow.timetablePage->TabbedNotebook2->setCurrentIndex(2);
+        d.mainWindow.TabbedNotebook1->setCurrentIndex(MainWindow::ruyxatlar);
+        const int c = sinfNomidan(s, p.Comsinf->currentText().toStdString());
+        const std::vector<int> own(s.sinfdarslari[c].ruyxat.begin() + 1, s.sinfdarslari[c].ruyxat.begin() + 1 + s.sinfdarslari[c].soni);
+        yuklamaniuchirish(s, {own.front()});
+        d.mainWindow.TabbedNotebook1->setCurrentIndex(MainWindow::yuklamalar);
+        QTRY_COMPARE(int(darslari(p.syuk).size()), int(own.size()) - 1);
+        for (int L : darslari(p.syuk)) QCOMPARE(int(s.darsbaza[L].sinf), c);
     }
 
     void russianEditionCaptions() {

@@ -60,9 +60,14 @@ public:
         initStyleOption(&o, index);
         const QVariant background = index.data(Qt::BackgroundRole);
         const bool selected = (option.state & QStyle::State_Selected) && !background.isValid();
+        // Striped rows make the data cells a chequerboard: column + row odd takes the stripe.
+        const auto* grid = qobject_cast<const QAbstractItemView*>(option.widget);
+        const bool stripe = grid && grid->alternatingRowColors() && index.row() >= birinchiQator &&
+                            index.column() >= birinchiUstun && (index.row() + index.column()) % 2 == 1;
         painter->save();
         painter->fillRect(option.rect, background.isValid() ? background.value<QBrush>()
                                        : selected            ? option.palette.highlight()
+                                       : stripe              ? option.palette.alternateBase()
                                                              : option.palette.base());
         painter->setFont(o.font);
         painter->setPen(selected ? option.palette.color(QPalette::HighlightedText) : option.palette.color(QPalette::Text));

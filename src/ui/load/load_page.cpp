@@ -23,6 +23,7 @@
 #include <optional>
 
 #include "engine/load/hour_texts.h"
+#include "ui/load/fixed_cells.h"
 #include "ui/platform/platform.h"
 #include "ui/widgets/frame_controls.h"
 #include "ui/widgets/qt_text.h"
@@ -30,6 +31,7 @@
 namespace zenkora {
 
 void rejaKataklariniChizish(QTableWidget* reja);  // curriculum_grid.cpp
+void syukQatorlariniChizish(QTreeWidget* syuk);   // load_page_lists.cpp
 
 namespace {
 
@@ -159,6 +161,7 @@ LoadPage::LoadPage(const Texts& tx, QWidget* parent) : QWidget(parent), tx_(tx) 
     ComboBox2->installEventFilter(this);
     const std::array<int, 4> rejaWidths = {20, 102, 103, 42};
     for (int c = 0; c < 4; ++c) ustunkengligi(reja, c, rejaWidths[static_cast<std::size_t>(c)]);
+    new FixedCells(reja, 2, 4);
     connect(reja, &QTableWidget::currentCellChanged, this, [this](int row, int column) { rejaSelectCell(row, column); });
     connect(ComboBox2, &QComboBox::activated, this, [this] { rejaKataginiYozish(); });
     // The editor stands over one cell: scrolling the grid ends the edit.
@@ -167,6 +170,7 @@ LoadPage::LoadPage(const Texts& tx, QWidget* parent) : QWidget(parent), tx_(tx) 
 
     syuk = listView(this, "syuk", tx.load.syukUstunlari, {35, 40, 45, 55, 25, 25, -1, -1, -1, -1, 60, 30, 0, 0});
     syuk->setAllColumnsShowFocus(true);
+    syukQatorlariniChizish(syuk);
     Tarifikatsiya = new QTreeWidget(this);
     Tarifikatsiya->setObjectName("Tarifikatsiya");
     Tarifikatsiya->setRootIsDecorated(false);
@@ -322,8 +326,10 @@ void LoadPage::tugmalarMatni(int view) {
     const std::pair<QToolButton*, const std::string*> hints[] = {{SpeedButton6, &p.maslahat6[k]},
                                                                  {SpeedButton13, &p.maslahat13[k]}};
     for (const auto& [button, hint] : hints) {
+        // The settings keep each button's hint here and show it only where captions are gone.
+        const bool first = !button->property("uslubIzohi").isValid();
         button->setProperty("uslubIzohi", q(*hint));
-        if (button->text().isEmpty() || !button->toolTip().isEmpty() || view == reja_) button->setToolTip(q(*hint));
+        if (first || button->text().isEmpty() || !button->toolTip().isEmpty()) button->setToolTip(q(*hint));
     }
 }
 

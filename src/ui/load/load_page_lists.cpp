@@ -2,6 +2,8 @@
 // refill, the rows made first and handed to the view in one go.
 #include <QComboBox>
 #include <QLabel>
+#include <QPainter>
+#include <QStyledItemDelegate>
 #include <QSignalBlocker>
 #include <QTreeWidget>
 #include <algorithm>
@@ -46,6 +48,23 @@ void qatorlarniAlmashtir(QTreeWidget* list, const QList<QTreeWidgetItem*>& items
 }
 
 }  // namespace
+
+// Striped rows go by lesson, not by row: every row of a lesson takes the colour of its
+// running number, so the stripes alternate from lesson to lesson.
+class SyukBuyogi : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        const auto* list = qobject_cast<const QAbstractItemView*>(option.widget);
+        if (list && list->alternatingRowColors() && !(option.state & QStyle::State_Selected)) {
+            const bool odd = index.siblingAtColumn(nomerrUstuni).data().toInt() % 2 == 1;
+            painter->fillRect(option.rect, odd ? option.palette.alternateBase() : option.palette.base());
+        }
+        QStyledItemDelegate::paint(painter, option, index);
+    }
+};
+
+void syukQatorlariniChizish(QTreeWidget* syuk) { syuk->setItemDelegate(new SyukBuyogi(syuk)); }
 
 int LoadPage::darslarniTuldirish() {
     if (!school_) return 0;
