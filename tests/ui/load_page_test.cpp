@@ -185,8 +185,9 @@ private slots:
         QCOMPARE(p.Panel10->text(), QString("Sinf"));
 
         // One teacher: every lesson in which the teacher teaches any group, and the load
-        // statement follows the teacher.
-        p.Panel10->click();
+        // statement follows the teacher. A press on the switch's frame works it too.
+        QTest::mousePress(p.Shape3, Qt::LeftButton, {}, QPoint(1, 1));
+        QCOMPARE(p.Panel10->text(), QString("Ustoz"));
         p.Comustoz->setCurrentIndex(2);
         const int t = ustozNomidan(s, p.Comustoz->currentText().toStdString());
         std::set<int> own;

@@ -86,6 +86,8 @@ LoadPage::LoadPage(const Texts& tx, QWidget* parent) : QWidget(parent), tx_(tx) 
     for (const std::string* c : {&t.guruhSinf, &t.guruhUstoz, &t.guruhFan})
         switchWidth = std::max(switchWidth, QFontMetrics(bold).horizontalAdvance(q(*c)) + 16);
     Panel10->setFixedWidth(switchWidth);
+    Shape3->installEventFilter(this);
+    Shape3->setCursor(Qt::PointingHandCursor);
     auto* shapeLayout = new QHBoxLayout(Shape3);
     shapeLayout->setContentsMargins(2, 2, 2, 2);
     shapeLayout->addWidget(Panel10);
@@ -500,6 +502,11 @@ bool LoadPage::eventFilter(QObject* watched, QEvent* event) {
         // The open list takes the focus for a moment; only a real leave ends the edit.
         if (event->type() == QEvent::FocusOut && !ComboBox2->view()->isVisible()) ComboBox2Exit();
         return false;
+    }
+    // A press on the blinking frame works the grouping switch as a click on it does.
+    if (watched == Shape3 && event->type() == QEvent::MouseButtonPress) {
+        Panel10->click();
+        return true;
     }
     if (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove) {
         const QString text = izohMatni(watched);
