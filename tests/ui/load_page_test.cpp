@@ -442,6 +442,25 @@ private slots:
         for (int L : darslari(p.syuk)) QCOMPARE(int(s.darsbaza[L].sinf), c);
     }
 
+    void anEmptySchoolShowsEmptyViews() {
+        Dastur d;
+        d.boshlash();
+        d.mainWindow.TabbedNotebook1->setCurrentIndex(MainWindow::yuklamalar);
+        LoadPage& p = *d.mainWindow.loadPage;
+        QCOMPARE(p.reja->rowCount(), 2);
+        QCOMPARE(p.reja->columnCount(), 4);
+        QCOMPARE(katak(p.reja, 1, 3), QString(" "));
+        p.TabSet2->setCurrentIndex(LoadPage::darslar);
+        QCOMPARE(p.Comsinf->currentIndex(), 0);
+        QCOMPARE(p.syuk->topLevelItemCount(), 0);
+        QCOMPARE(p.Label4->text(), QString("0 soat"));
+        QCOMPARE(d.mainWindow.statusText(1), QString("Hammasi: 0 ta"));
+        p.TabSet2->setCurrentIndex(LoadPage::tarifikatsiya);
+        QCOMPARE(p.Tarifikatsiya->topLevelItemCount(), 4);
+        QCOMPARE(p.Tarifikatsiya->topLevelItem(0)->text(3), QString("0 / 0"));
+        QCOMPARE(d.mainWindow.statusText(1), QString("Hammasi: 0 ta"));
+    }
+
     void russianEditionCaptions() {
         Namuna d(Edition::ru);
         LoadPage& p = d.page();

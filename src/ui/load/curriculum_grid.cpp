@@ -10,6 +10,7 @@
 #include "engine/load/hour_texts.h"
 #include "engine/load/name_lookup.h"
 #include "ui/load/load_page.h"
+#include "ui/load/view_painting.h"
 #include "ui/widgets/qt_text.h"
 
 namespace zenkora {

@@ -24,14 +24,12 @@
 
 #include "engine/load/hour_texts.h"
 #include "ui/load/fixed_cells.h"
+#include "ui/load/view_painting.h"
 #include "ui/platform/platform.h"
 #include "ui/widgets/frame_controls.h"
 #include "ui/widgets/qt_text.h"
 
 namespace zenkora {
-
-void rejaKataklariniChizish(QTableWidget* reja);  // curriculum_grid.cpp
-void syukQatorlariniChizish(QTreeWidget* syuk);   // load_page_lists.cpp
 
 namespace {
 
@@ -144,7 +142,8 @@ LoadPage::LoadPage(const Texts& tx, QWidget* parent) : QWidget(parent), tx_(tx) 
     Panel16->move(72, 14);
     Panel16->resize(340, 36);
 
-    reja = new QTableWidget(4, 4, this);
+    // Until a school's frame is built the grid holds only its headers and blank totals.
+    reja = new QTableWidget(2, 4, this);
     reja->setObjectName("reja");
     reja->horizontalHeader()->hide();
     reja->verticalHeader()->hide();
@@ -164,6 +163,11 @@ LoadPage::LoadPage(const Texts& tx, QWidget* parent) : QWidget(parent), tx_(tx) 
     const std::array<int, 4> rejaWidths = {20, 102, 103, 42};
     for (int c = 0; c < 4; ++c) ustunkengligi(reja, c, rejaWidths[static_cast<std::size_t>(c)]);
     new FixedCells(reja, 2, 4);
+    const std::pair<std::pair<int, int>, const std::string*> headers[] = {
+        {{1, 0}, &p.rejaRaqam}, {{1, 1}, &p.rejaSoxa}, {{1, 2}, &p.rejaFan}, {{0, 3}, &p.rejaJami}};
+    for (const auto& [at, text] : headers) reja->setItem(at.first, at.second, new QTableWidgetItem(q(*text)));
+    rejajami();
+    rejaUslubi();
     connect(reja, &QTableWidget::currentCellChanged, this, [this](int row, int column) { rejaSelectCell(row, column); });
     connect(ComboBox2, &QComboBox::activated, this, [this] { rejaKataginiYozish(); });
     // The editor stands over one cell: scrolling the grid ends the edit.

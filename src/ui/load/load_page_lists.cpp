@@ -13,6 +13,7 @@
 #include "engine/load/load_statement.h"
 #include "engine/load/name_lookup.h"
 #include "ui/load/load_page.h"
+#include "ui/load/view_painting.h"
 #include "ui/platform/platform.h"
 #include "ui/widgets/qt_text.h"
 
