@@ -41,6 +41,9 @@ ShellTexts shellTextsRu() {
     t.jadvalSahifalari = {"  Классы  ", "  Учителя  ", "  Кабинеты  ", "  Школа  "};
     t.hammasi = "Всего: ";
     t.ta = "";
+    t.guruhSinf = "Класс";
+    t.guruhUstoz = "Учитель";
+    t.guruhFan = "Предмет";
     t.barchasi = " [Все]";
     t.ustozlarQatori = "Учителя";
     t.sinflarQatori = "Классы";

@@ -26,6 +26,7 @@ Texts makeUz() {
     t.changeConfirmation = changeConfirmationTextsUz();
     t.roomEditor = roomEditorTextsUz();
     t.listEntry = listEntryTextsUz();
+    t.loadPage = loadPageTextsUz();
     return t;
 }
 
@@ -51,6 +52,7 @@ Texts makeRu() {
     t.changeConfirmation = changeConfirmationTextsRu();
     t.roomEditor = roomEditorTextsRu();
     t.listEntry = listEntryTextsRu();
+    t.loadPage = loadPageTextsRu();
     return t;
 }
 

@@ -13,6 +13,7 @@
 #include "texts/lesson_editor_texts.h"
 #include "texts/list_entry_texts.h"
 #include "texts/lists_texts.h"
+#include "texts/load_page_texts.h"
 #include "texts/load_texts.h"
 #include "texts/reports_texts.h"
 #include "texts/room_editor_texts.h"
@@ -61,6 +62,7 @@ struct Texts {
     ChangeConfirmationTexts changeConfirmation;
     RoomEditorTexts roomEditor;
     ListEntryTexts listEntry;
+    LoadPageTexts loadPage;
 };
 
 const Texts& texts(Edition edition);

@@ -17,6 +17,7 @@
 
 #include "ui/grid/timetable_page.h"
 #include "ui/lists/lists_page.h"
+#include "ui/load/load_commands.h"
 #include "ui/load/load_page.h"
 #include "ui/platform/platform.h"
 #include "ui/widgets/artwork.h"
@@ -90,6 +91,7 @@ void MainWindow::sahifalarniQurish() {
         TabSet2Change(tab, sinftopildi);
     });
     connect(loadPage->Panel10, &QPushButton::clicked, this, &MainWindow::Panel10Click);
+    yuklamaSahifasiniUlash(*this);
     connect(timetablePage->TabbedNotebook2, &QTabWidget::currentChanged, this, &MainWindow::TabbedNotebook2Change);
     connect(substitutionsPage->ComboBox7, &QComboBox::currentIndexChanged, this, &MainWindow::ComboBox7Change);
     tahrirlashniUlash();

@@ -21,14 +21,6 @@ void MainWindow::TabSet1Change(int newTab, uint8_t&) {
 }
 
 // Loads page.
-void MainWindow::SpeedButton6Click() {}
-void MainWindow::TabSet2Change(int newTab, uint8_t&) {
-    loadPage->showView(newTab);
-    if (newTab == LoadPage::reja_) hammasiniYoz(school_.sinfsoni);
-}
-void MainWindow::Panel10Click() {}
-void MainWindow::ComboBox9Change() {}
-void MainWindow::Button1Click() {}
 
 // Timetable pages.
 void MainWindow::TabbedNotebook2Change(int page) {

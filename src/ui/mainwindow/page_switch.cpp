@@ -136,14 +136,14 @@ void MainWindow::rejaniQaytaQurish() {
             setCell(standard, 1, r, " " + name);
         }
     }
-    setCell(reja, 1, 1, QStringLiteral(" Ta'lim soxasi"));
-    setCell(reja, 2, 1, QStringLiteral(" Fan nomi"));
-    setCell(reja, 0, 1, QStringLiteral(" №"));
+    setCell(reja, 1, 1, q(tx().loadPage.rejaSoxa));
+    setCell(reja, 2, 1, q(tx().loadPage.rejaFan));
+    setCell(reja, 0, 1, q(tx().loadPage.rejaRaqam));
     for (int c = 1; c <= school_.sinfsoni; ++c) {
         if (reja->columnWidth(c + 3) != 32) ustunkengligi(reja, c + 3, 31);
         setCell(reja, c + 3, 1, " " + cell(sinflist, c - 1, 1));
     }
-    setCell(reja, 3, 0, QStringLiteral(" Jami:"));
+    setCell(reja, 3, 0, q(tx().loadPage.rejaJami));
     kursorniQaytarish();
     TabSet2Change(loadPage->TabSet2->currentIndex(), sinftopildi);
     bandKursor();

@@ -1,0 +1,143 @@
+// The loads page's views filled on the full-capacity school (3,750 lessons, 135 classes,
+// 60 subjects, 255 teachers), as the page does it: the lesson list over " [Hammasi]" in
+// each grouping, one class chosen in the filter, the grouping switch, and the curriculum
+// grid of 60 subjects by 135 classes (its frame built by the page switch, then its cells
+// and totals).
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTreeWidget>
+
+#include "engine/samples/school_generator.h"
+#include "ui/load/load_page.h"
+#include "ui/mainwindow/lists_filling.h"
+#include "ui/mainwindow/main_window.h"
+
+namespace {
+
+using namespace zenkora;
+
+// One main window on the full school, its pick lists filled and the loads page entered.
+struct Sahifa {
+    School school = makeFullCapacitySchool(Edition::uz, 1);
+    MainWindow window{school};
+    Sahifa() {
+        ruyxatlarniTuldirish(window);
+        window.sinflarnitarqatish();
+        window.fanlarnitarqatish();
+        window.xonalarnitarqatish();
+        window.ustozlarnitarqatish();
+        school.rejauzgardi = 1;
+        window.resize(1200, 800);
+        window.TabbedNotebook1->setCurrentIndex(MainWindow::yuklamalar);
+        window.show();
+        QApplication::processEvents();
+    }
+    LoadPage& page() { return *window.loadPage; }
+};
+
+Sahifa& sahifa() {
+    static Sahifa s;
+    return s;
+}
+
+// range(0): 0 by class, 1 by teacher, 2 by subject, each over " [Hammasi]".
+void BM_LessonListFillAll(benchmark::State& state) {
+    LoadPage& p = sahifa().page();
+    p.TabSet2Change(LoadPage::darslar);
+    for (int i = 0; i < state.range(0); ++i) p.Panel10Click();
+    QComboBox* filters[] = {p.Comsinf, p.Comustoz, p.Comfan};
+    QComboBox* f = filters[state.range(0)];
+    {
+        const QSignalBlocker b(f);
+        f->setCurrentIndex(0);
+    }
+    int n = 0;
+    for (auto _ : state) {
+        p.ovozli = false;
+        n = p.darslarniTuldirish();
+        QApplication::processEvents();
+    }
+    state.counters["lessons"] = n;
+    state.counters["rows"] = p.syuk->topLevelItemCount();
+    while (p.guruhlash() != Guruhlash::sinf) p.Panel10Click();
+}
+BENCHMARK(BM_LessonListFillAll)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+// The grouping switch, each click refilling the list for the filter it shows.
+void BM_LessonListRegroup(benchmark::State& state) {
+    LoadPage& p = sahifa().page();
+    p.TabSet2Change(LoadPage::darslar);
+    for (QComboBox* f : {p.Comsinf, p.Comustoz, p.Comfan}) {
+        const QSignalBlocker b(f);
+        f->setCurrentIndex(0);
+    }
+    for (auto _ : state) {
+        p.ovozli = false;
+        p.Panel10Click();
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_LessonListRegroup)->Unit(benchmark::kMillisecond);
+
+// Choosing in the class filter: from " [Hammasi]" to one class and back.
+void BM_LessonListRefilter(benchmark::State& state) {
+    LoadPage& p = sahifa().page();
+    p.TabSet2Change(LoadPage::darslar);
+    int i = 0;
+    for (auto _ : state) {
+        p.ovozli = false;
+        p.Comsinf->setCurrentIndex(i++ % 2 == 0 ? 0 : 1);  // the filter's own change handler refills
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_LessonListRefilter)->Unit(benchmark::kMillisecond);
+
+// The curriculum grid's hour cells and totals from the records.
+void BM_CurriculumGridFill(benchmark::State& state) {
+    Sahifa& s = sahifa();
+    s.page().TabSet2Change(LoadPage::reja_);
+    QTableWidget* reja = s.page().reja;
+    for (auto _ : state) {
+        s.window.Button1Click();
+        QApplication::processEvents();
+    }
+    state.counters["cells"] = (reja->rowCount() - 2) * (reja->columnCount() - 4);
+}
+BENCHMARK(BM_CurriculumGridFill)->Unit(benchmark::kMillisecond);
+
+// The curriculum grid from nothing: the page entered after subjects or classes changed
+// (frame, headers, cells and totals), on a grid emptied first.
+void BM_CurriculumGridRebuild(benchmark::State& state) {
+    Sahifa& s = sahifa();
+    s.page().TabSet2Change(LoadPage::reja_);
+    for (auto _ : state) {
+        state.PauseTiming();
+        s.window.TabbedNotebook1->setCurrentIndex(MainWindow::ruyxatlar);
+        s.page().reja->clear();
+        s.page().reja->setRowCount(0);
+        s.page().reja->setColumnCount(0);
+        s.school.rejauzgardi = 1;
+        QApplication::processEvents();
+        state.ResumeTiming();
+        s.window.TabbedNotebook1->setCurrentIndex(MainWindow::yuklamalar);
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_CurriculumGridRebuild)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,213 @@
+// The curriculum grid of the loads page: its hour cells filled from the records, its
+// totals summed from the cells, and the in-place hours editor. Rows and columns are bound
+// to their subject and class by the names the frame wrote, never by position.
+#include <QComboBox>
+#include <QPainter>
+#include <QStyledItemDelegate>
+#include <QTableWidget>
+
+#include "engine/load/curriculum.h"
+#include "engine/load/hour_texts.h"
+#include "engine/load/name_lookup.h"
+#include "ui/load/load_page.h"
+#include "ui/load/view_painting.h"
+#include "ui/widgets/qt_text.h"
+
+namespace zenkora {
+
+namespace {
+
+constexpr int birinchiQator = 2;  // the first subject row
+constexpr int birinchiUstun = 4;  // the first class column
+
+QString katak(const QTableWidget* t, int row, int column) {
+    const QTableWidgetItem* i = t->item(row, column);
+    return i ? i->text() : QString();
+}
+
+QTableWidgetItem* katakYoz(QTableWidget* t, int row, int column, const QString& text) {
+    if (row >= t->rowCount() || column >= t->columnCount()) return nullptr;
+    QTableWidgetItem* i = t->item(row, column);
+    if (!i) {
+        i = new QTableWidgetItem(text);
+        t->setItem(row, column, i);
+    } else if (i->text() != text) {
+        i->setText(text);
+    }
+    return i;
+}
+
+// The record whose " " + name is the cell's text.
+template <class Lookup>
+int nomiBilan(const QString& text, const School& s, Lookup lookup) {
+    if (!text.startsWith(QLatin1Char(' '))) return 0;
+    return lookup(s, zenkora::s(text.mid(1)));
+}
+
+long long qiymati(const QTableWidget* t, int row, int column) {
+    const QTableWidgetItem* i = t->item(row, column);
+    return i && !i->text().isEmpty() ? matnQiymati(zenkora::s(i->text())) : 0;
+}
+
+}  // namespace
+
+// The grid's cells are narrow: every text is drawn from the cell's left edge without a
+// margin (its leading space is the margin) and is never shortened with an ellipsis.
+class RejaKatagi : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QStyleOptionViewItem o(option);
+        initStyleOption(&o, index);
+        const QVariant background = index.data(Qt::BackgroundRole);
+        const bool selected = (option.state & QStyle::State_Selected) && !background.isValid();
+        // Striped rows make the data cells a chequerboard: column + row odd takes the stripe.
+        const auto* grid = qobject_cast<const QAbstractItemView*>(option.widget);
+        const bool stripe = grid && grid->alternatingRowColors() && index.row() >= birinchiQator &&
+                            index.column() >= birinchiUstun && (index.row() + index.column()) % 2 == 1;
+        painter->save();
+        painter->fillRect(option.rect, background.isValid() ? background.value<QBrush>()
+                                       : selected            ? option.palette.highlight()
+                                       : stripe              ? option.palette.alternateBase()
+                                                             : option.palette.base());
+        painter->setFont(o.font);
+        painter->setPen(selected ? option.palette.color(QPalette::HighlightedText) : option.palette.color(QPalette::Text));
+        painter->setClipRect(option.rect);
+        painter->drawText(option.rect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, o.text);
+        painter->restore();
+    }
+};
+
+void rejaKataklariniChizish(QTableWidget* reja) { reja->setItemDelegate(new RejaKatagi(reja)); }
+
+int LoadPage::rejaFani(int row) const {
+    return school_ ? nomiBilan(katak(reja, row, 2), *school_, fanNomidan) : 0;
+}
+
+int LoadPage::rejaSinfi(int column) const {
+    return school_ ? nomiBilan(katak(reja, 1, column), *school_, sinfNomidan) : 0;
+}
+
+void LoadPage::Button1Click() {
+    ++tuldirishlar_;
+    reja->setUpdatesEnabled(false);
+    rejanitoldirish();
+    rejajami();
+    rejaUslubi();
+    reja->setUpdatesEnabled(true);
+}
+
+void LoadPage::rejanitoldirish() {
+    if (!school_) return;
+    const School& s = *school_;
+    std::vector<int> fanlar, sinflar;
+    for (int r = birinchiQator; r < reja->rowCount(); ++r) fanlar.push_back(rejaFani(r));
+    for (int k = birinchiUstun; k < reja->columnCount(); ++k) sinflar.push_back(rejaSinfi(k));
+    const RejaJadvali j = rejaJadvali(s, fanlar, sinflar);
+    for (std::size_t r = 0; r < fanlar.size(); ++r) {
+        if (fanlar[r] == 0) continue;
+        for (std::size_t k = 0; k < sinflar.size(); ++k)
+            if (sinflar[k] != 0)
+                katakYoz(reja, static_cast<int>(r) + birinchiQator, static_cast<int>(k) + birinchiUstun, q(j.kataklar[r][k]));
+    }
+}
+
+void LoadPage::rejajami() {
+    const int rows = reja->rowCount(), columns = reja->columnCount();
+    std::vector<long long> ustun(static_cast<std::size_t>(std::max(0, columns)), 0);
+    long long jami = 0;
+    for (int r = birinchiQator; r < rows; ++r) {
+        long long qator = 0;
+        for (int k = birinchiUstun; k < columns; ++k) {
+            const long long v = qiymati(reja, r, k);
+            qator += v;
+            ustun[static_cast<std::size_t>(k)] += v;
+        }
+        jami += qator;
+        katakYoz(reja, r, 3, q(jamiMatni(qator)));
+    }
+    for (int k = birinchiUstun; k < columns; ++k) katakYoz(reja, 0, k, q(jamiMatni(ustun[static_cast<std::size_t>(k)])));
+    if (rows > 1 && columns > 3) katakYoz(reja, 1, 3, q(jamiMatni(jami)));
+}
+
+void LoadPage::rejaUslubi() {
+    // Header cells: grey by kind, the captions bold, and none of them can be chosen.
+    const int rows = reja->rowCount(), columns = reja->columnCount();
+    auto rangi = [](int column, int row) {
+        if (column == 3 && row == 1) return QColor(205, 205, 205);
+        if (row == 1) return QColor(245, 245, 245);
+        if (column == 3 || row == 0 || column == 0) return QColor(225, 225, 225);
+        return QColor(245, 245, 245);  // columns 1 and 2
+    };
+    auto uslub = [&](int column, int row) {
+        QTableWidgetItem* i = reja->item(row, column);
+        if (!i) reja->setItem(row, column, i = new QTableWidgetItem);
+        i->setBackground(rangi(column, row));
+        i->setFlags(Qt::ItemIsEnabled);
+        const bool bold = (column == 0 && row == 0) || (column == 1 && row == 1) || (column == 2 && row == 1) ||
+                          (column == 3 && row == 0);
+        if (bold) {
+            QFont f = reja->font();
+            f.setBold(true);
+            i->setFont(f);
+        }
+    };
+    for (int row = 0; row < std::min(rows, birinchiQator); ++row)
+        for (int column = 0; column < columns; ++column) uslub(column, row);
+    // The header captions of the field and subject columns are never cut.
+    if (rows > 1) {
+        QFont bold = reja->font();
+        bold.setBold(true);
+        for (int column : {1, 2})
+            if (column < columns)
+                reja->setColumnWidth(column, std::max(reja->columnWidth(column),
+                                                      QFontMetrics(bold).horizontalAdvance(katak(reja, 1, column)) + 4));
+    }
+    for (int row = birinchiQator; row < rows; ++row)
+        for (int column = 0; column < std::min(columns, birinchiUstun); ++column) uslub(column, row);
+}
+
+void LoadPage::rejaSelectCell(int row, int column) {
+    if (row == tahrirQator_ && column == tahrirUstun_) return;
+    ComboBox2Exit();
+    if (row < birinchiQator || column < birinchiUstun || row >= reja->rowCount() || column >= reja->columnCount())
+        return;
+    tahrirQator_ = row;
+    tahrirUstun_ = column;
+    const QRect r = reja->visualRect(reja->model()->index(row, column));
+    ComboBox2->setGeometry(r.x() + 1, r.y() + 1, r.width() + 1, r.height() + 1);
+    ComboBox2->setCurrentIndex(std::max(qiymatBandi(matnQiymati(zenkora::s(katak(reja, row, column)))), 0));
+    ComboBox2->show();
+    ComboBox2->raise();
+    ComboBox2->setFocus();
+}
+
+void LoadPage::rejaKataginiYozish() {
+    const int row = tahrirQator_, column = tahrirUstun_;
+    if (row < birinchiQator || column < birinchiUstun || !school_) return;
+    const int qiymat = bandQiymati(std::max(ComboBox2->currentIndex(), 0));
+    katakYoz(reja, row, column, q(soatMatni(qiymat)));
+    // The record changes only where both names still match one; the change is a change of
+    // the document and is saved with it.
+    if (const int fan = rejaFani(row), sinf = rejaSinfi(column); fan != 0 && sinf != 0)
+        rejaniYozish(*school_, fan, sinf, qiymat);
+    long long qator = 0, ustun = 0, jami = 0;
+    for (int k = birinchiUstun; k < reja->columnCount(); ++k) qator += qiymati(reja, row, k);
+    for (int r = birinchiQator; r < reja->rowCount(); ++r) {
+        ustun += qiymati(reja, r, column);
+        for (int k = birinchiUstun; k < reja->columnCount(); ++k) jami += qiymati(reja, r, k);
+    }
+    katakYoz(reja, row, 3, q(jamiMatni(qator, " 0")));
+    katakYoz(reja, 0, column, q(jamiMatni(ustun, " 0")));
+    katakYoz(reja, 1, 3, q(jamiMatni(jami, " 0")));
+}
+
+void LoadPage::ComboBox2Exit() {
+    if (tahrirQator_ < 0) return;
+    rejaKataginiYozish();
+    tahrirQator_ = tahrirUstun_ = -1;
+    ComboBox2->hide();
+    ComboBox2->setCurrentIndex(0);
+}
+
+}  // namespace zenkora

@@ -1,0 +1,29 @@
+#pragma once
+#include <QObject>
+
+class QTableView;
+
+namespace zenkora {
+
+// Keeps the first rows and columns of a grid in place while the rest scrolls, as a grid
+// with fixed rows and columns does: three views of the same model lie over the grid's
+// viewport (the corner, the fixed rows, the fixed columns), follow its column widths, row
+// heights and scrolling, and take no focus.
+class FixedCells : public QObject {
+public:
+    FixedCells(QTableView* grid, int rows, int columns);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QTableView* overlay(const char* name);
+    void joyla();   // every section size, then the places
+    void sigdir();  // the places of the three views over the grid
+
+    QTableView* grid_;
+    int rows_, columns_;
+    QTableView *burchak_ = nullptr, *qatorlar_ = nullptr, *ustunlar_ = nullptr;
+};
+
+}  // namespace zenkora

@@ -1,0 +1,129 @@
+// The loads page's commands on the main window: the view and grouping switches, the
+// load statement's teacher, the curriculum grid's fill, the clear and delete command and
+// lessons created from the curriculum.
+#include "ui/load/load_commands.h"
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QTabBar>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include "engine/editing/lesson_deletion.h"
+#include "engine/load/curriculum.h"
+#include "engine/load/curriculum_lessons.h"
+#include "engine/load/name_lookup.h"
+#include "ui/load/load_page.h"
+#include "ui/mainwindow/main_window.h"
+#include "ui/platform/platform.h"
+#include "ui/widgets/qt_text.h"
+
+namespace zenkora {
+
+namespace {
+
+bool tasdiq(MainWindow& w, const std::string& savol) {
+    const ShellTexts& t = w.tx().shell;
+    w.platform().sounds.beep();
+    return w.mymessagedlg(savol, DialogKind::confirmation, mbOK | mbCancel, {t.tugmaHa, t.tugmaYuq}) == mrOk;
+}
+
+void ogohlantir(MainWindow& w, const std::string& matn) {
+    w.platform().sounds.beep();
+    w.mymessagedlg(matn, DialogKind::warning, mbOK, {w.tx().shell.tugmaOk});
+}
+
+// The busy cursor while a command works, back also when it ends early.
+class Band {
+public:
+    explicit Band(MainWindow& w) : c_(w.platform().cursors), eski_(c_.screenSlot()) { c_.setScreenSlot(CursorSlots::band); }
+    ~Band() { c_.setScreenSlot(eski_); }
+    Band(const Band&) = delete;
+    Band& operator=(const Band&) = delete;
+
+private:
+    CursorSlots& c_;
+    int eski_;
+};
+
+void rejaniTozalashBuyrugi(MainWindow& w) {
+    School& s = w.school();
+    if (tasdiq(w, w.tx().loadPage.rejaTozalashSavol)) {
+        const Band band(w);
+        rejaniTozalash(s);
+        w.loadPage->Button1Click();
+    }
+    w.platform().sounds.play(Sound::udalit);
+}
+
+void darslarniUchirish(MainWindow& w) {
+    School& s = w.school();
+    LoadPage& page = *w.loadPage;
+    const LoadPageTexts& t = w.tx().loadPage;
+    const std::vector<int> darslar = page.tanlanganDarslar();
+    if (darslar.empty()) return ogohlantir(w, t.uchirishTanlanmadi);
+    s.uzgardi = 1;
+    const int qatorlar = static_cast<int>(page.syuk->selectedItems().size());
+    if (!tasdiq(w, t.uchirishSavol[qatorlar == 1 ? 0 : 1])) return;
+    {
+        const Band band(w);
+        yuklamaniuchirish(s, darslar);
+    }
+    w.platform().sounds.play(Sound::udalit);
+    page.ovozli = false;
+    page.darslarniTuldirish();
+}
+
+}  // namespace
+
+void rejadanDarslarYaratish(MainWindow& w) {
+    School& s = w.school();
+    LoadPage& page = *w.loadPage;
+    const LoadPageTexts& t = w.tx().loadPage;
+    if (page.kurinish() != LoadPage::darslar) return;
+    // Lessons of subjects no teacher has as main subject go to "Vakant": it is added first,
+    // whatever the answer to the question below.
+    if (s.vakantindeks == 0) w.SpeedButton43Click();
+    int sinf = 0;
+    if (page.Comsinf->currentIndex() <= 0) {
+        if (s.darssoni > 0 && !tasdiq(w, t.rejadanMaktabSavol)) return;
+    } else {
+        sinf = sinfNomidan(s, zenkora::s(page.Comsinf->currentText()));
+        if (sinf == 0) return;
+        if (page.syuk->topLevelItemCount() > 0 && !tasdiq(w, s.sinfbaza[static_cast<std::size_t>(sinf)].nomi + t.rejadanSinfSavol))
+            return;
+    }
+    RejadanNatija natija;
+    {
+        const Band band(w);
+        natija = rejadanDarslar(s, sinf);
+    }
+    if (!natija.rad.empty()) return ogohlantir(w, natija.rad);
+    w.platform().sounds.play(Sound::tushdi);
+    page.ovozli = false;
+    page.darslarniTuldirish();
+}
+
+void yuklamaSahifasiniUlash(MainWindow& w) {
+    LoadPage* page = w.loadPage;
+    page->attach(w.school(), &w.platform(), w.sinftanlov, w.ustoztanlov);
+    QObject::connect(page, &LoadPage::sanoq, &w, &MainWindow::hammasiniYoz);
+    QObject::connect(page, &LoadPage::izoh, &w, [&w](const QString& text) { w.setStatusText(0, text); });
+    QObject::connect(page->SpeedButton6, &QToolButton::clicked, &w, &MainWindow::SpeedButton6Click);
+    QObject::connect(page->SpeedButton13, &QToolButton::clicked, &w, [&w] { rejadanDarslarYaratish(w); });
+}
+
+// The main window's handlers of the page.
+void MainWindow::SpeedButton6Click() {
+    switch (loadPage->kurinish()) {
+    case LoadPage::reja_: rejaniTozalashBuyrugi(*this); break;
+    case LoadPage::darslar: darslarniUchirish(*this); break;
+    default: break;
+    }
+}
+void MainWindow::TabSet2Change(int newTab, uint8_t&) { loadPage->TabSet2Change(newTab); }
+void MainWindow::Panel10Click() { loadPage->Panel10Click(); }
+void MainWindow::ComboBox9Change() { loadPage->ComboBox9Change(); }
+void MainWindow::Button1Click() { loadPage->Button1Click(); }
+
+}  // namespace zenkora

@@ -1,0 +1,186 @@
+// The loads page's lesson list and load statement: both rebuilt from the school at every
+// refill, the rows made first and handed to the view in one go.
+#include <QComboBox>
+#include <QLabel>
+#include <QPainter>
+#include <QStyledItemDelegate>
+#include <QSignalBlocker>
+#include <QTreeWidget>
+#include <algorithm>
+
+#include "engine/load/hour_texts.h"
+#include "engine/load/lesson_list.h"
+#include "engine/load/load_statement.h"
+#include "engine/load/name_lookup.h"
+#include "ui/load/load_page.h"
+#include "ui/load/view_painting.h"
+#include "ui/platform/platform.h"
+#include "ui/widgets/qt_text.h"
+
+namespace zenkora {
+
+namespace {
+
+// The busy cursor for the length of a refill, put back also when the refill ends early.
+class BandKursor {
+public:
+    explicit BandKursor(Platform* p) : c_(p ? &p->cursors : nullptr) {
+        if (!c_) return;
+        eski_ = c_->screenSlot();
+        c_->setScreenSlot(CursorSlots::band);
+    }
+    ~BandKursor() {
+        if (c_) c_->setScreenSlot(eski_);
+    }
+    BandKursor(const BandKursor&) = delete;
+    BandKursor& operator=(const BandKursor&) = delete;
+
+private:
+    CursorSlots* c_;
+    int eski_ = 0;
+};
+
+// The view's rows are replaced in one step, without a repaint per row.
+void qatorlarniAlmashtir(QTreeWidget* list, const QList<QTreeWidgetItem*>& items) {
+    list->setUpdatesEnabled(false);
+    list->clear();
+    list->addTopLevelItems(items);
+    list->setUpdatesEnabled(true);
+}
+
+}  // namespace
+
+// Striped rows go by lesson, not by row: every row of a lesson takes the colour of its
+// running number, so the stripes alternate from lesson to lesson.
+class SyukBuyogi : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        const auto* list = qobject_cast<const QAbstractItemView*>(option.widget);
+        if (list && list->alternatingRowColors() && !(option.state & QStyle::State_Selected)) {
+            const bool odd = index.siblingAtColumn(nomerrUstuni).data().toInt() % 2 == 1;
+            painter->fillRect(option.rect, odd ? option.palette.alternateBase() : option.palette.base());
+        }
+        QStyledItemDelegate::paint(painter, option, index);
+    }
+};
+
+void syukQatorlariniChizish(QTreeWidget* syuk) { syuk->setItemDelegate(new SyukBuyogi(syuk)); }
+
+int LoadPage::darslarniTuldirish() {
+    if (!school_) return 0;
+    const School& s = *school_;
+    ++tuldirishlar_;
+    if (ovozli && platform_) platform_->sounds.play(Sound::mhmm);
+    ovozli = true;
+    const BandKursor band(platform_);
+
+    const Guruhlash g = guruhlash();
+    QComboBox* f = filtr();
+    auto topish = [&](const QString& nomi) {
+        const std::string n = zenkora::s(nomi);
+        return g == Guruhlash::sinf ? sinfNomidan(s, n) : g == Guruhlash::ustoz ? ustozNomidan(s, n) : fanNomidan(s, n);
+    };
+    std::vector<int> ruyxat;
+    if (f->currentIndex() <= 0) {
+        std::vector<int> tartib;
+        tartib.reserve(static_cast<std::size_t>(f->count()));
+        for (int i = 1; i < f->count(); ++i) tartib.push_back(topish(f->itemText(i)));
+        ruyxat = ruyxatDarslari(s, g, 0, tartib);
+        if (g == Guruhlash::sinf && sinftanlov_) *sinftanlov_ = 1;
+    } else if (const int e = topish(f->currentText()); e != 0) {
+        if (g == Guruhlash::sinf && sinftanlov_) *sinftanlov_ = e;
+        if (g == Guruhlash::fan) fantanlov_ = e;
+        if (g == Guruhlash::ustoz) {
+            if (ustoztanlov_) *ustoztanlov_ = e;
+            // The load statement follows the teacher chosen here; its list has no " [Hammasi]".
+            const QSignalBlocker b(ComboBox9);
+            if (f->currentIndex() - 1 < ComboBox9->count()) ComboBox9->setCurrentIndex(f->currentIndex() - 1);
+        }
+        ruyxat = ruyxatDarslari(s, g, e, {});
+    }
+
+    QList<QTreeWidgetItem*> items;
+    items.reserve(static_cast<qsizetype>(ruyxat.size()));
+    int nomer = 0;
+    for (int L : ruyxat)
+        for (const SyukQatori& r : darsqatori(s, L, ++nomer)) {
+            QStringList texts;
+            texts.reserve(syukUstunSoni);
+            for (const std::string& m : r) texts << q(m);
+            auto* item = new QTreeWidgetItem(texts);
+            item->setData(0, Qt::UserRole, L);
+            items << item;
+        }
+    qatorlarniAlmashtir(syuk, items);
+    Label4->setText(q(yarimSoat(ruyxatJami(s, ruyxat)) + tx_.load.soatQushimcha[g == Guruhlash::sinf ? 0 : 1]));
+    if (kurinish() == darslar) emit sanoq(nomer);
+    return nomer;
+}
+
+void LoadPage::ComboBox9Change() {
+    if (!school_) return;
+    const School& s = *school_;
+    ++tuldirishlar_;
+    if (const int t = ustozNomidan(s, zenkora::s(ComboBox9->currentText())); t != 0 && ustoztanlov_) *ustoztanlov_ = t;
+    const int ustoz = ustoztanlov_ && *ustoztanlov_ >= 1 && *ustoztanlov_ <= s.ustozsoni ? *ustoztanlov_ : 0;
+    std::vector<int> sinflar;
+    for (int i = 1; i < Comsinf->count(); ++i) sinflar.push_back(sinfNomidan(s, zenkora::s(Comsinf->itemText(i))));
+    const std::vector<TarifQatori> rows = zenkora::tarifikatsiya(s, ustoz, s.yuklamaXaftalari.xaftalar, sinflar);
+    QList<QTreeWidgetItem*> items;
+    for (const TarifQatori& r : rows) items << new QTreeWidgetItem(QStringList{q(r.nomer), q(r.fan), q(r.sinf), q(r.soat)});
+    // The total row and the "Eslatma:" row below it are bold.
+    if (items.size() >= 4)
+        for (QTreeWidgetItem* item : {items[items.size() - 4], items[items.size() - 3]})
+            for (int c = 0; c < 4; ++c) {
+                QFont font = item->font(c);
+                font.setBold(true);
+                item->setFont(c, font);
+            }
+    qatorlarniAlmashtir(Tarifikatsiya, items);
+    if (kurinish() == tarifikatsiya) emit sanoq(static_cast<int>(std::max<qsizetype>(0, items.size() - 4)));
+}
+
+std::vector<int> LoadPage::tanlanganDarslar() const {
+    std::vector<int> out;
+    std::vector<char> seen(static_cast<std::size_t>(std::max(0, school_ ? school_->darssoni : 0)) + 1, 0);
+    for (int i = 0; i < syuk->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* item = syuk->topLevelItem(i);
+        if (!item->isSelected()) continue;
+        const int L = item->data(0, Qt::UserRole).toInt();
+        if (L < 1 || static_cast<std::size_t>(L) >= seen.size() || seen[static_cast<std::size_t>(L)]) continue;
+        seen[static_cast<std::size_t>(L)] = 1;
+        out.push_back(L);
+    }
+    return out;
+}
+
+namespace {
+
+// Moves a list one entry up or down within [first, count-1]; true when it moved.
+bool qadamla(QComboBox* c, int step, int first) {
+    const int i = c->currentIndex();
+    if (step < 0 && i > first) return c->setCurrentIndex(i - 1), true;
+    if (step > 0 && i < c->count() - 1) return c->setCurrentIndex(i + 1), true;
+    return false;
+}
+
+}  // namespace
+
+// A move runs the filter's change handler, which refills the list; no move, no refill.
+void LoadPage::UpDown4Click() { qadamla(filtr(), -1, 0); }
+void LoadPage::UpDown3Click() { qadamla(filtr(), +1, 0); }
+
+// The statement is rebuilt whether the teacher moved or not.
+void LoadPage::UpDown14Click() {
+    const QSignalBlocker b(ComboBox9);
+    qadamla(ComboBox9, -1, 0);
+    ComboBox9Change();
+}
+void LoadPage::UpDown13Click() {
+    const QSignalBlocker b(ComboBox9);
+    qadamla(ComboBox9, +1, 0);
+    ComboBox9Change();
+}
+
+}  // namespace zenkora

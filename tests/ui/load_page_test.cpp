@@ -1,0 +1,480 @@
+// The loads page driven as the user drives it: the three views with their toolbars and
+// context-menu entries, the lesson list grouped by class, teacher and subject with its
+// total, the curriculum grid with its in-place hours editor, the load statement, and the
+// clear, delete and create commands with their questions.
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <set>
+
+#include "document_fixture.h"
+#include "engine/editing/lesson_deletion.h"
+#include "engine/load/hour_texts.h"
+#include "engine/load/name_lookup.h"
+#include "ui/grid/timetable_page.h"
+#include "ui/load/load_page.h"
+
+using namespace zenkora;
+using namespace zenkora::fixture;
+
+namespace {
+
+const QString namuna = QStringLiteral(ZENKORA_SOURCE_DIR "/examples/maktab.kvt");
+
+// Answers the next message dialogs with the button of this caption, collecting their texts.
+struct Javoblar {
+    explicit Javoblar(const std::string& caption, int n = 1) {
+        for (int i = 0; i < n; ++i)
+            timers.push_back(whenModal<MessageDialog>([this, caption](MessageDialog* d) {
+                matnlar << matni(d);
+                bos(d, caption);
+            }));
+    }
+    ~Javoblar() {
+        for (QTimer* t : timers)
+            if (t) t->deleteLater();
+    }
+    QStringList matnlar;
+    std::vector<QPointer<QTimer>> timers;
+};
+
+// Answers every message dialog with its first button, collecting the texts.
+struct HarBiriga {
+    HarBiriga() {
+        timer = new QTimer(qApp);
+        timer->setInterval(20);
+        QObject::connect(timer, &QTimer::timeout, timer, [this] {
+            auto* w = qobject_cast<MessageDialog*>(QApplication::activeModalWidget());
+            if (!w || !w->isVisible() || w == oxirgi) return;
+            oxirgi = w;
+            matnlar << matni(w);
+            QPointer<MessageDialog> dialog(w);
+            QMetaObject::invokeMethod(
+                qApp, [dialog] { if (dialog && !dialog->buttons().isEmpty()) dialog->buttons().first()->click(); },
+                Qt::QueuedConnection);
+        });
+        timer->start();
+    }
+    ~HarBiriga() { delete timer; }
+    QStringList matnlar;
+    QTimer* timer;
+    QPointer<MessageDialog> oxirgi;
+};
+
+// The program started on the sample school, its loads page shown.
+struct Namuna : Dastur {
+    explicit Namuna(Edition ed = Edition::uz) : Dastur(ed) {
+        boshlash({namuna});
+        mainWindow.TabbedNotebook1->setCurrentIndex(MainWindow::yuklamalar);
+    }
+    LoadPage& page() { return *mainWindow.loadPage; }
+    QString sanoq() { return mainWindow.statusText(1); }
+};
+
+// Visible buttons as name@position in button widths.
+QStringList tugmalar(const LoadPage& p) {
+    QStringList out;
+    const int W = p.SpeedButton6->width();
+    for (QToolButton* b : {p.SpeedButton4, p.SpeedButton5, p.SpeedButton6, p.SpeedButton7, p.SpeedButton13,
+                           p.SpeedButton8, p.SpeedButton44, p.SpeedButton10})
+        if (!b->isHidden()) out << b->objectName() + "@" + QString::number(b->x() / W);
+    return out;
+}
+
+// The context menu's entries 0..8 shown.
+QString menyu(const LoadPage& p) {
+    QString out;
+    for (QAction* a : {p.Qoshish1, p.Malumotnitaxrirlash1, p.Yaratish2, p.Ochirish1, p.Nusxalash1, p.Sozlash3,
+                       p.ekshirish1, p.Otkazish1, p.Ajratgich1})
+        out += a->isVisible() ? '+' : '-';
+    return out;
+}
+
+// Lesson numbers of the rows, each once, and every row carrying one.
+std::set<int> darslari(const QTreeWidget* list) {
+    std::set<int> out;
+    for (int i = 0; i < list->topLevelItemCount(); ++i) {
+        const int L = list->topLevelItem(i)->data(0, Qt::UserRole).toInt();
+        if (L <= 0) return {};
+        out.insert(L);
+    }
+    return out;
+}
+
+QString katak(const QTableWidget* t, int row, int column) {
+    const QTableWidgetItem* i = t->item(row, column);
+    return i ? i->text() : QString();
+}
+
+// Half-hours as the total label writes them.
+QString soat(long long yarim) { return QString::number(yarim / 2) + (yarim % 2 ? ",5" : ""); }
+
+}  // namespace
+
+class LoadPageTest : public QObject {
+    Q_OBJECT
+private slots:
+    void eachViewShowsItsButtonsAndMenuEntries() {
+        Namuna d;
+        LoadPage& p = d.page();
+        QCOMPARE(tugmalar(p), (QStringList{"SpeedButton6@0", "SpeedButton7@1", "SpeedButton13@2", "SpeedButton10@3"}));
+        QCOMPARE(menyu(p), QString("--+++---+"));
+        QCOMPARE(p.SpeedButton6->text(), QString("Tozalash"));
+        QVERIFY(p.Panel1->isHidden() && p.Panel16->isHidden());
+        QCOMPARE(d.sanoq(), "Hammasi: " + QString::number(d.school.sinfsoni) + " ta");
+
+        p.TabSet2->setCurrentIndex(LoadPage::darslar);
+        QCOMPARE(tugmalar(p), (QStringList{"SpeedButton4@0", "SpeedButton5@1", "SpeedButton6@2", "SpeedButton7@3",
+                                           "SpeedButton13@4", "SpeedButton8@5", "SpeedButton10@6"}));
+        QCOMPARE(menyu(p), QString("++-++-+-+"));
+        QCOMPARE(p.SpeedButton6->text(), QString("O'chirish"));
+        QVERIFY(!p.Panel1->isHidden() && p.Panel16->isHidden());
+        // The filter strip starts right of the last button.
+        QVERIFY(p.Panel1->x() >= p.SpeedButton10->geometry().right());
+
+        QTest::mouseClick(p.Panel10, Qt::LeftButton);
+        const QStringList byOther{"SpeedButton4@0", "SpeedButton5@1", "SpeedButton6@2", "SpeedButton44@3", "SpeedButton10@4"};
+        QCOMPARE(tugmalar(p), byOther);
+        QCOMPARE(menyu(p), QString("++-+---++"));
+        QTest::mouseClick(p.Panel10, Qt::LeftButton);
+        QCOMPARE(tugmalar(p), byOther);
+
+        p.TabSet2->setCurrentIndex(LoadPage::tarifikatsiya);
+        QCOMPARE(tugmalar(p), QStringList{"SpeedButton10@0"});
+        QCOMPARE(menyu(p), QString("--------+"));
+        QVERIFY(p.Panel1->isHidden() && !p.Panel16->isHidden());
+
+        // From a grouping by teacher, back on the curriculum the transfer button is gone.
+        p.TabSet2->setCurrentIndex(LoadPage::reja_);
+        QCOMPARE(tugmalar(p), (QStringList{"SpeedButton6@0", "SpeedButton7@1", "SpeedButton13@2", "SpeedButton10@3"}));
+        QCOMPARE(p.SpeedButton6->text(), QString("Tozalash"));
+    }
+
+    void groupingCyclesAndListsEveryLessonOnceWithItsTotal() {
+        Namuna d;
+        LoadPage& p = d.page();
+        const School& s = d.school;
+        QCOMPARE(s.darssoni, 600);
+        p.TabSet2->setCurrentIndex(LoadPage::darslar);
+        QCOMPARE(p.Panel10->text(), QString("Sinf"));
+        QCOMPARE(p.Comsinf->currentIndex(), 1);  // the alphabetically first class
+        const int first = sinfNomidan(s, p.Comsinf->currentText().toStdString());
+        for (int L : darslari(p.syuk)) QCOMPARE(int(s.darsbaza[L].sinf), first);
+        QCOMPARE(int(darslari(p.syuk).size()), s.sinfdarslari[first].soni);
+
+        long long yarim = 0;
+        for (int L = 1; L <= s.darssoni; ++L) yarim += s.darsbaza[L].haftasoat[1];
+        const QStringList order{"Sinf", "Ustoz", "Fan"};
+        const std::array<QComboBox*, 3> filters{p.Comsinf, p.Comustoz, p.Comfan};
+        for (int step = 0; step < 3; ++step) {
+            QCOMPARE(p.Panel10->text(), order[step]);
+            for (int f = 0; f < 3; ++f) QCOMPARE(filters[f]->isHidden(), f != step);
+            filters[step]->setCurrentIndex(0);  // " [Hammasi]"
+            QCOMPARE(darslari(p.syuk).size(), std::size_t(600));
+            QCOMPARE(p.Label4->text(), soat(yarim) + " soat");
+            QCOMPARE(d.sanoq(), QString("Hammasi: 600 ta"));
+            QTest::mouseClick(p.Panel10, Qt::LeftButton);
+        }
+        QCOMPARE(p.Panel10->text(), QString("Sinf"));
+
+        // One teacher: every lesson in which the teacher teaches any group, and the load
+        // statement follows the teacher. A press on the switch's frame works it too.
+        QTest::mousePress(p.Shape3, Qt::LeftButton, {}, QPoint(1, 1));
+        QCOMPARE(p.Panel10->text(), QString("Ustoz"));
+        p.Comustoz->setCurrentIndex(2);
+        const int t = ustozNomidan(s, p.Comustoz->currentText().toStdString());
+        std::set<int> own;
+        for (int L = 1; L <= s.darssoni; ++L)
+            for (int g = 1; g <= s.darsbaza[L].guruhsoni; ++g)
+                if (s.darsbaza[L].guruhlar[g].ustoz == t) own.insert(L);
+        QCOMPARE(darslari(p.syuk), own);
+        QCOMPARE(p.ComboBox9->currentText(), p.Comustoz->currentText());
+        // A lesson of several groups shows one row per group, all with its number.
+        int rows = 0;
+        for (int L : own) rows += std::max<int>(1, s.darsbaza[L].guruhsoni);
+        QCOMPARE(p.syuk->topLevelItemCount(), rows);
+        // The step arrows move the filter and refill.
+        p.UpDown3->click();
+        QCOMPARE(p.Comustoz->currentIndex(), 3);
+        QVERIFY(darslari(p.syuk) != own);
+        p.UpDown4->click();
+        QCOMPARE(darslari(p.syuk), own);
+    }
+
+    void loadStatementOfTheChosenTeacher() {
+        Namuna d;
+        LoadPage& p = d.page();
+        p.TabSet2->setCurrentIndex(LoadPage::tarifikatsiya);
+        QTreeWidget* list = p.Tarifikatsiya;
+        QVERIFY(list->topLevelItemCount() > 4);
+        const int n = list->topLevelItemCount();
+        QCOMPARE(list->topLevelItem(n - 4)->text(2), QString("Jami:"));
+        QVERIFY(list->topLevelItem(n - 4)->font(2).bold());
+        QCOMPARE(list->topLevelItem(n - 3)->text(1), QString("Eslatma:"));
+        QCOMPARE(d.sanoq(), "Hammasi: " + QString::number(n - 4) + " ta");
+        const QString before = list->topLevelItem(0)->text(1) + list->topLevelItem(n - 4)->text(3);
+        p.UpDown13->click();
+        QCOMPARE(p.ComboBox9->currentIndex(), 1);
+        QCOMPARE(d.mainWindow.ustoztanlov, ustozNomidan(d.school, p.ComboBox9->currentText().toStdString()));
+        p.UpDown14->click();
+        p.UpDown14->click();  // on the first teacher: stays, rebuilt
+        QCOMPARE(p.ComboBox9->currentIndex(), 0);
+        QCOMPARE(list->topLevelItem(0)->text(1) + list->topLevelItem(list->topLevelItemCount() - 4)->text(3), before);
+    }
+
+    void curriculumGridShowsTheHoursAndTheEditorTotalsThem() {
+        Namuna d;
+        LoadPage& p = d.page();
+        School& s = d.school;
+        QTableWidget* reja = p.reja;
+        QCOMPARE(reja->rowCount(), s.fansoni + 2);
+        QCOMPARE(reja->columnCount(), s.sinfsoni + 4);
+        long long all = 0;
+        for (int f = 1; f <= s.fansoni; ++f)
+            for (int c = 1; c <= s.sinfsoni; ++c) all += s.fanbaza[f].uquvreja[c];
+        QVERIFY(all > 0);
+        QCOMPARE(katak(reja, 1, 3), " " + soat(all));
+        QCOMPARE(katak(reja, 0, 3), QString(" Jami:"));
+        // Every cell shows its record's hours, found by the names of its row and column.
+        for (int r = 2; r < reja->rowCount(); ++r)
+            for (int k = 4; k < reja->columnCount(); ++k) {
+                const int f = fanNomidan(s, katak(reja, r, 2).mid(1).toStdString());
+                const int c = sinfNomidan(s, katak(reja, 1, k).mid(1).toStdString());
+                QCOMPARE(katak(reja, r, k), q(soatMatni(s.fanbaza[f].uquvreja[c])));
+            }
+
+        // An empty row: "0,5" chosen in two of its classes gives the row total " 1".
+        const int row = 2;
+        const int fan = fanNomidan(s, katak(reja, row, 2).mid(1).toStdString());
+        for (int c = 1; c <= s.sinfsoni; ++c) s.fanbaza[fan].uquvreja[c] = 0;
+        d.mainWindow.Button1Click();
+        QCOMPARE(katak(reja, row, 3), QString(" "));
+        s.uzgardi = 0;
+        for (int k : {4, 5}) {
+            reja->setCurrentCell(row, k);
+            QVERIFY(p.ComboBox2->isVisible());
+            QCOMPARE(p.ComboBox2->currentIndex(), 0);
+            p.ComboBox2->setCurrentIndex(1);
+            emit p.ComboBox2->activated(1);
+            QCOMPARE(katak(reja, row, k), QString(" 0,5"));
+        }
+        reja->setCurrentCell(row + 1, 4);  // the edit ends where another cell is chosen
+        QVERIFY(p.ComboBox2->isVisible());
+        QCOMPARE(katak(reja, row, 3), QString(" 1"));
+        QCOMPARE(s.fanbaza[fan].uquvreja[sinfNomidan(s, katak(reja, 1, 5).mid(1).toStdString())], 1);
+        // The edit is a change of the document.
+        QCOMPARE(s.uzgardi, uint8_t(1));
+        // Item 0 empties the cell and stores 0; the totals it touches show " 0" for zero.
+        reja->setCurrentCell(row, 4);
+        p.ComboBox2->setCurrentIndex(0);
+        p.ComboBox2Exit();
+        QVERIFY(!p.ComboBox2->isVisible());
+        QCOMPARE(katak(reja, row, 4), QString());
+        QCOMPARE(katak(reja, row, 3), QString(" 0,5"));
+        // Header cells cannot be edited.
+        reja->setCurrentCell(1, 4);
+        QVERIFY(!p.ComboBox2->isVisible());
+    }
+
+    void clearingTheCurriculumAsksFirst() {
+        Namuna d;
+        LoadPage& p = d.page();
+        School& s = d.school;
+        const ShellTexts& t = s.tx().shell;
+        const QString total = katak(p.reja, 1, 3);
+        {
+            Javoblar no(t.tugmaYuq);
+            p.SpeedButton6->click();
+            QCOMPARE(no.matnlar, QStringList{q(s.tx().loadPage.rejaTozalashSavol)});
+        }
+        QCOMPARE(katak(p.reja, 1, 3), total);
+        QCOMPARE(s.uzgardi, uint8_t(0));
+        {
+            Javoblar yes(t.tugmaHa);
+            p.SpeedButton6->click();
+        }
+        QCOMPARE(katak(p.reja, 1, 3), QString(" "));
+        long long all = 0;
+        for (int f = 1; f <= s.fansoni; ++f)
+            for (int c = 1; c <= s.sinfsoni; ++c) all += s.fanbaza[f].uquvreja[c];
+        QCOMPARE(all, 0LL);
+        QCOMPARE(s.uzgardi, uint8_t(1));
+    }
+
+    void deletingTheSelectedLessons() {
+        Namuna d;
+        LoadPage& p = d.page();
+        School& s = d.school;
+        const ShellTexts& t = s.tx().shell;
+        p.TabSet2->setCurrentIndex(LoadPage::darslar);
+        {
+            Javoblar ok(t.tugmaOk);
+            p.SpeedButton6->click();
+            QCOMPARE(ok.matnlar, QStringList{q(s.tx().loadPage.uchirishTanlanmadi)});
+        }
+        QCOMPARE(s.darssoni, 600);
+        QCOMPARE(s.uzgardi, uint8_t(0));
+
+        // Two rows of one lesson and a row of another: two lessons go.
+        const int n = p.syuk->topLevelItemCount();
+        QVERIFY(n >= 3);
+        const int a = p.syuk->topLevelItem(0)->data(0, Qt::UserRole).toInt();
+        const int b = p.syuk->topLevelItem(n - 1)->data(0, Qt::UserRole).toInt();
+        p.syuk->topLevelItem(0)->setSelected(true);
+        p.syuk->topLevelItem(n - 1)->setSelected(true);
+        for (int i = 1; i < n; ++i)
+            if (p.syuk->topLevelItem(i)->data(0, Qt::UserRole).toInt() == a) p.syuk->topLevelItem(i)->setSelected(true);
+        QVERIFY(a != b);
+        const int before = p.syuk->topLevelItemCount();
+        int ownRows = 0;
+        for (int i = 0; i < n; ++i) {
+            const int L = p.syuk->topLevelItem(i)->data(0, Qt::UserRole).toInt();
+            ownRows += L == a || L == b;
+        }
+        {
+            Javoblar no(t.tugmaYuq);
+            p.SpeedButton6->click();
+            QCOMPARE(no.matnlar, QStringList{q(s.tx().loadPage.uchirishSavol[1])});
+        }
+        QCOMPARE(s.darssoni, 600);
+        QCOMPARE(s.uzgardi, uint8_t(1));  // marked before the question
+        {
+            Javoblar yes(t.tugmaHa);
+            p.SpeedButton6->click();
+        }
+        QCOMPARE(s.darssoni, 598);
+        QCOMPARE(p.syuk->topLevelItemCount(), before - ownRows);
+        QCOMPARE(d.sanoq(), "Hammasi: " + QString::number(darslari(p.syuk).size()) + " ta");
+        for (int L : darslari(p.syuk)) QVERIFY(L <= s.darssoni);
+    }
+
+    void lessonsFromTheCurriculumAddTheVacancyFirst() {
+        Namuna d;
+        LoadPage& p = d.page();
+        School& s = d.school;
+        const ShellTexts& t = s.tx().shell;
+        p.TabSet2->setCurrentIndex(LoadPage::darslar);
+        // A class whose lessons are gone, and a subject no teacher has as main subject.
+        const int c = sinfNomidan(s, p.Comsinf->currentText().toStdString());
+        for (int u = 1; u <= s.ustozsoni; ++u)
+            if (s.ustozbaza[u].familiya == "Vakant") s.ustozbaza[u].familiya = "Vakantlar";
+        s.vakantindeks = 0;
+        const int teachers = s.ustozsoni;
+        p.syuk->selectAll();
+        {
+            Javoblar yes(t.tugmaHa);
+            p.SpeedButton6->click();
+        }
+        QCOMPARE(p.syuk->topLevelItemCount(), 0);
+        const int lessons = s.darssoni;
+        int expected = 0;
+        for (int f = 1; f <= s.fansoni; ++f) expected += s.fanbaza[f].uquvreja[c] != 0;
+        QVERIFY(expected > 0);
+        for (int u = 1; u <= s.ustozsoni; ++u) s.ustozbaza[u].asosiyfan = 0;
+        s.uzgardi = 0;
+        p.SpeedButton13->click();  // no row shown: no question
+        QCOMPARE(s.ustozsoni, teachers + 1);
+        QCOMPARE(s.vakantindeks, teachers + 1);
+        QCOMPARE(s.darssoni, lessons + expected);
+        QCOMPARE(p.syuk->topLevelItemCount(), expected);
+        for (int L : darslari(p.syuk)) QCOMPARE(int(s.darsbaza[L].guruhlar[1].ustoz), s.vakantindeks);
+        QCOMPARE(s.uzgardi, uint8_t(1));
+        // Again: everything is covered, and the question comes first.
+        {
+            Javoblar yes(t.tugmaHa);
+            p.SpeedButton13->click();
+            QCOMPARE(yes.matnlar.size(), 1);
+        }
+        QCOMPARE(s.darssoni, lessons + expected);
+    }
+
+    void lessonsFromTheCurriculumRefusedWithoutTheVacancy() {
+        Namuna d;
+        LoadPage& p = d.page();
+        School& s = d.school;
+        p.TabSet2->setCurrentIndex(LoadPage::darslar);
+        p.Comsinf->setCurrentIndex(0);
+        for (int u = 1; u <= s.ustozsoni; ++u) {
+            if (s.ustozbaza[u].familiya == "Vakant") s.ustozbaza[u].familiya = "Vakantlar";
+            s.ustozbaza[u].asosiyfan = 0;
+        }
+        s.vakantindeks = 0;
+        // A full teacher table, so "Vakant" cannot be added, and a class whose lessons
+        // cover nothing of its curriculum.
+        while (s.ustozsoni < maxUstoz) s.ustozbaza[static_cast<std::size_t>(s.yangiUstoz())].familiya = QString("U%1").arg(s.ustozsoni).toStdString();
+        const int c = s.darsbaza[1].sinf;
+        long long hours = 0;
+        for (int f = 1; f <= s.fansoni; ++f) hours += s.fanbaza[f].uquvreja[c];
+        QVERIFY(hours > 0);
+        for (int L = 1; L <= s.darssoni; ++L)
+            if (s.darsbaza[L].sinf == c) s.darsbaza[L].guruhsoni = 0;
+        const int lessons = s.darssoni;
+        HarBiriga first;  // the full table, the question, the refusal
+        p.SpeedButton13->click();
+        QCOMPARE(s.darssoni, lessons);
+        QCOMPARE(s.ustozsoni, maxUstoz);
+        QCOMPARE(first.matnlar.size(), 3);
+        QCOMPARE(first.matnlar[1], q(s.tx().loadPage.rejadanMaktabSavol));
+        QCOMPARE(first.matnlar[2], q(s.tx().load.vakantYuq));
+    }
+
+    void enteringThePageShowsTheLessonsAsTheyAreNow() {
+        Namuna d;
+        LoadPage& p = d.page();
+        School& s = d.school;
+        p.TabSet2->setCurrentIndex(LoadPage::darslar);
+        // From the rooms page the page switch leaves the lesson list as it was; lessons
+        // deleted meanwhile must not stay listed under numbers that now name others.
+        d.mainWindow.timetablePage->TabbedNotebook2->setCurrentIndex(2);
+        d.mainWindow.TabbedNotebook1->setCurrentIndex(MainWindow::ruyxatlar);
+        const int c = sinfNomidan(s, p.Comsinf->currentText().toStdString());
+        const std::vector<int> own(s.sinfdarslari[c].ruyxat.begin() + 1, s.sinfdarslari[c].ruyxat.begin() + 1 + s.sinfdarslari[c].soni);
+        yuklamaniuchirish(s, {own.front()});
+        d.mainWindow.TabbedNotebook1->setCurrentIndex(MainWindow::yuklamalar);
+        QTRY_COMPARE(int(darslari(p.syuk).size()), int(own.size()) - 1);
+        for (int L : darslari(p.syuk)) QCOMPARE(int(s.darsbaza[L].sinf), c);
+    }
+
+    void anEmptySchoolShowsEmptyViews() {
+        Dastur d;
+        d.boshlash();
+        d.mainWindow.TabbedNotebook1->setCurrentIndex(MainWindow::yuklamalar);
+        LoadPage& p = *d.mainWindow.loadPage;
+        QCOMPARE(p.reja->rowCount(), 2);
+        QCOMPARE(p.reja->columnCount(), 4);
+        QCOMPARE(katak(p.reja, 1, 3), QString(" "));
+        p.TabSet2->setCurrentIndex(LoadPage::darslar);
+        QCOMPARE(p.Comsinf->currentIndex(), 0);
+        QCOMPARE(p.syuk->topLevelItemCount(), 0);
+        QCOMPARE(p.Label4->text(), QString("0 soat"));
+        QCOMPARE(d.mainWindow.statusText(1), QString("Hammasi: 0 ta"));
+        p.TabSet2->setCurrentIndex(LoadPage::tarifikatsiya);
+        QCOMPARE(p.Tarifikatsiya->topLevelItemCount(), 4);
+        QCOMPARE(p.Tarifikatsiya->topLevelItem(0)->text(3), QString("0 / 0"));
+        QCOMPARE(d.mainWindow.statusText(1), QString("Hammasi: 0 ta"));
+    }
+
+    void russianEditionCaptions() {
+        Namuna d(Edition::ru);
+        LoadPage& p = d.page();
+        QCOMPARE(katak(p.reja, 0, 3), QString(" Все:"));
+        QCOMPARE(p.SpeedButton6->text(), QString("Стереть"));
+        p.TabSet2->setCurrentIndex(LoadPage::darslar);
+        QCOMPARE(p.Panel10->text(), QString("Класс"));
+        QCOMPARE(p.SpeedButton6->text(), QString("Удалить"));
+        QVERIFY(p.Label4->text().endsWith(" час"));
+        p.Panel10->click();
+        QCOMPARE(p.Panel10->text(), QString("Учитель"));
+        QVERIFY(p.Label4->text().endsWith(" soat"));
+    }
+};
+
+QTEST_MAIN(LoadPageTest)
+#include "load_page_test.moc"
