@@ -21,6 +21,7 @@ Texts makeUz() {
     t.load = loadTextsUz();
     t.substitutions = substitutionsTextsUz();
     t.reports = reportsTextsUz();
+    t.loadWizards = loadWizardsTextsUz();
     return t;
 }
 
@@ -41,6 +42,7 @@ Texts makeRu() {
     t.load = loadTextsRu();
     t.substitutions = substitutionsTextsRu();
     t.reports = reportsTextsRu();
+    t.loadWizards = loadWizardsTextsRu();
     return t;
 }
 

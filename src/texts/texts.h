@@ -11,6 +11,7 @@
 #include "texts/grid_texts.h"
 #include "texts/lists_texts.h"
 #include "texts/load_texts.h"
+#include "texts/load_wizards_texts.h"
 #include "texts/reports_texts.h"
 #include "texts/settings_texts.h"
 #include "texts/shell_texts.h"
@@ -51,6 +52,7 @@ struct Texts {
     LoadTexts load;
     SubstitutionsTexts substitutions;
     ReportsTexts reports;
+    LoadWizardsTexts loadWizards;
 };
 
 const Texts& texts(Edition edition);

@@ -16,7 +16,12 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include "ui/lists/teacher_editor.h"
+#include "ui/load/check_report_window.h"
 #include "ui/load/copy_wizard.h"
+#include "ui/load/curriculum_update_window.h"
+#include "ui/load/hours_popup.h"
+#include "ui/load/load_wizards_wiring.h"
+#include "ui/load/standard_curriculum_editor.h"
 #include "ui/load/lesson_class_picker.h"
 #include "ui/load/lesson_editor.h"
 #include "ui/load/room_picker.h"
@@ -59,20 +64,20 @@ WindowSet::WindowSet(School& s) : school(s) {
     lessonEditor = made(new LessonEditor(mainWindow));
     listEntryDialog = made(placeholder("Form8", mainWindow));  // leaves the clipboard alone: it may hold the user's work
     settingsWindow = made(new SettingsWindow(*this));
-    copyWizard = made(new CopyWizard(mainWindow));
+    copyWizard = made(new CopyWizard(*this));
     lessonClassPicker = made(new LessonClassPicker(school.tx(), lessonEditor));
     roomPicker = made(new RoomPicker(lessonEditor));
     pupilEditor = made(new PupilEditor(mainWindow));
     classNamePicker = made(new ClassNamePicker(school.tx(), classEditor));
-    curriculumUpdate = made(placeholder("Form15", mainWindow));
-    standardCurriculumEditor = made(placeholder("Form16", mainWindow));
-    hoursPopup = made(placeholder("Form17", mainWindow));
+    curriculumUpdate = made(new CurriculumUpdateWindow(*this));
+    standardCurriculumEditor = made(new StandardCurriculumEditor(*this, curriculumUpdate));
+    hoursPopup = made(new HoursPopup(*this, standardCurriculumEditor));
     builderWindow = made(new SearchWindow(school, platform, mainWindow));
     unsavedChangesPrompt = made(new UnsavedChangesPrompt(*mainWindow));
     roomChoiceWindow = made(new RoomChoiceWindow(*this));
     lockWizard = made(new LockWizard(*this));
-    transferWizard = made(new TransferWizard(mainWindow));
-    checkReport = made(placeholder("Form25", mainWindow));
+    transferWizard = made(new TransferWizard(*this));
+    checkReport = made(new CheckReportWindow(*this));
     changeConfirmation = made(placeholder("Form26", mainWindow));
     substitutionEditor = made(new SubstitutionEditor(school, &platform, mainWindow));
     substitutionHelp = made(new SubstitutionHelp(school, &platform, mainWindow));
@@ -95,6 +100,7 @@ WindowSet::WindowSet(School& s) : school(s) {
                      &SubstitutionEditor::openFor);
     wireLists();
     connectSearchLaunch(*this);
+    wireLoadWizards(*this);
 }
 
 void WindowSet::wireLists() {

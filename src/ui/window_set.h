@@ -11,9 +11,12 @@ namespace zenkora {
 class AboutWindow;
 class ClassEditor;
 class SubjectEditor;
+class CheckReportWindow;
 class ClassNamePicker;
 class ColoursWindow;
 class CopyWizard;
+class CurriculumUpdateWindow;
+class HoursPopup;
 class LessonClassPicker;
 class LessonEditor;
 class LessonTimesWindow;
@@ -26,6 +29,7 @@ class RoomPicker;
 class SearchWindow;
 class SettingsWindow;
 class SplashWindow;
+class StandardCurriculumEditor;
 class SubstitutionEditor;
 class SubstitutionHelp;
 class TeacherEditor;
@@ -72,15 +76,15 @@ public:
     RoomPicker* roomPicker = nullptr;                    // Form12
     PupilEditor* pupilEditor = nullptr;                  // Form13
     ClassNamePicker* classNamePicker = nullptr;          // Form14  class picker of the class editor
-    QDialog* curriculumUpdate = nullptr;                 // Form15
-    QDialog* standardCurriculumEditor = nullptr;         // Form16  state-standard curriculum editor
-    QDialog* hoursPopup = nullptr;                       // Form17
+    CurriculumUpdateWindow* curriculumUpdate = nullptr;  // Form15
+    StandardCurriculumEditor* standardCurriculumEditor = nullptr;  // Form16  state-standard curriculum editor
+    HoursPopup* hoursPopup = nullptr;                    // Form17
     SearchWindow* builderWindow = nullptr;               // Form18  search window of the automatic builder
     UnsavedChangesPrompt* unsavedChangesPrompt = nullptr;  // Form21
     RoomChoiceWindow* roomChoiceWindow = nullptr;        // Form22
     LockWizard* lockWizard = nullptr;                    // Form23
     TransferWizard* transferWizard = nullptr;            // Form24
-    QDialog* checkReport = nullptr;                      // Form25
+    CheckReportWindow* checkReport = nullptr;            // Form25
     QDialog* changeConfirmation = nullptr;               // Form26
     SubstitutionEditor* substitutionEditor = nullptr;    // Form28
     SubstitutionHelp* substitutionHelp = nullptr;        // Form29
