@@ -26,7 +26,7 @@ CopyWizard::CopyWizard(WindowSet& windows) : QDialog(windows.mainWindow), window
     setWindowTitle(q(t.nusxaOyna));
     kokRamka(this, QSize(400, 320));
 
-    Panel1 = sarlavhaTasmasi(this, q(t.nusxaUsta), 354);
+    Panel1 = sarlavhaTasmasi(this, "Panel1", q(t.nusxaUsta), 354);
     SpeedButton1 = yopishTugmasi(this, q(t.oynaniYopish));
     connect(SpeedButton1, &QToolButton::clicked, this, &QDialog::reject);
 

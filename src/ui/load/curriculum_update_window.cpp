@@ -39,6 +39,7 @@ CurriculumUpdateWindow::CurriculumUpdateWindow(WindowSet& windows) : QDialog(win
     setObjectName("Form15");
     const LoadWizardsTexts& t = windows.school.tx().loadWizards;
     setWindowTitle(q(t.yangilashOyna));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
     Image1 = new QLabel(this);
     Image1->setObjectName("Image1");

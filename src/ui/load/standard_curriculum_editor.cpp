@@ -56,25 +56,24 @@ StandardCurriculumEditor::StandardCurriculumEditor(WindowSet& windows, QWidget* 
     setObjectName("Form16");
     const LoadWizardsTexts& t = windows.school.tx().loadWizards;
     setWindowTitle(q(t.dtsOyna));
-    kokRamka(this, QSize(540, 560));
+    kokRamka(this, QSize(766, 560));
 
     Image1 = new QLabel(this);
     Image1->setObjectName("Image1");
     Image1->setGeometry(8, 8, 30, 30);
     Image1->setPixmap(productPicture().scaled(30, 30, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     moveWindowByPressing(Image1);
-    Panel3 = sarlavhaTasmasi(this, q(t.dtsTasma), 454);
-    Panel3->setObjectName("Panel3");
+    Panel3 = sarlavhaTasmasi(this, "Panel3", q(t.dtsTasma), 680);
     Panel3->move(42, 8);
     SpeedButton1 = yopishTugmasi(this, q(t.oynaniYopish));
     connect(SpeedButton1, &QToolButton::clicked, this, &QDialog::reject);
 
     GroupBox1 = new QGroupBox(q(t.dtsGuruh), this);
     GroupBox1->setObjectName("GroupBox1");
-    GroupBox1->setGeometry(10, 46, 520, 462);
+    GroupBox1->setGeometry(10, 46, 746, 462);
     StringGrid1 = new QTableWidget(2, ustunlar, GroupBox1);
     StringGrid1->setObjectName("StringGrid1");
-    StringGrid1->setGeometry(8, 22, 504, 432);
+    StringGrid1->setGeometry(8, 22, 730, 432);
     StringGrid1->horizontalHeader()->hide();
     StringGrid1->verticalHeader()->hide();
     StringGrid1->verticalHeader()->setMinimumSectionSize(18);
@@ -83,16 +82,17 @@ StandardCurriculumEditor::StandardCurriculumEditor(WindowSet& windows, QWidget* 
     StringGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
     StringGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     StringGrid1->setItemDelegate(new DtsKataklari(StringGrid1));
-    const int widths[ustunlar] = {24, 117, 40, 35, 35, 35, 35, 35, 35, 35, 35, 35};
+    // Wide enough for the longer Russian captions (" Список предметов:", " 1-класс").
+    const int widths[ustunlar] = {24, 150, 52, 54, 54, 54, 54, 54, 54, 54, 54, 54};
     for (int c = 0; c < ustunlar; ++c) StringGrid1->setColumnWidth(c, widths[c]);
     connect(StringGrid1, &QTableWidget::cellClicked, this, &StandardCurriculumEditor::StringGrid1MouseUp);
 
     Button2 = new QPushButton(q(t.saqlash), this);
     Button2->setObjectName("Button2");
-    Button2->setGeometry(160, 520, 100, 26);
+    Button2->setGeometry(263, 520, 110, 26);
     Button1 = new QPushButton(q(t.chiqish), this);
     Button1->setObjectName("Button1");
-    Button1->setGeometry(280, 520, 100, 26);
+    Button1->setGeometry(393, 520, 110, 26);
     connect(Button2, &QPushButton::clicked, this, [this] {
         // The keypad's own close marks the grid changed, so it goes before the save.
         if (keypad_) keypad_->hide();

@@ -27,8 +27,7 @@ TransferWizard::TransferWizard(WindowSet& windows) : QDialog(windows.mainWindow)
     setWindowTitle(q(t.utkazishUsta));
     kokRamka(this, QSize(380, 250));
 
-    Panel2 = sarlavhaTasmasi(this, q(t.utkazishUsta), 334);
-    Panel2->setObjectName("Panel2");
+    Panel2 = sarlavhaTasmasi(this, "Panel2", q(t.utkazishUsta), 334);
     SpeedButton1 = yopishTugmasi(this, q(t.oynaniYopish));
     connect(SpeedButton1, &QToolButton::clicked, this, &QDialog::reject);
 

@@ -15,11 +15,11 @@ void kokRamka(QDialog* window, QSize size) {
                               .arg(window->objectName()));
 }
 
-QLabel* sarlavhaTasmasi(QDialog* window, const QString& text, int width) {
+QLabel* sarlavhaTasmasi(QDialog* window, const char* name, const QString& text, int width) {
     auto* strip = new QLabel(text, window);
-    strip->setObjectName("Panel1");
+    strip->setObjectName(name);
     strip->setGeometry(8, 8, width, 30);
-    strip->setStyleSheet(QStringLiteral("#Panel1 { background: rgb(10,36,106); color: white; padding-left: 6px; }"));
+    strip->setStyleSheet(QStringLiteral("#%1 { background: rgb(10,36,106); color: white; padding-left: 6px; }").arg(name));
     QFont f = strip->font();
     f.setBold(true);
     f.setPixelSize(17);

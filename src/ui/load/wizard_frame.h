@@ -12,8 +12,8 @@ namespace zenkora {
 
 // Makes `window` borderless, `size` large and fixed, sky blue inside a 4-pixel blue edge.
 void kokRamka(QDialog* window, QSize size);
-// The caption strip "Panel1" at the window's top left, `width` wide.
-QLabel* sarlavhaTasmasi(QDialog* window, const QString& text, int width);
+// The caption strip `name` at the window's top left, `width` wide.
+QLabel* sarlavhaTasmasi(QDialog* window, const char* name, const QString& text, int width);
 // The close button "SpeedButton1" at the top right, hinted `hint`.
 QToolButton* yopishTugmasi(QDialog* window, const QString& hint);
 
