@@ -301,9 +301,9 @@ private slots:
 
     void transferMovesExactlyTheChosenLessons() {
         Oyna o(maktab(), LoadPage::darslar);
-        // Rows in another order than the lessons' numbers: only the lesson number counts.
-        o.qator(1, 3, true);
-        o.qator(2, 2, false);
+        // Rows whose running numbers (2 and 1) name other lessons than theirs (1 and 3).
+        o.qator(1, 2, true);
+        o.qator(2, 3, false);
         o.qator(3, 1, true);
         const darstype ikkinchi = o.s().darsbaza[2], tortinchi = o.s().darsbaza[4];
         o.load().SpeedButton44->click();
@@ -480,6 +480,25 @@ private slots:
         QTest::mouseClick(o.w().curriculumUpdate->Button3, Qt::LeftButton);
         QCOMPARE(o.s().fanbaza[1].uquvreja[1], uint8_t(4));
         QVERIFY(backTo(&o.p.mainWindow));
+    }
+
+    void updateAloneMarksTheDocumentChanged() {
+        School s = maktab();
+        s.fanbaza[2].dts[7] = 3;
+        s.sinfbaza[3].nomi = "0-V";  // no grade: keeps its curriculum
+        Oyna o(std::move(s));
+        o.load().SpeedButton13->click();
+        QTest::mouseClick(o.w().curriculumUpdate->Button2, Qt::LeftButton);
+        QVERIFY(o.s().uzgardi);
+        QCOMPARE(o.s().fanbaza[1].uquvreja[2], uint8_t(0));
+        QCOMPARE(o.s().fanbaza[2].uquvreja[2], uint8_t(3));
+        QCOMPARE(o.s().fanbaza[1].uquvreja[1], uint8_t(0));
+        QCOMPARE(o.s().fanbaza[2].uquvreja[3], uint8_t(2));
+        QVERIFY(backTo(&o.p.mainWindow));
+        // On the lesson list the create button is not the update's.
+        o.load().TabSet2->setCurrentIndex(LoadPage::darslar);
+        o.load().SpeedButton13->click();
+        QVERIFY(!o.w().curriculumUpdate->isVisible());
     }
 
     void russianEditionCaptions() {

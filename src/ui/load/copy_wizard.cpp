@@ -73,8 +73,10 @@ CopyWizard::CopyWizard(WindowSet& windows) : QDialog(windows.mainWindow), window
 void CopyWizard::ochish(uint8_t rejim, const QString& manba) {
     nusxarejim = rejim;
     const QList<QListWidgetItem*> found = ListBox1->findItems(manba, Qt::MatchExactly);
+    // The lesson list's " [Hammasi]" names no class: the first one stands in. On the
+    // curriculum a column that names no class leaves the choice as it was.
     if (!found.isEmpty()) ListBox1->setCurrentItem(found.last());
-    else if (ListBox1->count() > 0) ListBox1->setCurrentRow(0);
+    else if (rejim == 0 && ListBox1->count() > 0) ListBox1->setCurrentRow(0);
     openOver(this);
 }
 

@@ -21,8 +21,9 @@ public:
     // What the wizard copies: 1 the curriculum hours, 0 the lessons.
     uint8_t nusxarejim = 0;
 
-    // Opens the wizard over the main window with `manba` chosen as the class copied from
-    // (the first class when no item has that name).
+    // Opens the wizard over the main window with `manba` chosen as the class copied from.
+    // When no item has that name, copying lessons starts from the first class and copying
+    // hours from the class chosen before.
     void ochish(uint8_t rejim, const QString& manba);
 
     QLabel* Panel1 = nullptr;              // caption strip
