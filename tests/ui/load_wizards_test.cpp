@@ -346,6 +346,29 @@ private slots:
         YASHIL(o.s());
     }
 
+    void transferTakesTheRoomPickersChoice() {
+        Oyna o(maktab(), LoadPage::darslar);
+        o.qator(2, 1, true);
+        o.load().SpeedButton44->click();
+        TransferWizard* wiz = o.w().transferWizard;
+        wiz->ComboBox1->setCurrentText("Tursunov");
+        QSignalSpy asked(wiz, &TransferWizard::xonaTanlashSorovi);
+        QTest::mouseClick(wiz->Edit1, Qt::LeftButton);
+        QCOMPARE(asked.count(), 0);  // kept rooms: the field is off
+        QTest::mouseClick(wiz->CheckBox1, Qt::LeftButton);
+        QTest::mouseClick(wiz->Edit1, Qt::LeftButton);
+        QCOMPARE(asked.count(), 1);
+        wiz->xonalarTanlandi({"33", "31"});
+        QCOMPARE(wiz->Edit1->text(), QString("33, 31"));
+        QTest::mouseClick(wiz->Button1, Qt::LeftButton);
+        const guruhtype& g = o.s().darsbaza[2].guruhlar[1];
+        QCOMPARE(g.ustoz, uint8_t(3));
+        QCOMPARE(g.biriktirilgan, uint8_t(2));
+        QCOMPARE(g.xona[1], uint8_t(2));
+        QCOMPARE(g.xona[2], uint8_t(1));
+        YASHIL(o.s());
+    }
+
     void transferRefusals() {
         Oyna o(maktab(), LoadPage::darslar);
         {
@@ -426,6 +449,7 @@ private slots:
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
         HoursPopup* keypad = o.w().hoursPopup;
         QVERIFY(keypad->isVisible());
+        QCOMPARE(keypad->pos(), grid->viewport()->mapToGlobal(cell.topLeft()) + QPoint(35, 0));
         QTest::mouseClick(keypad->SpeedButton[5], Qt::LeftButton);
         QVERIFY(!keypad->isVisible());
         QCOMPARE(grid->item(2, 7)->text(), QString(" 2"));
@@ -467,6 +491,11 @@ private slots:
         QVERIFY(!o.s().uzgardi);
         QTest::mouseClick(o.w().curriculumUpdate->Button1, Qt::LeftButton);
         QCOMPARE(grid->item(3, 9)->text(), QString(" 1,5"));
+        // Captions and totals take no value.
+        for (auto [row, col] : {std::pair{1, 5}, {0, 8}, {3, 2}, {2, 1}}) {
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(row, col)).center());
+            QVERIFY(!o.w().hoursPopup->isVisible());
+        }
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(2, 3)).center());
         QTest::mouseClick(o.w().hoursPopup->SpeedButton[22], Qt::LeftButton);
         {
