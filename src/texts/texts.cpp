@@ -27,6 +27,7 @@ Texts makeUz() {
     t.roomEditor = roomEditorTextsUz();
     t.listEntry = listEntryTextsUz();
     t.loadPage = loadPageTextsUz();
+    t.loadWizards = loadWizardsTextsUz();
     return t;
 }
 
@@ -53,6 +54,7 @@ Texts makeRu() {
     t.roomEditor = roomEditorTextsRu();
     t.listEntry = listEntryTextsRu();
     t.loadPage = loadPageTextsRu();
+    t.loadWizards = loadWizardsTextsRu();
     return t;
 }
 

@@ -15,6 +15,7 @@
 #include "texts/lists_texts.h"
 #include "texts/load_page_texts.h"
 #include "texts/load_texts.h"
+#include "texts/load_wizards_texts.h"
 #include "texts/reports_texts.h"
 #include "texts/room_editor_texts.h"
 #include "texts/settings_texts.h"
@@ -63,6 +64,7 @@ struct Texts {
     RoomEditorTexts roomEditor;
     ListEntryTexts listEntry;
     LoadPageTexts loadPage;
+    LoadWizardsTexts loadWizards;
 };
 
 const Texts& texts(Edition edition);

@@ -21,7 +21,13 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include "ui/lists/teacher_editor.h"
+#include "ui/load/check_report_window.h"
 #include "ui/load/copy_wizard.h"
+#include "ui/load/curriculum_update_window.h"
+#include "ui/load/hours_popup.h"
+#include "ui/load/load_refresh_wiring.h"
+#include "ui/load/load_wizards_wiring.h"
+#include "ui/load/standard_curriculum_editor.h"
 #include "ui/load/lesson_class_picker.h"
 #include "ui/load/lesson_editor.h"
 #include "ui/load/lesson_editor_wiring.h"
@@ -48,12 +54,6 @@ void openOver(QDialog* window) {
     window->activateWindow();
 }
 
-QDialog* WindowSet::placeholder(const char* name, QWidget* owner) {
-    auto* dialog = new QDialog(owner);
-    dialog->setObjectName(QString::fromLatin1(name));
-    return dialog;
-}
-
 WindowSet::WindowSet(School& s) : school(s) {
     // One line per window, in the order the program makes them.
     splashWindow = made(new SplashWindow(*this));
@@ -65,20 +65,20 @@ WindowSet::WindowSet(School& s) : school(s) {
     lessonEditor = made(new LessonEditor(school, platform, *mainWindow));
     listEntryDialog = made(new ListEntryDialog(school.tx(), platform, mainWindow));  // leaves the clipboard alone: it may hold the user's work
     settingsWindow = made(new SettingsWindow(*this));
-    copyWizard = made(new CopyWizard(mainWindow));
+    copyWizard = made(new CopyWizard(*this));
     lessonClassPicker = made(new LessonClassPicker(school, platform, lessonEditor));
     roomPicker = made(new RoomPicker(school, platform, lessonEditor));
     pupilEditor = made(new PupilEditor(mainWindow));
     classNamePicker = made(new ClassNamePicker(school.tx(), classEditor));
-    curriculumUpdate = made(placeholder("Form15", mainWindow));
-    standardCurriculumEditor = made(placeholder("Form16", mainWindow));
-    hoursPopup = made(placeholder("Form17", mainWindow));
+    curriculumUpdate = made(new CurriculumUpdateWindow(*this));
+    standardCurriculumEditor = made(new StandardCurriculumEditor(*this, curriculumUpdate));
+    hoursPopup = made(new HoursPopup(*this, standardCurriculumEditor));
     builderWindow = made(new SearchWindow(school, platform, mainWindow));
     unsavedChangesPrompt = made(new UnsavedChangesPrompt(*mainWindow));
     roomChoiceWindow = made(new RoomChoiceWindow(*this));
     lockWizard = made(new LockWizard(*this));
-    transferWizard = made(new TransferWizard(mainWindow));
-    checkReport = made(placeholder("Form25", mainWindow));
+    transferWizard = made(new TransferWizard(*this));
+    checkReport = made(new CheckReportWindow(*this));
     changeConfirmation = made(new ChangeConfirmationWindow(school.tx(), mainWindow));
     substitutionEditor = made(new SubstitutionEditor(school, &platform, mainWindow));
     substitutionHelp = made(new SubstitutionHelp(school, &platform, mainWindow));
@@ -104,6 +104,8 @@ WindowSet::WindowSet(School& s) : school(s) {
     wireLessonEditor(*this);
     wireReferenceEditors(*this);
     wireListWindows(*this);
+    wireLoadWizards(*this);
+    wireLoadRefresh(*this);
 }
 
 void WindowSet::wireLists() {

@@ -12,9 +12,12 @@ class AboutWindow;
 class ChangeConfirmationWindow;
 class ClassEditor;
 class SubjectEditor;
+class CheckReportWindow;
 class ClassNamePicker;
 class ColoursWindow;
 class CopyWizard;
+class CurriculumUpdateWindow;
+class HoursPopup;
 class LessonClassPicker;
 class LessonEditor;
 class LessonTimesWindow;
@@ -29,6 +32,7 @@ class RoomPicker;
 class SearchWindow;
 class SettingsWindow;
 class SplashWindow;
+class StandardCurriculumEditor;
 class SubstitutionEditor;
 class SubstitutionHelp;
 class TeacherEditor;
@@ -46,10 +50,8 @@ void openOver(QDialog* window);
 // making it applies the interface preferences to windows that must already exist.
 //
 // Each window is owned by the window it opens over (the main window, or the editor whose
-// picker it is), so openOver can block that one. A window whose own class is still to
-// come is a plain dialog carrying its form name as objectName ("Form9"). To put a real
-// window in its place, change the member's type below and its one line in
-// WindowSet::WindowSet.
+// picker it is), so openOver can block that one. Each carries its form name as
+// objectName ("Form9").
 class WindowSet {
 public:
     explicit WindowSet(School& school);
@@ -75,15 +77,15 @@ public:
     RoomPicker* roomPicker = nullptr;                    // Form12
     PupilEditor* pupilEditor = nullptr;                  // Form13
     ClassNamePicker* classNamePicker = nullptr;          // Form14  class picker of the class editor
-    QDialog* curriculumUpdate = nullptr;                 // Form15
-    QDialog* standardCurriculumEditor = nullptr;         // Form16  state-standard curriculum editor
-    QDialog* hoursPopup = nullptr;                       // Form17
+    CurriculumUpdateWindow* curriculumUpdate = nullptr;  // Form15
+    StandardCurriculumEditor* standardCurriculumEditor = nullptr;  // Form16  state-standard curriculum editor
+    HoursPopup* hoursPopup = nullptr;                    // Form17
     SearchWindow* builderWindow = nullptr;               // Form18  search window of the automatic builder
     UnsavedChangesPrompt* unsavedChangesPrompt = nullptr;  // Form21
     RoomChoiceWindow* roomChoiceWindow = nullptr;        // Form22
     LockWizard* lockWizard = nullptr;                    // Form23
     TransferWizard* transferWizard = nullptr;            // Form24
-    QDialog* checkReport = nullptr;                      // Form25
+    CheckReportWindow* checkReport = nullptr;            // Form25
     ChangeConfirmationWindow* changeConfirmation = nullptr;  // Form26
     SubstitutionEditor* substitutionEditor = nullptr;    // Form28
     SubstitutionHelp* substitutionHelp = nullptr;        // Form29
@@ -103,7 +105,6 @@ private:
         all_.push_back(window);
         return window;
     }
-    QDialog* placeholder(const char* name, QWidget* owner);
 
     std::vector<QWidget*> all_;
 };

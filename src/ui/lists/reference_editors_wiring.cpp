@@ -6,6 +6,7 @@
 
 #include "ui/lists/change_confirmation.h"
 #include "ui/lists/class_editor.h"
+#include "ui/lists/list_entry_dialog.h"
 #include "ui/lists/lists_page.h"
 #include "ui/lists/teacher_editor.h"
 #include "ui/lists/working_time_tools.h"
@@ -33,7 +34,11 @@ void wireReferenceEditors(WindowSet& w) {
                      [m](int t, const QString& eski) { m->ruyxatQatoriniYangila(ListsPage::ustozlar, t, eski); });
     QObject::connect(ustoz, &TeacherEditor::sanoqUzgardi, m, [m] { m->hammasiniYoz(m->school().ustozsoni); });
     QObject::connect(ustoz, &TeacherEditor::yopildi, m, [m] { m->ustozlarnitarqatish(); });
-    QObject::connect(ustoz, &TeacherEditor::ruyxatKiritish, ustoz, [&w] { openOver(w.listEntryDialog); });
+    QObject::connect(ustoz, &TeacherEditor::ruyxatKiritish, w.listEntryDialog,
+                     [&w] { w.listEntryDialog->ochish(ListEntryDialog::ustozlar); });
+    QObject::connect(w.listEntryDialog, &ListEntryDialog::qatorlarOlindi, ustoz, [ustoz](int kim, const QStringList& q) {
+        if (kim == ListEntryDialog::ustozlar) ustoz->ruyxatniOlish(q);
+    });
 
     // The grids take their colours from the colours window whenever they paint.
     QPointer<ColoursWindow> ranglar(w.coloursWindow);

@@ -507,4 +507,10 @@ bool TeacherEditor::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
+void TeacherEditor::ruyxatniOlish(const QStringList& qatorlar) {
+    std::vector<std::string> v;
+    for (const QString& x : qatorlar) v.push_back(s(x));
+    Edit1->setText(q(ruyxatniQushish(s(Edit1->text()), v)));
+}
+
 }  // namespace zenkora

@@ -3,6 +3,7 @@
 // changes the one teacher chosen in the teacher list, asking through the
 // change-confirmation window before an edit takes placed lessons out of the timetable.
 #include <QDialog>
+#include <QStringList>
 #include <array>
 
 class QCheckBox;
@@ -41,6 +42,8 @@ public:
     void qushish();
     // Opened for teacher `t` (the current row of the teacher list).
     void uzgartirish(int t);
+    // The list entry dialog's lines joined onto the name box.
+    void ruyxatniOlish(const QStringList& qatorlar);
     int taxrir() const { return taxrir_; }
 
     std::array<QCheckBox*, 7> CheckBox{};  // 1..6: Monday..Saturday; element 0 unused

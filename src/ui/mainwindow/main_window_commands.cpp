@@ -20,8 +20,6 @@ void MainWindow::TabSet1Change(int newTab, uint8_t&) {
     if (QTreeWidget* list = listsPage->list(newTab)) hammasiniYoz(list->topLevelItemCount());
 }
 
-// Loads page.
-
 // Timetable pages.
 void MainWindow::TabbedNotebook2Change(int page) {
     platform().sounds.play(Sound::mhmm);

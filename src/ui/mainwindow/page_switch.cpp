@@ -10,6 +10,7 @@
 #include "ui/grid/timetable_page.h"
 #include "ui/lists/lists_page.h"
 #include "ui/load/load_page.h"
+#include "ui/load/standard_curriculum_editor.h"
 #include "ui/platform/platform.h"
 #include "ui/widgets/frame_controls.h"
 #include "ui/mainwindow/main_window.h"

@@ -16,6 +16,7 @@
 #include "ui/lists/pupil_editor.h"
 #include "ui/lists/room_editor.h"
 #include "ui/load/copy_wizard.h"
+#include "ui/load/standard_curriculum_editor.h"
 #include "ui/load/lesson_editor.h"
 #include "ui/load/transfer_wizard.h"
 #include "ui/substitutions/substitution_editor.h"

@@ -1,0 +1,83 @@
+#include "ui/load/check_report_window.h"
+
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "engine/grid/cells.h"
+#include "engine/load/load_check.h"
+#include "engine/load/name_lookup.h"
+#include "engine/load/timetable_check.h"
+#include "ui/mainwindow/main_window.h"
+#include "ui/mainwindow/splash_window.h"
+#include "ui/widgets/qt_text.h"
+#include "ui/window_set.h"
+
+namespace zenkora {
+
+namespace {
+
+// The regional decimal separator as the engine writes it; one that is not a single plain
+// character falls back to the comma.
+char kasrAjratgichi() {
+    const QString point = QLocale::system().decimalPoint();
+    return point.size() == 1 && point.at(0).unicode() < 128 ? static_cast<char>(point.at(0).unicode()) : ',';
+}
+
+}  // namespace
+
+CheckReportWindow::CheckReportWindow(WindowSet& windows) : QDialog(windows.mainWindow), windows_(windows) {
+    setObjectName("Form25");
+    setWindowTitle(q(windows.school.tx().loadWizards.diqqat));
+    resize(520, 360);
+    Memo1 = new QPlainTextEdit(this);
+    Memo1->setObjectName("Memo1");
+    Memo1->setReadOnly(true);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Button1 = new QPushButton(q(windows.school.tx().loadWizards.ok), this);
+    Button1->setObjectName("Button1");
+    Button1->setFixedWidth(90);
+    connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
+    auto* column = new QVBoxLayout(this);
+    column->addWidget(Memo1, 1);
+    column->addWidget(Button1, 0, Qt::AlignHCenter);
+}
+
+void CheckReportWindow::tekshirish(const QString& sinfFiltri) {
+    const School& s = windows_.school;
+    Memo1->clear();
+    windows_.splashWindow->beeb();
+    int sinf = 0;
+    if (sinfFiltri != q(s.tx().shell.barchasi)) {
+        sinf = sinfNomidan(s, sinfFiltri.toStdString());
+        if (sinf == 0) return;
+    }
+    const TekshiruvMatni matn = tekshiruvMatni(s, sinf, yuklamaniTekshirish(s, sinf), kasrAjratgichi());
+    if (matn.mos) {
+        windows_.mainWindow->mymessagedlg(matn.xabar, DialogKind::information, mbOK, {s.tx().shell.tugmaOk});
+        return;
+    }
+    QStringList satrlar;
+    for (const std::string& satr : matn.satrlar) satrlar << q(satr);
+    Memo1->setPlainText(satrlar.join(QLatin1Char('\n')));
+    openOver(this);
+}
+
+void CheckReportWindow::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    Button1->setFocus();
+}
+
+void sinfJadvaliniTekshir(WindowSet& windows, int sinf) {
+    const School& s = windows.school;
+    if (!sinfi(s, sinf)) return;
+    windows.splashWindow->beeb();
+    const JadvalTekshiruvi natija = sinfJadvaliniTekshirish(s, sinf);
+    windows.mainWindow->mymessagedlg(natija.matn,
+                                     natija.holat == JadvalHolati::tartibli ? DialogKind::information
+                                                                            : DialogKind::warning,
+                                     mbOK, {s.tx().shell.tugmaOk});
+}
+
+}  // namespace zenkora

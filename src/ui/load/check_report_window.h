@@ -1,0 +1,35 @@
+#pragma once
+// The report of the check of the loads against the curriculum, and the check itself: a
+// match is told in a message, mismatches are listed here.
+#include <QDialog>
+
+class QPlainTextEdit;
+class QPushButton;
+
+namespace zenkora {
+
+class WindowSet;
+
+class CheckReportWindow : public QDialog {
+    Q_OBJECT
+public:
+    explicit CheckReportWindow(WindowSet& windows);
+
+    // Checks the whole school when `sinfFiltri` is the filter's " [Hammasi]", else the class
+    // of that name (nothing more when no class has it).
+    void tekshirish(const QString& sinfFiltri);
+
+    QPlainTextEdit* Memo1 = nullptr;
+    QPushButton* Button1 = nullptr;  // "Ok"
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    WindowSet& windows_;
+};
+
+// The check of the class timetable shown on the class page, told in one message.
+void sinfJadvaliniTekshir(WindowSet& windows, int sinf);
+
+}  // namespace zenkora

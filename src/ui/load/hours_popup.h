@@ -1,0 +1,35 @@
+#pragma once
+// The keypad of the state-standard editor: 21 hour buttons and "Chiqish", opened beside
+// the cell it sets; it waits for no one.
+#include <QDialog>
+#include <array>
+
+class QToolButton;
+
+namespace zenkora {
+
+class WindowSet;
+
+class HoursPopup : public QDialog {
+    Q_OBJECT
+public:
+    HoursPopup(WindowSet& windows, QWidget* owner);
+
+    // SpeedButton1..21: "-", "0,5" .. "15"; SpeedButton22: "Chiqish".
+    std::array<QToolButton*, 23> SpeedButton{};
+
+signals:
+    // A value button was pressed: the cell's new text (" 0,5" .. " 15", empty for "-").
+    void tanlandi(const QString& matn);
+    // The keypad closed, in any way.
+    void yopildi();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    WindowSet& windows_;
+};
+
+}  // namespace zenkora

@@ -1,0 +1,44 @@
+#include "ui/load/load_refresh_wiring.h"
+
+#include <memory>
+
+#include "engine/school/school.h"
+#include "ui/load/copy_wizard.h"
+#include "ui/load/curriculum_update_window.h"
+#include "ui/load/lesson_editor.h"
+#include "ui/load/load_page.h"
+#include "ui/load/room_picker.h"
+#include "ui/load/transfer_wizard.h"
+#include "ui/mainwindow/main_window.h"
+#include "ui/widgets/qt_text.h"
+#include "ui/window_set.h"
+
+namespace zenkora {
+
+void wireLoadRefresh(WindowSet& w) {
+    LoadPage* page = w.mainWindow->loadPage;
+    QObject::connect(w.lessonEditor, &LessonEditor::darslarOzgardi, page, &LoadPage::tuldirish);
+    QObject::connect(w.copyWizard, &CopyWizard::darslarOzgardi, page, &LoadPage::tuldirish);
+    QObject::connect(w.transferWizard, &TransferWizard::darslarOzgardi, page, &LoadPage::tuldirish);
+    // A curriculum change can be seen on the lesson list's hours too, not only in the grid.
+    QObject::connect(w.copyWizard, &CopyWizard::rejaOzgardi, page, &LoadPage::tuldirish);
+    QObject::connect(w.curriculumUpdate, &CurriculumUpdateWindow::rejaOzgardi, page, &LoadPage::tuldirish);
+
+    // The picker serves whichever window asked; the lesson editor checks its own request
+    // the same way, so a room picked for a transfer never lands in a hidden lesson.
+    auto kutilmoqda = std::make_shared<bool>(false);
+    TransferWizard* transfer = w.transferWizard;
+    RoomPicker* picker = w.roomPicker;
+    QObject::connect(transfer, &TransferWizard::xonaTanlashSorovi, picker, [transfer, picker, kutilmoqda] {
+        std::vector<std::string> tanlangan;
+        for (const QString& n : transfer->xonatanlov) tanlangan.push_back(s(n));
+        *kutilmoqda = true;
+        picker->ochish(tanlangan);
+    });
+    QObject::connect(picker, &RoomPicker::xonalarUzgardi, transfer, [transfer, kutilmoqda](const QStringList& nomlar) {
+        if (*kutilmoqda) transfer->xonalarTanlandi(nomlar);
+    });
+    QObject::connect(picker, &RoomPicker::yopildi, transfer, [kutilmoqda] { *kutilmoqda = false; });
+}
+
+}  // namespace zenkora

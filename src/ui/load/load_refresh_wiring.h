@@ -1,0 +1,11 @@
+#pragma once
+
+namespace zenkora {
+
+class WindowSet;
+
+// The windows that change lessons or the curriculum tell the loads page to show them
+// again, and the transfer wizard borrows the lesson editor's room picker.
+void wireLoadRefresh(WindowSet& w);
+
+}  // namespace zenkora

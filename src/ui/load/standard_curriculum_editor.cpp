@@ -1,0 +1,228 @@
+#include "ui/load/standard_curriculum_editor.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QStyledItemDelegate>
+#include <QTableWidget>
+#include <QToolButton>
+
+#include "engine/load/curriculum.h"
+#include "engine/load/hour_texts.h"
+#include "engine/load/name_lookup.h"
+#include "ui/load/hours_popup.h"
+#include "ui/load/wizard_frame.h"
+#include "ui/mainwindow/main_window.h"
+#include "ui/mainwindow/splash_window.h"
+#include "ui/platform/window_shape.h"
+#include "ui/widgets/artwork.h"
+#include "ui/widgets/qt_text.h"
+#include "ui/window_set.h"
+
+namespace zenkora {
+
+namespace {
+
+constexpr int ustunlar = 12;
+
+// Data cells in the tooltip colour, the number column sky blue, the name and total columns
+// and the grade-caption row grey-blue; the corner captions bold; text at the top left.
+class DtsKataklari : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        const int col = index.column(), row = index.row();
+        const int rows = index.model()->rowCount();
+        QColor fon = option.palette.color(QPalette::Base);
+        if (col >= 3 && row >= 2 && row < rows) fon = QApplication::palette().color(QPalette::ToolTipBase);
+        if (col == 0) fon = QColor(166, 202, 240);
+        if (col == 1 || col == 2 || row == 1) fon = QColor(216, 228, 248);
+        painter->fillRect(option.rect, fon);
+        QFont f = option.font;
+        f.setBold((col == 1 && row == 1) || (col == 2 && row == 1) || (col == 2 && row == 0) || (col == 0 && row == 1));
+        painter->setFont(f);
+        painter->setPen(option.palette.color(QPalette::Text));
+        painter->drawText(option.rect, Qt::AlignLeft | Qt::AlignTop, index.data().toString());
+    }
+};
+
+}  // namespace
+
+StandardCurriculumEditor::StandardCurriculumEditor(WindowSet& windows, QWidget* owner)
+    : QDialog(owner), windows_(windows) {
+    setObjectName("Form16");
+    const LoadWizardsTexts& t = windows.school.tx().loadWizards;
+    setWindowTitle(q(t.dtsOyna));
+    kokRamka(this, QSize(766, 560));
+
+    Image1 = new QLabel(this);
+    Image1->setObjectName("Image1");
+    Image1->setGeometry(8, 8, 30, 30);
+    Image1->setPixmap(productPicture().scaled(30, 30, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    moveWindowByPressing(Image1);
+    Panel3 = sarlavhaTasmasi(this, "Panel3", q(t.dtsTasma), 680);
+    Panel3->move(42, 8);
+    SpeedButton1 = yopishTugmasi(this, q(t.oynaniYopish));
+    connect(SpeedButton1, &QToolButton::clicked, this, &QDialog::reject);
+
+    GroupBox1 = new QGroupBox(q(t.dtsGuruh), this);
+    GroupBox1->setObjectName("GroupBox1");
+    GroupBox1->setGeometry(10, 46, 746, 462);
+    StringGrid1 = new QTableWidget(2, ustunlar, GroupBox1);
+    StringGrid1->setObjectName("StringGrid1");
+    StringGrid1->setGeometry(8, 22, 730, 432);
+    StringGrid1->horizontalHeader()->hide();
+    StringGrid1->verticalHeader()->hide();
+    StringGrid1->verticalHeader()->setMinimumSectionSize(18);
+    StringGrid1->verticalHeader()->setDefaultSectionSize(18);
+    StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    StringGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
+    StringGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    StringGrid1->setItemDelegate(new DtsKataklari(StringGrid1));
+    // Wide enough for the longer Russian captions (" Список предметов:", " 1-класс").
+    const int widths[ustunlar] = {24, 150, 52, 54, 54, 54, 54, 54, 54, 54, 54, 54};
+    for (int c = 0; c < ustunlar; ++c) StringGrid1->setColumnWidth(c, widths[c]);
+    connect(StringGrid1, &QTableWidget::cellClicked, this, &StandardCurriculumEditor::StringGrid1MouseUp);
+
+    Button2 = new QPushButton(q(t.saqlash), this);
+    Button2->setObjectName("Button2");
+    Button2->setGeometry(263, 520, 110, 26);
+    Button1 = new QPushButton(q(t.chiqish), this);
+    Button1->setObjectName("Button1");
+    Button1->setGeometry(393, 520, 110, 26);
+    connect(Button2, &QPushButton::clicked, this, [this] {
+        // The keypad's own close marks the grid changed, so it goes before the save.
+        if (keypad_) keypad_->hide();
+        dtsnisaqlash();
+        accept();
+    });
+    connect(Button1, &QPushButton::clicked, this, &QDialog::reject);
+
+    katak(2, 0, q(t.jami));
+    katak(1, 1, q(t.fanlar));
+    katak(0, 1, q(t.raqam));
+    for (int g = 1; g <= 9; ++g) katak(g + 2, 1, QStringLiteral(" %1").arg(g) + q(t.sinf));
+    dtsnitoldirish();
+}
+
+void StandardCurriculumEditor::setKeypad(HoursPopup* keypad) {
+    keypad_ = keypad;
+    if (!keypad_) return;
+    connect(keypad_, &HoursPopup::tanlandi, this, [this](const QString& matn) { katak(dtsustun, dtsqator, matn); });
+    connect(keypad_, &HoursPopup::yopildi, this, &StandardCurriculumEditor::keypadYopildi);
+}
+
+void StandardCurriculumEditor::katak(int column, int row, const QString& text) {
+    if (row < 0 || column < 0 || row >= StringGrid1->rowCount() || column >= StringGrid1->columnCount()) return;
+    QTableWidgetItem* item = StringGrid1->item(row, column);
+    if (!item) StringGrid1->setItem(row, column, item = new QTableWidgetItem);
+    item->setText(text);
+}
+
+int StandardCurriculumEditor::oxirgiQator() const {
+    return std::min(StringGrid1->rowCount() - 1, windows_.school.fansoni + 1);
+}
+
+int StandardCurriculumEditor::qatorFani(int row) const {
+    const QTableWidgetItem* item = StringGrid1->item(row, 1);
+    if (!item || !item->text().startsWith(QLatin1Char(' '))) return 0;
+    return fanNomidan(windows_.school, item->text().mid(1).toStdString());
+}
+
+void StandardCurriculumEditor::qatorlarniQur() {
+    // The page switch writes the rows in the subject list's order; until it has run (no
+    // loads page shown since the subjects changed) the table order stands in.
+    const School& s = windows_.school;
+    if (StringGrid1->rowCount() == s.fansoni + 2) return;
+    StringGrid1->setRowCount(s.fansoni + 2);
+    for (int r = 2; r <= s.fansoni + 1; ++r) {
+        katak(0, r, QStringLiteral("  %1").arg(r - 1));
+        katak(1, r, QStringLiteral(" ") + q(s.fanbaza[static_cast<std::size_t>(r - 1)].nomi));
+    }
+}
+
+void StandardCurriculumEditor::dtsnitoldirish() {
+    const School& s = windows_.school;
+    for (int r = 2; r <= oxirgiQator(); ++r) {
+        const int fan = qatorFani(r);
+        for (int g = 1; g <= 9; ++g)
+            katak(g + 2, r, fan ? q(soatMatni(s.fanbaza[static_cast<std::size_t>(fan)].dts[static_cast<std::size_t>(g)]))
+                                : QString());
+    }
+}
+
+void StandardCurriculumEditor::dtsjami() {
+    auto qiymat = [this](int c, int r) {
+        const QTableWidgetItem* item = StringGrid1->item(r, c);
+        return item ? matnQiymati(item->text().toStdString()) : 0;
+    };
+    long long hammasi = 0;
+    for (int c = 3; c < ustunlar; ++c) {
+        long long t = 0;
+        for (int r = 2; r <= oxirgiQator(); ++r) t += qiymat(c, r);
+        katak(c, 0, q(dtsJamiMatni(t, 3)));
+        hammasi += t;
+    }
+    for (int r = 2; r <= oxirgiQator(); ++r) {
+        long long t = 0;
+        for (int c = 3; c < ustunlar; ++c) t += qiymat(c, r);
+        katak(2, r, q(dtsJamiMatni(t, 3)));
+    }
+    katak(2, 1, q(dtsJamiMatni(hammasi, 1)));
+}
+
+void StandardCurriculumEditor::dtsnisaqlash() {
+    School& s = windows_.school;
+    for (int r = 2; r <= oxirgiQator(); ++r) {
+        const int fan = qatorFani(r);
+        if (fan == 0) continue;
+        for (int g = 1; g <= 9; ++g) {
+            const QTableWidgetItem* item = StringGrid1->item(r, g + 2);
+            dtsniSaqlash(s, fan, g, item ? item->text().toStdString() : std::string());
+        }
+    }
+    dtsuzgardi = 0;
+}
+
+void StandardCurriculumEditor::StringGrid1MouseUp(int row, int column) {
+    dtsustun = column;
+    dtsqator = row;
+    if (!keypad_) return;
+    const QRect cell = StringGrid1->visualRect(StringGrid1->model()->index(row, column));
+    keypad_->move(StringGrid1->viewport()->mapToGlobal(cell.topLeft()) + QPoint(35, 0));
+    if (column >= 3 && row >= 2) {
+        keypad_->show();
+        keypad_->raise();
+    }
+}
+
+void StandardCurriculumEditor::keypadYopildi() {
+    dtsjami();
+    dtsuzgardi = 1;
+}
+
+void StandardCurriculumEditor::done(int result) {
+    if (keypad_ && keypad_->isVisible()) keypad_->hide();
+    if (dtsuzgardi) {
+        const ShellTexts& sh = windows_.school.tx().shell;
+        if (windows_.mainWindow->mymessagedlg(windows_.school.tx().loadWizards.saqlansinmi, DialogKind::confirmation,
+                                              mbYes | mbNo, {sh.tugmaHa, sh.tugmaYuq}) == mrYes)
+            dtsnisaqlash();
+    }
+    QDialog::done(result);
+    windows_.splashWindow->mciqish();
+}
+
+void StandardCurriculumEditor::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    windows_.splashWindow->moynachiq();
+    qatorlarniQur();
+    dtsnitoldirish();
+    dtsjami();
+    Button2->setFocus();
+}
+
+}  // namespace zenkora
