@@ -38,6 +38,7 @@ ShellTexts shellTextsRu() {
     t.sahifalar = {"    Списки     ", "    Нагрузка    ", "   Расписание    ", "  Замены  "};
     t.ruyxatVaraqlari = {"   Классы   ", "   Предметы   ", "   Кабинеты   ", "   Учителя   ", "   Ученики   "};
     t.yuklamaVaraqlari = {" Учебный план ", "     Уроки     ", " Тарификация"};
+    t.yuklamaVaraqlariYuqori = t.yuklamaVaraqlari;
     t.jadvalSahifalari = {"  Классы  ", "  Учителя  ", "  Кабинеты  ", "  Школа  "};
     t.hammasi = "Всего: ";
     t.ta = "";

@@ -31,6 +31,7 @@ struct ShellTexts {
     std::array<std::string, 4> sahifalar;          // the four main pages
     std::array<std::string, 5> ruyxatVaraqlari;    // lists page tabs
     std::array<std::string, 3> yuklamaVaraqlari;   // loads page tabs
+    std::array<std::string, 3> yuklamaVaraqlariYuqori;  // the same at the top of the page
     std::array<std::string, 4> jadvalSahifalari;   // timetable sub-pages
     std::string hammasi;  // "Hammasi: " before the row count
     std::string ta;       // " ta" after it

@@ -37,6 +37,7 @@ ShellTexts shellTextsUz() {
     t.sahifalar = {"    Ro'yxatlar     ", "    Yuklamalar    ", "   Dars jadvali    ", " Almashtirishlar "};
     t.ruyxatVaraqlari = {"   Sinflar   ", "     Fanlar     ", "    Xonalar    ", "    Ustozlar   ", " O'quvchilar "};
     t.yuklamaVaraqlari = {" O'quv reja ", "     Darslar    ", " Tarifikatsiya"};
+    t.yuklamaVaraqlariYuqori = {"O'quv reja ", "     Darslar     ", "Tarifikatsiya"};
     t.jadvalSahifalari = {"  Sinflar  ", "  Ustozlar  ", "  Xonalar  ", "  Maktab  "};
     t.hammasi = "Hammasi: ";
     t.ta = " ta";

@@ -4,7 +4,9 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTabBar>
 #include <QTableWidget>
+#include <QTreeWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
@@ -12,6 +14,8 @@
 #include "window_checks.h"
 #include "engine/school/school.h"
 #include "ui/lists/class_editor.h"
+#include "ui/lists/lists_page.h"
+#include "ui/load/load_page.h"
 #include "ui/lists/teacher_editor.h"
 #include "ui/settings/colours_window.h"
 #include "ui/settings/list_appearance.h"
@@ -273,6 +277,45 @@ private slots:
         QCOMPARE(w.mainWindow->tugmaUslubi, 3);
         QVERIFY(w.classEditor->findChild<QSpinBox*>("SpinEdit4")->isEnabled());
         QVERIFY(QFile::exists(dir.filePath("Parametrlar.ini")));
+    }
+
+    // With the indicator on top, the top strips replace the tab sets and stay at their tab.
+    void topIndicatorSwitchesTheListsAndTheLoadViews() {
+        QTemporaryDir dir;
+        School school;
+        WindowSet w(school);
+        w.coloursWindow->parametrlar()->yul = dir.filePath("Parametrlar.ini");
+        w.mainWindow->Sozlash2Click();
+        w.settingsWindow->findChild<QRadioButton*>("RadioButton1")->setChecked(true);
+        w.settingsWindow->Button2Click();
+        QVERIFY(backTo(w.mainWindow));
+        ListsPage* lists = w.mainWindow->listsPage;
+        LoadPage* load = w.mainWindow->loadPage;
+        for (QWidget* bottom : {static_cast<QWidget*>(lists->TabSet1), static_cast<QWidget*>(load->TabSet2)})
+            QVERIFY(bottom->isHidden());
+        QVERIFY(!lists->Tabcontrol1->isHidden());
+        QVERIFY(!load->TabControl2->isHidden());
+
+        lists->Tabcontrol1->setCurrentIndex(ListsPage::xonalar);
+        QCOMPARE(lists->TabSet1->currentIndex(), int(ListsPage::xonalar));
+        QCOMPARE(lists->currentList(), lists->xonalist);
+        QVERIFY(!lists->xonalist->isHidden());
+        lists->TabSet1->setCurrentIndex(ListsPage::uquvchilar);
+        QCOMPARE(lists->Tabcontrol1->currentIndex(), int(ListsPage::uquvchilar));
+
+        load->TabControl2->setCurrentIndex(LoadPage::tarifikatsiya);
+        QCOMPARE(load->TabSet2->currentIndex(), int(LoadPage::tarifikatsiya));
+        QVERIFY(!load->Tarifikatsiya->isHidden());
+        QVERIFY(load->syuk->isHidden());
+
+        // And back to the bottom.
+        w.mainWindow->Sozlash2Click();
+        w.settingsWindow->findChild<QRadioButton*>("RadioButton2")->setChecked(true);
+        w.settingsWindow->Button2Click();
+        QVERIFY(backTo(w.mainWindow));
+        QVERIFY(lists->Tabcontrol1->isHidden());
+        QVERIFY(!lists->TabSet1->isHidden());
+        QVERIFY(load->TabControl2->isHidden());
     }
 };
 

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "ui/widgets/frame_controls.h"
+#include "ui/widgets/page_indicator.h"
 #include "ui/widgets/qt_text.h"
 
 namespace zenkora {
@@ -74,7 +75,11 @@ ListsPage::ListsPage(const Texts& tx, QWidget* parent) : QWidget(parent) {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
+    QStringList yuqori;
+    for (const std::string& caption : t.ruyxatVaraqlari) yuqori << q(caption);
+    Tabcontrol1 = topIndicator(this, QStringLiteral("Tabcontrol1"), yuqori, TabSet1);
     column->addWidget(Panel4);
+    column->addWidget(Tabcontrol1);
     column->addLayout(stack_, 1);
     column->addWidget(TabSet1);
     showTab(0);

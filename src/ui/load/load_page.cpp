@@ -27,6 +27,7 @@
 #include "ui/load/view_painting.h"
 #include "ui/platform/platform.h"
 #include "ui/widgets/frame_controls.h"
+#include "ui/widgets/page_indicator.h"
 #include "ui/widgets/qt_text.h"
 
 namespace zenkora {
@@ -213,7 +214,11 @@ LoadPage::LoadPage(const Texts& tx, QWidget* parent) : QWidget(parent), tx_(tx) 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
+    QStringList yuqori;
+    for (const std::string& caption : t.yuklamaVaraqlariYuqori) yuqori << q(caption);
+    TabControl2 = topIndicator(this, QStringLiteral("TabControl2"), yuqori, TabSet2);
     column->addWidget(Panel5);
+    column->addWidget(TabControl2);
     column->addLayout(stack_, 1);
     column->addWidget(TabSet2);
 
