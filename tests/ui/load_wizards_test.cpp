@@ -517,6 +517,9 @@ private slots:
         s.sinfbaza[3].nomi = "0-V";  // no grade: keeps its curriculum
         Oyna o(std::move(s));
         o.load().SpeedButton13->click();
+        QVERIFY(waitsOver(&o.p.mainWindow, o.w().curriculumUpdate));
+        // Only the update: the lesson list's command (which would add "Vakant" first) stays out.
+        QCOMPARE(o.s().vakantindeks, 0);
         QTest::mouseClick(o.w().curriculumUpdate->Button2, Qt::LeftButton);
         QVERIFY(o.s().uzgardi);
         QCOMPARE(o.s().fanbaza[1].uquvreja[2], uint8_t(0));
@@ -524,10 +527,18 @@ private slots:
         QCOMPARE(o.s().fanbaza[1].uquvreja[1], uint8_t(0));
         QCOMPARE(o.s().fanbaza[2].uquvreja[3], uint8_t(2));
         QVERIFY(backTo(&o.p.mainWindow));
-        // On the lesson list the create button is not the update's.
+        // On the lesson list the create button makes lessons from the curriculum, which
+        // asks first because the class shown (0-V, the alphabetically first) has lessons; it
+        // does not open the update. Declined, no lesson is made.
         o.load().TabSet2->setCurrentIndex(LoadPage::darslar);
+        QCOMPARE(o.load().Comsinf->currentText(), QString("0-V"));
+        const int soni = o.s().darssoni;
+        Javoblar j({o.sh().tugmaYuq});
         o.load().SpeedButton13->click();
+        QCOMPARE(j.matnlar, QStringList{q("0-V" + o.s().tx().loadPage.rejadanSinfSavol)});
         QVERIFY(!o.w().curriculumUpdate->isVisible());
+        QCOMPARE(o.s().darssoni, soni);
+        QVERIFY(backTo(&o.p.mainWindow));
     }
 
     void russianEditionCaptions() {
