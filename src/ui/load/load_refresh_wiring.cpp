@@ -38,6 +38,11 @@ void wireLoadRefresh(WindowSet& w) {
     QObject::connect(picker, &RoomPicker::xonalarUzgardi, transfer, [transfer, kutilmoqda](const QStringList& nomlar) {
         if (*kutilmoqda) transfer->xonalarTanlandi(nomlar);
     });
+    // The field follows the picker's own text: a name, the no-room text, or the names on
+    // "Ok"; a cancelled picker leaves it as it was.
+    QObject::connect(picker, &RoomPicker::matnTanlandi, transfer, [transfer, kutilmoqda](const QString& matn) {
+        if (*kutilmoqda) transfer->xonaMatni(matn);
+    });
     QObject::connect(picker, &RoomPicker::yopildi, transfer, [kutilmoqda] { *kutilmoqda = false; });
 }
 
