@@ -11,6 +11,7 @@
 #include <QTableWidget>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <QWindow>
 
 #include "document_fixture.h"
 #include "engine/grid/cells.h"
@@ -385,6 +386,8 @@ private slots:
         QTest::mouseClick(wiz->CheckBox1, Qt::LeftButton);
         QTest::mouseClick(wiz->Edit1, Qt::LeftButton);
         QVERIFY(waitsOver(wiz, picker));
+        // In front of the wizard it serves, not of the hidden lesson editor that owns it.
+        QCOMPARE(picker->windowHandle()->transientParent(), wiz->windowHandle());
         QCOMPARE(picker->tanlov(), std::vector<std::string>{"33"});  // Tursunov's own room
         auto cell = [picker](int n, Qt::KeyboardModifiers mods) {
             QTableWidget* g = picker->StringGrid1;
@@ -407,6 +410,15 @@ private slots:
         for (int k = 0; k < rooms.size(); ++k) QCOMPARE(int(g.xona[static_cast<std::size_t>(k + 1)]), rooms[k]);
         YASHIL(o.s());
         QVERIFY(backTo(&o.p.mainWindow));
+        // Lent once, the picker still opens in front of the lesson editor for its rooms.
+        o.load().SpeedButton4->click();
+        QVERIFY(waitsOver(&o.p.mainWindow, editor));
+        QTest::mouseClick(editor->findChild<QToolButton*>("SpeedButton2"), Qt::LeftButton);
+        QVERIFY(waitsOver(editor, picker));
+        QCOMPARE(picker->windowHandle()->transientParent(), editor->windowHandle());
+        cell(1, {});
+        QCOMPARE(editorField->text(), QString("31"));
+        QCOMPARE(wiz->Edit1->text(), field);
     }
 
     void transferRefusals() {

@@ -33,7 +33,7 @@ void wireLoadRefresh(WindowSet& w) {
         std::vector<std::string> tanlangan;
         for (const QString& n : transfer->xonatanlov) tanlangan.push_back(s(n));
         *kutilmoqda = true;
-        picker->ochish(tanlangan);
+        picker->ochish(tanlangan, transfer);
     });
     QObject::connect(picker, &RoomPicker::xonalarUzgardi, transfer, [transfer, kutilmoqda](const QStringList& nomlar) {
         if (*kutilmoqda) transfer->xonalarTanlandi(nomlar);
