@@ -4,10 +4,10 @@
 #include <QHideEvent>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
-#include <QWindow>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include "engine/load/name_lookup.h"
 #include "engine/school/school.h"
