@@ -5,11 +5,13 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <QWindow>
 
 #include "document_fixture.h"
 #include "engine/grid/cells.h"
@@ -21,7 +23,9 @@
 #include "ui/load/copy_wizard.h"
 #include "ui/load/curriculum_update_window.h"
 #include "ui/load/hours_popup.h"
+#include "ui/load/lesson_editor.h"
 #include "ui/load/load_page.h"
+#include "ui/load/room_picker.h"
 #include "ui/load/standard_curriculum_editor.h"
 #include "ui/load/transfer_wizard.h"
 #include "ui/mainwindow/lists_filling.h"
@@ -346,27 +350,75 @@ private slots:
         YASHIL(o.s());
     }
 
-    void transferTakesTheRoomPickersChoice() {
+    // The room field borrows the lesson editor's room picker: what is picked there is the
+    // wizard's room choice and text, as the picker's rules say, and the hidden lesson editor
+    // keeps its own rooms.
+    void transferRoomFieldOpensTheRoomPicker_data() {
+        QTest::addColumn<QList<int>>("ctrlCells");  // picker cells (row * 5 + column) clicked with Ctrl
+        QTest::addColumn<int>("plainCell");         // then a plain click there, or -1
+        QTest::addColumn<bool>("ok");               // else "Ok" (true) or "Chiqish"
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QList<int>>("rooms");  // the transferred group's rooms
+        // 33 was chosen: the first Ctrl click drops it, the last one adds it after 31.
+        QTest::newRow("Ctrl clicks, Ok") << QList<int>{2, 1, 2} << -1 << true << "31, 33" << QList<int>{1, 2};
+        QTest::newRow("plain click on a room") << QList<int>{} << 1 << false << "31" << QList<int>{1};
+        QTest::newRow("plain click on none") << QList<int>{} << 0 << false << "Qo'lda topshiriladi" << QList<int>{};
+        // "Chiqish" keeps the field's text, but the Ctrl clicks changed the choice.
+        QTest::newRow("Ctrl, then Chiqish") << QList<int>{1} << -1 << false << "33" << QList<int>{2, 1};
+    }
+    void transferRoomFieldOpensTheRoomPicker() {
+        QFETCH(QList<int>, ctrlCells);
+        QFETCH(int, plainCell);
+        QFETCH(bool, ok);
+        QFETCH(QString, field);
+        QFETCH(QList<int>, rooms);
         Oyna o(maktab(), LoadPage::darslar);
+        LessonEditor* editor = o.w().lessonEditor;
+        auto* editorField = editor->findChild<QLineEdit*>("Edit2");
+        editorField->setText("101");
         o.qator(2, 1, true);
         o.load().SpeedButton44->click();
         TransferWizard* wiz = o.w().transferWizard;
+        RoomPicker* picker = o.w().roomPicker;
         wiz->ComboBox1->setCurrentText("Tursunov");
-        QSignalSpy asked(wiz, &TransferWizard::xonaTanlashSorovi);
         QTest::mouseClick(wiz->Edit1, Qt::LeftButton);
-        QCOMPARE(asked.count(), 0);  // kept rooms: the field is off
+        QVERIFY(!picker->isVisible());  // kept rooms: the field is off
         QTest::mouseClick(wiz->CheckBox1, Qt::LeftButton);
         QTest::mouseClick(wiz->Edit1, Qt::LeftButton);
-        QCOMPARE(asked.count(), 1);
-        wiz->xonalarTanlandi({"33", "31"});
-        QCOMPARE(wiz->Edit1->text(), QString("33, 31"));
+        QVERIFY(waitsOver(wiz, picker));
+        // In front of the wizard it serves, not of the hidden lesson editor that owns it.
+        QCOMPARE(picker->windowHandle()->transientParent(), wiz->windowHandle());
+        QCOMPARE(picker->tanlov(), std::vector<std::string>{"33"});  // Tursunov's own room
+        auto cell = [picker](int n, Qt::KeyboardModifiers mods) {
+            QTableWidget* g = picker->StringGrid1;
+            QTest::mouseClick(g->viewport(), Qt::LeftButton, mods,
+                              g->visualRect(g->model()->index(n / RoomPicker::ustunlar, n % RoomPicker::ustunlar)).center());
+        };
+        for (int n : ctrlCells) cell(n, Qt::ControlModifier);
+        if (plainCell >= 0) cell(plainCell, {});
+        else QTest::mouseClick(picker->findChild<QPushButton*>("Button" + QString::number(ok ? 1 : 2)), Qt::LeftButton);
+        QVERIFY(!picker->isVisible());
+        QVERIFY(waitsOver(&o.p.mainWindow, wiz));
+        QCOMPARE(wiz->Edit1->text(), field);
+        // Nothing reached the hidden lesson editor.
+        QVERIFY(!editor->isVisible());
+        QCOMPARE(editorField->text(), QString("101"));
         QTest::mouseClick(wiz->Button1, Qt::LeftButton);
         const guruhtype& g = o.s().darsbaza[2].guruhlar[1];
         QCOMPARE(g.ustoz, uint8_t(3));
-        QCOMPARE(g.biriktirilgan, uint8_t(2));
-        QCOMPARE(g.xona[1], uint8_t(2));
-        QCOMPARE(g.xona[2], uint8_t(1));
+        QCOMPARE(int(g.biriktirilgan), int(rooms.size()));
+        for (int k = 0; k < rooms.size(); ++k) QCOMPARE(int(g.xona[static_cast<std::size_t>(k + 1)]), rooms[k]);
         YASHIL(o.s());
+        QVERIFY(backTo(&o.p.mainWindow));
+        // Lent once, the picker still opens in front of the lesson editor for its rooms.
+        o.load().SpeedButton4->click();
+        QVERIFY(waitsOver(&o.p.mainWindow, editor));
+        QTest::mouseClick(editor->findChild<QToolButton*>("SpeedButton2"), Qt::LeftButton);
+        QVERIFY(waitsOver(editor, picker));
+        QCOMPARE(picker->windowHandle()->transientParent(), editor->windowHandle());
+        cell(1, {});
+        QCOMPARE(editorField->text(), QString("31"));
+        QCOMPARE(wiz->Edit1->text(), field);
     }
 
     void transferRefusals() {
@@ -517,6 +569,9 @@ private slots:
         s.sinfbaza[3].nomi = "0-V";  // no grade: keeps its curriculum
         Oyna o(std::move(s));
         o.load().SpeedButton13->click();
+        QVERIFY(waitsOver(&o.p.mainWindow, o.w().curriculumUpdate));
+        // Only the update: the lesson list's command (which would add "Vakant" first) stays out.
+        QCOMPARE(o.s().vakantindeks, 0);
         QTest::mouseClick(o.w().curriculumUpdate->Button2, Qt::LeftButton);
         QVERIFY(o.s().uzgardi);
         QCOMPARE(o.s().fanbaza[1].uquvreja[2], uint8_t(0));
@@ -524,10 +579,18 @@ private slots:
         QCOMPARE(o.s().fanbaza[1].uquvreja[1], uint8_t(0));
         QCOMPARE(o.s().fanbaza[2].uquvreja[3], uint8_t(2));
         QVERIFY(backTo(&o.p.mainWindow));
-        // On the lesson list the create button is not the update's.
+        // On the lesson list the create button makes lessons from the curriculum, which
+        // asks first because the class shown (0-V, the alphabetically first) has lessons; it
+        // does not open the update. Declined, no lesson is made.
         o.load().TabSet2->setCurrentIndex(LoadPage::darslar);
+        QCOMPARE(o.load().Comsinf->currentText(), QString("0-V"));
+        const int soni = o.s().darssoni;
+        Javoblar j({o.sh().tugmaYuq});
         o.load().SpeedButton13->click();
+        QCOMPARE(j.matnlar, QStringList{q("0-V" + o.s().tx().loadPage.rejadanSinfSavol)});
         QVERIFY(!o.w().curriculumUpdate->isVisible());
+        QCOMPARE(o.s().darssoni, soni);
+        QVERIFY(backTo(&o.p.mainWindow));
     }
 
     void russianEditionCaptions() {

@@ -33,10 +33,15 @@ void wireLoadRefresh(WindowSet& w) {
         std::vector<std::string> tanlangan;
         for (const QString& n : transfer->xonatanlov) tanlangan.push_back(s(n));
         *kutilmoqda = true;
-        picker->ochish(tanlangan);
+        picker->ochish(tanlangan, transfer);
     });
     QObject::connect(picker, &RoomPicker::xonalarUzgardi, transfer, [transfer, kutilmoqda](const QStringList& nomlar) {
         if (*kutilmoqda) transfer->xonalarTanlandi(nomlar);
+    });
+    // The field follows the picker's own text: a name, the no-room text, or the names on
+    // "Ok"; a cancelled picker leaves it as it was.
+    QObject::connect(picker, &RoomPicker::matnTanlandi, transfer, [transfer, kutilmoqda](const QString& matn) {
+        if (*kutilmoqda) transfer->xonaMatni(matn);
     });
     QObject::connect(picker, &RoomPicker::yopildi, transfer, [kutilmoqda] { *kutilmoqda = false; });
 }

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include "engine/load/name_lookup.h"
 #include "engine/school/school.h"
@@ -65,13 +66,22 @@ RoomPicker::RoomPicker(School& school, Platform& platform, QWidget* owner)
     connect(Button2, &QPushButton::clicked, this, &RoomPicker::Button2Click);
 }
 
-void RoomPicker::ochish(const std::vector<std::string>& tanlangan) {
+void RoomPicker::ochish(const std::vector<std::string>& tanlangan, QWidget* xizmat) {
     tanlov_.nomlar = tanlangan;
     katakniYoz(StringGrid1, 0, 0, q(school_.tx().words.chiziq));
-    // Sized before it is shown, so that it opens centred over its owner.
+    // Sized before it is shown, so that it opens centred over the window it serves.
     ulchash();
     buyash();
     adjustSize();
+    // The window it serves is the one it waits over and stays in front of; a hidden owner
+    // would leave that window to sink behind the main window, still waiting.
+    QWidget* ustida = (xizmat ? xizmat : parentWidget());
+    if (ustida && ustida->isVisible()) {
+        createWinId();
+        ustida = ustida->window();
+        windowHandle()->setTransientParent(ustida->windowHandle());
+        move(ustida->frameGeometry().center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
+    }
     openOver(this);
 }
 

@@ -26,8 +26,9 @@ public:
 
     RoomPicker(School& school, Platform& platform, QWidget* owner);
 
-    // Opens over its owner with the rooms already chosen.
-    void ochish(const std::vector<std::string>& tanlangan);
+    // Opens with the rooms already chosen over the window it serves: its owner, or the
+    // window named (the transfer wizard borrows it while its owner is hidden).
+    void ochish(const std::vector<std::string>& tanlangan, QWidget* xizmat = nullptr);
     const std::vector<std::string>& tanlov() const { return tanlov_.nomlar; }
 
     QTableWidget* StringGrid1 = nullptr;

@@ -88,10 +88,9 @@ void TransferWizard::ComboBox1Change() {
 
 void TransferWizard::CheckBox1Click() { Edit1->setEnabled(!CheckBox1->isChecked()); }
 
-void TransferWizard::xonalarTanlandi(const QStringList& nomlar) {
-    xonatanlov = nomlar;
-    Edit1->setText(nomlar.join(QStringLiteral(", ")));
-}
+void TransferWizard::xonalarTanlandi(const QStringList& nomlar) { xonatanlov = nomlar; }
+
+void TransferWizard::xonaMatni(const QString& matn) { Edit1->setText(matn); }
 
 bool TransferWizard::eventFilter(QObject* watched, QEvent* event) {
     if (watched == Edit1 && event->type() == QEvent::MouseButtonRelease && Edit1->isEnabled()) emit xonaTanlashSorovi();

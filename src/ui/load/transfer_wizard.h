@@ -45,8 +45,10 @@ public:
     void Button1Click();
 
 public slots:
-    // The room picker's answer while it serves this wizard.
+    // The room picker's answers while it serves this wizard: the room choice after every
+    // click, and the room field's text when the picker chooses (not when it is cancelled).
     void xonalarTanlandi(const QStringList& nomlar);
+    void xonaMatni(const QString& matn);
 
 signals:
     // Lessons changed teacher (and maybe rooms).
