@@ -59,7 +59,7 @@ SettingsTexts settingsTextsRu() {
     t.tekshirish = "Проверить";
     t.chopEtish = "Печать";
     t.yaratish = "Создать";
-    t.utkazish = "Перенести";
+    t.utkazish = "Передовать";
     t.vakant = "Вакант";
     t.navbatQushimchasi = "-смена";
 
