@@ -108,6 +108,19 @@ struct Maktab : Dastur {
         }
         page().SpeedButton3->click();
     }
+    // The same, choosing the rows by their names: leaving a tab sorts its list by name, so
+    // after a tab switch the positions no longer follow the table.
+    void uzgartirish(int tab, const QStringList& nomlar) {
+        page().TabSet1->setCurrentIndex(tab);
+        QTreeWidget* list = page().list(tab);
+        list->clearSelection();
+        for (const QString& nom : nomlar) {
+            const QList<QTreeWidgetItem*> topildi = list->findItems(nom, Qt::MatchExactly, 1);
+            QVERIFY2(topildi.size() == 1, qPrintable(nom));
+            list->setCurrentItem(topildi.first(), 0, QItemSelectionModel::Select);
+        }
+        page().SpeedButton3->click();
+    }
     bool joyida() const { return school.sinfbaza[1].jadval[6][2].toqdars[1] == 1 && school.sinfbaza[1].jadval[6][2].juftdars[1] == 1; }
 };
 
@@ -234,7 +247,7 @@ private slots:
         QVERIFY(e->Edit1->text().isEmpty());
         {
             // A class edit asked next shows the class heading, not the teacher's sentence.
-            d.uzgartirish(ListsPage::sinflar, {0});
+            d.uzgartirish(ListsPage::sinflar, QStringList{"7-B"});
             ClassEditor* c = d.windows.classEditor;
             QVERIFY(waitsOver(&d.mainWindow, c));
             c->ishVaqti->toqJuft->setChecked(true);
@@ -249,8 +262,7 @@ private slots:
             QVERIFY(d.joyida());
         }
 
-        d.page().TabSet1->setCurrentIndex(ListsPage::ustozlar);
-        d.uzgartirish(ListsPage::ustozlar, {0});
+        d.uzgartirish(ListsPage::ustozlar, QStringList{"Karimov A.B."});
         QVERIFY(waitsOver(&d.mainWindow, e));
         e->CheckBox[6]->setChecked(true);
         Tasdiq t(true);
