@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -19,6 +20,7 @@
 #include "ui/lists/class_editor.h"
 #include "ui/lists/class_editor_grid.h"
 #include "ui/lists/class_name_picker.h"
+#include "ui/lists/list_entry_dialog.h"
 #include "ui/lists/lists_page.h"
 #include "ui/lists/teacher_editor.h"
 #include "ui/lists/working_time_tools.h"
@@ -187,6 +189,62 @@ private slots:
         QVERIFY(e->Edit3->text().isEmpty());
         QCOMPARE(e->Edit9->text(), QString("+998"));
         QCOMPARE(e->PageControl1->currentIndex(), 0);
+    }
+
+    void teacherNamesComeFromTheListEntryDialog() {
+        Maktab d;
+        const Texts& tx = d.school.tx();
+        d.page().TabSet1->setCurrentIndex(ListsPage::ustozlar);
+        d.page().SpeedButton1->click();
+        TeacherEditor* e = d.windows.teacherEditor;
+        ListEntryDialog* dialog = d.windows.listEntryDialog;
+        auto* memo = dialog->findChild<QPlainTextEdit*>("Memo1");
+        QVERIFY(waitsOver(&d.mainWindow, e));
+        QTest::keyClicks(e->Edit1, "Yangi U.A.");
+        e->SpeedButton5->click();
+        QVERIFY(waitsOver(e, dialog));
+        QCOMPARE(dialog->windowTitle(), QString("Ustozlar"));
+        QCOMPARE(dialog->findChild<QGroupBox*>("GroupBox1")->title(), QString("Ustozlar familiyalari"));
+        for (const char* nom : {"Nazarov B.", "karimov a.b.", "Sobirova M."}) {
+            QTest::keyClicks(memo, nom);
+            QTest::keyClick(memo, Qt::Key_Return);
+        }
+        dialog->findChild<QPushButton*>("Button1")->click();
+        QTRY_VERIFY(waitsOver(&d.mainWindow, e));
+        QCOMPARE(e->Edit1->text(), QString("Yangi U.A., Nazarov B., karimov a.b., Sobirova M."));
+        {
+            Javoblar j({tx.shell.tugmaOk, tx.shell.tugmaYuq});
+            e->Button1->click();
+            QTRY_VERIFY(backTo(&d.mainWindow));
+            QCOMPARE(j.matnlar, (QStringList{"\"karimov a.b.\" bu ustoz takroran kiritilmoqda. Iltimos tekshiring.",
+                                             q(tx.lists.yanaKiritasizmi)}));
+        }
+        QCOMPARE(d.school.ustozsoni, 6);
+        QCOMPARE(ustun(d.page().ustozlist, 1).mid(3), (QStringList{"Yangi U.A.", "Nazarov B.", "Sobirova M."}));
+        QCOMPARE(d.school.ustozbaza[6].familiya, std::string("Sobirova M."));
+        QCOMPARE(memo->toPlainText(), QString());  // emptied once the names are added
+
+        // Names brought over and then left with "Chiqish" do not wait for the next opening.
+        d.page().SpeedButton1->click();
+        QVERIFY(waitsOver(&d.mainWindow, e));
+        e->SpeedButton5->click();
+        QVERIFY(waitsOver(e, dialog));
+        QTest::keyClicks(memo, "Qodirov");
+        dialog->findChild<QPushButton*>("Button1")->click();
+        QTRY_VERIFY(waitsOver(&d.mainWindow, e));
+        QCOMPARE(e->Edit1->text(), QString("Qodirov"));
+        e->Button2->click();
+        QTRY_VERIFY(backTo(&d.mainWindow));
+        QCOMPARE(memo->toPlainText(), QString());
+        QCOMPARE(d.school.ustozsoni, 6);
+
+        // While one teacher is changed the list button opens nothing.
+        d.uzgartirish(ListsPage::ustozlar, QStringList{"Karimov A.B."});
+        QVERIFY(waitsOver(&d.mainWindow, e));
+        e->SpeedButton5->click();
+        QVERIFY(!dialog->isVisible());
+        QVERIFY(waitsOver(&d.mainWindow, e));
+        e->Button2->click();
     }
 
     void teacherChangeLoadsAndStoresTheRecord() {

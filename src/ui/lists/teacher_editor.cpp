@@ -401,6 +401,7 @@ bool TeacherEditor::qushishQadami() {
         }
     }
     Edit1->clear();
+    emit ruyxatniBushat();
     for (QTableWidget* g : {StringGrid1, StringGrid2})
         for (int kun = 1; kun <= ishKunlari; ++kun)
             for (int soat = 1; soat <= soatlar; ++soat) katakniYozish(g, kun, soat, QStringLiteral(" "));
@@ -486,6 +487,8 @@ void TeacherEditor::showEvent(QShowEvent* event) {
 
 void TeacherEditor::done(int result) {
     QDialog::done(result);
+    // However the window closes, names waiting in the list entry dialog are not for the next opening.
+    emit ruyxatniBushat();
     shaxsiyniTozalash();
     PageControl1->setCurrentIndex(0);
     emit yopildi();
