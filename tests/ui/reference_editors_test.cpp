@@ -612,6 +612,16 @@ private slots:
         QCOMPARE(t.ruyxat, QString::fromUtf8("Следующие уроки убраны из расписание уроков:\n\nСуббота, 2 час: 7-B -класс, Fizika, 101"));
         QCOMPARE(j.matnlar, QStringList{QString::fromUtf8("Изменения в Karimov A.B. учителье отменены")});
         QVERIFY(d.joyida());
+        // The blank-name warning has its own Cyrillic button in this edition.
+        d.page().SpeedButton1->click();
+        QVERIFY(waitsOver(&d.mainWindow, e));
+        {
+            Javoblar b({"     &ОК     "});
+            e->Button1->click();
+            QTRY_COMPARE(b.matnlar, QStringList{QString::fromUtf8("Не могу сохранить данные: ФИО учителя не задан.")});
+        }
+        QVERIFY(waitsOver(&d.mainWindow, e));
+        e->Button2->click();
     }
 };
 

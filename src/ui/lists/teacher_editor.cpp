@@ -368,7 +368,7 @@ void TeacherEditor::Button1Click() {
         // This warning beeps even with the interface sounds off.
         QApplication::beep();
         if (kursorlar) kursorlar->setScreenSlot(eskikursor);
-        xabar(tx.teacherEditor.nomBush, int(DialogKind::warning), mbOK, {tx.shell.tugmaOk});
+        xabar(tx.teacherEditor.nomBush, int(DialogKind::warning), mbOK, {tx.teacherEditor.nomBushTugma});
         return;
     }
     const bool tugadi = taxrir_ == 1 ? uzgartirishQadami() : qushishQadami();
@@ -394,7 +394,7 @@ bool TeacherEditor::qushishQadami() {
         } else {
             if (main_) main_->platform().sounds.beep();
             emit sanoqUzgardi();
-            xabar(tx.lists.ustozlarTuldi, int(DialogKind::warning), mbOK, {tx.shell.tugmaOk});
+            xabar(tx.lists.ustozlarTuldi, int(DialogKind::warning), mbOK, {tx.teacherEditor.nomBushTugma});
             Edit1->clear();
             reject();
             return false;
