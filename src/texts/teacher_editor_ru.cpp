@@ -31,6 +31,7 @@ TeacherEditorTexts teacherEditorTextsRu() {
     t.qulTelefonBoshi = "+998";
     t.ruyxatIzohi = "Добавить список учителей";
     t.nomBush = "Не могу сохранить данные: ФИО учителя не задан.";
+    t.nomBushTugma = "     &ОК     ";
     t.faqatBitta = "Выберите только одну строку для редактирования";
     t.bekorOldi = "Изменения в ";
     t.bekorKeyin = " учителье отменены";

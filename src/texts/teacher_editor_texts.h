@@ -13,6 +13,7 @@ struct TeacherEditorTexts {
     std::string qulTelefonBoshi;  // what the mobile box starts with
     std::string ruyxatIzohi;      // hint of the list entry button
     std::string nomBush;          // OK without a name
+    std::string nomBushTugma;     // the button of that warning and of the full-table one
     std::string faqatBitta;       // change with several rows selected
     std::string bekorOldi, bekorKeyin;  // the teacher's change was cancelled: before and after the name
 };

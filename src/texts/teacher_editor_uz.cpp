@@ -31,6 +31,7 @@ TeacherEditorTexts teacherEditorTextsUz() {
     t.qulTelefonBoshi = "+998";
     t.ruyxatIzohi = "Ustozlar familiyalari ro'yxatini qo'shish";
     t.nomBush = "\"Familiya I.Sh.\" kiritilmadi. Saqlash mumkin emas!";
+    t.nomBushTugma = "     &Ok     ";
     t.faqatBitta = "Taxrirlash uchun faqat bitta qator tanlang";
     t.bekorOldi = "";
     t.bekorKeyin = "dagi o'zgartirishlar bekor qilindi.";

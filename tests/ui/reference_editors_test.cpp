@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -19,6 +20,7 @@
 #include "ui/lists/class_editor.h"
 #include "ui/lists/class_editor_grid.h"
 #include "ui/lists/class_name_picker.h"
+#include "ui/lists/list_entry_dialog.h"
 #include "ui/lists/lists_page.h"
 #include "ui/lists/teacher_editor.h"
 #include "ui/lists/working_time_tools.h"
@@ -108,6 +110,19 @@ struct Maktab : Dastur {
         }
         page().SpeedButton3->click();
     }
+    // The same, choosing the rows by their names: leaving a tab sorts its list by name, so
+    // after a tab switch the positions no longer follow the table.
+    void uzgartirish(int tab, const QStringList& nomlar) {
+        page().TabSet1->setCurrentIndex(tab);
+        QTreeWidget* list = page().list(tab);
+        list->clearSelection();
+        for (const QString& nom : nomlar) {
+            const QList<QTreeWidgetItem*> topildi = list->findItems(nom, Qt::MatchExactly, 1);
+            QVERIFY2(topildi.size() == 1, qPrintable(nom));
+            list->setCurrentItem(topildi.first(), 0, QItemSelectionModel::Select);
+        }
+        page().SpeedButton3->click();
+    }
     bool joyida() const { return school.sinfbaza[1].jadval[6][2].toqdars[1] == 1 && school.sinfbaza[1].jadval[6][2].juftdars[1] == 1; }
 };
 
@@ -176,6 +191,62 @@ private slots:
         QCOMPARE(e->PageControl1->currentIndex(), 0);
     }
 
+    void teacherNamesComeFromTheListEntryDialog() {
+        Maktab d;
+        const Texts& tx = d.school.tx();
+        d.page().TabSet1->setCurrentIndex(ListsPage::ustozlar);
+        d.page().SpeedButton1->click();
+        TeacherEditor* e = d.windows.teacherEditor;
+        ListEntryDialog* dialog = d.windows.listEntryDialog;
+        auto* memo = dialog->findChild<QPlainTextEdit*>("Memo1");
+        QVERIFY(waitsOver(&d.mainWindow, e));
+        QTest::keyClicks(e->Edit1, "Yangi U.A.");
+        e->SpeedButton5->click();
+        QVERIFY(waitsOver(e, dialog));
+        QCOMPARE(dialog->windowTitle(), QString("Ustozlar"));
+        QCOMPARE(dialog->findChild<QGroupBox*>("GroupBox1")->title(), QString("Ustozlar familiyalari"));
+        for (const char* nom : {"Nazarov B.", "karimov a.b.", "Sobirova M."}) {
+            QTest::keyClicks(memo, nom);
+            QTest::keyClick(memo, Qt::Key_Return);
+        }
+        dialog->findChild<QPushButton*>("Button1")->click();
+        QTRY_VERIFY(waitsOver(&d.mainWindow, e));
+        QCOMPARE(e->Edit1->text(), QString("Yangi U.A., Nazarov B., karimov a.b., Sobirova M."));
+        {
+            Javoblar j({tx.shell.tugmaOk, tx.shell.tugmaYuq});
+            e->Button1->click();
+            QTRY_VERIFY(backTo(&d.mainWindow));
+            QCOMPARE(j.matnlar, (QStringList{"\"karimov a.b.\" bu ustoz takroran kiritilmoqda. Iltimos tekshiring.",
+                                             q(tx.lists.yanaKiritasizmi)}));
+        }
+        QCOMPARE(d.school.ustozsoni, 6);
+        QCOMPARE(ustun(d.page().ustozlist, 1).mid(3), (QStringList{"Yangi U.A.", "Nazarov B.", "Sobirova M."}));
+        QCOMPARE(d.school.ustozbaza[6].familiya, std::string("Sobirova M."));
+        QCOMPARE(memo->toPlainText(), QString());  // emptied once the names are added
+
+        // Names brought over and then left with "Chiqish" do not wait for the next opening.
+        d.page().SpeedButton1->click();
+        QVERIFY(waitsOver(&d.mainWindow, e));
+        e->SpeedButton5->click();
+        QVERIFY(waitsOver(e, dialog));
+        QTest::keyClicks(memo, "Qodirov");
+        dialog->findChild<QPushButton*>("Button1")->click();
+        QTRY_VERIFY(waitsOver(&d.mainWindow, e));
+        QCOMPARE(e->Edit1->text(), QString("Qodirov"));
+        e->Button2->click();
+        QTRY_VERIFY(backTo(&d.mainWindow));
+        QCOMPARE(memo->toPlainText(), QString());
+        QCOMPARE(d.school.ustozsoni, 6);
+
+        // While one teacher is changed the list button opens nothing.
+        d.uzgartirish(ListsPage::ustozlar, QStringList{"Karimov A.B."});
+        QVERIFY(waitsOver(&d.mainWindow, e));
+        e->SpeedButton5->click();
+        QVERIFY(!dialog->isVisible());
+        QVERIFY(waitsOver(&d.mainWindow, e));
+        e->Button2->click();
+    }
+
     void teacherChangeLoadsAndStoresTheRecord() {
         Maktab d;
         d.uzgartirish(ListsPage::ustozlar, {0});
@@ -234,7 +305,7 @@ private slots:
         QVERIFY(e->Edit1->text().isEmpty());
         {
             // A class edit asked next shows the class heading, not the teacher's sentence.
-            d.uzgartirish(ListsPage::sinflar, {0});
+            d.uzgartirish(ListsPage::sinflar, QStringList{"7-B"});
             ClassEditor* c = d.windows.classEditor;
             QVERIFY(waitsOver(&d.mainWindow, c));
             c->ishVaqti->toqJuft->setChecked(true);
@@ -249,8 +320,7 @@ private slots:
             QVERIFY(d.joyida());
         }
 
-        d.page().TabSet1->setCurrentIndex(ListsPage::ustozlar);
-        d.uzgartirish(ListsPage::ustozlar, {0});
+        d.uzgartirish(ListsPage::ustozlar, QStringList{"Karimov A.B."});
         QVERIFY(waitsOver(&d.mainWindow, e));
         e->CheckBox[6]->setChecked(true);
         Tasdiq t(true);
@@ -542,6 +612,16 @@ private slots:
         QCOMPARE(t.ruyxat, QString::fromUtf8("Следующие уроки убраны из расписание уроков:\n\nСуббота, 2 час: 7-B -класс, Fizika, 101"));
         QCOMPARE(j.matnlar, QStringList{QString::fromUtf8("Изменения в Karimov A.B. учителье отменены")});
         QVERIFY(d.joyida());
+        // The blank-name warning has its own Cyrillic button in this edition.
+        d.page().SpeedButton1->click();
+        QVERIFY(waitsOver(&d.mainWindow, e));
+        {
+            Javoblar b({"     &ОК     "});
+            e->Button1->click();
+            QTRY_COMPARE(b.matnlar, QStringList{QString::fromUtf8("Не могу сохранить данные: ФИО учителя не задан.")});
+        }
+        QVERIFY(waitsOver(&d.mainWindow, e));
+        e->Button2->click();
     }
 };
 

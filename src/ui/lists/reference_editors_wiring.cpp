@@ -39,6 +39,7 @@ void wireReferenceEditors(WindowSet& w) {
     QObject::connect(w.listEntryDialog, &ListEntryDialog::qatorlarOlindi, ustoz, [ustoz](int kim, const QStringList& q) {
         if (kim == ListEntryDialog::ustozlar) ustoz->ruyxatniOlish(q);
     });
+    QObject::connect(ustoz, &TeacherEditor::ruyxatniBushat, w.listEntryDialog, &ListEntryDialog::bushatish);
 
     // The grids take their colours from the colours window whenever they paint.
     QPointer<ColoursWindow> ranglar(w.coloursWindow);

@@ -368,7 +368,7 @@ void TeacherEditor::Button1Click() {
         // This warning beeps even with the interface sounds off.
         QApplication::beep();
         if (kursorlar) kursorlar->setScreenSlot(eskikursor);
-        xabar(tx.teacherEditor.nomBush, int(DialogKind::warning), mbOK, {tx.shell.tugmaOk});
+        xabar(tx.teacherEditor.nomBush, int(DialogKind::warning), mbOK, {tx.teacherEditor.nomBushTugma});
         return;
     }
     const bool tugadi = taxrir_ == 1 ? uzgartirishQadami() : qushishQadami();
@@ -394,13 +394,14 @@ bool TeacherEditor::qushishQadami() {
         } else {
             if (main_) main_->platform().sounds.beep();
             emit sanoqUzgardi();
-            xabar(tx.lists.ustozlarTuldi, int(DialogKind::warning), mbOK, {tx.shell.tugmaOk});
+            xabar(tx.lists.ustozlarTuldi, int(DialogKind::warning), mbOK, {tx.teacherEditor.nomBushTugma});
             Edit1->clear();
             reject();
             return false;
         }
     }
     Edit1->clear();
+    emit ruyxatniBushat();
     for (QTableWidget* g : {StringGrid1, StringGrid2})
         for (int kun = 1; kun <= ishKunlari; ++kun)
             for (int soat = 1; soat <= soatlar; ++soat) katakniYozish(g, kun, soat, QStringLiteral(" "));
@@ -486,6 +487,8 @@ void TeacherEditor::showEvent(QShowEvent* event) {
 
 void TeacherEditor::done(int result) {
     QDialog::done(result);
+    // However the window closes, names waiting in the list entry dialog are not for the next opening.
+    emit ruyxatniBushat();
     shaxsiyniTozalash();
     PageControl1->setCurrentIndex(0);
     emit yopildi();

@@ -86,6 +86,7 @@ signals:
     void sanoqUzgardi();  // the teacher count to the status bar
     void yopildi();       // the teacher pick lists are refilled
     void ruyxatKiritish();  // the list entry dialog is asked for
+    void ruyxatniBushat();  // the list entry dialog's text is done with
 
 protected:
     void showEvent(QShowEvent* event) override;
