@@ -36,7 +36,7 @@ ShellTexts shellTextsRu() {
     t.dasturHaqida = "О программе";
 
     t.sahifalar = {"    Списки     ", "    Нагрузка    ", "   Расписание    ", "  Замены  "};
-    t.ruyxatVaraqlari = {"   Классы   ", "   Предметы   ", "   Кабинеты   ", "   Учителя   ", "   Ученики   "};
+    t.ruyxatVaraqlari = {"   Классы   ", "   Предметы   ", "   Кабинеты   ", "   Преподавателы   ", "   Ученики   "};
     t.yuklamaVaraqlari = {" Учебный план ", "     Уроки     ", " Тарификация"};
     t.yuklamaVaraqlariYuqori = t.yuklamaVaraqlari;
     t.jadvalSahifalari = {"  Классы  ", "  Учителя  ", "  Кабинеты  ", "  Школа  "};
