@@ -469,6 +469,15 @@ private slots:
         QCOMPARE(katak(guruhlar, 0, LessonEditor::xonalar), QString("102, 103, 105, 106, 101"));
         bos(ol<QPushButton>(e, "Button5"));
         QVERIFY(backTo(&d.mainWindow));
+        // So does the change entry's key, which the context menu shows.
+        d.mainWindow.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&d.mainWindow));
+        page->syuk->setFocus();
+        QTest::keyClick(page->syuk, Qt::Key_F4, Qt::ControlModifier);
+        QVERIFY(waitsOver(&d.mainWindow, e));
+        QCOMPARE(e->joriydars(), 1);
+        bos(ol<QPushButton>(e, "Button5"));
+        QVERIFY(backTo(&d.mainWindow));
         QCOMPARE(ozgardi.count(), 1);
     }
 
