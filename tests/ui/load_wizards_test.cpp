@@ -524,10 +524,15 @@ private slots:
         QCOMPARE(o.s().fanbaza[1].uquvreja[1], uint8_t(0));
         QCOMPARE(o.s().fanbaza[2].uquvreja[3], uint8_t(2));
         QVERIFY(backTo(&o.p.mainWindow));
-        // On the lesson list the create button is not the update's.
+        // On the lesson list the create button is not the update's: it asks about lessons
+        // from the curriculum, refused here.
         o.load().TabSet2->setCurrentIndex(LoadPage::darslar);
+        const int darslar = o.s().darssoni;
+        Javoblar j({o.sh().tugmaYuq});
         o.load().SpeedButton13->click();
+        QCOMPARE(j.matnlar.size(), 1);
         QVERIFY(!o.w().curriculumUpdate->isVisible());
+        QCOMPARE(o.s().darssoni, darslar);
     }
 
     void russianEditionCaptions() {
