@@ -109,12 +109,18 @@ QString katak(QTableWidget* g, int row, int column) {
     return i ? i->text() : QString();
 }
 
+// The answers still waiting; a case that failed before its dialog came must not leave
+// one behind to answer the next case's dialog into a text that is gone.
+QList<QPointer<QTimer>> kutayotganJavoblar;
+
 // Answers the next message dialog with its only button and hands back its text.
 QTimer* javob(QString* matn) {
-    return whenModal<MessageDialog>([matn](MessageDialog* m) {
+    QTimer* t = whenModal<MessageDialog>([matn](MessageDialog* m) {
         *matn = matni(m);
         m->buttons().front()->click();
     });
+    kutayotganJavoblar.append(t);
+    return t;
 }
 
 }  // namespace
@@ -135,18 +141,14 @@ class LessonEditorTest : public QObject {
         QVERIFY(d.mainWindow.loadPage->SpeedButton4->isVisible());
     }
 
-    // The lesson list's row of lesson `dars`, selected alone. The loads page fills the
-    // list; where it has not, the row is made as the page makes it.
+    // The lesson list's row of lesson `dars`, selected alone; null when the list does not
+    // show the lesson.
     QTreeWidgetItem* qatorniTanla(Dastur& d, int dars) {
         QTreeWidget* syuk = d.mainWindow.loadPage->syuk;
         QTreeWidgetItem* row = nullptr;
         for (int i = 0; i < syuk->topLevelItemCount() && !row; ++i)
             if (syuk->topLevelItem(i)->data(0, Qt::UserRole).toInt() == dars) row = syuk->topLevelItem(i);
-        if (!row) {
-            row = new QTreeWidgetItem(syuk);
-            row->setText(1, q(d.school.sinfbaza[d.school.darsbaza[static_cast<std::size_t>(dars)].sinf].nomi));
-            row->setData(0, Qt::UserRole, dars);
-        }
+        if (!row) return nullptr;
         syuk->clearSelection();
         syuk->setCurrentItem(row);
         row->setSelected(true);
@@ -168,20 +170,32 @@ private slots:
         QVERIFY(dir.isValid());
     }
 
+    void cleanup() {
+        for (const QPointer<QTimer>& t : kutayotganJavoblar) delete t.data();
+        kutayotganJavoblar.clear();
+    }
+
     void threeClassesSavedAndCopiedGiveThreeLessonsThenOneMore() {
         Dastur d;
         ochish(d, maktab());
         QVERIFY(!vakantBormi(d.school));
+        // The lesson list starts on the alphabetically first class, and the add opener
+        // chooses the class the filter shows.
+        QCOMPARE(d.mainWindow.loadPage->Comsinf->currentText(), QString("5-A"));
         LessonEditor* e = qushishniOchish(d);
         QCOMPARE(ol<QLabel>(e, "Panel3")->text(), QString("Dars qo'shish"));
-        QVERIFY(ol<QLineEdit>(e, "Edit1")->text().isEmpty());
+        QCOMPARE(ol<QLineEdit>(e, "Edit1")->text(), QString("5-A"));
+        LessonClassPicker* p = d.windows.lessonClassPicker;
+        QCOMPARE(p->tanlanganlar(), std::vector<std::string>{"5-A"});
         QVERIFY(ol<QPushButton>(e, "Button3")->isVisible());
 
-        // The grade header chooses every class of grade 5, the last letter column included.
+        // The grade header toggles every class of grade 5, the last letter column included:
+        // 5-A, chosen already, goes off, and a click on it brings it back.
         bos(ol<QToolButton>(e, "SpeedButton1"));
-        LessonClassPicker* p = d.windows.lessonClassPicker;
         QVERIFY(waitsOver(e, p));
         katakniBos(p->StringGrid1, 5, 0);
+        QCOMPARE(p->tanlanganlar(), (std::vector<std::string>{"5-B", "5-R"}));
+        katakniBos(p->StringGrid1, 5, 1);
         QCOMPARE(katak(p->StringGrid1, 5, 15), QString("5-R"));
         QCOMPARE(p->StringGrid1->item(5, 15)->background().color(), QColor(140, 140, 255));
         QCOMPARE(p->StringGrid1->item(6, 1)->background().color(), QColor(Qt::white));
@@ -340,7 +354,10 @@ private slots:
     void russianRefusal() {
         Dastur d(Edition::ru);
         ochish(d, maktab(Edition::ru));
+        // With every class listed the editor opens with no class chosen.
+        d.mainWindow.loadPage->Comsinf->setCurrentIndex(0);
         LessonEditor* e = qushishniOchish(d);
+        QVERIFY(ol<QLineEdit>(e, "Edit1")->text().isEmpty());
         QCOMPARE(ol<QLabel>(e, "Panel3")->text(), QString("Добавления урока"));
         QCOMPARE(ol<QPushButton>(e, "Button4")->text(), QString("Сохранить и закрить"));
         tanla(ol<QComboBox>(e, "ComboBox3"), "Matematika");
@@ -368,6 +385,7 @@ private slots:
         QVERIFY(!e->isVisible());
 
         QTreeWidgetItem* row = qatorniTanla(d, 1);
+        QVERIFY(row);
         const QRect r = page->syuk->visualItemRect(row);
         // A double click: the view takes it for the row it was pressed on.
         QTest::mousePress(page->syuk->viewport(), Qt::LeftButton, {}, r.center());
@@ -439,6 +457,28 @@ private slots:
         QCOMPARE(L.quyilgan[1], uint8_t(0));
         QCOMPARE(d.school.sinfbaza[1].jadval[1][1].toqsoni, 0);
         QCOMPARE(d.windows.lessonClassPicker->tanlanganlar(), std::vector<std::string>{});
+
+        // The refilled list shows the lesson under its new class; Enter on its row opens it.
+        page->Comsinf->setCurrentIndex(page->Comsinf->findText("5-B"));
+        QVERIFY(qatorniTanla(d, 1));
+        page->syuk->setFocus();
+        QTest::keyClick(page->syuk, Qt::Key_Return);
+        QVERIFY(waitsOver(&d.mainWindow, e));
+        QCOMPARE(e->joriydars(), 1);
+        QCOMPARE(ol<QLineEdit>(e, "Edit1")->text(), QString("5-B"));
+        QCOMPARE(katak(guruhlar, 0, LessonEditor::xonalar), QString("102, 103, 105, 106, 101"));
+        bos(ol<QPushButton>(e, "Button5"));
+        QVERIFY(backTo(&d.mainWindow));
+        // So does the change entry's key, which the context menu shows.
+        d.mainWindow.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&d.mainWindow));
+        page->syuk->setFocus();
+        QTest::keyClick(page->syuk, Qt::Key_F4, Qt::ControlModifier);
+        QVERIFY(waitsOver(&d.mainWindow, e));
+        QCOMPARE(e->joriydars(), 1);
+        bos(ol<QPushButton>(e, "Button5"));
+        QVERIFY(backTo(&d.mainWindow));
+        QCOMPARE(ozgardi.count(), 1);
     }
 
     // A small school's whole load entered through the editor, then built automatically.
@@ -469,11 +509,13 @@ private slots:
         };
         LessonClassPicker* p = d.windows.lessonClassPicker;
         for (const Dars& l : yuklama) {
+            // The list stays on 5-A after every save, so the editor opens with it chosen.
             LessonEditor* e = qushishniOchish(d);
+            QCOMPARE(ol<QLineEdit>(e, "Edit1")->text(), QString("5-A"));
             bos(ol<QToolButton>(e, "SpeedButton1"));
-            katakniBos(p->StringGrid1, 5, 1);  // 5-A
             katakniBos(p->StringGrid1, 5, 2);  // 5-B
             bos(ol<QPushButton>(p, "Button1"));
+            QCOMPARE(ol<QLineEdit>(e, "Edit1")->text(), QString("5-A, 5-B"));
             QTableWidget* guruhlar = ol<QTableWidget>(e, "StringGrid1");
             for (std::size_t g = 0; g < l.guruhlar.size(); ++g) {
                 if (g > 0) bos(ol<QToolButton>(e, "UpDown1Up"));

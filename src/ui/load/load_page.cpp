@@ -389,6 +389,9 @@ void LoadPage::menyuniQurish() {
     });
     for (QAbstractItemView* view : {static_cast<QAbstractItemView*>(reja), static_cast<QAbstractItemView*>(syuk),
                                     static_cast<QAbstractItemView*>(Tarifikatsiya)}) {
+        // The keys the menu shows act in the views too. Insert, Delete, Ctrl+T and Ctrl+P
+        // stay with the window's own items: bound twice, Qt would run neither.
+        for (QAction* a : {Malumotnitaxrirlash1, Yaratish2, Nusxalash1, Otkazish1}) view->addAction(a);
         view->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(view, &QWidget::customContextMenuRequested, this,
                 [this, view](const QPoint& at) { PopupMenu1->popup(view->viewport()->mapToGlobal(at)); });
