@@ -7,7 +7,7 @@ LoadTexts loadTextsRu() {
     t.syukUstunlari = {"№",       "Класс",   "Часы",             "Пары", "+", "#",      "Предмет",
                        "Учитель", "Кабинет", "Запретная предмет", "Урок", "D", "Sekret", "nomerr"};
 
-    t.yukYorligi = "Yuk.-";
+    t.yukYorligi = "Нагр.-";
     t.soatQushimcha = {" час", " soat"};
     t.tarifUstunlari = {"№", "Предмет", "Класс", "Часы"};
 

@@ -9,6 +9,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -17,6 +18,7 @@
 #include "ui/lists/lists_page.h"
 #include "ui/load/load_page.h"
 #include "ui/substitutions/substitutions_page.h"
+#include "ui/widgets/frame_controls.h"
 
 using namespace zenkora;
 using namespace zenkora::fixture;
@@ -94,6 +96,21 @@ private slots:
         QVERIFY(w.loadPage->Panel1->isVisible());
         QVERIFY(holds(w.loadPage->Shape2, w.loadPage->Panel10));
         QVERIFY(holds(w.loadPage->Shape2, w.loadPage->Comsinf));
+
+        // Every toolbar caption of the page is drawn whole: in the button's font when it fits,
+        // else in the largest half-point size that does ("Копировать" in 72 pixels).
+        for (QToolButton* b : w.loadPage->findChildren<QToolButton*>(QRegularExpression("^SpeedButton"))) {
+            const int room = b->width() - 8;
+            const QFont f = fittingFont(b->font(), b->text(), room);
+            QVERIFY2(QFontMetrics(f).horizontalAdvance(b->text()) <= room, qPrintable(b->text()));
+            if (f.pointSizeF() < b->font().pointSizeF()) {
+                QFont larger = f;
+                larger.setPointSizeF(f.pointSizeF() + 0.5);
+                QVERIFY(QFontMetrics(larger).horizontalAdvance(b->text()) > room);
+            } else {
+                QCOMPARE(f, b->font());
+            }
+        }
 
         w.TabbedNotebook1->setCurrentIndex(MainWindow::almashtirishlar);
         QTest::qWait(50);

@@ -4,6 +4,9 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QTableWidget>
+#include <QFontMetrics>
+#include <QStyleOptionToolButton>
+#include <QStylePainter>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -18,8 +21,34 @@ void ustunkengligi(QTableWidget* grid, int column, int width) {
     grid->setColumnWidth(column, width + lineWidth);
 }
 
+namespace {
+
+class CaptionButton : public QToolButton {
+public:
+    using QToolButton::QToolButton;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QStylePainter p(this);
+        QStyleOptionToolButton option;
+        initStyleOption(&option);
+        // The style elides what does not fit; the margin is the style's own around the label.
+        option.font = fittingFont(option.font, option.text, width() - 8);
+        p.drawComplexControl(QStyle::CC_ToolButton, option);
+    }
+};
+
+}  // namespace
+
+QFont fittingFont(QFont font, const QString& text, int width) {
+    if (font.pointSizeF() <= 0) return font;  // a pixel-sized font is left as set
+    while (QFontMetrics(font).horizontalAdvance(text) > width && font.pointSizeF() > 6.0)
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    return font;
+}
+
 QToolButton* speedButton(QWidget* parent, const char* name, const std::string& caption, ToolIcon icon) {
-    auto* b = new QToolButton(parent);
+    auto* b = new CaptionButton(parent);
     b->setObjectName(name);
     b->setText(q(caption));
     b->setIcon(toolIcon(icon));

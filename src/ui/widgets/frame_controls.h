@@ -1,4 +1,5 @@
 #pragma once
+#include <QFont>
 #include <QString>
 #include <initializer_list>
 #include <string>
@@ -19,8 +20,12 @@ enum class ToolIcon { add, change, remove, print, create, vacancy, clear, copy, 
 // Sets a grid column to a width plus the grid's line width.
 void ustunkengligi(QTableWidget* grid, int column, int width);
 
-// A toolbar button: picture above caption, with its hint as tooltip.
+// A toolbar button: picture above caption, with its hint as tooltip. The buttons keep their
+// fixed width, so a caption wider than the button is drawn in a smaller font, never cut.
 QToolButton* speedButton(QWidget* parent, const char* name, const std::string& caption, ToolIcon icon);
+
+// `font`, made smaller in half points until `text` fits in `width` pixels (down to 6 points).
+QFont fittingFont(QFont font, const QString& text, int width);
 
 // A list view whose columns are (caption, width): width -1 sizes a column to its longest text,
 // width 0 hides a column that carries a record number or a marker.
