@@ -39,13 +39,6 @@ QSpinBox* spin(QWidget* parent, const char* name, int min, int max, int value) {
     return s;
 }
 
-QVBoxLayout* sarlavhali(const QString& sarlavha, QWidget* w) {
-    auto* l = new QVBoxLayout;
-    l->setSpacing(2);
-    l->addWidget(new QLabel(sarlavha), 0, Qt::AlignHCenter);
-    l->addWidget(w);
-    return l;
-}
 }  // namespace
 
 ClassEditor::ClassEditor(School& school, QWidget* parent) : QDialog(parent), school_(school) {
@@ -113,22 +106,7 @@ ClassEditor::ClassEditor(School& school, QWidget* parent) : QDialog(parent), sch
     chap->addWidget(boshqa);
     chap->addStretch();
 
-    auto* ish = new QGroupBox(q(c.ishSoatlar), this);
-    auto* ishLayout = new QGridLayout(ish);
-    ishLayout->addLayout(sarlavhali(q(c.toqXafta), StringGrid2), 0, 0);
-    auto* nusxa = new QVBoxLayout;
-    nusxa->addStretch();
-    nusxa->addWidget(ishVaqti->toqdanJuftga);
-    nusxa->addWidget(ishVaqti->juftdanToqqa);
-    nusxa->addStretch();
-    ishLayout->addLayout(nusxa, 0, 1);
-    ishLayout->addLayout(sarlavhali(q(c.juftXafta), StringGrid3), 0, 2);
-    auto* asboblar = new QHBoxLayout;
-    asboblar->addWidget(ishVaqti->SpeedButton1);
-    asboblar->addWidget(ishVaqti->SpeedButton2);
-    asboblar->addStretch();
-    asboblar->addWidget(ishVaqti->toqJuft);
-    ishLayout->addLayout(asboblar, 1, 0, 1, 3);
+    QGroupBox* ish = ishVaqti->guruh(this, c);
 
     auto* grids = new QHBoxLayout;
     grids->addLayout(chap);

@@ -51,14 +51,6 @@ QLineEdit* maydon(QWidget* parent, const char* nom, const DocumentTexts& t, std:
     return e;
 }
 
-QVBoxLayout* sarlavhali(const QString& sarlavha, QWidget* w) {
-    auto* l = new QVBoxLayout;
-    l->setSpacing(2);
-    l->addWidget(new QLabel(sarlavha), 0, Qt::AlignHCenter);
-    l->addWidget(w);
-    return l;
-}
-
 double oleSana(const QDate& d) { return d.isValid() ? sanaRaqami(d.year(), d.month(), d.day()) : 0; }
 
 QDate qSana(double kun) {
@@ -151,22 +143,7 @@ TeacherEditor::TeacherEditor(School& school, QWidget* parent) : QDialog(parent),
     ishVaqti->metodKun = [this](int kun) {
         return kun >= 1 && kun <= ishKunlari && CheckBox[static_cast<std::size_t>(kun)]->isChecked();
     };
-    auto* ish = new QGroupBox(q(c.ishSoatlar), asosiy);
-    auto* ishLayout = new QGridLayout(ish);
-    ishLayout->addLayout(sarlavhali(q(c.toqXafta), StringGrid1), 0, 0);
-    auto* nusxa = new QVBoxLayout;
-    nusxa->addStretch();
-    nusxa->addWidget(ishVaqti->toqdanJuftga);
-    nusxa->addWidget(ishVaqti->juftdanToqqa);
-    nusxa->addStretch();
-    ishLayout->addLayout(nusxa, 0, 1);
-    ishLayout->addLayout(sarlavhali(q(c.juftXafta), StringGrid2), 0, 2);
-    auto* asboblar = new QHBoxLayout;
-    asboblar->addWidget(ishVaqti->SpeedButton1);
-    asboblar->addWidget(ishVaqti->SpeedButton2);
-    asboblar->addStretch();
-    asboblar->addWidget(ishVaqti->toqJuft);
-    ishLayout->addLayout(asboblar, 1, 0, 1, 3);
+    QGroupBox* ish = ishVaqti->guruh(asosiy, c);
 
     auto* asosiyLayout = new QHBoxLayout(asosiy);
     asosiyLayout->addLayout(form, 1);

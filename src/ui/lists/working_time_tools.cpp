@@ -2,6 +2,11 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -12,6 +17,7 @@
 #include "ui/platform/cursor_pictures.h"
 #include "ui/platform/cursor_slots.h"
 #include "ui/settings/colours_window.h"
+#include "texts/texts.h"
 #include "ui/widgets/qt_text.h"
 
 namespace zenkora {
@@ -165,6 +171,38 @@ void IshVaqtiDelegati::paint(QPainter* painter, const QStyleOptionViewItem& opti
     const QColor c = a_.metodKun && a_.metodKun(index.column()) ? rang(8) : rang(matn == QStringLiteral(" ") ? 6 : 7);
     painter->fillRect(option.rect, c);
     painter->drawText(option.rect.topLeft() + QPoint(1, 1 + option.fontMetrics.ascent()), matn);
+}
+
+namespace {
+
+QVBoxLayout* sarlavhali(const QString& sarlavha, QWidget* w) {
+    auto* l = new QVBoxLayout;
+    l->setSpacing(2);
+    l->addWidget(new QLabel(sarlavha), 0, Qt::AlignHCenter);
+    l->addWidget(w);
+    return l;
+}
+
+}  // namespace
+
+QGroupBox* IshVaqtiAsboblari::guruh(QWidget* parent, const ChangeConfirmationTexts& c) const {
+    auto* ish = new QGroupBox(q(c.ishSoatlar), parent);
+    auto* ishLayout = new QGridLayout(ish);
+    ishLayout->addLayout(sarlavhali(q(c.toqXafta), toq), 0, 0);
+    auto* nusxa = new QVBoxLayout;
+    nusxa->addStretch();
+    nusxa->addWidget(toqdanJuftga);
+    nusxa->addWidget(juftdanToqqa);
+    nusxa->addStretch();
+    ishLayout->addLayout(nusxa, 0, 1);
+    ishLayout->addLayout(sarlavhali(q(c.juftXafta), juft), 0, 2);
+    auto* asboblar = new QHBoxLayout;
+    asboblar->addWidget(SpeedButton1);
+    asboblar->addWidget(SpeedButton2);
+    asboblar->addStretch();
+    asboblar->addWidget(toqJuft);
+    ishLayout->addLayout(asboblar, 1, 0, 1, 3);
+    return ish;
 }
 
 }  // namespace zenkora

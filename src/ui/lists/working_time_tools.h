@@ -12,12 +12,14 @@
 
 class QCheckBox;
 class QColor;
+class QGroupBox;
 class QTableWidget;
 class QToolButton;
 
 namespace zenkora {
 
 class CursorSlots;
+struct ChangeConfirmationTexts;
 struct Texts;
 
 class IshVaqtiAsboblari : public QObject {
@@ -51,6 +53,10 @@ public:
     void nusxalash(const QTableWidget* dan, QTableWidget* ga);
     // Every period of a ticked methodical day working again, in both grids.
     void metodKunlarniTiklash();
+
+    // The group box "working hours": both grids under their captions, the copy buttons
+    // between them, the pencils and "Toq=Juft" below.
+    QGroupBox* guruh(QWidget* parent, const ChangeConfirmationTexts& c) const;
 
     IshVaqti ishVaqti() const;
     void setIshVaqti(const IshVaqti& v);
