@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QPointer>
 #include <QTimer>
+#include <QTreeWidget>
 #include <QtTest>
 #include <functional>
 #include <memory>
@@ -144,6 +145,30 @@ inline void bos(MessageDialog* d, const std::string& caption) {
     for (QPushButton* b : d->buttons())
         if (b->text() == q(caption)) return b->click();
     QFAIL(qPrintable("no button " + q(caption)));
+}
+
+// Answers the next `n` message dialogs with the button of this caption, collecting the texts.
+struct BirXilJavoblar {
+    explicit BirXilJavoblar(const std::string& caption, int n = 1) {
+        for (int i = 0; i < n; ++i)
+            timers.push_back(whenModal<MessageDialog>([this, caption](MessageDialog* d) {
+                matnlar << matni(d);
+                bos(d, caption);
+            }));
+    }
+    ~BirXilJavoblar() {
+        for (QTimer* t : timers)
+            if (t) t->deleteLater();
+    }
+    QStringList matnlar;
+    std::vector<QPointer<QTimer>> timers;
+};
+
+// The texts of one column of a list, top to bottom.
+inline QStringList ustun(QTreeWidget* list, int column) {
+    QStringList v;
+    for (int i = 0; i < list->topLevelItemCount(); ++i) v << list->topLevelItem(i)->text(column);
+    return v;
 }
 
 // The program's windows, the splash's start-up held still so the checks drive the main

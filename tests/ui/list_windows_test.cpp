@@ -29,29 +29,6 @@ using namespace zenkora::fixture;
 
 namespace {
 
-QStringList ustun(QTreeWidget* list, int column) {
-    QStringList v;
-    for (int i = 0; i < list->topLevelItemCount(); ++i) v << list->topLevelItem(i)->text(column);
-    return v;
-}
-
-// Answers every message dialog with the button of this caption, collecting the texts.
-struct Javoblar {
-    explicit Javoblar(const std::string& caption, int n = 1) {
-        for (int i = 0; i < n; ++i)
-            timers.push_back(whenModal<MessageDialog>([this, caption](MessageDialog* d) {
-                matnlar << matni(d);
-                bos(d, caption);
-            }));
-    }
-    ~Javoblar() {
-        for (QTimer* t : timers)
-            if (t) t->deleteLater();
-    }
-    QStringList matnlar;
-    std::vector<QPointer<QTimer>> timers;
-};
-
 // Types text one character at a time as a keyboard with that letter would.
 void yoz(QWidget* w, const QString& text) {
     for (char32_t c : text.toUcs4()) {
@@ -111,7 +88,7 @@ private slots:
         control<QSpinBox>(editor, "SpinEdit1")->setValue(25);
         control<QSpinBox>(editor, "SpinEdit2")->setValue(3);
         {
-            Javoblar j(school.tx().shell.tugmaYuq);
+            BirXilJavoblar j(school.tx().shell.tugmaYuq);
             QTest::keyClick(control<QLineEdit>(editor, "Edit1"), Qt::Key_Return);
             QTRY_VERIFY(backTo(&s.d.mainWindow));
             QCOMPARE(j.matnlar, QStringList{q(school.tx().lists.yanaKiritasizmi)});
@@ -211,7 +188,7 @@ private slots:
             QVERIFY(waitsOver(&s.d.mainWindow, editor));
             control<QLineEdit>(editor, "Edit1")->setText(QString::fromUtf8(r.yozuv));
             const Texts& tx = s.d.school.tx();
-            Javoblar j(QString(r.yozuv).trimmed().isEmpty() ? tx.roomEditor.nomiBushTugma : tx.shell.tugmaOk);
+            BirXilJavoblar j(QString(r.yozuv).trimmed().isEmpty() ? tx.roomEditor.nomiBushTugma : tx.shell.tugmaOk);
             control<QPushButton>(editor, "Button1")->click();
             QTRY_COMPARE(j.matnlar, QStringList{r.xabar});
             QCOMPARE(s.d.school.xonasoni, r.xonasoni);
@@ -231,7 +208,7 @@ private slots:
         QVERIFY(waitsOver(&s.d.mainWindow, editor));
         control<QLineEdit>(editor, "Edit1")->setText("sport ZALI");
         control<QSpinBox>(editor, "SpinEdit1")->setValue(5);
-        Javoblar j(s.d.school.tx().shell.tugmaOk);
+        BirXilJavoblar j(s.d.school.tx().shell.tugmaOk);
         control<QPushButton>(editor, "Button1")->click();
         QTRY_COMPARE(j.matnlar, QStringList{"\"sport ZALI\" bu xona  takroran kiritilmoqda. Iltimos tekshiring."});
         QVERIFY(waitsOver(&s.d.mainWindow, editor));
@@ -255,7 +232,7 @@ private slots:
         RoomEditor* editor = s.d.windows.roomEditor;
         QVERIFY(waitsOver(&s.d.mainWindow, editor));
         control<QLineEdit>(editor, "Edit1")->setText("A, B, C");
-        Javoblar j(school.tx().roomEditor.nomiBushTugma);
+        BirXilJavoblar j(school.tx().roomEditor.nomiBushTugma);
         control<QPushButton>(editor, "Button1")->click();
         QTRY_VERIFY(backTo(&s.d.mainWindow));
         QCOMPARE(j.matnlar, QStringList{"Xonalar soni 150 taga yetdi. Endi saqlash mumkin emas!"});
@@ -281,7 +258,7 @@ private slots:
         control<QLineEdit>(editor, "Edit3")->setText("a'lochi");
         control<QDateEdit>(editor, "DateTimePicker1")->setDate(QDate(2012, 5, 4));
         {
-            Javoblar j(school.tx().shell.tugmaYuq);
+            BirXilJavoblar j(school.tx().shell.tugmaYuq);
             control<QPushButton>(editor, "Button1")->click();
             QTRY_VERIFY(backTo(&s.d.mainWindow));
         }
@@ -348,7 +325,7 @@ private slots:
         for (const Row& r : {Row{0, "Taxrirlash uchun qator tanlanmadi!"}, Row{2, "Taxrirlash uchun faqat bitta qator tanlang!"}}) {
             s.p.uquvchilist->clearSelection();
             for (int i = 0; i < r.tanlangan; ++i) s.p.uquvchilist->topLevelItem(i)->setSelected(true);
-            Javoblar j(school.tx().shell.tugmaOk);
+            BirXilJavoblar j(school.tx().shell.tugmaOk);
             s.p.SpeedButton3->click();
             QTRY_COMPARE(j.matnlar, QStringList{r.xabar});
             QVERIFY(!s.d.windows.pupilEditor->isVisible());
@@ -378,7 +355,7 @@ private slots:
             QVERIFY(waitsOver(&s.d.mainWindow, editor));
             if (*r.sinf) editor->ComboBox3->setCurrentText(r.sinf);
             control<QLineEdit>(editor, "Edit1")->setText(r.nomi);
-            Javoblar j(s.d.school.tx().shell.tugmaOk);
+            BirXilJavoblar j(s.d.school.tx().shell.tugmaOk);
             control<QPushButton>(editor, "Button1")->click();
             QTRY_COMPARE(j.matnlar, QStringList{r.xabar});
             QVERIFY(waitsOver(&s.d.mainWindow, editor));
@@ -399,7 +376,7 @@ private slots:
         QVERIFY(waitsOver(&s.d.mainWindow, editor));
         editor->ComboBox3->setCurrentText("5-A");
         control<QLineEdit>(editor, "Edit1")->setText("Ali, Vali");
-        Javoblar j(school.tx().shell.tugmaOk);
+        BirXilJavoblar j(school.tx().shell.tugmaOk);
         control<QPushButton>(editor, "Button1")->click();
         QTRY_VERIFY(backTo(&s.d.mainWindow));
         QCOMPARE(j.matnlar, QStringList{"5-A sinfdagi o'quvchilar soni belgilangan 55 tadan ortib ketdi.\nOrtiqchasini saqlash mumkin emas!"});
@@ -432,7 +409,7 @@ private slots:
         control<QPushButton>(dialog, "Button1")->click();
         QTRY_VERIFY(waitsOver(&s.d.mainWindow, editor));
         QCOMPARE(edit->text(), QString("Tarix,201, 202, Zal, Oshxona"));
-        Javoblar j(s.d.school.tx().shell.tugmaYuq);
+        BirXilJavoblar j(s.d.school.tx().shell.tugmaYuq);
         control<QPushButton>(editor, "Button1")->click();
         QTRY_VERIFY(backTo(&s.d.mainWindow));
         QCOMPARE(ustun(s.p.xonalist, 1), (QStringList{"Tarix", "201", "202", "Zal", "Oshxona"}));
@@ -556,7 +533,7 @@ private slots:
         s.tuldir();
         QCOMPARE(ustun(s.p.sinflist, 1), (QStringList{"7-B", "5-A", "9-V", "1-R"}));
         s.p.sinflist->topLevelItem(3)->setSelected(true);  // 1-R: no lessons
-        Javoblar j(s.d.school.tx().shell.tugmaHa);
+        BirXilJavoblar j(s.d.school.tx().shell.tugmaHa);
         s.p.SpeedButton2->click();
         QCOMPARE(s.d.school.sinfsoni, 3);
         QCOMPARE(ustun(s.p.sinflist, 1), (QStringList{"5-A", "7-B", "9-V"}));
@@ -608,7 +585,7 @@ private slots:
         control<QSpinBox>(s.d.windows.roomEditor, "SpinEdit1")->setValue(18);
         control<QSpinBox>(s.d.windows.roomEditor, "SpinEdit2")->setValue(2);
         {
-            Javoblar j(school.tx().shell.tugmaYuq);
+            BirXilJavoblar j(school.tx().shell.tugmaYuq);
             control<QPushButton>(s.d.windows.roomEditor, "Button1")->click();
             QTRY_VERIFY(backTo(&s.d.mainWindow));
         }
@@ -621,7 +598,7 @@ private slots:
         control<QComboBox>(pupil, "ComboBox2")->setCurrentIndex(1);
         control<QDateEdit>(pupil, "DateTimePicker1")->setDate(QDate(2009, 9, 1));
         {
-            Javoblar j(school.tx().shell.tugmaYuq);
+            BirXilJavoblar j(school.tx().shell.tugmaYuq);
             control<QPushButton>(pupil, "Button1")->click();
             QTRY_VERIFY(backTo(&s.d.mainWindow));
         }

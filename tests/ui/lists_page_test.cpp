@@ -20,29 +20,6 @@ using namespace zenkora::fixture;
 
 namespace {
 
-QStringList ustun(QTreeWidget* list, int column) {
-    QStringList v;
-    for (int i = 0; i < list->topLevelItemCount(); ++i) v << list->topLevelItem(i)->text(column);
-    return v;
-}
-
-// Answers every message dialog with the button of this caption, collecting the texts.
-struct Javoblar {
-    explicit Javoblar(const std::string& caption, int n = 1) {
-        for (int i = 0; i < n; ++i)
-            timers.push_back(whenModal<MessageDialog>([this, caption](MessageDialog* d) {
-                matnlar << matni(d);
-                bos(d, caption);
-            }));
-    }
-    ~Javoblar() {
-        for (QTimer* t : timers)
-            if (t) t->deleteLater();
-    }
-    QStringList matnlar;
-    std::vector<QPointer<QTimer>> timers;
-};
-
 }  // namespace
 
 class ListsPageTest : public QObject {
@@ -58,7 +35,7 @@ private slots:
         auto* edit = d.windows.subjectEditor->findChild<QLineEdit*>("Edit1");
         QTest::keyClicks(edit, "Fizika, Kimyo,  Biologiya");
         QCOMPARE(edit->text(), QString("Fizika, Kimyo, Biologiya"));  // no second space after a space
-        Javoblar j(d.school.tx().shell.tugmaYuq);
+        BirXilJavoblar j(d.school.tx().shell.tugmaYuq);
         QTest::mouseClick(d.windows.subjectEditor->findChild<QPushButton*>("Button1"), Qt::LeftButton);
         QTRY_VERIFY(backTo(&d.mainWindow));
         QCOMPARE(d.school.fansoni, 3);
@@ -85,7 +62,7 @@ private slots:
         QCOMPARE(edit->text(), QString("Fizika"));
         edit->setText("KIMYO");
         {
-            Javoblar j(d.school.tx().shell.tugmaOk);
+            BirXilJavoblar j(d.school.tx().shell.tugmaOk);
             QTest::mouseClick(d.windows.subjectEditor->findChild<QPushButton*>("Button1"), Qt::LeftButton);
             QTRY_COMPARE(j.matnlar.size(), 1);
             QCOMPARE(j.matnlar[0], QString("\"KIMYO\" bu fan  takroran kiritilmoqda. Iltimos tekshiring."));
@@ -97,7 +74,7 @@ private slots:
         QCOMPARE(d.school.fanbaza[14].nomi, std::string("Fizika va astronomiy"));
         QCOMPARE(p.fanlist->topLevelItem(13)->text(1), QString("Fizika va astronomiy"));  // the cut name, as stored
         // A second catalogue run asks first, then adds nothing but the renamed Fizika.
-        Javoblar j(d.school.tx().shell.tugmaHa);
+        BirXilJavoblar j(d.school.tx().shell.tugmaHa);
         p.SpeedButton12->click();
         QCOMPARE(d.school.fansoni, 28);
     }
@@ -111,13 +88,13 @@ private slots:
         QCOMPARE(ustun(p.ustozlist, 1), QStringList{"Vakant"});
         QCOMPARE(d.school.vakantindeks, 1);
         {
-            Javoblar j(d.school.tx().shell.tugmaOk);
+            BirXilJavoblar j(d.school.tx().shell.tugmaOk);
             p.SpeedButton43->click();  // the second press is refused as a duplicate
             QTRY_COMPARE(j.matnlar.size(), 1);
         }
         QCOMPARE(d.school.ustozsoni, 1);
         p.ustozlist->topLevelItem(0)->setSelected(true);
-        Javoblar j(d.school.tx().shell.tugmaHa);
+        BirXilJavoblar j(d.school.tx().shell.tugmaHa);
         p.SpeedButton2->click();
         QCOMPARE(d.school.ustozsoni, 0);
         QCOMPARE(d.school.vakantindeks, 0);
@@ -141,7 +118,7 @@ private slots:
         QCOMPARE(editor->Memo1->text(), QString("5A, 5B"));
         picker->findChild<QPushButton*>("Button1")->click();
         QTRY_VERIFY(waitsOver(&d.mainWindow, editor));
-        Javoblar j(d.school.tx().shell.tugmaYuq);
+        BirXilJavoblar j(d.school.tx().shell.tugmaYuq);
         editor->Button1->click();
         QTRY_VERIFY(backTo(&d.mainWindow));
         QCOMPARE(ustun(p.sinflist, 1), (QStringList{"5-A", "5-B"}));
@@ -165,7 +142,7 @@ private slots:
         QVERIFY(waitsOver(&d.mainWindow, editor));
         editor->ComboBox3->setCurrentText("5-A");
         QTest::keyClicks(editor->findChild<QLineEdit*>("Edit1"), "Ali, Vali, Soli");
-        Javoblar j(d.school.tx().shell.tugmaOk);
+        BirXilJavoblar j(d.school.tx().shell.tugmaOk);
         editor->findChild<QPushButton*>("Button1")->click();
         QTRY_VERIFY(backTo(&d.mainWindow));
         QCOMPARE(d.school.sinfbaza[c].kiritilgansoni, 2);

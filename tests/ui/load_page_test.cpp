@@ -28,23 +28,6 @@ namespace {
 
 const QString namuna = QStringLiteral(ZENKORA_SOURCE_DIR "/examples/maktab.kvt");
 
-// Answers the next message dialogs with the button of this caption, collecting their texts.
-struct Javoblar {
-    explicit Javoblar(const std::string& caption, int n = 1) {
-        for (int i = 0; i < n; ++i)
-            timers.push_back(whenModal<MessageDialog>([this, caption](MessageDialog* d) {
-                matnlar << matni(d);
-                bos(d, caption);
-            }));
-    }
-    ~Javoblar() {
-        for (QTimer* t : timers)
-            if (t) t->deleteLater();
-    }
-    QStringList matnlar;
-    std::vector<QPointer<QTimer>> timers;
-};
-
 // Answers every message dialog with its first button, collecting the texts.
 struct HarBiriga {
     HarBiriga() {
@@ -290,14 +273,14 @@ private slots:
         const ShellTexts& t = s.tx().shell;
         const QString total = katak(p.reja, 1, 3);
         {
-            Javoblar no(t.tugmaYuq);
+            BirXilJavoblar no(t.tugmaYuq);
             p.SpeedButton6->click();
             QCOMPARE(no.matnlar, QStringList{q(s.tx().loadPage.rejaTozalashSavol)});
         }
         QCOMPARE(katak(p.reja, 1, 3), total);
         QCOMPARE(s.uzgardi, uint8_t(0));
         {
-            Javoblar yes(t.tugmaHa);
+            BirXilJavoblar yes(t.tugmaHa);
             p.SpeedButton6->click();
         }
         QCOMPARE(katak(p.reja, 1, 3), QString(" "));
@@ -315,7 +298,7 @@ private slots:
         const ShellTexts& t = s.tx().shell;
         p.TabSet2->setCurrentIndex(LoadPage::darslar);
         {
-            Javoblar ok(t.tugmaOk);
+            BirXilJavoblar ok(t.tugmaOk);
             p.SpeedButton6->click();
             QCOMPARE(ok.matnlar, QStringList{q(s.tx().loadPage.uchirishTanlanmadi)});
         }
@@ -339,14 +322,14 @@ private slots:
             ownRows += L == a || L == b;
         }
         {
-            Javoblar no(t.tugmaYuq);
+            BirXilJavoblar no(t.tugmaYuq);
             p.SpeedButton6->click();
             QCOMPARE(no.matnlar, QStringList{q(s.tx().loadPage.uchirishSavol[1])});
         }
         QCOMPARE(s.darssoni, 600);
         QCOMPARE(s.uzgardi, uint8_t(1));  // marked before the question
         {
-            Javoblar yes(t.tugmaHa);
+            BirXilJavoblar yes(t.tugmaHa);
             p.SpeedButton6->click();
         }
         QCOMPARE(s.darssoni, 598);
@@ -369,7 +352,7 @@ private slots:
         const int teachers = s.ustozsoni;
         p.syuk->selectAll();
         {
-            Javoblar yes(t.tugmaHa);
+            BirXilJavoblar yes(t.tugmaHa);
             p.SpeedButton6->click();
         }
         QCOMPARE(p.syuk->topLevelItemCount(), 0);
@@ -388,7 +371,7 @@ private slots:
         QCOMPARE(s.uzgardi, uint8_t(1));
         // Again: everything is covered, and the question comes first.
         {
-            Javoblar yes(t.tugmaHa);
+            BirXilJavoblar yes(t.tugmaHa);
             p.SpeedButton13->click();
             QCOMPARE(yes.matnlar.size(), 1);
         }

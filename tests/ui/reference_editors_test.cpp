@@ -76,12 +76,6 @@ struct Tasdiq {
     QPointer<QTimer> timer_;
 };
 
-QStringList ustun(QTreeWidget* list, int column) {
-    QStringList v;
-    for (int i = 0; i < list->topLevelItemCount(); ++i) v << list->topLevelItem(i)->text(column);
-    return v;
-}
-
 void bosish(QTableWidget* g, int ustun, int qator) {
     QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(qator, ustun)).center());
 }

@@ -231,8 +231,12 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(yorliq(w, "StaticText1"), QString("00:00:01"), 5000);
         bosish(w, "SpeedButton2");
         QTRY_VERIFY_WITH_TIMEOUT(korinadi(w, "SpeedButton3"), 30000);
+        // Stopped, it keeps its time (a loaded machine may have let one more second pass
+        // before the stop).
+        const QString toxtaganda = yorliq(w, "StaticText1");
+        QVERIFY(toxtaganda != QString("00:00:00"));
         QTest::qWait(1100);
-        QCOMPARE(yorliq(w, "StaticText1"), QString("00:00:01"));  // stopped, it keeps its time
+        QCOMPARE(yorliq(w, "StaticText1"), toxtaganda);
         bosish(w, "SpeedButton1");
         QCOMPARE(yorliq(w, "StaticText1"), QString("00:00:00"));
     }

@@ -90,12 +90,6 @@ QStringList bandlar(QComboBox* c) {
     return r;
 }
 
-QStringList ustun(QTreeWidget* list, int column) {
-    QStringList r;
-    for (int i = 0; i < list->topLevelItemCount(); ++i) r << list->topLevelItem(i)->text(column);
-    return r;
-}
-
 void ustozniTanla(QComboBox* c, const QString& nom) { c->setCurrentIndex(c->findText(nom)); }
 
 }  // namespace
