@@ -433,13 +433,16 @@ private slots:
         // From the rooms page the page switch leaves the lesson list as it was; lessons
         // deleted meanwhile must not stay listed under numbers that now name others.
         d.mainWindow.timetablePage->TabbedNotebook2->setCurrentIndex(2);
-        d.mainWindow.TabbedNotebook1->setCurrentIndex(MainWindow::ruyxatlar);
         const int c = sinfNomidan(s, p.Comsinf->currentText().toStdString());
-        const std::vector<int> own(s.sinfdarslari[c].ruyxat.begin() + 1, s.sinfdarslari[c].ruyxat.begin() + 1 + s.sinfdarslari[c].soni);
-        yuklamaniuchirish(s, {own.front()});
+        QVERIFY(c > 0);
+        d.mainWindow.TabbedNotebook1->setCurrentIndex(MainWindow::ruyxatlar);
+        // Entering the lists page on its classes tab starts the class filter from " [Hammasi]".
+        QCOMPARE(p.Comsinf->currentIndex(), 0);
+        const int L = s.sinfdarslari[c].ruyxat[1];
+        yuklamaniuchirish(s, {L});
         d.mainWindow.TabbedNotebook1->setCurrentIndex(MainWindow::yuklamalar);
-        QTRY_COMPARE(int(darslari(p.syuk).size()), int(own.size()) - 1);
-        for (int L : darslari(p.syuk)) QCOMPARE(int(s.darsbaza[L].sinf), c);
+        QTRY_COMPARE(int(darslari(p.syuk).size()), s.darssoni);
+        for (int k : darslari(p.syuk)) QVERIFY(k >= 1 && k <= s.darssoni);
     }
 
     void anEmptySchoolShowsEmptyViews() {

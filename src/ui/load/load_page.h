@@ -112,6 +112,9 @@ public:
     // and the load statement. For the windows that change lessons or the curriculum.
     void tuldirish();
 
+    // True while the main window shows this page (the context menu's entries act only then).
+    bool shown() const;
+
     // The distinct lesson numbers of the selected rows of the lesson list, top to bottom.
     std::vector<int> tanlanganDarslar() const;
 
