@@ -369,6 +369,7 @@ void LoadPage::menyuniQurish() {
         (*b.action)->setShortcutContext(Qt::WidgetShortcut);
         // The lists of other pages share this menu: its entries do this page's work only
         // while this page is shown.
+        if (b.button) tugmasi_.emplace_back(*b.action, b.button);
         if (QToolButton* button = b.button)
             connect(*b.action, &QAction::triggered, button, [this, button] {
                 if (shown()) button->click();
@@ -379,6 +380,7 @@ void LoadPage::menyuniQurish() {
     Chopetish3->setObjectName("Chopetish3");
     Chopetish3->setShortcut(QKeySequence("Ctrl+P"));
     Chopetish3->setShortcutContext(Qt::WidgetShortcut);
+    tugmasi_.emplace_back(Chopetish3, SpeedButton10);
     connect(Chopetish3, &QAction::triggered, SpeedButton10, [this] {
         if (shown()) SpeedButton10->click();
     });
@@ -395,7 +397,14 @@ void LoadPage::menyuniQurish() {
         view->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(view, &QWidget::customContextMenuRequested, this,
                 [this, view](const QPoint& at) { PopupMenu1->popup(view->viewport()->mapToGlobal(at)); });
-        menuKeysFirst(view, PopupMenu1);
+        // A key also works where its entry is hidden but the toolbar shows its button, whose
+        // hint names the key (F7 creates lessons on the lesson list).
+        menuKeysFirst(view, PopupMenu1, [this](const QAction* entry) {
+            if (entry->isVisible()) return true;
+            for (const auto& [a, button] : tugmasi_)
+                if (a == entry) return button->isVisibleTo(this);
+            return false;
+        });
     }
 }
 

@@ -142,6 +142,7 @@ private:
     void rejaUslubi();
     QString izohMatni(QObject* control) const;
 
+    std::vector<std::pair<QAction*, QToolButton*>> tugmasi_;  // the context menu's entries and their buttons
     QStackedLayout* stack_ = nullptr;
     const Texts& tx_;
     School* school_ = nullptr;

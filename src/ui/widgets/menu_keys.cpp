@@ -12,7 +12,8 @@ namespace {
 
 class MenuKeys : public QObject {
 public:
-    MenuKeys(QMenu* menu, QObject* parent) : QObject(parent), menu_(menu) {}
+    MenuKeys(QMenu* menu, std::function<bool(const QAction*)> acts, QObject* parent)
+        : QObject(parent), menu_(menu), acts_(std::move(acts)) {}
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
@@ -24,7 +25,8 @@ protected:
         // then arrives here as a press.
         key->accept();
         if (event->type() == QEvent::ShortcutOverride) return true;
-        entry->trigger();
+        // A hidden entry, being disabled, ignores trigger(): its work is run directly.
+        emit entry->triggered(false);
         return true;
     }
 
@@ -35,17 +37,21 @@ private:
         if (pressed.key() == Qt::Key_unknown) return nullptr;
         const QKeySequence keys(pressed);
         for (QAction* a : menu_->actions())
-            if (!a->isSeparator() && a->isVisible() && a->isEnabled() && !a->shortcut().isEmpty() &&
-                a->shortcut().matches(keys) == QKeySequence::ExactMatch)
+            // Qt counts a hidden entry as disabled too; whether it acts is `acts_`'s to say.
+            if (!a->isSeparator() && !a->shortcut().isEmpty() &&
+                a->shortcut().matches(keys) == QKeySequence::ExactMatch && (acts_ ? acts_(a) : a->isVisible()))
                 return a;
         return nullptr;
     }
 
     QPointer<QMenu> menu_;
+    std::function<bool(const QAction*)> acts_;
 };
 
 }  // namespace
 
-void menuKeysFirst(QWidget* list, QMenu* menu) { list->installEventFilter(new MenuKeys(menu, list)); }
+void menuKeysFirst(QWidget* list, QMenu* menu, std::function<bool(const QAction*)> acts) {
+    list->installEventFilter(new MenuKeys(menu, std::move(acts), list));
+}
 
 }  // namespace zenkora
