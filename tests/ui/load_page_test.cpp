@@ -148,7 +148,7 @@ QString tusi(Namuna& d, QWidget* view, const QKeySequence& key, const std::funct
         out = w->objectName();
         w->close();
         if (auto* dialog = qobject_cast<QDialog*>(w)) dialog->reject();
-        QTest::qWaitFor([w] { return !w->isVisible(); });
+        if (!QTest::qWaitFor([w] { return !w->isVisible(); })) out += " (still open)";
     }
     return out;
 }

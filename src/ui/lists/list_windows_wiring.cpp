@@ -173,6 +173,8 @@ void wireListWindows(WindowSet& w) {
         p.currentList()->setFocus();
         p.currentList()->selectAll();
     });
+    // The window opens on the lists page: its first tab is set up as a switch to it would.
+    if (shown()) m.TabSet1Change(p.TabSet1->currentIndex(), m.sinftopildi);
 }
 
 }  // namespace zenkora
