@@ -644,13 +644,6 @@ private slots:
         QCOMPARE(q(school.ustozbaza[j.joriyustoz].familiya), j.ComboBox5->itemText(0));
         QCOMPARE(l.Comustoz->currentIndex(), 0);
         QCOMPARE(menyu(), QString("++-+----"));
-
-        // The tab control at the top keeps the same tab and switches as the tab set does.
-        QCOMPARE(p.Tabcontrol1->currentIndex(), int(ListsPage::xonalar));
-        p.Tabcontrol1->setCurrentIndex(ListsPage::fanlar);
-        QCOMPARE(p.TabSet1->currentIndex(), int(ListsPage::fanlar));
-        QCOMPARE(p.currentList(), p.fanlist);
-        QCOMPARE(menyu(), QString("++++----"));
     }
 
     // The context menu's keys act on the lists: change by Ctrl+F4, the standard subjects by

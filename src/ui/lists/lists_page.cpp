@@ -5,7 +5,6 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QSignalBlocker>
 #include <QStackedLayout>
 #include <QTabBar>
 #include <QToolButton>
@@ -70,21 +69,12 @@ ListsPage::ListsPage(const Texts& tx, QWidget* parent) : QWidget(parent) {
     TabSet1->setDrawBase(false);
     for (const std::string& caption : t.ruyxatVaraqlari) TabSet1->addTab(q(caption));
 
-    // The same tabs at the top, for the settings' choice of page indicators above the lists.
-    Tabcontrol1 = new QTabBar(this);
-    Tabcontrol1->setObjectName("Tabcontrol1");
-    Tabcontrol1->setExpanding(false);
-    for (const std::string& caption : t.ruyxatVaraqlari) Tabcontrol1->addTab(q(caption));
-    Tabcontrol1->hide();
-    connect(Tabcontrol1, &QTabBar::currentChanged, TabSet1, &QTabBar::setCurrentIndex);
-
     stack_ = new QStackedLayout;
     for (QTreeWidget* list : lists_) stack_->addWidget(list);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     column->addWidget(Panel4);
-    column->addWidget(Tabcontrol1);
     column->addLayout(stack_, 1);
     column->addWidget(TabSet1);
     showTab(0);
@@ -103,10 +93,6 @@ void ListsPage::showTab(int tab) {
     QTreeWidget* shown = list(tab);
     if (!shown) return;
     stack_->setCurrentWidget(shown);
-    if (Tabcontrol1 && Tabcontrol1->currentIndex() != tab) {
-        const QSignalBlocker jim(Tabcontrol1);
-        Tabcontrol1->setCurrentIndex(tab);
-    }
     // The print button follows the extra button of the subjects and teachers tabs.
     SpeedButton12->setVisible(tab == fanlar);
     SpeedButton43->setVisible(tab == ustozlar);

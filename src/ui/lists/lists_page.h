@@ -41,7 +41,6 @@ public:
     QTreeWidget* ustozlist = nullptr;
     QTreeWidget* uquvchilist = nullptr;
     QTabBar* TabSet1 = nullptr;
-    QTabBar* Tabcontrol1 = nullptr;  // the same tabs above the lists, shown instead by the settings
 
     // The list of a tab.
     QTreeWidget* list(int tab) const;

@@ -216,14 +216,6 @@ LoadPage::LoadPage(const Texts& tx, QWidget* parent) : QWidget(parent), tx_(tx) 
                                           "#TabSet2::tab:selected { background: rgb(166,202,240); }"));
     for (const std::string& caption : t.yuklamaVaraqlari) TabSet2->addTab(q(caption));
 
-    // The same views at the top, for the settings' choice of page indicators above the views.
-    TabControl2 = new QTabBar(this);
-    TabControl2->setObjectName("TabControl2");
-    TabControl2->setExpanding(false);
-    for (const std::string& caption : t.yuklamaVaraqlari) TabControl2->addTab(q(caption));
-    TabControl2->hide();
-    connect(TabControl2, &QTabBar::currentChanged, TabSet2, &QTabBar::setCurrentIndex);
-
     stack_ = new QStackedLayout;
     stack_->addWidget(reja);
     stack_->addWidget(syuk);
@@ -232,7 +224,6 @@ LoadPage::LoadPage(const Texts& tx, QWidget* parent) : QWidget(parent), tx_(tx) 
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     column->addWidget(Panel5);
-    column->addWidget(TabControl2);
     column->addLayout(stack_, 1);
     column->addWidget(TabSet2);
 
@@ -461,10 +452,6 @@ void LoadPage::TabSet2Change(int view) {
     if (view == darslar) darslarniTuldirish();
     if (view == tarifikatsiya) ComboBox9Change();
     tugmalarMatni(view);
-    if (TabControl2->currentIndex() != view) {
-        const QSignalBlocker jim(TabControl2);
-        TabControl2->setCurrentIndex(view);
-    }
 }
 
 void LoadPage::Panel10Click() {

@@ -68,7 +68,6 @@ public:
     QTreeWidget* syuk = nullptr;
     QTreeWidget* Tarifikatsiya = nullptr;
     QTabBar* TabSet2 = nullptr;
-    QTabBar* TabControl2 = nullptr;  // the same views above them, shown instead by the settings
     QTimer* Timer2 = nullptr;  // blinks the grouping switch's frame
 
     // The list context menu of the three views; entries 0..7 in the order of `menyuBandlari`,
