@@ -2,7 +2,6 @@
 
 #include <QComboBox>
 #include <QEvent>
-#include <QFontMetrics>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -61,14 +60,6 @@ LoadPage::LoadPage(const Texts& tx, QWidget* parent) : QWidget(parent), tx_(tx) 
     SpeedButton8 = speedButton(Panel5, "SpeedButton8", t.tugmaTekshirish, ToolIcon::check);
     SpeedButton44 = speedButton(Panel5, "SpeedButton44", t.tugmaUtkazish, ToolIcon::transfer);
     SpeedButton10 = speedButton(Panel5, "SpeedButton10", t.tugmaChopEtish, ToolIcon::print);
-    // A caption wider than its button ("Копировать") is set a little smaller rather than cut.
-    for (QToolButton* b : {SpeedButton4, SpeedButton5, SpeedButton6, SpeedButton7, SpeedButton8, SpeedButton13,
-                           SpeedButton44, SpeedButton10}) {
-        QFont f = b->font();
-        while (f.pointSizeF() > 6 && QFontMetrics(f).horizontalAdvance(b->text()) > b->width() - 10)
-            f.setPointSizeF(f.pointSizeF() - 0.5);
-        if (f != b->font()) b->setFont(f);
-    }
     const std::pair<QToolButton*, const std::string*> fixedHints[] = {
         {SpeedButton4, &p.maslahat4}, {SpeedButton5, &p.maslahat5},   {SpeedButton7, &p.maslahat7},
         {SpeedButton8, &p.maslahat8}, {SpeedButton44, &p.maslahat44}, {SpeedButton10, &p.maslahat10}};
