@@ -1,5 +1,6 @@
 // The room editor, the pupil editor's change mode, the list entry dialog and the lists
 // page's sorting and hints, driven as the user drives them.
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -12,15 +13,21 @@
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QLabel>
+#include <algorithm>
 #include <QTreeWidget>
 
 #include "document_fixture.h"
 #include "engine/document/document_reader.h"
 #include "ui/lists/list_entry_dialog.h"
+#include "ui/grid/timetable_page.h"
 #include "ui/lists/lists_page.h"
 #include "ui/lists/pupil_editor.h"
 #include "ui/lists/room_editor.h"
 #include "ui/lists/subject_editor.h"
+#include "ui/lists/teacher_editor.h"
+#include "ui/load/lesson_editor.h"
+#include "ui/load/load_page.h"
 #include "ui/substitutions/substitution_editor.h"
 #include "window_checks.h"
 
@@ -541,6 +548,135 @@ private slots:
         // The sort went through the shared direction: the next click sorts descending.
         ustunniBos(s.p.sinflist, 1);
         QCOMPARE(ustun(s.p.sinflist, 1), (QStringList{"9-V", "7-B", "5-A"}));
+    }
+
+    // The switch tidies what other windows show of the list it leaves, refills the pupils
+    // when their tab is entered, and shows the shared context menu's entries of the tab.
+    void tabSwitchTidiesTheSelectorsAndSetsTheMenu() {
+        Dastur d;
+        d.boshlash({QStringLiteral(ZENKORA_SOURCE_DIR "/examples/maktab.kvt")});
+        MainWindow& m = d.mainWindow;
+        ListsPage& p = *m.listsPage;
+        LoadPage& l = *m.loadPage;
+        TimetablePage& j = *m.timetablePage;
+        const School& school = d.school;
+        QVERIFY(school.sinfsoni >= 3 && school.ustozsoni >= 3);
+        auto menyu = [&l] {
+            QString out;
+            for (QAction* a : {l.Qoshish1, l.Malumotnitaxrirlash1, l.Yaratish2, l.Ochirish1, l.Nusxalash1, l.Sozlash3,
+                               l.ekshirish1, l.Otkazish1})
+                out += a->isVisible() ? '+' : '-';
+            return out;
+        };
+        QCOMPARE(p.TabSet1->currentIndex(), int(ListsPage::sinflar));
+        QCOMPARE(menyu(), QString("++-+----"));
+
+        // Leaving the classes: the timetable selectors name the current class and teacher,
+        // the class filter of the loads page and the pupil editor's class start again.
+        j.joriysinf = 3;
+        j.joriyustoz = 2;
+        j.ComboBox4->setCurrentIndex(0);
+        j.ComboBox5->setCurrentIndex(0);
+        l.Comsinf->setCurrentIndex(2);
+        d.windows.pupilEditor->ComboBox3->setCurrentIndex(2);
+        p.TabSet1->setCurrentIndex(ListsPage::uquvchilar);
+        QCOMPARE(j.ComboBox4->currentText(), q(school.sinfbaza[3].nomi));
+        QCOMPARE(j.ComboBox5->currentText(), q(school.ustozbaza[2].familiya));
+        QCOMPARE(l.Comsinf->currentIndex(), 0);
+        QCOMPARE(d.windows.pupilEditor->ComboBox3->currentIndex(), 0);
+        // The pupils of the filter's choice (all classes) are listed and counted.
+        int uquvchilar = 0;
+        for (int c = 1; c <= school.sinfsoni; ++c) uquvchilar += school.sinfbaza[c].kiritilgansoni;
+        QCOMPARE(p.uquvchilist->topLevelItemCount(), uquvchilar);
+        QCOMPARE(m.statusText(1), "Hammasi: " + QString::number(uquvchilar) + " ta");
+        QCOMPARE(menyu(), QString("++-+----"));
+
+        // The subjects tab offers the standard subjects; leaving it sets the subject boxes to "-".
+        p.TabSet1->setCurrentIndex(ListsPage::fanlar);
+        QCOMPARE(menyu(), QString("++++----"));
+        QCOMPARE(m.statusText(1), "Hammasi: " + QString::number(school.fansoni) + " ta");
+        d.windows.teacherEditor->ComboBox1->setCurrentIndex(2);
+        d.windows.lessonEditor->ComboBox6->setCurrentIndex(2);
+        l.Comfan->setCurrentIndex(2);
+        p.TabSet1->setCurrentIndex(ListsPage::ustozlar);
+        QCOMPARE(d.windows.teacherEditor->ComboBox1->currentText(), QString("-"));
+        QCOMPARE(d.windows.lessonEditor->ComboBox6->currentText(), QString("-"));
+        QCOMPARE(l.Comfan->currentIndex(), 0);
+        // The teachers tab keeps the entries the subjects tab left.
+        QCOMPARE(menyu(), QString("++++----"));
+
+        // Leaving the teachers: sorted by name, the timetable shows the first teacher and
+        // the teacher filter starts again.
+        ustunniBos(p.ustozlist, 2);
+        l.Comustoz->setCurrentIndex(2);
+        j.ComboBox5->setCurrentIndex(2);
+        p.TabSet1->setCurrentIndex(ListsPage::xonalar);
+        QStringList nomlar = ustun(p.ustozlist, 1), tartibli = nomlar;
+        std::sort(tartibli.begin(), tartibli.end(), [](const QString& a, const QString& b) {
+            return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+        });
+        QCOMPARE(nomlar, tartibli);
+        QCOMPARE(j.ComboBox5->currentIndex(), 0);
+        QVERIFY(j.joriyustoz >= 1 && j.joriyustoz <= school.ustozsoni);
+        QCOMPARE(q(school.ustozbaza[j.joriyustoz].familiya), j.ComboBox5->itemText(0));
+        QCOMPARE(l.Comustoz->currentIndex(), 0);
+        QCOMPARE(menyu(), QString("++-+----"));
+    }
+
+    // The context menu's keys act on the lists: change by Ctrl+F4, the standard subjects by
+    // F7 on their tab; the loads page's entries that the teachers tab shows stay silent there.
+    void menuKeysOnTheLists() {
+        Dastur d;
+        d.boshlash({QStringLiteral(ZENKORA_SOURCE_DIR "/examples/maktab.kvt")});
+        MainWindow& m = d.mainWindow;
+        ListsPage& p = *m.listsPage;
+        LoadPage& l = *m.loadPage;
+        m.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&m));
+        auto bos = [&m](QTreeWidget* list, const char* keys) {
+            m.activateWindow();
+            list->setFocus();
+            QVERIFY(QTest::qWaitFor([list] { return list->hasFocus(); }));
+            QTest::keySequence(list, QKeySequence(keys));
+        };
+        p.TabSet1->setCurrentIndex(ListsPage::xonalar);
+        p.xonalist->setCurrentItem(p.xonalist->topLevelItem(0));
+        p.xonalist->topLevelItem(0)->setSelected(true);
+        bos(p.xonalist, "Ctrl+F4");
+        QVERIFY(waitsOver(&m, d.windows.roomEditor));
+        QCOMPARE(control<QLabel>(d.windows.roomEditor, "Panel2")->text(), QString("Xona xossalari"));
+        d.windows.roomEditor->close();
+        QTRY_VERIFY(backTo(&m));
+
+        p.TabSet1->setCurrentIndex(ListsPage::fanlar);
+        {
+            Javoblar j(d.school.tx().shell.tugmaYuq);
+            bos(p.fanlist, "F7");
+            QCOMPARE(j.matnlar, QStringList{q(d.school.tx().lists.katalogSavol)});
+        }
+        {
+            // Elsewhere F7 does nothing.
+            Javoblar j(d.school.tx().shell.tugmaYuq);
+            p.TabSet1->setCurrentIndex(ListsPage::sinflar);
+            bos(p.sinflist, "F7");
+            QTest::qWait(60);
+            QVERIFY(j.matnlar.isEmpty());
+        }
+
+        // The teachers tab entered from the loads page's lesson list shows its copy and check
+        // entries; they and their keys do nothing on this page.
+        p.TabSet1->setCurrentIndex(ListsPage::ustozlar);
+        m.TabbedNotebook1->setCurrentIndex(MainWindow::yuklamalar);
+        l.TabSet2->setCurrentIndex(LoadPage::darslar);
+        m.TabbedNotebook1->setCurrentIndex(MainWindow::ruyxatlar);
+        QVERIFY(l.Nusxalash1->isVisible() && l.ekshirish1->isVisible());
+        Javoblar j(d.school.tx().shell.tugmaYuq);
+        for (const char* keys : {"F5", "Ctrl+T"}) {
+            bos(p.ustozlist, keys);
+            QTest::qWait(60);
+            QVERIFY(backTo(&m));
+        }
+        QVERIFY(j.matnlar.isEmpty());
     }
 
     void buttonHintsFollowTheTab() {

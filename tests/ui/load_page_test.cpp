@@ -12,6 +12,7 @@
 #include <QTableWidget>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <functional>
 #include <set>
 
 #include "document_fixture.h"
@@ -19,7 +20,13 @@
 #include "engine/load/hour_texts.h"
 #include "engine/load/name_lookup.h"
 #include "ui/grid/timetable_page.h"
+#include "ui/lists/lists_page.h"
+#include "ui/load/check_report_window.h"
+#include "ui/load/copy_wizard.h"
+#include "ui/load/curriculum_update_window.h"
+#include "ui/load/lesson_editor.h"
 #include "ui/load/load_page.h"
+#include "ui/load/transfer_wizard.h"
 
 using namespace zenkora;
 using namespace zenkora::fixture;
@@ -99,6 +106,36 @@ QString katak(const QTableWidget* t, int row, int column) {
 // Half-hours as the total label writes them.
 QString soat(long long yarim) { return QString::number(yarim / 2) + (yarim % 2 ? ",5" : ""); }
 
+// What a key pressed in a view of the page brings up: the objectName of the window then
+// waiting over the main window (closed again), "?" and the text of a message dialog
+// (answered with its last button), or "" when nothing comes up.
+QString tusi(Namuna& d, QWidget* view, const QKeySequence& key, const std::function<void()>& tanla = {}) {
+    QString out;
+    QPointer<QTimer> t = whenModal<MessageDialog>([&out](MessageDialog* m) {
+        out = "?" + matni(m);
+        m->buttons().last()->click();
+    });
+    d.mainWindow.activateWindow();
+    view->setFocus();
+    if (!QTest::qWaitFor([view] { return view->hasFocus(); })) {
+        qWarning() << "no focus" << view << QApplication::activeWindow() << QApplication::focusWidget() << view->isVisible();
+        return "no focus";
+    }
+    // Refills queued by the window closed last are done before the rows are chosen.
+    QTest::qWait(40);
+    if (tanla) tanla();
+    QTest::keySequence(QApplication::focusWidget(), key);
+    QTest::qWait(60);
+    delete t.data();
+    if (auto* w = QApplication::activeModalWidget(); w && out.isEmpty()) {
+        out = w->objectName();
+        w->close();
+        if (auto* dialog = qobject_cast<QDialog*>(w)) dialog->reject();
+        if (!QTest::qWaitFor([w] { return !w->isVisible(); })) out += " (still open)";
+    }
+    return out;
+}
+
 }  // namespace
 
 class LoadPageTest : public QObject {
@@ -138,6 +175,64 @@ private slots:
         p.TabSet2->setCurrentIndex(LoadPage::reja_);
         QCOMPARE(tugmalar(p), (QStringList{"SpeedButton6@0", "SpeedButton7@1", "SpeedButton13@2", "SpeedButton10@3"}));
         QCOMPARE(p.SpeedButton6->text(), QString("Tozalash"));
+    }
+
+    // Each key of the context menu does on each view what its entry, or the button whose
+    // hint names the key, does there; with neither shown it does nothing, and the clear
+    // timetable key of the main menu is left its own where the check is not offered.
+    void menuKeysActOnTheViewShown() {
+        Namuna d;
+        LoadPage& p = d.page();
+        WindowSet& w = d.windows;
+        d.mainWindow.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&d.mainWindow));
+        const QString nusxa = w.copyWizard->objectName(),
+                      reja = w.curriculumUpdate->objectName(), dars = w.lessonEditor->objectName(),
+                      utkazish = w.transferWizard->objectName(), tozalash = "?" + q(d.school.tx().editing.jadvalniTozalashSavol);
+        // On the lesson list of the first class: lessons from the curriculum ask first, the
+        // check reports on that class.
+        const QString sinf = q(d.school.sinfbaza[1].nomi);
+        QCOMPARE(p.Comsinf->itemText(1), sinf);
+        const QString yaratish = "?" + sinf + q(d.school.tx().loadPage.rejadanSinfSavol),
+                      mos = "?" + sinf + q(d.school.tx().load.mosKeyin[1]);
+        struct Holat {
+            const char* nomi;
+            std::function<QWidget*()> tayyorla;
+            QStringList kutilgan;  // F7, F5, Ctrl+T, Ctrl+X, Ctrl+F4
+        };
+        const std::function<void()> birQator = [&p] {
+            p.syuk->clearSelection();
+            p.syuk->setCurrentItem(p.syuk->topLevelItem(0));
+            p.syuk->topLevelItem(0)->setSelected(true);
+        };
+        const Holat holatlar[] = {
+            {"curriculum", [&p] { p.TabSet2->setCurrentIndex(LoadPage::reja_); return static_cast<QWidget*>(p.reja); },
+             {reja, nusxa, tozalash, "", ""}},
+            {"lessons by class", [&p] { p.TabSet2->setCurrentIndex(LoadPage::darslar); return static_cast<QWidget*>(p.syuk); },
+             {yaratish, nusxa, mos, "", dars}},
+            {"lessons by teacher", [&p] { QTest::mouseClick(p.Panel10, Qt::LeftButton); return static_cast<QWidget*>(p.syuk); },
+             {"", "", tozalash, utkazish, dars}},
+            {"load statement",
+             [&p] { p.TabSet2->setCurrentIndex(LoadPage::tarifikatsiya); return static_cast<QWidget*>(p.Tarifikatsiya); },
+             {"", "", tozalash, "", ""}},
+        };
+        const QKeySequence keys[] = {QKeySequence("F7"), QKeySequence("F5"), QKeySequence("Ctrl+T"), QKeySequence("Ctrl+X"),
+                                     QKeySequence("Ctrl+F4")};
+        for (const Holat& h : holatlar) {
+            QWidget* view = h.tayyorla();
+            QStringList natija;
+            const int darslar = d.school.darssoni;
+            // The commands act on one lesson of the list.
+            for (const QKeySequence& key : keys) natija << tusi(d, view, key, view == p.syuk ? birQator : nullptr);
+            QCOMPARE(natija, h.kutilgan);
+            QCOMPARE(d.school.darssoni, darslar);  // nothing answered yes
+        }
+
+        // From another page the keys do nothing: the lists page's list carries the same menu.
+        d.mainWindow.TabbedNotebook1->setCurrentIndex(MainWindow::ruyxatlar);
+        QTreeWidget* list = d.mainWindow.listsPage->sinflist;
+        list->clearSelection();
+        for (const char* key : {"F5", "Ctrl+X"}) QCOMPARE(tusi(d, list, QKeySequence(key)), QString());
     }
 
     void groupingCyclesAndListsEveryLessonOnceWithItsTotal() {
@@ -416,13 +511,16 @@ private slots:
         // From the rooms page the page switch leaves the lesson list as it was; lessons
         // deleted meanwhile must not stay listed under numbers that now name others.
         d.mainWindow.timetablePage->TabbedNotebook2->setCurrentIndex(2);
-        d.mainWindow.TabbedNotebook1->setCurrentIndex(MainWindow::ruyxatlar);
         const int c = sinfNomidan(s, p.Comsinf->currentText().toStdString());
-        const std::vector<int> own(s.sinfdarslari[c].ruyxat.begin() + 1, s.sinfdarslari[c].ruyxat.begin() + 1 + s.sinfdarslari[c].soni);
-        yuklamaniuchirish(s, {own.front()});
+        QVERIFY(c > 0);
+        d.mainWindow.TabbedNotebook1->setCurrentIndex(MainWindow::ruyxatlar);
+        // Entering the lists page on its classes tab starts the class filter from " [Hammasi]".
+        QCOMPARE(p.Comsinf->currentIndex(), 0);
+        const int L = s.sinfdarslari[c].ruyxat[1];
+        yuklamaniuchirish(s, {L});
         d.mainWindow.TabbedNotebook1->setCurrentIndex(MainWindow::yuklamalar);
-        QTRY_COMPARE(int(darslari(p.syuk).size()), int(own.size()) - 1);
-        for (int L : darslari(p.syuk)) QCOMPARE(int(s.darsbaza[L].sinf), c);
+        QTRY_COMPARE(int(darslari(p.syuk).size()), s.darssoni);
+        for (int k : darslari(p.syuk)) QVERIFY(k >= 1 && k <= s.darssoni);
     }
 
     void anEmptySchoolShowsEmptyViews() {

@@ -1,7 +1,8 @@
 #include "ui/lists/list_windows_wiring.h"
 
+#include <QAction>
 #include <QEvent>
-#include <memory>
+#include <QMenu>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QTabBar>
@@ -16,7 +17,9 @@
 #include "ui/lists/pupil_editor.h"
 #include "ui/lists/room_editor.h"
 #include "ui/lists/subject_editor.h"
+#include "ui/load/load_page.h"
 #include "ui/mainwindow/main_window.h"
+#include "ui/widgets/menu_keys.h"
 #include "ui/widgets/qt_text.h"
 #include "ui/window_set.h"
 
@@ -143,15 +146,35 @@ void wireListWindows(WindowSet& w) {
         hint(list->viewport(), new ListsPageHint(m, std::string(), list));
         list->installEventFilter(new EnterEdits(m, list));
     }
-    auto oldingi = std::make_shared<int>(p.TabSet1->currentIndex());
-    QObject::connect(p.TabSet1, &QTabBar::currentChanged, sorting, [sorting, oldingi](int tab) {
-        if (*oldingi != ListsPage::uquvchilar) sorting->tartibla(*oldingi);
-        *oldingi = tab;
+
+    // The lists carry the context menu the loads page made; its entries and their keys do
+    // the lists' work while this page is shown.
+    LoadPage& load = *m.loadPage;
+    QMenu* menu = load.PopupMenu1;
+    for (int tab = 0; tab < 5; ++tab) {
+        QTreeWidget* list = p.list(tab);
+        list->setContextMenuPolicy(Qt::CustomContextMenu);
+        QObject::connect(list, &QWidget::customContextMenuRequested, menu,
+                         [menu, list](const QPoint& at) { menu->popup(list->viewport()->mapToGlobal(at)); });
+        menuKeysFirst(list, menu);
+    }
+    auto shown = [&m] { return m.TabbedNotebook1->currentIndex() == MainWindow::ruyxatlar; };
+    const std::pair<QAction*, void (MainWindow::*)()> entries[] = {
+        {load.Qoshish1, &MainWindow::SpeedButton1Click},  {load.Malumotnitaxrirlash1, &MainWindow::SpeedButton3Click},
+        {load.Ochirish1, &MainWindow::SpeedButton2Click}, {load.Yaratish2, &MainWindow::SpeedButton12Click},
+        {load.Chopetish3, &MainWindow::SpeedButton11Click},
+    };
+    for (const auto& [entry, command] : entries)
+        QObject::connect(entry, &QAction::triggered, &m, [&m, shown, command = command] {
+            if (shown()) (m.*command)();
+        });
+    QObject::connect(load.ozalash1, &QAction::triggered, &m, [&p, shown] {
+        if (!shown()) return;
+        p.currentList()->setFocus();
+        p.currentList()->selectAll();
     });
-    QObject::connect(m.TabbedNotebook1, &QTabWidget::currentChanged, sorting, [sorting, &p](int page) {
-        const int tab = p.TabSet1->currentIndex();
-        if (page == MainWindow::ruyxatlar && tab != ListsPage::uquvchilar) sorting->tartibla(tab);
-    });
+    // The window opens on the lists page: its first tab is set up as a switch to it would.
+    if (shown()) m.TabSet1Change(p.TabSet1->currentIndex(), m.sinftopildi);
 }
 
 }  // namespace zenkora

@@ -1,6 +1,8 @@
 // The lists page's commands: add, change and delete the records of the current tab, the
 // standard subjects and the vacancy teacher, and the rows they write.
+#include <QAction>
 #include <QComboBox>
+#include <QSignalBlocker>
 #include <QTabBar>
 #include <QTreeWidget>
 
@@ -10,6 +12,7 @@
 #include "engine/lists/list_rows.h"
 #include "engine/lists/pupils.h"
 #include "engine/lists/teachers.h"
+#include "ui/grid/timetable_page.h"
 #include "ui/lists/class_editor.h"
 #include "ui/lists/list_sorting.h"
 #include "ui/lists/lists_page.h"
@@ -17,6 +20,8 @@
 #include "ui/lists/room_editor.h"
 #include "ui/lists/subject_editor.h"
 #include "ui/lists/teacher_editor.h"
+#include "ui/load/lesson_editor.h"
+#include "ui/load/load_page.h"
 #include "ui/mainwindow/main_window.h"
 #include "ui/settings/list_appearance_sort.h"
 #include "ui/window_set.h"
@@ -104,6 +109,75 @@ void MainWindow::ruyxatniQaytaTuldir(int tab) {
     list->clear();
     for (int k = 1; k <= soni(school_, tab); ++k)
         list->addTopLevelItem(new QTreeWidgetItem(QStringList{QString::number(k)} + matnlar(qatori(school_, tab, k))));
+}
+
+namespace {
+
+void tanla(QComboBox* c, int index) {
+    const QSignalBlocker jim(c);
+    if (index < c->count()) c->setCurrentIndex(index);
+}
+
+void nomibilanTanla(QComboBox* c, const std::string& nomi) {
+    const QSignalBlocker jim(c);
+    const int i = c->findText(q(nomi), Qt::MatchExactly);
+    if (i >= 0) c->setCurrentIndex(i);
+}
+
+}  // namespace
+
+// The list left behind ends ordered by name (subjects by field of education), and the
+// selectors of other pages that show its entries start again from their first.
+void MainWindow::ruyxatniTartibla(int tab) {
+    auto* tartib = findChild<ListSorting*>();
+    if (tab != ListsPage::uquvchilar && tartib) tartib->tartibla(tab);
+    if (!windows_) return;
+    TimetablePage& j = *timetablePage;
+    const auto& sinflar = school_.sinfbaza;
+    const auto& ustozlar = school_.ustozbaza;
+    switch (tab) {
+    case ListsPage::sinflar:
+        if (j.joriysinf >= 1 && j.joriysinf < static_cast<int>(sinflar.size()))
+            nomibilanTanla(j.ComboBox4, sinflar[static_cast<std::size_t>(j.joriysinf)].nomi);
+        tanla(loadPage->Comsinf, 0);
+        if (j.joriyustoz >= 1 && j.joriyustoz < static_cast<int>(ustozlar.size()))
+            nomibilanTanla(j.ComboBox5, ustozlar[static_cast<std::size_t>(j.joriyustoz)].familiya);
+        tanla(windows_->pupilEditor->ComboBox3, 0);
+        break;
+    case ListsPage::fanlar:
+        nomibilanTanla(windows_->teacherEditor->ComboBox1, "-");
+        nomibilanTanla(windows_->lessonEditor->ComboBox6, "-");
+        tanla(loadPage->Comfan, 0);
+        break;
+    case ListsPage::ustozlar:
+        ustozlarnitarqatish();
+        tanla(j.ComboBox5, 0);
+        j.ComboBox5Change();
+        tanla(loadPage->Comustoz, 0);
+        break;
+    default: break;
+    }
+}
+
+void MainWindow::TabSet1Change(int newTab, uint8_t&) {
+    if (!listsPage->list(newTab)) return;
+    bandKursor();
+    ruyxatniTartibla(listsPage->shownTab());
+    listsPage->showTab(newTab);
+    if (newTab != ListsPage::uquvchilar) hammasiniYoz(soni(school_, newTab));
+    // The lists share the context menu with the other pages; the teachers tab keeps the
+    // entries the tab or page before it left.
+    const LoadPage& l = *loadPage;
+    const std::array<QAction*, 8> bandlar = {l.Qoshish1,   l.Malumotnitaxrirlash1, l.Yaratish2,  l.Ochirish1,
+                                             l.Nusxalash1, l.Sozlash3,             l.ekshirish1, l.Otkazish1};
+    if (newTab != ListsPage::ustozlar)
+        for (std::size_t i = 0; i < bandlar.size(); ++i)
+            bandlar[i]->setVisible(i == 0 || i == 1 || i == 3 || (i == 2 && newTab == ListsPage::fanlar));
+    kursorniQaytarish();
+    // Before any document has filled the pick lists the filter is empty: there is no pupil
+    // to show and nothing to warn about.
+    if (newTab == ListsPage::uquvchilar && listsPage->ComboBox1->count() > 0) ComboBox1Change();
+    else if (newTab == ListsPage::uquvchilar) hammasiniYoz(listsPage->uquvchilist->topLevelItemCount());
 }
 
 void MainWindow::SpeedButton1Click() {

@@ -92,6 +92,8 @@ QTreeWidget* ListsPage::list(int tab) const {
 
 QTreeWidget* ListsPage::currentList() const { return list(TabSet1->currentIndex()); }
 
+int ListsPage::shownTab() const { return stack_->currentIndex(); }
+
 void ListsPage::showTab(int tab) {
     QTreeWidget* shown = list(tab);
     if (!shown) return;

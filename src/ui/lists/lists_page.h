@@ -48,6 +48,8 @@ public:
     QTreeWidget* currentList() const;
     // Shows the list of a tab and arranges the toolbar for it.
     void showTab(int tab);
+    // The tab whose list is shown: until a switch has shown the new one, the tab being left.
+    int shownTab() const;
 
 private:
     std::array<QTreeWidget*, 5> lists_{};

@@ -28,6 +28,7 @@
 #include "ui/platform/platform.h"
 #include "ui/widgets/frame_controls.h"
 #include "ui/widgets/page_indicator.h"
+#include "ui/widgets/menu_keys.h"
 #include "ui/widgets/qt_text.h"
 
 namespace zenkora {
@@ -369,21 +370,30 @@ void LoadPage::menyuniQurish() {
         *b.action = PopupMenu1->addAction(q(p.menyu[i++]));
         (*b.action)->setObjectName(b.name);
         (*b.action)->setShortcut(b.keys);
-        // The menu shows the keys; the window's own shortcut items act on them.
+        // The menu shows the keys; they act from the lists that carry the menu (below).
         (*b.action)->setShortcutContext(Qt::WidgetShortcut);
-        if (QToolButton* button = b.button) connect(*b.action, &QAction::triggered, button, [button] { button->click(); });
+        // The lists of other pages share this menu: its entries do this page's work only
+        // while this page is shown.
+        if (b.button) tugmasi_.emplace_back(*b.action, b.button);
+        if (QToolButton* button = b.button)
+            connect(*b.action, &QAction::triggered, button, [this, button] {
+                if (shown()) button->click();
+            });
     }
     Ajratgich1 = PopupMenu1->addSeparator();
     Chopetish3 = PopupMenu1->addAction(q(p.menyu[8]));
     Chopetish3->setObjectName("Chopetish3");
     Chopetish3->setShortcut(QKeySequence("Ctrl+P"));
     Chopetish3->setShortcutContext(Qt::WidgetShortcut);
-    connect(Chopetish3, &QAction::triggered, SpeedButton10, [this] { SpeedButton10->click(); });
+    tugmasi_.emplace_back(Chopetish3, SpeedButton10);
+    connect(Chopetish3, &QAction::triggered, SpeedButton10, [this] {
+        if (shown()) SpeedButton10->click();
+    });
     ozalash1 = PopupMenu1->addAction(q(p.menyu[9]));
     ozalash1->setObjectName("ozalash1");
     ozalash1->setVisible(false);
     connect(ozalash1, &QAction::triggered, this, [this] {
-        if (kurinish() != darslar) return;
+        if (!shown() || kurinish() != darslar) return;
         syuk->setFocus();
         syuk->selectAll();
     });
@@ -395,6 +405,14 @@ void LoadPage::menyuniQurish() {
         view->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(view, &QWidget::customContextMenuRequested, this,
                 [this, view](const QPoint& at) { PopupMenu1->popup(view->viewport()->mapToGlobal(at)); });
+        // A key also works where its entry is hidden but the toolbar shows its button, whose
+        // hint names the key (F7 creates lessons on the lesson list).
+        menuKeysFirst(view, PopupMenu1, [this](const QAction* entry) {
+            if (entry->isVisible()) return true;
+            for (const auto& [a, button] : tugmasi_)
+                if (a == entry) return button->isVisibleTo(this);
+            return false;
+        });
     }
 }
 
@@ -465,6 +483,8 @@ void LoadPage::Panel10Click() {
     arrangeToolbar();
 }
 
+bool LoadPage::shown() const { return isVisibleTo(window()); }
+
 void LoadPage::tuldirish() {
     if (!school_) return;
     const bool sound = ovozli;
@@ -477,6 +497,8 @@ void LoadPage::tuldirish() {
 
 void LoadPage::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    // The other pages set the shared menu's entries for their lists; here they follow the view.
+    menyuniKursat(kurinish());
     // Lessons may have changed while the page was hidden (deleting a teacher or a subject
     // deletes its lessons): a list showing old lesson numbers would let the delete command
     // act on the wrong lessons. The page switch may refill the view itself; if it has not

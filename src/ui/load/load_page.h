@@ -113,6 +113,9 @@ public:
     // and the load statement. For the windows that change lessons or the curriculum.
     void tuldirish();
 
+    // True while the main window shows this page (the context menu's entries act only then).
+    bool shown() const;
+
     // The distinct lesson numbers of the selected rows of the lesson list, top to bottom.
     std::vector<int> tanlanganDarslar() const;
 
@@ -140,6 +143,7 @@ private:
     void rejaUslubi();
     QString izohMatni(QObject* control) const;
 
+    std::vector<std::pair<QAction*, QToolButton*>> tugmasi_;  // the context menu's entries and their buttons
     QStackedLayout* stack_ = nullptr;
     const Texts& tx_;
     School* school_ = nullptr;

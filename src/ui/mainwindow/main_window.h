@@ -168,6 +168,8 @@ public slots:
     void ruyxatQatoriQush(int tab, int k);
     void ruyxatQatoriniYangila(int tab, int k, const QString& eski);
     void ruyxatniQaytaTuldir(int tab);
+    // The lists page's tidying of the list a tab switch leaves (lists_commands.cpp).
+    void ruyxatniTartibla(int tab);
     virtual void SpeedButton4Click();  // loads: add a lesson
     virtual void SpeedButton6Click();  // loads: clear / delete
     virtual void SpeedButton10Click();  // loads: print

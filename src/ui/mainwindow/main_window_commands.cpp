@@ -14,11 +14,7 @@
 
 namespace zenkora {
 
-// Lists page.
-void MainWindow::TabSet1Change(int newTab, uint8_t&) {
-    listsPage->showTab(newTab);
-    if (QTreeWidget* list = listsPage->list(newTab)) hammasiniYoz(list->topLevelItemCount());
-}
+// Lists page: lists_commands.cpp.
 
 // Timetable pages.
 void MainWindow::TabbedNotebook2Change(int page) {
