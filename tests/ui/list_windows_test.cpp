@@ -650,13 +650,13 @@ private slots:
 
         p.TabSet1->setCurrentIndex(ListsPage::fanlar);
         {
-            Javoblar j(d.school.tx().shell.tugmaYuq);
+            BirXilJavoblar j(d.school.tx().shell.tugmaYuq);
             bos(p.fanlist, "F7");
             QCOMPARE(j.matnlar, QStringList{q(d.school.tx().lists.katalogSavol)});
         }
         {
             // Elsewhere F7 does nothing.
-            Javoblar j(d.school.tx().shell.tugmaYuq);
+            BirXilJavoblar j(d.school.tx().shell.tugmaYuq);
             p.TabSet1->setCurrentIndex(ListsPage::sinflar);
             bos(p.sinflist, "F7");
             QTest::qWait(60);
@@ -670,7 +670,7 @@ private slots:
         l.TabSet2->setCurrentIndex(LoadPage::darslar);
         m.TabbedNotebook1->setCurrentIndex(MainWindow::ruyxatlar);
         QVERIFY(l.Nusxalash1->isVisible() && l.ekshirish1->isVisible());
-        Javoblar j(d.school.tx().shell.tugmaYuq);
+        BirXilJavoblar j(d.school.tx().shell.tugmaYuq);
         for (const char* keys : {"F5", "Ctrl+T"}) {
             bos(p.ustozlist, keys);
             QTest::qWait(60);
