@@ -26,6 +26,7 @@
 #include "ui/load/curriculum_update_window.h"
 #include "ui/load/hours_popup.h"
 #include "ui/load/load_refresh_wiring.h"
+#include "ui/substitutions/substitutions_menu.h"
 #include "ui/load/load_wizards_wiring.h"
 #include "ui/load/standard_curriculum_editor.h"
 #include "ui/load/lesson_class_picker.h"
@@ -106,6 +107,7 @@ WindowSet::WindowSet(School& s) : school(s) {
     wireListWindows(*this);
     wireLoadWizards(*this);
     wireLoadRefresh(*this);
+    wireSubstitutionsMenu(*mainWindow);
 }
 
 void WindowSet::wireLists() {

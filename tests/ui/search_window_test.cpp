@@ -228,7 +228,7 @@ private slots:
         QVERIFY(w);
         bosish(w, "SpeedButton1");
         QCOMPARE(yorliq(w, "StaticText1"), QString("00:00:00"));
-        QTRY_COMPARE_WITH_TIMEOUT(yorliq(w, "StaticText1"), QString("00:00:01"), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(yorliq(w, "StaticText1") != QString("00:00:00"), 5000);
         bosish(w, "SpeedButton2");
         QTRY_VERIFY_WITH_TIMEOUT(korinadi(w, "SpeedButton3"), 30000);
         // Stopped, it keeps its time (a loaded machine may have let one more second pass

@@ -14,6 +14,7 @@
 #include "ui/substitutions/substitution_editor.h"
 #include "ui/substitutions/substitution_help.h"
 #include "ui/substitutions/substitutions_page.h"
+#include "ui/load/load_page.h"
 #include "window_checks.h"
 
 using namespace zenkora;
@@ -305,6 +306,31 @@ private slots:
         QVERIFY(ol<QPlainTextEdit>(h, "Memo1")->toPlainText().contains("<O'rniga qo'yish>"));
         QTest::mouseClick(ol<QPushButton>(h, "Button1"), Qt::LeftButton);
         QVERIFY(backTo(&d.mainWindow));
+    }
+
+    // The list's context menu offers add, change, delete and print, and its keys act from
+    // the list: Ctrl+F4 changes the selected record.
+    void contextMenuKeysActFromTheList() {
+        Dastur d;
+        d.boshlash({QStringLiteral(ZENKORA_SOURCE_DIR "/examples/maktab.kvt")});
+        QTRY_VERIFY(d.school.zamensoni > 0);
+        MainWindow& mw = d.mainWindow;
+        mw.TabbedNotebook1->setCurrentIndex(MainWindow::almashtirishlar);
+        QTreeWidget* list = mw.substitutionsPage->zamenlist;
+        QCOMPARE(list->contextMenuPolicy(), Qt::CustomContextMenu);
+        LoadPage& load = *mw.loadPage;
+        for (QAction* shown : {load.Qoshish1, load.Malumotnitaxrirlash1, load.Ochirish1, load.Chopetish3})
+            QVERIFY(shown->isVisible());
+        for (QAction* hidden : {load.Yaratish2, load.Nusxalash1, load.ekshirish1, load.Otkazish1})
+            QVERIFY(!hidden->isVisible());
+        QCOMPARE(list->topLevelItemCount(), 24);
+        list->setCurrentItem(list->topLevelItem(0));
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_F4, Qt::ControlModifier);
+        SubstitutionEditor* e = d.windows.substitutionEditor;
+        QVERIFY(waitsOver(&mw, e));
+        e->reject();
+        QVERIFY(backTo(&mw));
     }
 
     void russianEditionTexts() {
