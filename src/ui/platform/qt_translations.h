@@ -1,0 +1,14 @@
+#pragma once
+#include "texts/texts.h"
+
+class QTranslator;
+
+namespace zenkora {
+
+// Qt's own dialogs (file, font, colour, the line edits' menus) speak the edition's
+// language: Russian from the system's Qt translations, Uzbek from our own, built
+// into the program. Call once, after the application object is made. Returns the
+// translator installed (owned by the application), or null when there was none to load.
+QTranslator* installQtTranslations(Edition edition);
+
+}  // namespace zenkora
