@@ -178,13 +178,18 @@ private slots:
             school.sinfbaza[2].nomi = s(nomi(5, 1));
             school.sinfbaza[3].nomi = s(nomi(9, 3));
             school.sinfbaza[4].nomi = s(nomi(1, 15));
+            // 2-G spelled with the other edition's letter, as a document of the other edition holds it.
+            const Edition boshqa = ed == Edition::uz ? Edition::ru : Edition::uz;
+            sinftype& g = school.sinfbaza[school.yangiSinf()];
+            g = school.sinfbaza[4];
+            g.nomi = "2-" + texts(boshqa).lists.sinfHarflari[4];
             const QString path = dir.filePath("maktab.kvt");
             QVERIFY(hujjatYoz(school, path));
             Dastur d(ed);
             d.boshlash({path});
             d.windows.platform.sounds.setFolder(QStringLiteral(ZENKORA_SOURCE_DIR "/media/Music"));
             d.windows.platform.sounds.setOn(true);
-            QCOMPARE(d.school.sinfsoni, 4);
+            QCOMPARE(d.school.sinfsoni, 5);
             ClassNamePicker* picker = sinflarniOch(d);
             QVERIFY(picker);
             QCOMPARE(QFileInfo(d.windows.platform.sounds.lastPlayed()).fileName(), Sounds::fileName(Sound::oynachiq));
@@ -200,6 +205,7 @@ private slots:
                 }
             QCOMPARE(katakMatni(grid, 1, 5), QString("  "));  // 5-A exists
             QCOMPARE(katakMatni(grid, 15, 1), QString("  "));  // 1-R exists
+            QCOMPARE(katakMatni(grid, 4, 2), QString("  "));   // and 2-G, whichever letters spell it
 
             // The arrow keys walk the cells; the headings stay where they are.
             grid->setFocus();
@@ -215,6 +221,7 @@ private slots:
             QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, markaz(grid, 5, 15));
             QCOMPARE(QFileInfo(d.windows.platform.sounds.lastPlayed()).fileName(), Sounds::fileName(Sound::click));
             QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, markaz(grid, 5, 1));
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, markaz(grid, 2, 4));
             QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, markaz(grid, 3, 2));
             QCOMPARE(katakMatni(grid, 1, 5), QString("  "));
             QCOMPARE(editor->Memo1->text(), "3" + q(harf[2]) + ", 5" + q(harf[15]));
@@ -250,9 +257,9 @@ private slots:
             BirXilJavoblar j(d.school.tx().shell.tugmaYuq);
             editor->Button1->click();
             QTRY_VERIFY(backTo(&d.mainWindow));
-            QCOMPARE(d.school.sinfsoni, 6);
-            QCOMPARE(q(d.school.sinfbaza[5].nomi), nomi(3, 2));
-            QCOMPARE(q(d.school.sinfbaza[6].nomi), nomi(5, 15));
+            QCOMPARE(d.school.sinfsoni, 7);
+            QCOMPARE(q(d.school.sinfbaza[6].nomi), nomi(3, 2));
+            QCOMPARE(q(d.school.sinfbaza[7].nomi), nomi(5, 15));
             QCOMPARE(katakMatni(grid, 2, 3), QString("  "));
         }
     }
