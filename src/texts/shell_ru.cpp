@@ -129,7 +129,7 @@ ShellTexts shellTextsRu() {
     t.ogohBuling = "Ogoh bo'ling!";
     t.saqlanmadiQatorlari = {"Сохранить текущее расписание", "перед выходом из программы?", ""};
     t.saqlanmadiIzohlari = {"Да", "Нет", "Отмена"};
-    t.sinfHarflari = {"A", "B", "V", "G", "D", "E", "J", "Z", "K", "L", "M", "N", "O", "P", "R"};
+    t.sinfHarflari = {"А", "Б", "В", "Г", "Д", "Е", "Ж", "З", "К", "Л", "М", "Н", "О", "П", "Р"};
     return t;
 }
 

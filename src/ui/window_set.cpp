@@ -70,7 +70,7 @@ WindowSet::WindowSet(School& s) : school(s) {
     lessonClassPicker = made(new LessonClassPicker(school, platform, lessonEditor));
     roomPicker = made(new RoomPicker(school, platform, lessonEditor));
     pupilEditor = made(new PupilEditor(mainWindow));
-    classNamePicker = made(new ClassNamePicker(school.tx(), classEditor));
+    classNamePicker = made(new ClassNamePicker(school.tx(), &platform, classEditor));
     curriculumUpdate = made(new CurriculumUpdateWindow(*this));
     standardCurriculumEditor = made(new StandardCurriculumEditor(*this, curriculumUpdate));
     hoursPopup = made(new HoursPopup(*this, standardCurriculumEditor));
@@ -119,6 +119,7 @@ void WindowSet::wireLists() {
     QObject::connect(p->SpeedButton12, &QToolButton::clicked, m, &MainWindow::SpeedButton12Click);
     QObject::connect(p->SpeedButton43, &QToolButton::clicked, m, &MainWindow::SpeedButton43Click);
     QObject::connect(p->ComboBox1, &QComboBox::activated, m, &MainWindow::ComboBox1Change);
+    QObject::connect(p, &ListsPage::filterStepped, m, &MainWindow::ComboBox1Change);
     for (int tab = 0; tab < 5; ++tab)
         QObject::connect(p->list(tab), &QTreeWidget::itemDoubleClicked, m, &MainWindow::SpeedButton3Click);
     classEditor->setPicker(classNamePicker, m);

@@ -13,6 +13,7 @@
 #include "engine/lists/subjects.h"
 #include "engine/lists/teachers.h"
 #include "engine/lists/working_time.h"
+#include "engine/load/class_picker.h"
 #include "grid_fixture.h"
 
 using namespace zenkora;
@@ -288,6 +289,40 @@ TEST(ClassNames, GradeAndLetter) {
     EXPECT_EQ(sinfNomi(texts(Edition::uz), 5, 3), "5-V");
     EXPECT_FALSE(sinfKatagi(texts(Edition::uz), "10-A", d, h));
     EXPECT_FALSE(sinfKatagi(texts(Edition::uz), "5-Q", d, h));
+}
+
+// A document made by one edition and opened in the other: its classes are found in the
+// cells of the letters in the same place, so neither picker offers a look-alike name.
+TEST(ClassNames, EitherEditionsLetters) {
+    struct Row {
+        Edition ed;
+        const char* nomi;
+        int daraja, harf;
+    };
+    const Row rows[] = {
+        {Edition::ru, "5-V", 5, 3},   {Edition::ru, "5-\xD0\x92", 5, 3},  // Latin V, Cyrillic В
+        {Edition::uz, "7-\xD0\x96", 7, 7}, {Edition::uz, "7-J", 7, 7},   // Cyrillic Ж, Latin J
+        {Edition::ru, "1-R", 1, 15},  {Edition::ru, "1-\xD0\xA0", 1, 15},
+        {Edition::uz, "9-Q", 0, 0},   {Edition::ru, "9-\xD0\xA9", 0, 0},  // Щ has no cell
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.nomi);
+        int d = 0, h = 0;
+        EXPECT_EQ(sinfKatagi(texts(r.ed), r.nomi, d, h), r.daraja != 0);
+        EXPECT_EQ(d * 100 + h, r.daraja * 100 + r.harf);
+    }
+
+    // The lesson editor's picker names the cell by the class itself; a class spelled with
+    // the edition's own letter keeps its cell when both spellings exist.
+    School s(Edition::ru);
+    for (const char* n : {"5-A", "6-\xD0\x90", "6-A", "7-B"}) s.sinfbaza[s.yangiSinf()].nomi = n;
+    SinfTanlagich t;
+    t.toldirish(s);
+    EXPECT_EQ(t.nomi(5, 1), "5-A");
+    EXPECT_EQ(t.nomi(6, 1), "6-\xD0\x90");
+    EXPECT_EQ(t.nomi(7, 2), "7-B");  // Latin B is the second letter, Б
+    EXPECT_TRUE(t.tanla("5-A"));
+    EXPECT_FALSE(t.tanla("6-A"));
 }
 
 TEST(ListNames, TypingIntoANameBox) {

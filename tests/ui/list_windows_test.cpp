@@ -316,6 +316,76 @@ private slots:
         QTRY_VERIFY(backTo(&s.d.mainWindow));
     }
 
+    // The pupil filter moves the pupil editor's class with it, so Add puts the typed
+    // pupils into the class the list shows; its arrows step through the classes.
+    void pupilFilterSetsTheEditorsClassAndItsArrowsStep() {
+        Sahifa s(Edition::uz, ListsPage::sinflar);
+        s.d.school = kichikMaktab();
+        s.tuldir();
+        School& school = s.d.school;
+        PupilEditor* editor = s.d.windows.pupilEditor;
+        s.p.TabSet1->setCurrentIndex(ListsPage::uquvchilar);
+        QCOMPARE(s.p.ComboBox1->currentText(), QString(" [Hammasi]"));
+        auto* avvalgi = s.p.Panel2->findChild<QToolButton*>("UpDown2");
+        auto* keyingi = s.p.Panel2->findChild<QToolButton*>("UpDown1");
+        QVERIFY(avvalgi && keyingi);
+        QVERIFY(avvalgi->isVisible() && keyingi->isVisible());
+
+        // The user chooses 5-A with the keys: " [Hammasi]", 1-R, 5-A.
+        s.d.mainWindow.activateWindow();
+        s.p.ComboBox1->setFocus();
+        QTest::keyClick(s.p.ComboBox1, Qt::Key_Down);
+        QTest::keyClick(s.p.ComboBox1, Qt::Key_Down);
+        QCOMPARE(s.p.ComboBox1->currentText(), QString("5-A"));
+        s.p.SpeedButton1->click();
+        QVERIFY(waitsOver(&s.d.mainWindow, editor));
+        QCOMPARE(editor->ComboBox3->currentText(), QString("5-A"));
+        QTest::keyClicks(control<QLineEdit>(editor, "Edit1"), "Ali, Vali");
+        {
+            BirXilJavoblar j(school.tx().shell.tugmaYuq);
+            control<QPushButton>(editor, "Button1")->click();
+            QTRY_VERIFY(backTo(&s.d.mainWindow));
+        }
+        QCOMPARE(int(school.sinfbaza[2].kiritilgansoni), 2);  // 5-A
+        QCOMPARE(int(school.sinfbaza[4].kiritilgansoni), 0);  // 1-R, the class box's first class
+        QCOMPARE(school.sinfbaza[2].uquvchilar[2].sinfi, std::string("5-A"));
+        QCOMPARE(ustun(s.p.uquvchilist, 1), (QStringList{"Ali", "Vali"}));
+
+        // Each arrow press shows the next or previous entry and moves the editor's class;
+        // past either end nothing moves.
+        struct Row {
+            QToolButton* tugma;
+            QString sinf;         // the filter's text after the press
+            QStringList uquvchi;  // the pupils listed
+            QString tahrir;       // the editor's class
+        };
+        const QStringList hammasi{"Olimov Sardor", "Ali", "Vali"};
+        const Row rows[] = {
+            {keyingi, "7-B", {"Olimov Sardor"}, "7-B"},
+            {keyingi, "9-V", {}, "9-V"},
+            {keyingi, "9-V", {}, "9-V"},  // the last class
+            {avvalgi, "7-B", {"Olimov Sardor"}, "7-B"},
+            {avvalgi, "5-A", {"Ali", "Vali"}, "5-A"},
+            {avvalgi, "1-R", {}, "1-R"},
+            {avvalgi, " [Hammasi]", hammasi, "1-R"},  // all classes: the editor's first class
+            {avvalgi, " [Hammasi]", hammasi, "1-R"},
+        };
+        for (const Row& r : rows) {
+            QTest::mouseClick(r.tugma, Qt::LeftButton);
+            QCOMPARE(s.p.ComboBox1->currentText(), r.sinf);
+            QCOMPARE(ustun(s.p.uquvchilist, 1), r.uquvchi);
+            QCOMPARE(s.d.mainWindow.statusText(1), "Hammasi: " + QString::number(r.uquvchi.size()) + " ta");
+            QCOMPARE(editor->ComboBox3->currentText(), r.tahrir);
+        }
+        // With nothing chosen, the left arrow does nothing and the right one chooses all classes.
+        s.p.ComboBox1->setCurrentIndex(-1);
+        QTest::mouseClick(avvalgi, Qt::LeftButton);
+        QCOMPARE(s.p.ComboBox1->currentIndex(), -1);
+        QTest::mouseClick(keyingi, Qt::LeftButton);
+        QCOMPARE(s.p.ComboBox1->currentText(), QString(" [Hammasi]"));
+        QCOMPARE(ustun(s.p.uquvchilist, 1), hammasi);
+    }
+
     void pupilEditRefusesWithoutOneRow() {
         Sahifa s(Edition::uz, ListsPage::uquvchilar);
         s.d.school = kichikMaktab();

@@ -1,6 +1,11 @@
 // The lists page's commands and the subject editor, driven as the user drives them.
 #include <QComboBox>
+#include <QFileInfo>
+#include <QHelpEvent>
 #include <QLineEdit>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QToolTip>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QToolButton>
@@ -13,12 +18,44 @@
 #include "ui/lists/lists_page.h"
 #include "ui/lists/pupil_editor.h"
 #include "ui/lists/subject_editor.h"
+#include "ui/platform/platform.h"
 #include "window_checks.h"
 
 using namespace zenkora;
 using namespace zenkora::fixture;
 
 namespace {
+
+// The class editor's picker, opened as the user opens it: Add on the classes tab, then
+// the button beside the class names.
+ClassNamePicker* sinflarniOch(Dastur& d) {
+    ListsPage& p = *d.mainWindow.listsPage;
+    p.TabSet1->setCurrentIndex(ListsPage::sinflar);
+    p.SpeedButton1->click();
+    ClassEditor* editor = d.windows.classEditor;
+    if (!waitsOver(&d.mainWindow, editor)) return nullptr;
+    editor->findChild<QToolButton*>("SpeedButton5")->click();
+    ClassNamePicker* picker = d.windows.classNamePicker;
+    return waitsOver(editor, picker) ? picker : nullptr;
+}
+
+QPoint markaz(QTableWidget* grid, int row, int column) {
+    return grid->visualRect(grid->model()->index(row, column)).center();
+}
+
+// What the user sees of one cell of the grid.
+// The mouse moved, no button held, to the middle of a cell.
+void ustidan(QTableWidget* grid, int row, int column) {
+    const QPoint at = markaz(grid, row, column);
+    QMouseEvent move(QEvent::MouseMove, at, grid->viewport()->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(grid->viewport(), &move);
+}
+
+QImage kurinish(QTableWidget* grid, int row, int column) {
+    const QImage all = grid->viewport()->grab().toImage();
+    const QRect r = grid->visualRect(grid->model()->index(row, column));
+    return all.copy(r.adjusted(0, 0, -1, -1));  // without the grid line
+}
 
 }  // namespace
 
@@ -125,6 +162,106 @@ private slots:
         QCOMPARE(ustun(p.sinflist, 6), (QStringList{"1", "2"}));
         QCOMPARE(d.school.sinfsoni, 2);
         QCOMPARE(katakMatni(grid, 1, 5), QString("  "));  // now an existing class
+    }
+
+    // The whole grid shows at once, its marks are pictures, its cells hint their class
+    // names, and each edition names its classes with its own letters, so a class the
+    // document holds is found in its cell and never made a second time.
+    void classPickerShowsEveryNameAndDrawsItsMarks() {
+        for (Edition ed : {Edition::uz, Edition::ru}) {
+            QTemporaryDir dir;
+            School school = kichikMaktab(ed);
+            const auto& harf = school.tx().lists.sinfHarflari;  // the letters the lists hold
+            auto nomi = [&harf](int grade, int letter) { return QString::number(grade) + "-" + q(harf[letter]); };
+            // 7-B, 5-A, 9-V and 1-R in the edition's own letters.
+            school.sinfbaza[1].nomi = s(nomi(7, 2));
+            school.sinfbaza[2].nomi = s(nomi(5, 1));
+            school.sinfbaza[3].nomi = s(nomi(9, 3));
+            school.sinfbaza[4].nomi = s(nomi(1, 15));
+            // 2-G spelled with the other edition's letter, as a document of the other edition holds it.
+            const Edition boshqa = ed == Edition::uz ? Edition::ru : Edition::uz;
+            sinftype& g = school.sinfbaza[school.yangiSinf()];
+            g = school.sinfbaza[4];
+            g.nomi = "2-" + texts(boshqa).lists.sinfHarflari[4];
+            const QString path = dir.filePath("maktab.kvt");
+            QVERIFY(hujjatYoz(school, path));
+            Dastur d(ed);
+            d.boshlash({path});
+            d.windows.platform.sounds.setFolder(QStringLiteral(ZENKORA_SOURCE_DIR "/media/Music"));
+            d.windows.platform.sounds.setOn(true);
+            QCOMPARE(d.school.sinfsoni, 5);
+            ClassNamePicker* picker = sinflarniOch(d);
+            QVERIFY(picker);
+            QCOMPARE(QFileInfo(d.windows.platform.sounds.lastPlayed()).fileName(), Sounds::fileName(Sound::oynachiq));
+            QTableWidget* grid = picker->StringGrid1;
+            ClassEditor* editor = d.windows.classEditor;
+
+            // Fifteen letters and nine grades, every cell whole in sight.
+            for (int c = 1; c <= 15; ++c) QCOMPARE(katakMatni(grid, c, 0), " " + q(harf[c]));
+            for (int r = 0; r < 10; ++r)
+                for (int c = 0; c < 16; ++c) {
+                    const QRect cell = grid->visualRect(grid->model()->index(r, c));
+                    QVERIFY2(grid->viewport()->rect().contains(cell), qPrintable(QString("%1,%2").arg(r).arg(c)));
+                }
+            QCOMPARE(katakMatni(grid, 1, 5), QString("  "));  // 5-A exists
+            QCOMPARE(katakMatni(grid, 15, 1), QString("  "));  // 1-R exists
+            QCOMPARE(katakMatni(grid, 4, 2), QString("  "));   // and 2-G, whichever letters spell it
+
+            // The arrow keys walk the cells; the headings stay where they are.
+            grid->setFocus();
+            for (int i = 0; i < 20; ++i) QTest::keyClick(grid, Qt::Key_Right);
+            for (int i = 0; i < 12; ++i) QTest::keyClick(grid, Qt::Key_Down);
+            QCOMPARE(grid->currentRow(), 9);
+            QCOMPARE(grid->currentColumn(), 15);
+            QCOMPARE(grid->visualRect(grid->model()->index(0, 0)).topLeft(), QPoint(0, 0));
+            QCOMPARE(grid->horizontalScrollBar()->value(), 0);
+            QCOMPARE(grid->verticalScrollBar()->value(), 0);
+
+            // The last letter can be pressed like the first; an existing class does not change.
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, markaz(grid, 5, 15));
+            QCOMPARE(QFileInfo(d.windows.platform.sounds.lastPlayed()).fileName(), Sounds::fileName(Sound::click));
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, markaz(grid, 5, 1));
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, markaz(grid, 2, 4));
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, markaz(grid, 3, 2));
+            QCOMPARE(katakMatni(grid, 1, 5), QString("  "));
+            QCOMPARE(editor->Memo1->text(), "3" + q(harf[2]) + ", 5" + q(harf[15]));
+
+            // The mouse over a cell makes it the current one, and its hint is its class name.
+            ustidan(grid, 6, 4);
+            QCOMPARE(grid->currentRow(), 6);
+            QCOMPARE(grid->currentColumn(), 4);
+            ustidan(grid, 8, 8);
+            QCOMPARE(grid->currentRow(), 8);
+            QHelpEvent hint(QEvent::ToolTip, markaz(grid, 6, 4), grid->viewport()->mapToGlobal(markaz(grid, 6, 4)));
+            QApplication::sendEvent(grid->viewport(), &hint);
+            QTRY_COMPARE(QToolTip::text(), nomi(6, 4));
+
+            // Chosen, existing and edited classes each have their own picture; an empty
+            // cell has none. (The edited mark comes from the class editor's change mode.)
+            katakniYoz(grid, 9, 9, QStringLiteral("   "));
+            const QImage bush = kurinish(grid, 2, 2), tanlangan = kurinish(grid, 3, 2), mavjud = kurinish(grid, 5, 1),
+                         taxrirda = kurinish(grid, 9, 9);
+            QCOMPARE(kurinish(grid, 4, 4), bush);
+            QCOMPARE(kurinish(grid, 5, 15), tanlangan);
+            QCOMPARE(kurinish(grid, 7, 2), mavjud);
+            QVERIFY(tanlangan != bush && mavjud != bush && taxrirda != bush);
+            QVERIFY(tanlangan != mavjud && tanlangan != taxrirda && mavjud != taxrirda);
+            katakniYoz(grid, 9, 9, QString());
+
+            // Enter in the grid is OK; the editor makes the two chosen classes, spelled with
+            // the edition's letters, beside the ones the document holds.
+            grid->setFocus();
+            QTest::keyClick(grid, Qt::Key_Return);
+            QTRY_VERIFY(waitsOver(&d.mainWindow, editor));
+            QCOMPARE(QFileInfo(d.windows.platform.sounds.lastPlayed()).fileName(), Sounds::fileName(Sound::ciqish));
+            BirXilJavoblar j(d.school.tx().shell.tugmaYuq);
+            editor->Button1->click();
+            QTRY_VERIFY(backTo(&d.mainWindow));
+            QCOMPARE(d.school.sinfsoni, 7);
+            QCOMPARE(q(d.school.sinfbaza[6].nomi), nomi(3, 2));
+            QCOMPARE(q(d.school.sinfbaza[7].nomi), nomi(5, 15));
+            QCOMPARE(katakMatni(grid, 2, 3), QString("  "));
+        }
     }
 
     void pupilEditorRefusesAtThePlannedCount() {

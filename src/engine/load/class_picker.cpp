@@ -1,18 +1,21 @@
 #include "engine/load/class_picker.h"
 
 #include "engine/grid/cells.h"
+#include "engine/lists/class_names.h"
 
 namespace zenkora {
 
 void SinfTanlagich::toldirish(const School& s) {
     for (auto& r : nomlar_) r.fill({});
-    const auto& h = s.tx().shell.sinfHarflari;
-    for (int c = 1; c <= sigim(s.sinfsoni, s.sinfbaza.size()); ++c) {
-        const std::string& n = s.sinfbaza[c].nomi;
-        if (n.size() < 3 || n[0] < '1' || n[0] > '9' || n[1] != '-') continue;
-        for (int k = 1; k <= harflar; ++k)
-            if (n.compare(2, std::string::npos, h[k - 1]) == 0) nomlar_[n[0] - '0'][k] = n;
-    }
+    // A class spelled with this edition's letter keeps its cell; one spelled with the other
+    // edition's letter in that place takes the cell when it is free.
+    for (bool uzi : {true, false})
+        for (int c = 1; c <= sigim(s.sinfsoni, s.sinfbaza.size()); ++c) {
+            const std::string& n = s.sinfbaza[c].nomi;
+            int d = 0, k = 0;
+            if (!sinfKatagi(s.tx(), n, d, k) || (n == sinfNomi(s.tx(), d, k)) != uzi) continue;
+            if (uzi || nomlar_[d][k].empty()) nomlar_[d][k] = n;
+        }
     for (int d = 0; d <= darajalar; ++d)
         for (int k = 0; k <= harflar; ++k) tanlangan_[d][k] = tanlangan_[d][k] && !nomlar_[d][k].empty();
 }

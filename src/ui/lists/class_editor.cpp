@@ -15,6 +15,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "engine/lists/class_names.h"
 #include "engine/lists/classes.h"
 #include "engine/settings/settings_rules.h"
 #include "ui/lists/change_confirmation.h"
@@ -156,10 +157,8 @@ void ClassEditor::sinfniozgartirish(const QStringList& nomlar, int joriy) {
         QTableWidget* g = picker_->StringGrid1;
         for (const QString& nom : nomlar) {
             // "5-A": the grade's row, the letter's column; a name of another form has no cell.
-            if (nom.size() < 3) continue;
-            const int r = nom.at(0).digitValue();
-            for (int c = 1; c < g->columnCount() && r >= 1 && r <= 9; ++c)
-                if (katakMatni(g, c, 0) == QStringLiteral(" ") + nom.at(2)) katakniYoz(g, c, r, "   ");
+            int grade = 0, letter = 0;
+            if (sinfKatagi(school_.tx(), s(nom), grade, letter)) katakniYoz(g, letter, grade, "   ");
         }
     }
     // Each value runs its spin edit's change handler, as a user's change would. The two

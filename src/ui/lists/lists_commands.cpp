@@ -367,6 +367,8 @@ void MainWindow::ComboBox1Change() {
         hammasiniYoz(list->topLevelItemCount());
         return;
     }
+    // Add puts its pupils into the class the editor shows: the one the list shows.
+    if (auto* pupilEditor = windows_ ? windows_->pupilEditor : nullptr) pupilEditor->sinfniTanla(hammasi ? QString() : filtr);
     list->clear();
     const SanaFormati sana = mintaqaSanaFormati();
     int n = 0;

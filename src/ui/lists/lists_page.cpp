@@ -41,13 +41,26 @@ ListsPage::ListsPage(const Texts& tx, QWidget* parent) : QWidget(parent) {
     Shape1->setFrameShape(QFrame::Box);
     Label1 = captionLabel(Panel13, "Label1", q(t.sinfYorligi));
     ComboBox1 = comboBox(Panel13, "ComboBox1", 120);
+    auto arrow = [this](const char* name, Qt::ArrowType type) {
+        auto* b = new QToolButton(Panel13);
+        b->setObjectName(name);
+        b->setArrowType(type);
+        b->setAutoRaise(true);
+        b->setFixedSize(14, 22);
+        return b;
+    };
+    previousClassButton = arrow("UpDown2", Qt::LeftArrow);
+    nextClassButton = arrow("UpDown1", Qt::RightArrow);
     // The frame shares the strip's one cell with the label and box, so it always holds them.
     auto* framed = new QGridLayout(Panel13);
     framed->setContentsMargins(0, 0, 0, 0);
     auto* filter = new QHBoxLayout;
     filter->setContentsMargins(8, 4, 8, 4);
+    filter->setSpacing(2);
     filter->addWidget(Label1);
+    filter->addWidget(previousClassButton);
     filter->addWidget(ComboBox1, 1);
+    filter->addWidget(nextClassButton);
     framed->addWidget(Shape1, 0, 0);
     framed->addLayout(filter, 0, 0);
     auto* outer = new QHBoxLayout(Panel2);
@@ -55,6 +68,8 @@ ListsPage::ListsPage(const Texts& tx, QWidget* parent) : QWidget(parent) {
     outer->addWidget(Panel13);
     Panel2->setGeometry(300, 14, 280, 36);
     Panel2->hide();
+    connect(previousClassButton, &QToolButton::clicked, this, [this] { stepFilter(-1); });
+    connect(nextClassButton, &QToolButton::clicked, this, [this] { stepFilter(+1); });
 
     sinflist = listView(this, "sinflist", l.sinflistUstunlari, {30, 60, -1, -1, -1, -1, 0});
     fanlist = listView(this, "fanlist", l.fanlistUstunlari, {30, -1, -1, -1});
@@ -83,6 +98,16 @@ ListsPage::ListsPage(const Texts& tx, QWidget* parent) : QWidget(parent) {
     column->addLayout(stack_, 1);
     column->addWidget(TabSet1);
     showTab(0);
+}
+
+// The arrows walk the filter's entries, " [Hammasi]" first; past either end nothing
+// moves and the list is not refilled. With nothing chosen the next entry is the first.
+void ListsPage::stepFilter(int step) {
+    const int i = ComboBox1->currentIndex();
+    const int next = i + step;
+    if (next < 0 || next >= ComboBox1->count()) return;
+    ComboBox1->setCurrentIndex(next);
+    emit filterStepped();
 }
 
 QTreeWidget* ListsPage::list(int tab) const {

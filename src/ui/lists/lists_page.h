@@ -35,6 +35,8 @@ public:
     QFrame* Shape1 = nullptr;
     QLabel* Label1 = nullptr;
     QComboBox* ComboBox1 = nullptr;
+    QToolButton* previousClassButton = nullptr;  // objectName "UpDown2": the filter's previous entry
+    QToolButton* nextClassButton = nullptr;      // objectName "UpDown1": its next entry
     QTreeWidget* sinflist = nullptr;
     QTreeWidget* fanlist = nullptr;
     QTreeWidget* xonalist = nullptr;
@@ -51,7 +53,13 @@ public:
     // The tab whose list is shown: until a switch has shown the new one, the tab being left.
     int shownTab() const;
 
+signals:
+    // An arrow moved the pupil filter: the pupil list is to show its new choice.
+    void filterStepped();
+
 private:
+    void stepFilter(int step);
+
     std::array<QTreeWidget*, 5> lists_{};
     QStackedLayout* stack_ = nullptr;
 };

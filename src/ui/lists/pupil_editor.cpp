@@ -122,6 +122,15 @@ bool PupilEditor::uzgartirish(int c, int slot) {
     return true;
 }
 
+void PupilEditor::sinfniTanla(const QString& sinf) {
+    if (sinf.isEmpty()) {
+        ComboBox3->setCurrentIndex(ComboBox3->count() > 0 ? 0 : -1);
+        return;
+    }
+    const int i = ComboBox3->findText(sinf, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (i >= 0) ComboBox3->setCurrentIndex(i);
+}
+
 void PupilEditor::ruyxatniOlish(const QStringList& qatorlar) {
     std::vector<std::string> v;
     for (const QString& x : qatorlar) v.push_back(s(x));

@@ -26,6 +26,8 @@ public:
     void qushish();
     // Change mode for pupil `slot` of class `c`; false, with nothing shown, when there is none.
     bool uzgartirish(int c, int slot);
+    // The class box shows class `sinf`, or its first class for an empty name.
+    void sinfniTanla(const QString& sinf);
     // The lines of the list entry dialog joined onto the name box.
     void ruyxatniOlish(const QStringList& qatorlar);
 

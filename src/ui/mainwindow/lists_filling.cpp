@@ -3,6 +3,7 @@
 #include <QTableWidget>
 #include <QTreeWidget>
 
+#include "engine/lists/class_names.h"
 #include "ui/lists/class_name_picker.h"
 #include "ui/lists/lists_page.h"
 #include "ui/load/lesson_class_picker.h"
@@ -33,14 +34,11 @@ QString nomi(const std::vector<Record>& table, int i, int count) {
     return i >= 1 && i <= count ? q(table[static_cast<std::size_t>(i)].nomi) : QString();
 }
 
-// Marks the class named `name` in the class editor's grid: the cell whose grade heading,
-// "-" and the second character of its letter heading spell " " + name.
-void sinfniBelgilash(QTableWidget* grid, const QString& name) {
-    const QString spelled = " " + name;
-    for (int r = 1; r <= 9; ++r)
-        for (int c = 1; c <= 15 && c < grid->columnCount(); ++c)
-            if (spelled == katakMatni(grid, 0, r) + "-" + katakMatni(grid, c, 0).mid(1, 1))
-                katakniYoz(grid, c, r, QStringLiteral("  "));
+// Marks the class named `name` as existing in the class editor's grid: the cell of its
+// grade and letter.
+void sinfniBelgilash(QTableWidget* grid, const Texts& tx, const std::string& name) {
+    int grade = 0, letter = 0;
+    if (sinfKatagi(tx, name, grade, letter)) katakniYoz(grid, letter, grade, QStringLiteral("  "));
 }
 
 }  // namespace
@@ -71,7 +69,7 @@ void ruyxatlarniTuldirish(MainWindow& mainWindow) {
         const sinftype& c = s.sinfbaza[static_cast<std::size_t>(k)];
         qatorQush(page.sinflist, {raqam(k), q(c.nomi), raqam(c.navbat), raqam(c.uquvchisoni), raqam(c.kunlikmin),
                                   raqam(c.kunlikmax), raqam(k)});
-        if (classNamePicker) sinfniBelgilash(classNamePicker->StringGrid1, q(c.nomi));
+        if (classNamePicker) sinfniBelgilash(classNamePicker->StringGrid1, tx, c.nomi);
     }
     const std::string vergul = ",";
     for (int k = 1; k <= s.ustozsoni; ++k) {
