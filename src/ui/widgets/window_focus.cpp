@@ -38,38 +38,42 @@ private:
     }
 
     void shown(QWidget* window) {
-        QWidget* opener = QApplication::activeWindow();
-        if (opener == window || (opener && !opener->isVisible())) opener = nullptr;
-        if (!opener && window->parentWidget()) opener = window->parentWidget()->window();
-        openers_[window] = opener;
+        QWindow* handle = window->windowHandle();
+        QWidget* owner = window->parentWidget() ? window->parentWidget()->window() : nullptr;
+        QWidget* active = QApplication::activeWindow();
+        QWindow* opener = active && active != window && active->isVisible() ? active->windowHandle() : nullptr;
         // A dialog stands over the window it was opened from, which is not always its owner
         // (the list entry dialog is owned by the main window and opened from an editor): the
-        // window manager stacks it there and gives it the keys only when told so. The showing
-        // happens before the window is mapped, so the hint is in place when the manager looks.
-        QWindow* handle = window->windowHandle();
-        QWindow* over = opener ? opener->windowHandle() : nullptr;
-        if (window->parentWidget() && handle && over && over != handle &&
-            !handle->isAncestorOf(over, QWindow::IncludeTransients))
-            handle->setTransientParent(over);
+        // window manager stacks it there and gives it the keys only when told so. A window
+        // that already names another window it serves keeps it. The showing happens before
+        // the window is mapped, so the hint is in place when the manager looks.
+        QWindow* named = handle ? handle->transientParent() : nullptr;
+        if (named && named->isVisible() && owner && named != owner->windowHandle()) {
+            opener = named;
+        } else if (owner && handle && opener && opener != handle && !handle->isAncestorOf(opener, QWindow::IncludeTransients)) {
+            handle->setTransientParent(opener);
+        }
+        if (!opener && owner) opener = owner->windowHandle();
+        openers_[window] = opener;
         window->raise();
         window->activateWindow();
     }
 
     void hidden(QWidget* window) {
-        const QPointer<QWidget> opener = openers_.take(window);
+        const QPointer<QWindow> opener = openers_.take(window);
         if (!window->isActiveWindow() && QApplication::activeWindow()) return;  // the keys were elsewhere
         // Once the hiding is done: a modal window still open is the one that takes the keys.
         QTimer::singleShot(0, this, [window = QPointer<QWidget>(window), opener] {
             if (window && window->isVisible()) return;  // shown again meanwhile
-            QWidget* next = QApplication::activeModalWidget();
-            if (!next) next = opener;
-            if (!next || !next->isVisible() || next->isActiveWindow()) return;
+            QWindow* next = opener;
+            if (QWidget* modal = QApplication::activeModalWidget()) next = modal->windowHandle();
+            if (!next || !next->isVisible() || next->isActive()) return;
             next->raise();
-            next->activateWindow();
+            next->requestActivate();
         });
     }
 
-    QHash<const QWidget*, QPointer<QWidget>> openers_;
+    QHash<const QWidget*, QPointer<QWindow>> openers_;
 };
 
 }  // namespace
