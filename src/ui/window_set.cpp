@@ -44,12 +44,13 @@
 #include "ui/documents/unsaved_changes_prompt.h"
 #include "ui/substitutions/substitution_editor.h"
 #include "ui/substitutions/substitution_help.h"
+#include "ui/widgets/window_focus.h"
 
 namespace zenkora {
 
-void openOver(QDialog* window) {
+void openOver(QDialog* window, Qt::WindowModality modality) {
     if (!window) return;
-    window->setWindowModality(Qt::WindowModal);
+    window->setWindowModality(modality);
     window->open();
     window->raise();
     window->activateWindow();
@@ -92,6 +93,9 @@ WindowSet::WindowSet(School& s) : school(s) {
     mainWindow->timetablePage->setSwatches([colours = QPointer<ColoursWindow>(coloursWindow)](int shape) {
         return colours ? colours->rang(shape) : ColoursWindow::standartRang(shape);
     });
+
+    // Every window takes the keys when it opens and hands them back when it closes.
+    keepFocusAcrossWindows(mainWindow);
 
     // What one window tells the others.
     QObject::connect(settingsWindow, &SettingsWindow::okBilanYopildi, mainWindow, &MainWindow::sahifaniQaytaQurish);

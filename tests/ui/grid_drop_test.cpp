@@ -373,6 +373,46 @@ private slots:
         QVERIFY(s.consistent());
     }
 
+    // The Delete key reaches the grid although the main window, active as the user has it,
+    // binds Delete window-wide for its lists and loads pages.
+    void deleteKeyDeletesThePickedLessonInTheActiveWindow_data() {
+        QTest::addColumn<int>("subPage");
+        QTest::newRow("class grid") << int(TimetablePage::sinflar);
+        QTest::newRow("teacher grid") << int(TimetablePage::ustozlar);
+    }
+    void deleteKeyDeletesThePickedLessonInTheActiveWindow() {
+        QFETCH(int, subPage);
+        Sahifa s;
+        const int L = s.dars(1, 2);
+        s.place(L, 1, 2, 2, toq, s.xonaA);
+        s.place(L, 1, 2, 2, juft, s.xonaA);
+        s.open(subPage);
+        QTableWidget* g = s.grid(subPage);
+        s.mainWindow.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&s.mainWindow));
+        s.school.uzgardi = 0;
+
+        // Nothing picked: the key deletes nothing.
+        rightPress(g, s.mid(g, 4, 4, 5));
+        s.page.PopupMenu2->hide();
+        QVERIFY(!s.page.tanlangan.bor());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+        QCOMPARE(s.school.darsbaza[L].quyilgan[1], 2);
+        QCOMPARE(s.school.uzgardi, 0);
+
+        rightPress(g, s.mid(g, 2, 2, 5));
+        s.page.PopupMenu2->hide();
+        QVERIFY(s.page.tanlangan.bor());
+        QCOMPARE(QApplication::focusWidget(), g);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+        QCOMPARE(s.k(2, 2).toqdars[1], 0);
+        QCOMPARE(s.u(2, 2).juftdars, 0);
+        QCOMPARE(s.x(s.xonaA, 2, 2).toqdars, 0);
+        QCOMPARE(s.school.darsbaza[L].quyilgan[1], 0);
+        QCOMPARE(s.school.uzgardi, 1);
+        QVERIFY(s.consistent());
+    }
+
     void sideListShowsWhereEachLessonCouldGoWhilePressed() {
         Sahifa s;
         const int L = s.dars(1, 2), M = s.dars(1, 2);

@@ -2,7 +2,6 @@
 // grids. Every release decides from where it happens: the cell under the pointer and a
 // fresh verdict for it, never what an earlier pointer move left behind.
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QSignalBlocker>
@@ -57,12 +56,6 @@ bool TimetablePage::gridHodisasi(QTableWidget* grid, QEvent* event) {
         if (drag.turi != kuchish) return false;
         gridQuyildi(grid, static_cast<QMouseEvent*>(event)->position().toPoint());
         return true;
-    case QEvent::KeyPress:
-        if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete && tanlangan.grid == grid && tanlangan.bor()) {
-            Ochirish2Click();
-            return true;
-        }
-        return false;
     default: return false;
     }
 }

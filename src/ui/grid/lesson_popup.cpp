@@ -12,6 +12,7 @@
 #include "engine/grid/cells.h"
 #include "engine/grid/placement.h"
 #include "ui/grid/timetable_page.h"
+#include "ui/widgets/menu_keys.h"
 #include "ui/widgets/qt_text.h"
 
 namespace zenkora {
@@ -37,6 +38,12 @@ void TimetablePage::popupniQurish() {
     Almashtirish1 = item("Almashtirish1", tx.grid.ornigaQuyish);
 
     connect(Ochirish2, &QAction::triggered, this, &TimetablePage::Ochirish2Click);
+    // Delete on a grid deletes the lesson picked on it, ahead of the window's own Delete
+    // (which has nothing to delete on this page); with nothing picked the key is left alone.
+    for (QTableWidget* grid : {sinfr, ustozr})
+        menuKeysFirst(grid, PopupMenu2, [this, grid](const QAction* entry) {
+            return entry == Ochirish2 && tanlangan.grid == grid && tanlangan.bor();
+        });
     connect(Darsniqotirish1, &QAction::triggered, this, [this] { darsniQulflashClick(true); });
     connect(Darsniboshatirsh1, &QAction::triggered, this, [this] { darsniQulflashClick(false); });
     connect(Xonanialmashtirish1, &QAction::triggered, this, [this] {

@@ -17,6 +17,7 @@
 #include "ui/platform/platform.h"
 #include "ui/widgets/document_text_rule.h"
 #include "ui/widgets/qt_text.h"
+#include "ui/window_set.h"
 
 namespace zenkora {
 
@@ -87,10 +88,7 @@ void ListEntryDialog::ochish(Kim kim) {
     GroupBox1->setTitle(q(t.guruhSarlavhalari[static_cast<std::size_t>(kim)]));
     // The dialog serves four editors but is owned by the main window: blocking every other
     // window is what keeps its opener waiting, whichever editor that is.
-    setWindowModality(Qt::ApplicationModal);
-    open();
-    raise();
-    activateWindow();
+    openOver(this, Qt::ApplicationModal);
 }
 
 void ListEntryDialog::bushatish() { Memo1->clear(); }
