@@ -21,7 +21,7 @@ void printCounts(std::ostream& out, const jarimatype& j) {
 }  // namespace
 
 int runBuilderOnDocument(const DocumentRunOptions& o, std::ostream& out, std::ostream& err) {
-    ReadResult r = jadvalFayliniOqish(o.path, Edition::uz, SanaFormati{});
+    ReadResult r = jadvalFayliniOqish(o.path, o.edition, SanaFormati{});
     if (!r.school) {
         err << "Cannot read " << o.path;
         if (r.error) err << " (line " << r.error->line << "): " << r.error->message;

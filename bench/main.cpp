@@ -1,5 +1,6 @@
-// Google Benchmark by default; with --document PATH [--constructions N] [--seed S] the
-// automatic builder is measured on that school document instead.
+// Google Benchmark by default; with --document PATH [--constructions N] [--seed S]
+// [--edition uz|ru] the automatic builder is measured on that school document instead, read
+// by the edition named (Uzbek by default).
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -29,6 +30,13 @@ bool documentMode(int argc, char** argv, zenkora::DocumentRunOptions& o) {
             o.constructions = std::strtoll(value().c_str(), nullptr, 10);
         } else if (a == "--seed") {
             o.seed = std::strtoull(value().c_str(), nullptr, 10);
+        } else if (a == "--edition") {
+            const std::string e = value();
+            if (e != "uz" && e != "ru") {
+                std::cerr << "--edition must be uz or ru, not \"" << e << "\"\n";
+                std::exit(1);
+            }
+            o.edition = e == "ru" ? zenkora::Edition::ru : zenkora::Edition::uz;
         }
     }
     return asked;

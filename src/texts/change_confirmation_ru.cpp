@@ -14,6 +14,9 @@ ChangeConfirmationTexts changeConfirmationTextsRu() {
     t.sarlavhaBor = false;
     t.sinfBekorOldi = "Изменения в ";
     t.sinfBekorKeyin = " классе отменен?";
+    t.darsSarlavhasi = ": из-за изменения урока в расписании уроков производятся следующие изменения:";
+    t.darsOlinadi = "Из расписания будут убраны поставленные получасы урока: %1, из них закрепленных: %2.";
+    t.darsQulflangan = " (закреплен)";
     t.toqXafta = "Нечётная неделя";
     t.juftXafta = "Чётная неделя";
     t.ishSoatlar = "Рабочие часы";

@@ -13,6 +13,11 @@ struct ChangeConfirmationTexts {
     bool sarlavhaBor = true;               // the Russian edition's window shows no heading
     std::string sinfBekorOldi, sinfBekorKeyin;  // a class's change was cancelled: around the name
 
+    // A lesson editor's change that takes the lesson out of the timetable.
+    std::string darsSarlavhasi;  // after the class and subject of the lesson
+    std::string darsOlinadi;     // first line of the list: %1 half-hours, %2 of them locked
+    std::string darsQulflangan;  // after a locked half-hour's line
+
     // Working-time grids.
     std::string toqXafta, juftXafta, ishSoatlar, toqJuft, ishVaqti, ishVaqtiEmas, toqdanJuftga, juftdanToqqa;
 

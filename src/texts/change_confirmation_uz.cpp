@@ -13,6 +13,11 @@ ChangeConfirmationTexts changeConfirmationTextsUz() {
     t.bekor = "Bekor qilish";
     t.sinfBekorOldi = "";
     t.sinfBekorKeyin = std::string("- sinfdagi o") + "'" + "zgartirish bekor qilindi.";
+    t.darsSarlavhasi = std::string(" darsi o") + "'" + "zgartirilgani uchun dars jadvalida quyidagi o" + "'" +
+                       "zgartirishlar amalga oshirilmoqda:";
+    t.darsOlinadi = std::string("Darsning jadvalga qo") + "'" + "yilgan %1 yarim soati jadvaldan olib tashlanadi, " +
+                    "shundan qulflangani: %2.";
+    t.darsQulflangan = " (qulflangan)";
     t.toqXafta = "Toq xafta";
     t.juftXafta = "Juft xafta";
     t.ishSoatlar = "Ish soatlar";

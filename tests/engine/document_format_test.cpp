@@ -125,7 +125,8 @@ TEST(DocumentFormat, ReaderFillsWhatTheDocumentDoesNotStore) {
     EXPECT_EQ(s->ustozdarslari[1].ruyxat[1], 1);
 }
 
-TEST(DocumentFormat, VacancyTeacherIsTheLastOneNamedSoInTheEdition) {
+// Either edition's name, exactly: both editions open the same documents.
+TEST(DocumentFormat, VacancyTeacherIsTheLastOneNamedSoInEitherEdition) {
     for (Edition e : {Edition::uz, Edition::ru}) {
         School s(e);
         const std::string& vakant = s.tx().words.vakant;
@@ -136,8 +137,8 @@ TEST(DocumentFormat, VacancyTeacherIsTheLastOneNamedSoInTheEdition) {
         auto back = oqi(jadvalMatni(s, nuqtali), nuqtali, e);
         ASSERT_TRUE(back);
         EXPECT_EQ(back->vakantindeks, 3);
-        EXPECT_EQ(oqi(jadvalMatni(s, nuqtali), nuqtali, e == Edition::uz ? Edition::ru : Edition::uz)->vakantindeks, 0)
-            << "the other edition's word is only a name";
+        EXPECT_EQ(oqi(jadvalMatni(s, nuqtali), nuqtali, e == Edition::uz ? Edition::ru : Edition::uz)->vakantindeks, 3)
+            << "the other edition finds it too";
     }
 }
 

@@ -2,6 +2,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTableWidget>
@@ -11,11 +12,13 @@
 
 #include "document_fixture.h"
 #include "engine/builder/timetable_builder.h"
+#include "engine/editing/locks.h"
 #include "engine/grid/placement.h"
 #include "engine/load/lesson_editor_lists.h"
 #include "engine/load/lesson_index.h"
 #include "engine/load/name_lookup.h"
 #include "engine/load/timetable_check.h"
+#include "ui/lists/change_confirmation.h"
 #include "ui/load/lesson_class_picker.h"
 #include "ui/load/lesson_editor.h"
 #include "ui/load/load_page.h"
@@ -122,6 +125,25 @@ QTimer* javob(QString* matn) {
     kutayotganJavoblar.append(t);
     return t;
 }
+
+// The change-confirmation window, answered once with "Ok" or the cancel button; keeps
+// what it showed.
+struct Tasdiq {
+    explicit Tasdiq(bool ha) {
+        timer_ = whenModal<ChangeConfirmationWindow>([this, ha](ChangeConfirmationWindow* w) {
+            sarlavha = w->Memo2->isVisibleTo(w) ? w->Memo2->toPlainText() : QString();
+            ruyxat = w->Memo1->toPlainText();
+            soralgan = true;
+            (ha ? w->Button1 : w->Button2)->click();
+        });
+    }
+    ~Tasdiq() {
+        if (timer_) timer_->deleteLater();
+    }
+    bool soralgan = false;
+    QString sarlavha, ruyxat;
+    QPointer<QTimer> timer_;
+};
 
 }  // namespace
 
@@ -443,7 +465,11 @@ private slots:
         QCOMPARE(ol<QLineEdit>(e, "Edit2")->text(), QString("102, 103, 105, 106"));
 
         QVERIFY(d.school.sinfbaza[1].jadval[1][1].toqsoni > 0);
-        bos(ol<QPushButton>(e, "Button4"));
+        {
+            Tasdiq tasdiq(true);
+            bos(ol<QPushButton>(e, "Button4"));
+            QTRY_VERIFY(tasdiq.soralgan);
+        }
         QVERIFY(backTo(&d.mainWindow));
         QVERIFY(!e->isVisible());
         QCOMPARE(ozgardi.count(), 1);
@@ -479,6 +505,112 @@ private slots:
         bos(ol<QPushButton>(e, "Button5"));
         QVERIFY(backTo(&d.mainWindow));
         QCOMPARE(ozgardi.count(), 1);
+    }
+
+    // A change of a placed lesson names the placed and locked half-hours it takes out of the
+    // timetable and waits for the answer: the cancel stores nothing and leaves the editor
+    // open on the change, "Ok" stores it.
+    void aChangeOfAPlacedLessonAsksFirst() {
+        for (Edition ed : {Edition::uz, Edition::ru}) {
+            Dastur d(ed);
+            ochish(d, maktab(ed));
+            const Texts& tx = d.school.tx();
+            // Lesson 1 stands on Monday, period 1, in both halves; the even half is locked.
+            qulfQoidasi(d.school, 1, 1, 1, 1, juft, true);
+            d.school.uzgardi = 0;
+            const School oldin = d.school;
+            LessonEditor* e = d.windows.lessonEditor;
+            QVERIFY(qatorniTanla(d, 1));
+            bos(d.mainWindow.loadPage->SpeedButton5);
+            QVERIFY(waitsOver(&d.mainWindow, e));
+            tanla(ol<QComboBox>(e, "ComboBox1"), q(tx.words.yuq));
+            {
+                Tasdiq tasdiq(false);
+                bos(ol<QPushButton>(e, "Button4"));
+                QTRY_VERIFY(tasdiq.soralgan);
+                const QStringList qatorlar = tasdiq.ruyxat.split('\n');
+                QCOMPARE(qatorlar.size(), 4);
+                QCOMPARE(qatorlar[0], ed == Edition::uz
+                                          ? QString("Darsning jadvalga qo'yilgan 2 yarim soati jadvaldan olib "
+                                                    "tashlanadi, shundan qulflangani: 1.")
+                                          : QString("Из расписания будут убраны поставленные получасы урока: 2, из "
+                                                    "них закрепленных: 1."));
+                QCOMPARE(qatorlar[3], q(tx.kunnomlari[1] + ", 1" + tx.lists.ustozSoat + tx.changeConfirmation.juftXafta +
+                                        tx.changeConfirmation.darsQulflangan));
+                if (ed == Edition::uz)
+                    QCOMPARE(tasdiq.sarlavha, QString("5-A, Fizika darsi o'zgartirilgani uchun dars jadvalida "
+                                                      "quyidagi o'zgartirishlar amalga oshirilmoqda:"));
+            }
+            QVERIFY(waitsOver(&d.mainWindow, e));
+            QVERIFY(d.school.darsbaza == oldin.darsbaza);
+            QVERIFY(d.school.sinfbaza == oldin.sinfbaza);
+            QCOMPARE(d.school.uzgardi, uint8_t(0));
+            QCOMPARE(ol<QComboBox>(e, "ComboBox1")->currentText(), q(tx.words.yuq));
+            {
+                Tasdiq tasdiq(true);
+                bos(ol<QPushButton>(e, "Button4"));
+                QTRY_VERIFY(tasdiq.soralgan);
+            }
+            QVERIFY(backTo(&d.mainWindow));
+            QCOMPARE(d.school.darsbaza[1].juftligi, tx.words.yuq);
+            QCOMPARE(d.school.darsbaza[1].quyilgan[1], uint8_t(0));
+            QCOMPARE(d.school.sinfbaza[1].jadval[1][1].toqsoni, 0);
+            QCOMPARE(d.school.sinfbaza[1].jadval[1][1].juftsoni, 0);
+        }
+    }
+
+    // The Russian edition on a document of the Uzbek one: the editor shows the stored "Ha"
+    // and "Birinchi" in its own words, finds the vacancy teacher "Vakant" instead of adding
+    // "Вакант", and a change of the hours alone keeps the stored words.
+    void theRussianEditorOnAnUzbekDocument() {
+        School s = maktab(Edition::uz);
+        const StoredWords& uz = s.tx().words;
+        darstype& L = s.darsbaza[static_cast<std::size_t>(s.yangiDars())];
+        L.sinf = 1;
+        L.juftligi = uz.ha;
+        L.guruhsoni = 1;
+        L.haftasoat[1] = 4;
+        L.guruhlar[1] = {2, 2, 0, {}, 0, uz.birinchi, 0};
+        ustoztype& v = s.ustozbaza[static_cast<std::size_t>(s.yangiUstoz())];
+        v.familiya = uz.vakant;
+        v.jadval = s.ustozbaza[1].jadval;
+        sdudfd(s);
+        Dastur d(Edition::ru);
+        ochish(d, s);
+        const StoredWords& ru = d.school.tx().words;
+        QCOMPARE(d.school.vakantindeks, d.school.ustozsoni);
+        const int ustozlar = d.school.ustozsoni;
+        d.school.uzgardi = 0;
+        LessonEditor* e = d.windows.lessonEditor;
+        QTableWidget* guruhlar = ol<QTableWidget>(e, "StringGrid1");
+
+        QVERIFY(qatorniTanla(d, 2));
+        QCOMPARE(qatorniTanla(d, 2)->text(3), q(ru.ha));  // the lesson list too
+        bos(d.mainWindow.loadPage->SpeedButton5);
+        QVERIFY(waitsOver(&d.mainWindow, e));
+        QCOMPARE(ol<QComboBox>(e, "ComboBox1")->currentText(), q(ru.ha));
+        QCOMPARE(katak(guruhlar, 0, LessonEditor::urin), q(ru.birinchi));
+        QCOMPARE(ol<QComboBox>(e, "ComboBox5")->currentText(), q(ru.birinchi));
+        // No teacher has Ingliz tili as main subject and the curriculum gives it hours: "Vakant".
+        tanla(ol<QComboBox>(e, "ComboBox3"), "Ingliz tili");
+        QCOMPARE(ol<QComboBox>(e, "ComboBox4")->currentText(), q(uz.vakant));
+        QCOMPARE(katak(guruhlar, 0, LessonEditor::ustoz), q(uz.vakant));
+        QCOMPARE(d.school.ustozsoni, ustozlar);
+        bos(ol<QPushButton>(e, "Button5"));
+        QVERIFY(backTo(&d.mainWindow));
+        QCOMPARE(d.school.uzgardi, uint8_t(0));
+        QCOMPARE(d.school.ustozsoni, ustozlar);
+
+        QVERIFY(qatorniTanla(d, 2));
+        bos(d.mainWindow.loadPage->SpeedButton5);
+        QVERIFY(waitsOver(&d.mainWindow, e));
+        tanla(ol<QComboBox>(e, "ComboBox2"), "4");
+        bos(ol<QPushButton>(e, "Button4"));
+        QVERIFY(backTo(&d.mainWindow));
+        const darstype& saqlangan = d.school.darsbaza[2];
+        QCOMPARE(saqlangan.haftasoat[1], uint8_t(8));
+        QCOMPARE(saqlangan.juftligi, uz.ha);
+        QCOMPARE(saqlangan.guruhlar[1].urni, uz.birinchi);
     }
 
     // A small school's whole load entered through the editor, then built automatically.

@@ -19,7 +19,6 @@ void fillRows(Qatorlar& q, int rows, const std::vector<std::pair<int32_t, int32_
 }  // namespace
 
 void LessonFacts::build(const School& s) {
-    const StoredWords& w = s.tx().words;
     sinfsoni = std::clamp<int32_t>(s.sinfsoni, 0, maxSinf);
     ustozsoni = std::clamp<int32_t>(s.ustozsoni, 0, maxUstoz);
     xonasoni = std::clamp<int32_t>(s.xonasoni, 0, maxXona);
@@ -43,10 +42,7 @@ void LessonFacts::build(const School& s) {
         f.sinf = (d.sinf >= 1 && d.sinf <= sinfsoni) ? d.sinf : 0;
         f.guruhsoni = std::min<int32_t>(d.guruhsoni, maxGuruh);
         f.birvaqtda = d.birvaqtda == 1;
-        f.juftlik = d.juftligi == w.ha    ? Juftlik::ha
-                    : d.juftligi == w.yuq ? Juftlik::yuq
-                    : d.juftligi == w.agar ? Juftlik::agar
-                                           : Juftlik::yuq_belgi;
+        f.juftlik = juftlikQoidasi(d.juftligi);
         for (int g = 1; g <= f.guruhsoni; ++g) {
             const guruhtype& gr = d.guruhlar[g];
             GuruhFakt& gf = f.guruh[g];
@@ -54,7 +50,7 @@ void LessonFacts::build(const School& s) {
             gf.fan = gr.fan;
             gf.murakkablik = (gr.fan >= 1 && gr.fan <= fansoni) ? s.fanbaza[gr.fan].murakkablik : 0;
             gf.taqiqfan = gr.taqiqfan;
-            gf.urni = gr.urni == w.birinchi ? Urin::birinchi : gr.urni == w.oxirgi ? Urin::oxirgi : Urin::yuq_belgi;
+            gf.urni = urinQoidasi(gr.urni);
             gf.xonasoni = 0;
             for (int k = 1; k <= std::min<int>(gr.biriktirilgan, maxBiriktirilgan); ++k)
                 if (gr.xona[k] >= 1 && gr.xona[k] <= xonasoni) gf.xona[gf.xonasoni++] = gr.xona[k];

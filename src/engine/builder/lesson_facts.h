@@ -1,20 +1,16 @@
 #pragma once
 // What the builder needs to know about the lessons, decoded once per launch into
-// compact arrays: stored words become small enums, out-of-range references become
-// "none", and the entries of every class, teacher and room are listed so that a
+// compact arrays: stored words (of either edition) become small enums, out-of-range
+// references become "none", and the entries of every class, teacher and room are listed so that a
 // construction never searches the tables.
 #include <array>
 #include <cstdint>
 #include <vector>
 
+#include "engine/school/edition_words.h"
 #include "engine/school/school.h"
 
 namespace zenkora {
-
-// Pairing rule of a lesson.
-enum class Juftlik : uint8_t { yuq_belgi, yuq, ha, agar };  // "-" (or anything else), "Yo'q", "Ha", "Agar"
-// Position word of a group.
-enum class Urin : uint8_t { yuq_belgi, birinchi, oxirgi };
 
 struct GuruhFakt {
     int32_t ustoz = 0;        // 0 when the teacher is missing or out of range

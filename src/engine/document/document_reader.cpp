@@ -17,6 +17,7 @@
 #include "engine/settings/settings_rules.h"
 #include "engine/load/lesson_index.h"
 #include "engine/document/cp1251.h"
+#include "engine/school/edition_words.h"
 #include "engine/school/fixed_text.h"
 
 namespace zenkora {
@@ -199,11 +200,10 @@ private:
 
     void teachers() {
         s_.ustozsoni = index(0, maxUstoz);
-        const std::string& vakant = s_.tx().words.vakant;
         for (int t = 1; t <= s_.ustozsoni; ++t) {
             ustoztype& u = s_.ustozbaza[t];
             u.familiya = text(cap::ustozFamiliya);
-            if (u.familiya == vakant) s_.vakantindeks = t;
+            if (vakantNomimi(u.familiya)) s_.vakantindeks = t;  // either edition's name
             u.lavozimi = text(cap::lavozimi);
             u.asosiyfan = u8(0, s_.fansoni);
             u.asosiyxona = u8(0, s_.xonasoni);

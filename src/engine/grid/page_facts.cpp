@@ -2,6 +2,7 @@
 
 #include "engine/grid/cell_picture.h"
 #include "engine/grid/cells.h"
+#include "engine/school/edition_words.h"
 
 namespace zenkora {
 
@@ -76,7 +77,7 @@ std::vector<DarsQatori> darsQatorlari(const School& s, int dars, int raqam) {
             r[0] = std::to_string(raqam);
             const sinftype* c = sinfi(s, d->sinf);
             r[1] = c ? c->nomi : std::string();
-            r[3] = d->juftligi;
+            r[3] = juftlikKurinishi(s.tx().words, d->juftligi);
             r[4] = std::string(G > 1 ? (d->birvaqtda ? "+" : "-") : "");
             r[5] = std::string(G > 1 ? "1" : "");
         } else {
@@ -93,7 +94,7 @@ std::vector<DarsQatori> darsQatorlari(const School& s, int dars, int raqam) {
             r[8] += x->nomi;
         }
         r[9] = nomi(s, gr.taqiqfan);
-        r[10] = gr.urni;
+        r[10] = urinKurinishi(s.tx().words, gr.urni);
         r[11] = std::string(gr.daftar ? "+" : "-");
         r[12] = std::to_string(dars);
         rows.push_back(std::move(r));

@@ -5,6 +5,7 @@
 #include "engine/grid/cells.h"
 #include "engine/lists/room_refs.h"
 #include "engine/load/lesson_index.h"
+#include "engine/school/edition_words.h"
 #include "engine/school/name_compare.h"
 
 namespace zenkora {
@@ -125,7 +126,9 @@ void xonaniUchirish(School& s, int k) {
 
 void ustozniUchirish(School& s, int k) {
     const int L = s.ustozsoni;
-    if (matnbirxil(s.ustozbaza[k].familiya, s.tx().words.vakant)) s.vakantindeks = 0;
+    const std::string& familiya = s.ustozbaza[k].familiya;
+    if (matnbirxil(familiya, texts(Edition::uz).words.vakant) || matnbirxil(familiya, texts(Edition::ru).words.vakant))
+        s.vakantindeks = 0;
     s.vakantindeks = yangiRaqam(s.vakantindeks, k, L);
     guruhlar(s, [&](guruhtype& g) { raqam(g.ustoz, k, L); });
     zamenalar(s, [&](zamentype& z) {

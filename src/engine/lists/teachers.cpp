@@ -4,6 +4,7 @@
 
 #include "engine/grid/cells.h"
 #include "engine/lists/names.h"
+#include "engine/school/edition_words.h"
 #include "engine/school/fixed_text.h"
 #include "engine/school/name_compare.h"
 
@@ -110,6 +111,11 @@ void ustozniSaqlash(School& s, int t, std::string_view nomi, const UstozMalumot&
 NomNatijasi vakantQushish(School& s) {
     s.uzgardi = 1;
     const Texts& tx = s.tx();
+    // The other edition's vacancy teacher is this one's too: a second would split the lessons.
+    if (const int v = vakantUstoz(s); v != 0 && !matnbirxil(s.ustozbaza[v].familiya, tx.words.vakant)) {
+        s.vakantindeks = v;
+        return {s.ustozbaza[v].familiya, NomHolati::takror, 0};
+    }
     UstozMalumot m;
     m.ish = tuliqIshVaqti(s.sozlamalar.ishkuni);
     m.jinsi = tx.words.ustozErkak;

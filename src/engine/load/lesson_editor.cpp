@@ -1,11 +1,15 @@
 #include "engine/load/lesson_editor.h"
 
+#include <algorithm>
+
+#include "engine/document/document_format.h"
 #include "engine/grid/cells.h"
 #include "engine/load/hour_texts.h"
 #include "engine/load/lesson_index.h"
 #include "engine/load/lesson_unplace.h"
 #include "engine/load/load_capacity.h"
 #include "engine/load/name_lookup.h"
+#include "engine/school/edition_words.h"
 #include "engine/school/fixed_text.h"
 
 namespace zenkora {
@@ -86,6 +90,67 @@ darstype yozuv(const School& s, const DarsLoyihasi& l, int sinf) {
     return d;
 }
 
+// A change keeps the stored words of the rules it leaves as they are: a document of the
+// other edition keeps its "Ha" when only the hours change.
+void saqlanganSuzlar(const darstype& eski, darstype& yangi) {
+    if (juftlikQoidasi(yangi.juftligi) == juftlikQoidasi(eski.juftligi)) yangi.juftligi = eski.juftligi;
+    const int n = std::min<int>({yangi.guruhsoni, eski.guruhsoni, maxGuruh});
+    for (int g = 1; g <= n; ++g)
+        if (urinQoidasi(yangi.guruhlar[g].urni) == urinQoidasi(eski.guruhlar[g].urni))
+            yangi.guruhlar[g].urni = eski.guruhlar[g].urni;
+}
+
+// Whether the rewrite stores what the lesson holds already (placements aside).
+bool birXil(const darstype& a, const darstype& b) {
+    if (a.sinf != b.sinf || a.juftligi != b.juftligi || a.birvaqtda != b.birvaqtda || a.guruhsoni != b.guruhsoni)
+        return false;
+    for (int g = 1; g <= std::min<int>(a.guruhsoni, maxGuruh); ++g) {
+        const guruhtype &x = a.guruhlar[g], &y = b.guruhlar[g];
+        if (a.haftasoat[g] != b.haftasoat[g] || x.fan != y.fan || x.ustoz != y.ustoz ||
+            x.biriktirilgan != y.biriktirilgan || x.taqiqfan != y.taqiqfan || x.urni != y.urni || x.daftar != y.daftar)
+            return false;
+        for (int k = 1; k <= std::min<int>(x.biriktirilgan, maxBiriktirilgan); ++k)
+            if (x.xona[k] != y.xona[k]) return false;
+    }
+    return true;
+}
+
+// The records a save writes, or its refusal.
+struct Tayyorlov {
+    std::string rad;
+    std::vector<darstype> yangilar;
+    bool uzgarmagan = false;  // a change that stores the lesson as it is
+};
+
+Tayyorlov tayyorlash(const School& s, const DarsLoyihasi& l, int dars) {
+    const LoadTexts& t = s.tx().load;
+    if (std::string m = darsnitekshirish(s, l); !m.empty()) return {m, {}};
+    // Groups the editor cannot have, or names that no record carries, would store a lesson
+    // that names no subject or teacher: the same refusal as an unchosen one.
+    if (l.guruhlar.empty() || l.guruhlar.size() > maxGuruh) return {t.fanTanlanmadi, {}};
+    for (const GuruhLoyihasi& g : l.guruhlar) {
+        if (fanNomidan(s, g.fan) == 0) return {t.fanTanlanmadi, {}};
+        if (ustozNomidan(s, g.ustoz) == 0) return {t.ustozTanlanmadi, {}};
+    }
+    const darstype* eski = dars != 0 ? darsi(s, dars) : nullptr;
+    if (dars != 0 && !eski) return {t.sigimNomsiz, {}};
+
+    Tayyorlov natija;
+    for (const std::string& nomi : l.sinflar) {
+        natija.yangilar.push_back(yozuv(s, l, sinfNomidan(s, nomi)));
+        if (eski) break;  // change: exactly one class
+    }
+    if (natija.yangilar.empty()) return {t.sinfTanlanmadi, {}};
+    if (eski) {
+        saqlanganSuzlar(*eski, natija.yangilar.front());
+        natija.uzgarmagan = birXil(*eski, natija.yangilar.front());
+    }
+    std::vector<int> olinadi;
+    if (eski) olinadi.push_back(dars);
+    if (SigimNatija n = sigimniTekshirish(s, olinadi, natija.yangilar); !n.sigadi()) return {sigimMatni(s, n), {}};
+    return natija;
+}
+
 }  // namespace
 
 std::string darsnitekshirish(const School& s, const DarsLoyihasi& l) {
@@ -100,7 +165,7 @@ std::string darsnitekshirish(const School& s, const DarsLoyihasi& l) {
         if (std::string m = takrorlar(t, l.guruhlar); !m.empty()) return m;
     const int qiymat = bandQiymati(l.soatBandi);
     if (qiymat == 0) return t.nolSoat;
-    if (l.juftligi == s.tx().words.ha) {
+    if (juftlikQoidasi(l.juftligi) == Juftlik::ha) {
         if (qiymat <= 3) return t.juftKamOldi + darsSoatBandi(l.soatBandi) + t.juftKamKeyin;
         if (qiymat % 4 != 0) return t.juftToq;
     }
@@ -108,35 +173,18 @@ std::string darsnitekshirish(const School& s, const DarsLoyihasi& l) {
 }
 
 DarsSaqlash darsniSaqlash(School& s, const DarsLoyihasi& l, int dars) {
-    const LoadTexts& t = s.tx().load;
-    if (std::string m = darsnitekshirish(s, l); !m.empty()) return {m, {}};
-    // Groups the editor cannot have, or names that no record carries, would store a lesson
-    // that names no subject or teacher: the same refusal as an unchosen one.
-    if (l.guruhlar.empty() || l.guruhlar.size() > maxGuruh) return {t.fanTanlanmadi, {}};
-    for (const GuruhLoyihasi& g : l.guruhlar) {
-        if (fanNomidan(s, g.fan) == 0) return {t.fanTanlanmadi, {}};
-        if (ustozNomidan(s, g.ustoz) == 0) return {t.ustozTanlanmadi, {}};
-    }
-    if (dars != 0 && !darsi(s, dars)) return {t.sigimNomsiz, {}};
-
-    std::vector<darstype> yangilar;
-    for (const std::string& nomi : l.sinflar) {
-        yangilar.push_back(yozuv(s, l, sinfNomidan(s, nomi)));
-        if (dars != 0) break;  // change: exactly one class
-    }
-    if (yangilar.empty()) return {t.sinfTanlanmadi, {}};
-    std::vector<int> olinadi;
-    if (dars != 0) olinadi.push_back(dars);
-    if (SigimNatija n = sigimniTekshirish(s, olinadi, yangilar); !n.sigadi()) return {sigimMatni(s, n), {}};
-
+    Tayyorlov tayyor = tayyorlash(s, l, dars);
+    if (!tayyor.rad.empty()) return {tayyor.rad, {}};
     DarsSaqlash natija;
-    s.uzgardi = 1;
     if (dars != 0) {
-        darsniJadvaldanOlish(s, dars);
-        s.darsbaza[dars] = yangilar.front();
         natija.darslar.push_back(dars);
+        if (tayyor.uzgarmagan) return natija;  // placements and the document stay as they are
+        s.uzgardi = 1;
+        darsniJadvaldanOlish(s, dars);
+        s.darsbaza[dars] = tayyor.yangilar.front();
     } else {
-        for (const darstype& d : yangilar) {
+        s.uzgardi = 1;
+        for (const darstype& d : tayyor.yangilar) {
             const int L = s.yangiDars();
             s.darsbaza[L] = d;
             natija.darslar.push_back(L);
@@ -144,6 +192,42 @@ DarsSaqlash darsniSaqlash(School& s, const DarsLoyihasi& l, int dars) {
     }
     sdudfd(s);
     return natija;
+}
+
+std::string saqlashRadi(const School& s, const DarsLoyihasi& l, int dars) { return tayyorlash(s, l, dars).rad; }
+
+DarsOlinishi darsOlinishi(const School& s, const DarsLoyihasi& l, int dars) {
+    DarsOlinishi o;
+    const darstype* d = dars != 0 ? darsi(s, dars) : nullptr;
+    if (!d || !sinfi(s, d->sinf)) return o;
+    const Tayyorlov tayyor = tayyorlash(s, l, dars);
+    if (!tayyor.rad.empty() || tayyor.uzgarmagan) return o;
+    const Texts& tx = s.tx();
+    std::vector<std::string> qatorlar;
+    for (int kun = 1; kun <= ishKunlari; ++kun)
+        for (int soat = 1; soat <= soatlar; ++soat)
+            for (Xafta h : {toq, juft}) {
+                const auto& katak = s.sinfbaza[d->sinf].jadval[kun][soat];
+                bool bor = false, qulf = false;
+                for (int g = 1; g <= std::clamp(katak.soni(h), 0, maxGuruh); ++g)
+                    if (katak.dars(h)[g] == dars) {
+                        bor = true;
+                        qulf = qulf || katak.qulf(h)[g] != 0;
+                    }
+                if (!bor) continue;
+                ++o.yarimSoatlar;
+                if (qulf) ++o.qulflangan;
+                std::string q = tx.kunnomlari[kun] + ", " + std::to_string(soat) + tx.lists.ustozSoat +
+                                (h == toq ? tx.changeConfirmation.toqXafta : tx.changeConfirmation.juftXafta);
+                if (qulf) q += tx.changeConfirmation.darsQulflangan;
+                qatorlar.push_back(std::move(q));
+            }
+    if (o.bush()) return o;
+    o.qatorlar = {xabarTuzish(tx.changeConfirmation.darsOlinadi, std::to_string(o.yarimSoatlar),
+                              std::to_string(o.qulflangan)),
+                  ""};
+    o.qatorlar.insert(o.qatorlar.end(), qatorlar.begin(), qatorlar.end());
+    return o;
 }
 
 }  // namespace zenkora

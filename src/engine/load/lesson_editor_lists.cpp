@@ -3,6 +3,7 @@
 #include "engine/grid/cells.h"
 #include "engine/load/hour_texts.h"
 #include "engine/load/name_lookup.h"
+#include "engine/school/edition_words.h"
 
 namespace zenkora {
 
@@ -37,7 +38,7 @@ std::vector<std::string> fanUstozlari(School& s, std::string_view fan, const std
     return v;
 }
 
-bool vakantBormi(const School& s) { return ustozNomidan(s, s.tx().words.vakant) != 0; }
+bool vakantBormi(const School& s) { return vakantUstoz(s) != 0; }
 
 int rejaSoatBandi(const School& s, std::string_view sinf, std::string_view fan) {
     const int c = sinfNomidan(s, sinf), f = fanNomidan(s, fan);
@@ -60,7 +61,7 @@ DarsLoyihasi darsLoyihasi(const School& s, int dars) {
         l.sinfMaydoni = c->nomi;
         l.sinflar = {c->nomi};
     }
-    l.juftligi = d->juftligi;
+    l.juftligi = juftlikKurinishi(s.tx().words, d->juftligi);
     const int band = qiymatBandi(d->haftasoat[1]);
     l.soatBandi = band < 0 ? 0 : band;
     l.birvaqtda = d->birvaqtda == 1;
@@ -73,7 +74,7 @@ DarsLoyihasi darsLoyihasi(const School& s, int dars) {
         for (int k = 1; k <= r.biriktirilgan && k <= maxBiriktirilgan; ++k)
             if (const xonatype* x = xonasi(s, r.xona[k])) gl.xonalar.push_back(x->nomi);
         gl.taqiqfan = fanNomiYoki(s, r.taqiqfan);
-        gl.urni = r.urni;
+        gl.urni = urinKurinishi(s.tx().words, r.urni);
         gl.daftar = r.daftar == 1;
         l.guruhlar.push_back(gl);
     }

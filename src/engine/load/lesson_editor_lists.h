@@ -17,7 +17,7 @@ namespace zenkora {
 // every other teacher's mark is cleared.
 std::vector<std::string> fanUstozlari(School& s, std::string_view fan, const std::vector<std::string>& qatorTartibi);
 
-// Whether a teacher bears the vacancy name of the school's edition.
+// Whether a teacher bears the vacancy name of either edition.
 bool vakantBormi(const School& s);
 
 // The hours-list position of what the curriculum gives class `sinf` in subject `fan`
@@ -28,7 +28,8 @@ int rejaSoatBandi(const School& s, std::string_view sinf, std::string_view fan);
 std::string ustozXonasi(const School& s, std::string_view ustoz);
 
 // Stored lesson `dars` as the editor shows it for change; the forbidden subject is empty
-// when none is set. An unknown number gives empty contents.
+// when none is set, the pairing and position are in the edition's words when either
+// edition knows them. An unknown number gives empty contents.
 DarsLoyihasi darsLoyihasi(const School& s, int dars);
 
 }  // namespace zenkora

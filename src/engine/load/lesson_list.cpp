@@ -4,6 +4,7 @@
 
 #include "engine/grid/cells.h"
 #include "engine/load/hour_texts.h"
+#include "engine/school/edition_words.h"
 
 namespace zenkora {
 
@@ -74,7 +75,7 @@ std::vector<SyukQatori> darsqatori(const School& s, int dars, int nomer) {
     bosh[0] = nomerMatni;
     if (const sinftype* c = sinfi(s, d->sinf)) bosh[1] = c->nomi;
     bosh[2] = yarimSoat(d->haftasoat[1]);
-    bosh[3] = d->juftligi;
+    bosh[3] = juftlikKurinishi(s.tx().words, d->juftligi);
     if (n > 1) {
         bosh[4] = d->birvaqtda == 1 ? plyus : minus;
         bosh[5] = bir;
@@ -91,7 +92,7 @@ std::vector<SyukQatori> darsqatori(const School& s, int dars, int nomer) {
         if (const ustoztype* u = ustozi(s, gr.ustoz)) r[7] = u->familiya;
         r[8] = xonalari(s, gr);
         if (gr.taqiqfan >= 1 && gr.taqiqfan <= maxFan) r[9] = s.fanbaza[gr.taqiqfan].nomi;
-        r[10] = gr.urni;
+        r[10] = urinKurinishi(s.tx().words, gr.urni);
         r[11] = gr.daftar ? plyus : minus;
         r[sekretUstuni] = darsMatni;
         r[nomerrUstuni] = nomerMatni;

@@ -82,6 +82,12 @@ void ChangeConfirmationWindow::ustozSarlavhasi(const QString& familiya) {
     Memo2->setVisible(tx_.changeConfirmation.sarlavhaBor);
 }
 
+void ChangeConfirmationWindow::darsSarlavhasi(const QString& dars) {
+    Memo2->setPlainText(dars + q(tx_.changeConfirmation.darsSarlavhasi));
+    sinfSarlavhasi_->hide();
+    Memo2->setVisible(tx_.changeConfirmation.sarlavhaBor);
+}
+
 void ChangeConfirmationWindow::ruyxat(const std::vector<std::string>& qatorlar) {
     QStringList l;
     for (const std::string& x : qatorlar) l << q(x);

@@ -1,6 +1,6 @@
 #pragma once
-// The change-confirmation window: before an edit of a class or a teacher takes placed
-// lessons out of the timetable, it lists them, and only "Ok" lets the edit go on.
+// The change-confirmation window: before an edit of a class, a teacher or a lesson takes
+// placed lessons out of the timetable, it lists them, and only "Ok" lets the edit go on.
 #include <QDialog>
 #include <string>
 #include <vector>
@@ -22,6 +22,8 @@ public:
     // teacher edit (one sentence naming the teacher's stored name).
     void sinfSarlavhasi(const QString& sinf);
     void ustozSarlavhasi(const QString& familiya);
+    // The heading of a lesson edit: one sentence naming the lesson (class and subject).
+    void darsSarlavhasi(const QString& dars);
     // The list: its lines replace what the last confirmation showed.
     void ruyxat(const std::vector<std::string>& qatorlar);
     // Shows the window and waits: true only for "Ok"; closing by the frame is a cancel.

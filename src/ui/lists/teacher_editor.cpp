@@ -26,6 +26,7 @@
 #include "engine/document/ole_date.h"
 #include "engine/lists/names.h"
 #include "engine/lists/teachers.h"
+#include "engine/school/edition_words.h"
 #include "engine/school/fixed_text.h"
 #include "engine/school/school.h"
 #include "ui/lists/change_confirmation.h"
@@ -382,7 +383,7 @@ bool TeacherEditor::qushishQadami() {
     for (QTableWidget* g : {StringGrid1, StringGrid2})
         for (int kun = 1; kun <= ishKunlari; ++kun)
             for (int soat = 1; soat <= soatlar; ++soat) katakniYozish(g, kun, soat, QStringLiteral(" "));
-    const bool vakant = school_.ustozsoni >= 1 && school_.ustozbaza[school_.ustozsoni].familiya == tx.words.vakant;
+    const bool vakant = school_.ustozsoni >= 1 && vakantNomimi(school_.ustozbaza[school_.ustozsoni].familiya);
     if (yanaSurash(n) && !vakant) {
         if (main_) main_->platform().sounds.play(Sound::tushdi);
         if (xabar(tx.lists.yanaKiritasizmi, int(DialogKind::confirmation), mbOK | mbCancel,

@@ -18,12 +18,15 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "engine/grid/cells.h"
 #include "engine/load/hour_texts.h"
 #include "engine/load/lesson_editor_lists.h"
 #include "engine/load/name_lookup.h"
+#include "engine/school/edition_words.h"
 #include "engine/school/school.h"
 #include "ui/load/lesson_class_picker.h"
 #include "ui/load/room_picker.h"
+#include "ui/lists/change_confirmation.h"
 #include "ui/mainwindow/main_window.h"
 #include "ui/mainwindow/pick_lists.h"
 #include "ui/platform/platform.h"
@@ -329,7 +332,8 @@ void LessonEditor::uzgartirish(int dars) {
         sinfTanlagich_->tozalash();
         sinfTanlagich_->tanla(l.sinfMaydoni);
     }
-    if (const int i = ComboBox1->findText(q(l.juftligi)); i >= 0) ComboBox1->setCurrentIndex(i);
+    // A word no edition writes shows as no rule; the save keeps it unless the user picks another.
+    ComboBox1->setCurrentIndex(std::max(0, ComboBox1->findText(q(l.juftligi))));
     CheckBox1->setChecked(l.birvaqtda);
     StringGrid1->setRowCount(0);
     for (auto& x : xonatanlov_) x.nomlar.clear();
@@ -504,10 +508,12 @@ void LessonEditor::ComboBox3Change() {
         if (!sinflar.empty()) {
             const int band = rejaSoatBandi(school_, sinflar.back(), s(fanNomi));
             ComboBox2->setCurrentIndex(band);
-            if (band != 0 && ComboBox4->currentText() == q(tx.words.chiziq)) {
-                if (const int v = ComboBox4->findText(q(tx.words.vakant)); v >= 0) {
+            // The vacancy teacher under the name it has, which may be the other edition's.
+            const ustoztype* vakant = ustozi(school_, vakantUstoz(school_));
+            if (band != 0 && vakant && ComboBox4->currentText() == q(tx.words.chiziq)) {
+                if (const int v = ComboBox4->findText(q(vakant->familiya)); v >= 0) {
                     ComboBox4->setCurrentIndex(v);
-                    katakYoz(r, ustoz, q(tx.words.vakant));
+                    katakYoz(r, ustoz, q(vakant->familiya));
                 }
             }
         }
@@ -589,12 +595,25 @@ DarsLoyihasi LessonEditor::loyiha() const {
 }
 
 bool LessonEditor::Button6Click() {
-    const DarsSaqlash n = darsniSaqlash(school_, loyiha(), taxrir_ == 1 ? joriydars_ : 0);
-    if (!n.rad.empty()) {
+    const DarsLoyihasi l = loyiha();
+    const int dars = taxrir_ == 1 ? joriydars_ : 0;
+    auto rad = [this](const std::string& matn) {
         platform_.sounds.beep();
-        main_.mymessagedlg(n.rad, DialogKind::warning, mbOK, {school_.tx().shell.tugmaOk});
+        main_.mymessagedlg(matn, DialogKind::warning, mbOK, {school_.tx().shell.tugmaOk});
         return false;
+    };
+    if (const std::string m = saqlashRadi(school_, l, dars); !m.empty()) return rad(m);
+    // A change takes the lesson out of the timetable: the user sees what goes, locks included.
+    if (const DarsOlinishi o = darsOlinishi(school_, l, dars); !o.bush()) {
+        platform_.sounds.beep();
+        if (!tasdiq_) return false;
+        const DarsLoyihasi eski = darsLoyihasi(school_, dars);
+        tasdiq_->darsSarlavhasi(q(eski.sinfMaydoni) + (eski.guruhlar.empty() ? QString() : ", " + q(eski.guruhlar.front().fan)));
+        tasdiq_->ruyxat(o.qatorlar);
+        if (!tasdiq_->tasdiqlash()) return false;
     }
+    const DarsSaqlash n = darsniSaqlash(school_, l, dars);
+    if (!n.rad.empty()) return rad(n.rad);
     emit darslarOzgardi();
     return true;
 }

@@ -24,6 +24,7 @@ namespace zenkora {
 class School;
 class MainWindow;
 class LessonClassPicker;
+class ChangeConfirmationWindow;
 class RoomPicker;
 struct Platform;
 
@@ -35,6 +36,8 @@ public:
     LessonEditor(School& school, Platform& platform, MainWindow& owner);
     // The pickers it opens; they are its own windows.
     void setPickers(LessonClassPicker* sinflar, RoomPicker* xonalar);
+    // Asks before a change takes the lesson's placed half-hours out of the timetable.
+    void setConfirmation(ChangeConfirmationWindow* w) { tasdiq_ = w; }
 
     // Opens for adding; `sinf` (the loads page's class filter) is chosen when it names a class.
     void qushish(const QString& sinf);
@@ -50,7 +53,7 @@ public:
 signals:
     // Lessons were added or rewritten: the lesson list shows them again.
     void darslarOzgardi();
-    // No teacher is named "Vakant": the lists page adds the vacancy teacher now.
+    // No teacher bears either edition's vacancy name: the lists page adds the vacancy teacher now.
     void vakantKerak();
 
 protected:
@@ -72,7 +75,7 @@ private:
     void Button3Click();
     void Button4Click();
     void Button5Click();
-    bool Button6Click();  // the save; false when refused
+    bool Button6Click();  // the save; false when refused or not confirmed
     void sinflarniOchish();
     void sinflarTanlandi(const QString& matn, bool ok);
     void formShow();
@@ -96,6 +99,7 @@ private:
     MainWindow& main_;
     LessonClassPicker* sinfTanlagich_ = nullptr;
     RoomPicker* xonaTanlagich_ = nullptr;
+    ChangeConfirmationWindow* tasdiq_ = nullptr;
     int taxrir_ = 0;
     int joriydars_ = 0;
     std::array<xone, 5> xonatanlov_{};  // rooms of group rows 0..2

@@ -72,6 +72,7 @@ void wireLessonEditor(WindowSet& w) {
     MainWindow* m = w.mainWindow;
     LoadPage* p = m->loadPage;
     w.lessonEditor->setPickers(w.lessonClassPicker, w.roomPicker);
+    w.lessonEditor->setConfirmation(w.changeConfirmation);
     QObject::connect(p->SpeedButton4, &QToolButton::clicked, m, &MainWindow::SpeedButton4Click);
     QObject::connect(p->SpeedButton5, &QToolButton::clicked, m, [&w] { darsniUzgartirishgaOchish(w); });
     QObject::connect(p->syuk, &QTreeWidget::itemDoubleClicked, m, [&w] { darsniUzgartirishgaOchish(w); });
