@@ -21,6 +21,7 @@ struct DocumentTexts {
     std::string qaytaOqilmadi;      // reason: %1 why the saved copy could not be read back
     std::string nusxaFarqli;        // reason: the saved copy differs from what was written
     std::string belgiSigmaydi;      // %1 a character the document's code page cannot hold
+    std::string quyishRad;          // a paste refused whole: %1 its first such character
     std::string yozishgaRuxsatYoq;  // reason: no permission to write in the folder
     std::string uqishgaRuxsatYoq;   // reason: no permission to read the file
     std::string diskFaqatOqish;     // reason: the disk is mounted read-only

@@ -20,6 +20,7 @@ DocumentTexts documentTextsUz() {
     t.qaytaOqilmadi = "saqlangan nusxani dastur qayta o'qiy olmadi (%1)";
     t.nusxaFarqli = "saqlangan nusxa yozilganidan farq qiladi";
     t.belgiSigmaydi = "\"%1\" belgisini hujjatga yozib bo'lmaydi";
+    t.quyishRad = "Qo'yilayotgan matnda hujjatga yozib bo'lmaydigan \"%1\" belgisi bor. Matn qo'yilmadi: uni shu belgisiz qayta qo'ying.";
     t.ikkinchiNusxa = "\"%1\" hujjati uchun dasturning yangi nusxasini ishga tushirib bo'lmadi.";
     t.yozishgaRuxsatYoq = "bu papkaga yozishga ruxsat yo'q";
     t.uqishgaRuxsatYoq = "bu faylni o'qishga ruxsat yo'q";

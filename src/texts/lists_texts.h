@@ -58,6 +58,9 @@ struct ListsTexts {
     // The subject editor.
     std::string fanOyna, fanQushish, fanXossalari, fanNomiYorligi, fanQisqaYorligi, fanMurakkablikYorligi,
         fanSoxaYorligi, fanNomiBush, fanTakrorOldi, fanTakrorKeyin, fanlarTuldi, fanRuyxatiIzohi;
+    // The subject, room and teacher editors' refusal of a name longer than the document
+    // keeps: %1 the name, %2 the most characters it may have.
+    std::string nomUzun;
     std::string ok, chiqish, oynaniYopish;
 
     // The teacher editor's and the pupil filter's refusals.

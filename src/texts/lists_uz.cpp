@@ -88,6 +88,7 @@ ListsTexts listsTextsUz() {
     t.fanNomiBush = "\"Fan(lar) nomi\" kiritilmadi. Saqlash mumkin emas!";
     t.fanTakrorOldi = "\"";
     t.fanTakrorKeyin = "\" bu fan  takroran kiritilmoqda. Iltimos tekshiring.";
+    t.nomUzun = "\"%1\" nomi juda uzun: hujjatga %2 ta belgidan ortig'i yozilmaydi. Nomni qisqartiring.";
     t.fanlarTuldi = "Fanlar soni 60 taga yetdi. Endi saqlash mumkin emas!";
     t.fanRuyxatiIzohi = "Fanlar ro'yxatini qo'shish";
     t.ok = "Ok";

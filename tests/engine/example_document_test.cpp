@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <string>
 
 #include "engine/grid/invariants.h"
+#include "engine/lists/classes.h"
+#include "engine/lists/rooms.h"
+#include "engine/lists/teachers.h"
 #include "engine/document/document_reader.h"
 #include "engine/document/document_writer.h"
 #include "engine/samples/school_generator.h"
@@ -19,6 +23,37 @@ std::string readFile(const std::string& path) {
 }
 
 const std::string examplePath = std::string(ZENKORA_FIXTURES) + "/../../examples/maktab.kvt";
+
+School sample() {
+    const ReadResult read = jadvalniOqish(readFile(examplePath), Edition::uz, SanaFormati{"dd.MM.yyyy"});
+    if (read.error || !read.school) ADD_FAILURE() << "examples/maktab.kvt does not read";
+    return read.school ? *read.school : School();
+}
+
+// The class as its editor shows it: OK without a change gives these settings.
+SinfMalumot sinfSozlamalari(const School& s, int c) {
+    const sinftype& k = s.sinfbaza[c];
+    SinfMalumot m{k.navbat, k.uquvchisoni, k.kunlikmin, k.kunlikmax, {}};
+    for (int kun = 1; kun <= kunlar; ++kun)
+        for (int soat = 1; soat <= soatlar; ++soat) {
+            m.ish.toq[kun][soat] = !k.jadval[kun][soat].toqyopiq;
+            m.ish.juft[kun][soat] = !k.jadval[kun][soat].juftyopiq;
+        }
+    return m;
+}
+
+UstozMalumot ustozSozlamalari(const School& s, int t) {
+    const ustoztype& u = s.ustozbaza[t];
+    UstozMalumot m;
+    for (int kun = 1; kun <= kunlar; ++kun) {
+        m.uslubiykun[kun] = u.jadval[kun].uslubiykun != 0;
+        for (int soat = 1; soat <= soatlar; ++soat) {
+            m.ish.toq[kun][soat] = u.jadval[kun].soatlar[soat].toqish != 0;
+            m.ish.juft[kun][soat] = u.jadval[kun].soatlar[soat].juftish != 0;
+        }
+    }
+    return m;
+}
 
 }  // namespace
 
@@ -53,4 +88,36 @@ TEST(ExampleDocument, GeneratedSchoolsSurviveTheDocument) {
             EXPECT_TRUE(read.school->sameData(s)) << s.sinfsoni << " classes";
         }
     }
+}
+
+// The first edit a user makes to the sample must take nothing away unasked: an unchanged
+// class, teacher or room passes every check those editors run. The sample is also mostly
+// placed and uses the fields of education the subject editor offers.
+TEST(ExampleDocument, SamplePassesEveryCheckAnEditRuns) {
+    const School s = sample();
+    ASSERT_GT(s.sinfsoni, 0);
+    for (int c = 1; c <= s.sinfsoni; ++c) {
+        const OzgarishRuyxati r = sinfTasiri(s, c, sinfSozlamalari(s, c));
+        EXPECT_TRUE(r.bush()) << s.sinfbaza[c].nomi << ": " << (r.qatorlar.size() > 2 ? r.qatorlar[2] : "");
+    }
+    for (int t = 1; t <= s.ustozsoni; ++t)
+        EXPECT_TRUE(ustozTasiri(s, t, ustozSozlamalari(s, t)).bush()) << s.ustozbaza[t].familiya;
+    for (int x = 1; x <= s.xonasoni; ++x) {
+        School tekshirilgan = s;
+        xonaUrinlariniTekshirish(tekshirilgan, x, s.xonabaza[x].joysoni);
+        EXPECT_TRUE(tekshirilgan.sameData(s)) << s.xonabaza[x].nomi;
+    }
+
+    int yarimlar = 0, quyilgan = 0;
+    for (int L = 1; L <= s.darssoni; ++L)
+        for (int g = 1; g <= s.darsbaza[L].guruhsoni; ++g) {
+            yarimlar += s.darsbaza[L].haftasoat[g];
+            quyilgan += s.darsbaza[L].quyilgan[g];
+        }
+    EXPECT_GT(quyilgan * 2, yarimlar) << quyilgan << " of " << yarimlar << " half-hours placed";
+
+    const std::vector<std::string>& soxalar = s.tx().lists.taLimSoxalari;
+    for (int f = 1; f <= s.fansoni; ++f)
+        EXPECT_NE(std::find(soxalar.begin(), soxalar.end(), s.fanbaza[f].soxasi), soxalar.end())
+            << s.fanbaza[f].nomi << ": " << s.fanbaza[f].soxasi;
 }

@@ -57,6 +57,38 @@ TEST(ListNames, PickListItemOfAStoredText) {
     EXPECT_EQ(tanlovIndeksi(f, "  Физическая культур", 20), 6);
 }
 
+// The editors refuse a name the document would store cut: the first such name of a list,
+// or the whole text naming one record; characters, not bytes, are counted.
+TEST(ListNames, NameLongerThanItsField) {
+    struct Row {
+        const char* matn;
+        bool bitta;
+        const char* uzun;
+    };
+    const Row rows[] = {
+        {"Tarix, Tarixiy-geografik o'lkashunoslik, Fizika", false, "Tarixiy-geografik o'lkashunoslik"},
+        {"Informatika va axbor,  Kimyo", false, ""},  // exactly 20
+        {"Краеведение Узбекистана", false, "Краеведение Узбекистана"},
+        {"Абдурахмонова Гулнор", false, ""},  // 20 characters in 39 bytes
+        {"A, B, C", true, ""},
+        {"Karimov, Aliyev, Saidov", true, "Karimov, Aliyev, Saidov"},
+    };
+    for (const Row& r : rows) EXPECT_EQ(sigmaydiganNom(r.matn, 20, r.bitta), r.uzun) << r.matn;
+}
+
+// A changed subject keeps a field the editor's list does not hold unless one was picked;
+// a field the list holds follows the box.
+TEST(SubjectEditor, FieldTheListDoesNotHoldIsKeptUnlessPicked) {
+    GridMaktab s;
+    s.fanbaza[s.fan("Adabiyot")].soxasi = "Filologiya";
+    s.fanbaza[s.fan("Algebra")].soxasi = "  Matematika";
+    EXPECT_EQ(uzgartiriladiganSoxa(s, 1, "  -", false), "Filologiya");
+    EXPECT_EQ(uzgartiriladiganSoxa(s, 1, "", false), "Filologiya");
+    EXPECT_EQ(uzgartiriladiganSoxa(s, 1, "  Filologiya", true), "  Filologiya");
+    EXPECT_EQ(uzgartiriladiganSoxa(s, 2, "  San'at", false), "  San'at");
+    EXPECT_EQ(uzgartiriladiganSoxa(s, 2, "", false), "  Matematika");  // the box shows none
+}
+
 TEST(SubjectEditor, AddsEachNameWithItsShortName) {
     GridMaktab s;
     auto n = fanlarniQushish(s, "Fizika, Kimyo,  Biologiya", {"Fiz", "  Tabiiy bilimlar", 9});

@@ -9,6 +9,7 @@
 #include <QToolTip>
 #include <QtTest>
 
+#include "document_fixture.h"
 #include "engine/document/document_format.h"
 #include "engine/document/document_reader.h"
 #include "engine/school/school.h"
@@ -67,12 +68,19 @@ private slots:
         QCOMPARE(edit2->text(), QString());
         QTRY_COMPARE(QToolTip::text(), belgiXabari(school, "Қ"));
 
-        // Pasted: the rest of the text comes in, the refused letter does not.
+        // Pasted: a text holding a letter the document cannot hold is refused whole, with a
+        // message the user answers; one it holds comes in, its apostrophes made plain.
         QApplication::clipboard()->setText(QString::fromUtf8("Ғузор \u2019tumani\u2019"));
         edit2->setFocus();
+        {
+            fixture::BirXilJavoblar j(school.tx().shell.tugmaOk);
+            QTest::keyClick(edit2, Qt::Key_V, Qt::ControlModifier);
+            QTRY_COMPARE(j.matnlar, QStringList{QString::fromStdString(xabarTuzish(school.tx().document.quyishRad, "Ғ"))});
+        }
+        QCOMPARE(edit2->text(), QString());
+        QApplication::clipboard()->setText(QString::fromUtf8("G\u2018uzor \u2019tumani\u2019"));
         QTest::keyClick(edit2, Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(edit2->text(), QString::fromUtf8("узор 'tumani'"));
-        QTRY_COMPARE(QToolTip::text(), belgiXabari(school, "Ғ"));
+        QCOMPARE(edit2->text(), QString("G'uzor 'tumani'"));
 
         // The editable kind box follows the same rule.
         kind->lineEdit()->clear();

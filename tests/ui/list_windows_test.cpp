@@ -18,6 +18,7 @@
 #include <QTreeWidget>
 
 #include "document_fixture.h"
+#include "engine/document/document_format.h"
 #include "engine/document/document_reader.h"
 #include "ui/lists/list_entry_dialog.h"
 #include "ui/grid/timetable_page.h"
@@ -544,12 +545,192 @@ private slots:
         auto* memo = control<QPlainTextEdit>(s.d.windows.listEntryDialog, "Memo1");
         memo->clear();
         yoz(memo, QString::fromUtf8("Oʻg\u049Ba"));
-        QApplication::clipboard()->setText(QString::fromUtf8("Xona \u049B1\nZal"));
+        QApplication::clipboard()->setText(QString::fromUtf8("Xona 1\nZal"));
         control<QToolButton>(s.d.windows.listEntryDialog, "SpeedButton1")->click();
         QCOMPARE(memo->toPlainText(), QString("O'ga\nXona 1\nZal"));
         control<QPushButton>(s.d.windows.listEntryDialog, "Button2")->click();
         control<QPushButton>(s.d.windows.roomEditor, "Button2")->click();
         QTRY_VERIFY(backTo(&s.d.mainWindow));
+    }
+
+    // A field of education the editor's list does not hold (here all three of the school's)
+    // stays through a change of the name or the difficulty, of one subject or of several;
+    // only a field the user picks replaces it.
+    void subjectFieldTheListDoesNotHoldStaysUnlessAnotherIsPicked() {
+        for (Edition ed : {Edition::uz, Edition::ru}) {
+            Sahifa s(ed, ListsPage::fanlar);
+            s.d.school = kichikMaktab(ed);
+            s.tuldir();
+            School& school = s.d.school;
+            SubjectEditor* editor = s.d.windows.subjectEditor;
+            auto* name = control<QLineEdit>(editor, "Edit1");
+            auto* field = control<QComboBox>(editor, "ComboBox1");
+            auto* difficulty = control<QSpinBox>(editor, "SpinEdit1");
+            auto uzgartir = [&](std::initializer_list<int> qatorlar) {
+                s.p.fanlist->clearSelection();
+                for (int r : qatorlar) s.p.fanlist->topLevelItem(r)->setSelected(true);
+                s.p.SpeedButton3->click();
+                QVERIFY(waitsOver(&s.d.mainWindow, editor));
+            };
+            // One subject: OK with no change, then a new name.
+            uzgartir({0});
+            QCOMPARE(field->currentIndex(), -1);
+            QCOMPARE(field->placeholderText(), QString("Aniq fanlar"));
+            control<QPushButton>(editor, "Button1")->click();
+            QTRY_VERIFY(backTo(&s.d.mainWindow));
+            QCOMPARE(school.fanbaza[1].soxasi, std::string("Aniq fanlar"));
+            uzgartir({0});
+            name->setText("Algebra");
+            QTest::keyClick(name, Qt::Key_Return);
+            QTRY_VERIFY(backTo(&s.d.mainWindow));
+            QCOMPARE(school.fanbaza[1].nomi, std::string("Algebra"));
+            QCOMPARE(school.fanbaza[1].soxasi, std::string("Aniq fanlar"));
+            // Three subjects: only the difficulty changes.
+            uzgartir({0, 1, 2});
+            difficulty->setValue(7);
+            control<QPushButton>(editor, "Button1")->click();
+            QTRY_VERIFY(backTo(&s.d.mainWindow));
+            QCOMPARE(school.fanbaza[1].soxasi, std::string("Aniq fanlar"));
+            QCOMPARE(school.fanbaza[2].soxasi, std::string("Tabiiy fanlar"));
+            QCOMPARE(school.fanbaza[3].soxasi, std::string("Til"));
+            for (int f : {1, 2, 3}) QCOMPARE(int(school.fanbaza[f].murakkablik), 7);
+            // A field picked from the list replaces the one it did not hold.
+            uzgartir({1});
+            field->setFocus();
+            QTest::keyClick(field, Qt::Key_Down);  // the first field of the list
+            QTest::keyClick(field, Qt::Key_Return);
+            QTRY_VERIFY(backTo(&s.d.mainWindow));
+            QCOMPARE(school.fanbaza[2].soxasi, school.tx().lists.taLimSoxalari.front());
+            QCOMPARE(school.fanbaza[1].soxasi, std::string("Aniq fanlar"));
+            // A held field is shown and kept as it was.
+            uzgartir({1});
+            QCOMPARE(field->currentIndex(), 0);
+            QCOMPARE(field->placeholderText(), QString());
+            control<QPushButton>(editor, "Button1")->click();
+            QTRY_VERIFY(backTo(&s.d.mainWindow));
+            QCOMPARE(school.fanbaza[2].soxasi, school.tx().lists.taLimSoxalari.front());
+        }
+    }
+
+    // The subject, room and teacher editors refuse a name longer than the document keeps,
+    // naming it and the limit, instead of storing it cut; nothing of the entry is added and
+    // the editor stays open for the user to shorten it.
+    void namesLongerThanTheDocumentKeepsAreRefused() {
+        struct Row {
+            Edition ed;
+            int tab;
+            bool uzgartirish;  // change the first row instead of adding
+            const char* yozuv;
+            const char* xabar;
+        };
+        const Row rows[] = {
+            {Edition::uz, ListsPage::fanlar, false, "Tarix, Tarixiy-geografik o'lkashunoslik",
+             "\"Tarixiy-geografik o'lkashunoslik\" nomi juda uzun: hujjatga 20 ta belgidan ortig'i yozilmaydi. Nomni "
+             "qisqartiring."},
+            {Edition::ru, ListsPage::fanlar, true, "Краеведение и география Узбекистана",
+             "Название \"Краеведение и география Узбекистана\" слишком длинное: документ хранит не более 20 символов. "
+             "Сократите его."},
+            {Edition::uz, ListsPage::xonalar, false, "Kimyo laboratoriyasi 2-qavat", nullptr},
+            {Edition::uz, ListsPage::xonalar, true, "Kimyo laboratoriyasi 2-qavat", nullptr},
+            {Edition::ru, ListsPage::ustozlar, false, "Абдурахмонова Гульнора К.", nullptr},
+            {Edition::uz, ListsPage::ustozlar, true, "Abdurahmonova Gulnora K.", nullptr},
+        };
+        for (const Row& r : rows) {
+            Sahifa s(r.ed, r.tab);
+            s.d.school = kichikMaktab(r.ed);
+            s.tuldir();
+            const School before = s.d.school;
+            const Texts& tx = s.d.school.tx();
+            QDialog* editor = r.tab == ListsPage::fanlar    ? static_cast<QDialog*>(s.d.windows.subjectEditor)
+                              : r.tab == ListsPage::xonalar ? static_cast<QDialog*>(s.d.windows.roomEditor)
+                                                            : static_cast<QDialog*>(s.d.windows.teacherEditor);
+            if (r.uzgartirish) s.p.list(r.tab)->setCurrentItem(s.p.list(r.tab)->topLevelItem(0), 0, QItemSelectionModel::Select);
+            (r.uzgartirish ? s.p.SpeedButton3 : s.p.SpeedButton1)->click();
+            QVERIFY(waitsOver(&s.d.mainWindow, editor));
+            control<QLineEdit>(editor, "Edit1")->setText(QString::fromUtf8(r.yozuv));
+            const std::string uzun = r.tab == ListsPage::fanlar && !r.uzgartirish
+                                         ? std::string("Tarixiy-geografik o'lkashunoslik")
+                                         : std::string(r.yozuv);
+            const QString xabar = r.xabar ? QString::fromUtf8(r.xabar)
+                                          : QString::fromStdString(xabarTuzish(tx.lists.nomUzun, uzun, "20"));
+            BirXilJavoblar j(tx.shell.tugmaOk);
+            control<QPushButton>(editor, "Button1")->click();
+            QTRY_COMPARE(j.matnlar, QStringList{xabar});
+            QVERIFY(waitsOver(&s.d.mainWindow, editor));
+            QCOMPARE(control<QLineEdit>(editor, "Edit1")->text(), QString::fromUtf8(r.yozuv));
+            QVERIFY(s.d.school.sameData(before));
+            QCOMPARE(s.d.school.uzgardi, 0);
+            control<QPushButton>(editor, "Button2")->click();
+            QTRY_VERIFY(backTo(&s.d.mainWindow));
+        }
+    }
+
+    // "Қашқадарё" pasted would lose its Қ and қ from the middle of the word: the paste is
+    // refused whole and the message comes as a dialog the user answers, in line edits and
+    // in the memos alike. A typed letter of that kind is still only left out.
+    void aPasteHoldingWhatTheDocumentCannotHoldIsRefusedWhole() {
+        for (Edition ed : {Edition::uz, Edition::ru}) {
+            Sahifa s(ed, ListsPage::fanlar);
+            s.d.school = kichikMaktab(ed);
+            s.tuldir();
+            const Texts& tx = s.d.school.tx();
+            const QString xabar = QString::fromStdString(xabarTuzish(tx.document.quyishRad, "Қ"));
+            QApplication::clipboard()->setText(QString::fromUtf8("Қашқадарё"));
+
+            s.p.SpeedButton1->click();
+            SubjectEditor* editor = s.d.windows.subjectEditor;
+            QVERIFY(waitsOver(&s.d.mainWindow, editor));
+            auto* name = control<QLineEdit>(editor, "Edit1");
+            name->setFocus();
+            QTest::keyClicks(name, "Tarix, ");
+            {
+                BirXilJavoblar j(tx.shell.tugmaOk);
+                QTest::keyClick(name, Qt::Key_V, Qt::ControlModifier);
+                QTRY_COMPARE(j.matnlar, QStringList{xabar});
+            }
+            QCOMPARE(name->text(), QString("Tarix, "));
+            QVERIFY(waitsOver(&s.d.mainWindow, editor));
+            // A paste the document holds whole comes in as it is.
+            QApplication::clipboard()->setText(QString::fromUtf8("O\u2018zbekiston"));
+            QTest::keyClick(name, Qt::Key_V, Qt::ControlModifier);
+            QCOMPARE(name->text(), QString("Tarix, O'zbekiston"));
+
+            // The list entry dialog's memo: by the paste button and by the keys.
+            control<QToolButton>(editor, "SpeedButton1")->click();
+            ListEntryDialog* dialog = s.d.windows.listEntryDialog;
+            QVERIFY(waitsOver(editor, dialog));
+            auto* memo = control<QPlainTextEdit>(dialog, "Memo1");
+            memo->setPlainText("Fizika");
+            QApplication::clipboard()->setText(QString::fromUtf8("\nҚашқадарё\nZal"));
+            {
+                BirXilJavoblar j(tx.shell.tugmaOk);
+                control<QToolButton>(dialog, "SpeedButton1")->click();
+                QTRY_COMPARE(j.matnlar, QStringList{xabar});
+            }
+            QCOMPARE(memo->toPlainText(), QString("Fizika"));
+            control<QPushButton>(dialog, "Button2")->click();
+            control<QPushButton>(editor, "Button2")->click();
+            QTRY_VERIFY(backTo(&s.d.mainWindow));
+
+            // The teacher editor's description memo, which also keeps to its capacity.
+            s.p.TabSet1->setCurrentIndex(ListsPage::ustozlar);
+            s.p.SpeedButton1->click();
+            TeacherEditor* teacher = s.d.windows.teacherEditor;
+            QVERIFY(waitsOver(&s.d.mainWindow, teacher));
+            teacher->PageControl1->setCurrentIndex(1);
+            teacher->Memo1->setPlainText("Sinf rahbari");
+            teacher->Memo1->moveCursor(QTextCursor::End);
+            {
+                BirXilJavoblar j(tx.shell.tugmaOk);
+                teacher->Memo1->insertPlainText(QString::fromUtf8(", Қашқадарё"));  // as a paste
+                QTRY_COMPARE(j.matnlar, QStringList{xabar});
+            }
+            QCOMPARE(teacher->Memo1->toPlainText(), QString("Sinf rahbari"));
+            yoz(teacher->Memo1, QString::fromUtf8("қ!"));
+            QCOMPARE(teacher->Memo1->toPlainText(), QString("Sinf rahbari!"));
+            teacher->Button2->click();
+            QTRY_VERIFY(backTo(&s.d.mainWindow));
+        }
     }
 
     void headerClicksSortNumbersAndDatesByValue() {

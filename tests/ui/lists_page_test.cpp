@@ -105,11 +105,20 @@ private slots:
             QCOMPARE(j.matnlar[0], QString("\"KIMYO\" bu fan  takroran kiritilmoqda. Iltimos tekshiring."));
         }
         QVERIFY(d.windows.subjectEditor->isVisible());
+        // A name longer than the document keeps is refused, not stored cut.
         edit->setText("Fizika va astronomiya");
+        {
+            BirXilJavoblar j(d.school.tx().shell.tugmaOk);
+            QTest::mouseClick(d.windows.subjectEditor->findChild<QPushButton*>("Button1"), Qt::LeftButton);
+            QTRY_COMPARE(j.matnlar, QStringList{"\"Fizika va astronomiya\" nomi juda uzun: hujjatga 20 ta belgidan "
+                                                "ortig'i yozilmaydi. Nomni qisqartiring."});
+        }
+        QCOMPARE(d.school.fanbaza[14].nomi, std::string("Fizika"));
+        edit->setText("Fizika-astronomiya");
         QTest::mouseClick(d.windows.subjectEditor->findChild<QPushButton*>("Button1"), Qt::LeftButton);
         QTRY_VERIFY(backTo(&d.mainWindow));
-        QCOMPARE(d.school.fanbaza[14].nomi, std::string("Fizika va astronomiy"));
-        QCOMPARE(p.fanlist->topLevelItem(13)->text(1), QString("Fizika va astronomiy"));  // the cut name, as stored
+        QCOMPARE(d.school.fanbaza[14].nomi, std::string("Fizika-astronomiya"));
+        QCOMPARE(p.fanlist->topLevelItem(13)->text(1), QString("Fizika-astronomiya"));
         // A second catalogue run asks first, then adds nothing but the renamed Fizika.
         BirXilJavoblar j(d.school.tx().shell.tugmaHa);
         p.SpeedButton12->click();

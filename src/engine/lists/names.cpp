@@ -19,6 +19,13 @@ std::vector<std::string> nomlarniAjratish(std::string_view matn) {
     return nomlar;
 }
 
+std::string sigmaydiganNom(std::string_view matn, std::size_t sigim, bool bitta) {
+    if (bitta) return charCount(matn) > sigim ? std::string(matn) : std::string();
+    for (const std::string& nom : nomlarniAjratish(matn))
+        if (charCount(nom) > sigim) return nom;
+    return {};
+}
+
 bool bushmi(std::string_view matn) { return matn.find_first_not_of(' ') == std::string_view::npos; }
 
 int tanlovIndeksi(const std::vector<std::string>& elementlar, std::string_view saqlangan, std::size_t eskiSigim) {

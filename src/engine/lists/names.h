@@ -19,6 +19,11 @@ bool bushmi(std::string_view matn);
 // exactly this text. -1 when none does.
 int tanlovIndeksi(const std::vector<std::string>& elementlar, std::string_view saqlangan, std::size_t eskiSigim);
 
+// The first name too long for a field of `sigim` characters: of the names of a
+// comma-separated text, or the whole text when it names one record (`bitta`). Empty when
+// every name fits, so that nothing is stored cut.
+std::string sigmaydiganNom(std::string_view matn, std::size_t sigim, bool bitta = false);
+
 // Whether the name box of a reference editor takes the typed character `belgi` (one
 // UTF-8 character) after its text: no space after a space, no comma after a comma or a
 // space, no comma or space first, none of . / \ ? < > #, no comma when `vergulsiz`

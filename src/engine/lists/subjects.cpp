@@ -17,6 +17,15 @@ void yozish(fantype& f, const std::string& nomi, const std::string& qisqa, const
 }
 }  // namespace
 
+std::string uzgartiriladiganSoxa(const School& s, int fan, const std::string& quti, bool tanlandi) {
+    if (fan < 1 || fan > s.fansoni) return quti;
+    const std::string& uzi = s.fanbaza[fan].soxasi;
+    // 20: the field's width in older documents, whose long items were stored cut.
+    const bool royxatda = tanlovIndeksi(s.tx().lists.taLimSoxalari, uzi, 20) >= 0;
+    if (!tanlandi && (quti.empty() || !royxatda)) return uzi;
+    return quti;
+}
+
 std::string qisqaNom(std::string_view nomi) { return fitText(nomi, 5); }
 
 int fanTakrori(const School& s, std::string_view nomi, int tashqari) {

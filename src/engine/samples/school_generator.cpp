@@ -89,17 +89,23 @@ const std::array<FanNamuna, 20> fanNamunalari{{
     {"Musiqa", "Musiq", "Музыка", "Муз", 4, 15, {2, 2, 2, 2, 2, 2, 2, 0, 0}},
     {"Tasviriy san'at", "Tas s", "ИЗО", "ИЗО", 4, 15, {2, 2, 2, 2, 2, 2, 2, 0, 0}},
     {"Texnologiya", "Texn", "Технология", "Техн", 6, 25, {2, 2, 2, 2, 4, 4, 4, 2, 2}},
-    {"Odobnoma", "Odob", "Этика", "Этика", 3, 10, {2, 2, 2, 2, 0, 0, 0, 0, 0}},
+    {"Odobnoma", "Odob", "Этика", "Этика", 7, 10, {2, 2, 2, 2, 0, 0, 0, 0, 0}},
 }};
 constexpr int inglizTili = 7, informatika = 15, texnologiya = 19;
 
-const std::array<std::array<const char*, 2>, 7> soxalar{{{"Filologiya", "Филология"},
-                                                          {"Matematika", "Математика"},
-                                                          {"Tabiiy fanlar", "Естественные науки"},
-                                                          {"Ijtimoiy fanlar", "Общественные науки"},
-                                                          {"San'at", "Искусство"},
-                                                          {"Sport", "Спорт"},
-                                                          {"Texnologiya", "Технология"}}};
+// Fields of education, as the subject editor's list offers them: the position of each
+// in that list of the Uzbek and of the Russian edition (the Russian list has no
+// "Ma'naviyat" and puts ethics with the social subjects).
+struct SoxaUrni {
+    int uz;
+    int ru;
+};
+const std::array<SoxaUrni, 8> soxalar{{{0, 0}, {1, 1}, {3, 3}, {2, 2}, {5, 4}, {7, 6}, {6, 5}, {4, 2}}};
+
+const std::string& soxaMatni(const School& s, int soxa) {
+    const SoxaUrni u = soxalar[static_cast<std::size_t>(soxa)];
+    return s.tx().lists.taLimSoxalari.at(static_cast<std::size_t>(s.tx().edition == Edition::ru ? u.ru : u.uz));
+}
 
 const std::array<std::array<const char*, 2>, 30> familiyalar{{
     {"Karimov", "Каримов"},   {"Rahimov", "Рахимов"},     {"Yusupov", "Юсупов"},     {"Aliyev", "Алиев"},
@@ -182,14 +188,14 @@ void fanlar(School& s, const Til& t, Rng& r, int soni) {
             const FanNamuna& n = fanNamunalari[i - 1];
             put(fan.nomi, t(n.uz, n.ru), cap::fanNomi);
             put(fan.qisqanomi, t(n.uzQisqa, n.ruQisqa), cap::qisqanomi);
-            put(fan.soxasi, t(soxalar[n.soxa][0], soxalar[n.soxa][1]), cap::soxasi);
+            put(fan.soxasi, soxaMatni(s, n.soxa), cap::soxasi);
             fan.murakkablik = n.murakkablik;
             for (int g = 1; g <= 9; ++g) fan.dts[g] = n.dts[g - 1];
         } else {
             const std::string raqam = std::to_string(i);
             put(fan.nomi, std::string(t("Fakultativ ", "Факультатив ")) + raqam, cap::fanNomi);
             put(fan.qisqanomi, std::string(t("Fk", "Фк")) + raqam, cap::qisqanomi);
-            put(fan.soxasi, t(soxalar[i % 7][0], soxalar[i % 7][1]), cap::soxasi);
+            put(fan.soxasi, soxaMatni(s, i % 7), cap::soxasi);
             fan.murakkablik = static_cast<uint8_t>(r.between(10, 90));
             for (int g = 5; g <= 9; ++g) fan.dts[g] = r.chance(30) ? 2 : 0;
         }
@@ -208,7 +214,10 @@ void xonalar(School& s, const Til& t, Rng& r, int soni, int binoda) {
             put(xona.nomi, t("Informatika xonasi", "Кабинет информатики"), cap::xonaNomi);
         else
             put(xona.nomi, std::string(t("", "Каб. ")) + std::to_string(raqam) + t("-xona", ""), cap::xonaNomi);
-        xona.joysoni = static_cast<uint8_t>(i == binoda ? 60 : r.between(16, 36));
+        // Classrooms seat a whole class; one room in five is a small one for subgroups. One
+        // draw, as ever, so that the schools made after the rooms stay what they were.
+        const int zar = r.below(100);
+        xona.joysoni = static_cast<uint8_t>(i == binoda ? 60 : zar < 20 ? 12 + zar % 7 : 32 + zar % 9);
         xona.bino = static_cast<uint8_t>(bino);
         // As the document reader leaves them: available in every scheduled period.
         for (int d = 1; d <= ishKunlari; ++d)
@@ -399,6 +408,8 @@ public:
         const std::array<const std::string*, 4> juftliklar{&w.chiziq, &w.ha, &w.yuq, &w.agar};
         const int j = L <= 4 ? L - 1 : r_.chance(70) ? 0 : r_.between(1, 3);
         put(d.juftligi, *juftliklar[j], cap::juftligi);
+        // Pupils per group, rounded up: a room seats its group when seats * groups >= pupils.
+        const int kerak = (s_.sinfbaza[c].uquvchisoni + G - 1) / G;
         std::vector<int> ustozlari;
         for (int g = 1; g <= G; ++g) {
             guruhtype& gr = d.guruhlar[g];
@@ -406,7 +417,7 @@ public:
             gr.ustoz = static_cast<uint8_t>(ustozTanlash(gr.fan, haftasoat, ustozlari));
             ustozlari.push_back(gr.ustoz);
             d.haftasoat[g] = static_cast<uint8_t>(haftasoat);
-            biriktirish(gr);
+            biriktirish(gr, kerak);
             if (r_.chance(15)) gr.taqiqfan = static_cast<uint8_t>(r_.between(1, s_.fansoni));
             const std::array<const std::string*, 3> urinlar{&w.chiziq, &w.birinchi, &w.oxirgi};
             ++guruhlarSoni_;
@@ -455,16 +466,21 @@ private:
         return eng;
     }
 
-    // 0 to 5 attached rooms, the teacher's own room first.
-    void biriktirish(guruhtype& gr) {
+    // 0 to 5 attached rooms, the teacher's own room first; only rooms that seat the
+    // group's `kerak` pupils, as the class and room editors' seat checks require.
+    void biriktirish(guruhtype& gr, int kerak) {
         static const std::array<int, 6> ulush{20, 40, 20, 10, 5, 5};
         int k = 0;
         for (int x = r_.below(100); k < 5 && x >= ulush[k]; ++k) x -= ulush[k];
+        auto sigadi = [&](int x) { return s_.xonabaza[x].joysoni >= kerak; };
+        std::vector<int> sigadiganlar;
+        for (int x = 1; x <= s_.xonasoni; ++x)
+            if (sigadi(x)) sigadiganlar.push_back(x);
         const int own = s_.ustozbaza[gr.ustoz].asosiyxona;
         std::vector<int> xonalar;
-        if (k > 0 && own) xonalar.push_back(own);
-        for (int guard = 0; static_cast<int>(xonalar.size()) < k && guard < 50; ++guard) {
-            const int x = r_.between(1, s_.xonasoni);
+        if (k > 0 && own && sigadi(own)) xonalar.push_back(own);
+        for (int guard = 0; static_cast<int>(xonalar.size()) < k && !sigadiganlar.empty() && guard < 50; ++guard) {
+            const int x = sigadiganlar[static_cast<std::size_t>(r_.below(static_cast<int>(sigadiganlar.size())))];
             if (std::find(xonalar.begin(), xonalar.end(), x) == xonalar.end()) xonalar.push_back(x);
         }
         gr.biriktirilgan = static_cast<uint8_t>(xonalar.size());
@@ -710,9 +726,10 @@ School makeMidSizeSchool(Edition ed, uint64_t seed) {
     sinflar(s, t, r, tartib, urtachaSinf);
     ustozlar(s, t, r, 60, true);
     DarsYaratuvchi y(s, r, 44);
-    // The timetable can be completed: each class's lessons leave a fifth of its open time
-    // spare, and a teacher takes at most 44 half-hours while a colleague is free to.
-    for (int c = 1; c <= s.sinfsoni; ++c) sinfDarslari(s, r, y, c, 20, 1, ochiqYarimlar(s, c) * 4 / 5);
+    // The timetable can be completed: each class's lessons leave a quarter of its open time
+    // spare (its groups keep to rooms that seat them), and a teacher takes at most 44
+    // half-hours while a colleague is free to.
+    for (int c = 1; c <= s.sinfsoni; ++c) sinfDarslari(s, r, y, c, 20, 1, ochiqYarimlar(s, c) * 3 / 4);
     uquvRejasi(s);
     joylashtirish(s, r, 65, 40, 25);
     zamenalar(s, r, 24);

@@ -15,7 +15,9 @@ namespace zenkora {
 // About 30 classes in 2 shifts, 60 teachers (one of them the vacancy), 30 rooms in
 // 2 buildings, 20 subjects, 600 lessons with 1 to 3 groups, pupils, some placements,
 // locks and substitutions. Its timetable can be completed: every class's lessons fit
-// well within its open time and every teacher's within their working time.
+// well within its open time and every teacher's within their working time. It passes
+// every check an edit runs: placements stand in working time, and every attached or
+// placed room seats its group's pupils; subjects' fields are the subject editor's.
 School makeMidSizeSchool(Edition ed = Edition::uz, uint64_t seed = 1);
 
 // Every table at its capacity: 135 classes, 255 teachers, 150 rooms, 60 subjects,

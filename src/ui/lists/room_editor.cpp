@@ -11,6 +11,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "engine/document/document_format.h"
 #include "engine/lists/names.h"
 #include "engine/lists/rooms.h"
 #include "engine/school/fixed_text.h"
@@ -101,6 +102,13 @@ void RoomEditor::Button1Click() {
         main_.mymessagedlg(xabar, kind, mbOK, {tugma});
     };
     if (bushmi(matn)) return ogohlantir(t.nomiBush, DialogKind::warning, t.nomiBushTugma);
+    // Several rooms being changed show their stored names, which fit.
+    if (kuptaxrir_ == 0 || !Edit1->isReadOnly()) {
+        const std::string uzun = sigmaydiganNom(matn, cap::xonaNomi, kuptaxrir_ == 1);
+        if (!uzun.empty())
+            return ogohlantir(xabarTuzish(tx.lists.nomUzun, uzun, std::to_string(cap::xonaNomi)), DialogKind::warning,
+                              tx.shell.tugmaOk);
+    }
     if (kuptaxrir_ == 0) {
         const std::vector<NomNatijasi> n = xonalarniQushish(school_, matn, SpinEdit1->value(), SpinEdit2->value());
         for (const NomNatijasi& x : n) {

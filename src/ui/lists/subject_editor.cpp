@@ -11,6 +11,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "engine/document/document_format.h"
 #include "engine/lists/names.h"
 #include "engine/lists/subjects.h"
 #include "engine/school/fixed_text.h"
@@ -65,6 +66,8 @@ SubjectEditor::SubjectEditor(School& school, Platform& platform, MainWindow& own
     setMinimumWidth(440);
 
     for (QWidget* w : std::initializer_list<QWidget*>{Edit1, Edit2, SpinEdit1, ComboBox1}) w->installEventFilter(this);
+    // Only a field the user picks replaces one the list does not hold.
+    connect(ComboBox1, &QComboBox::activated, this, [this] { soxaTanlandi_ = true; });
     connect(Button1, &QPushButton::clicked, this, &SubjectEditor::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &SubjectEditor::Button2Click);
     connect(SpeedButton2, &QToolButton::clicked, this, &SubjectEditor::Button2Click);
@@ -98,10 +101,24 @@ void SubjectEditor::uzgartirish(const std::vector<int>& fanlar, int joriy) {
     Edit1->setReadOnly(kuptaxrir_ == 1);
     const fantype& f = school_.fanbaza[joriy];
     SpinEdit1->setValue(f.murakkablik);
+    soxaTanlandi_ = false;
     const int i = tanlovIndeksi(school_.tx().lists.taLimSoxalari, f.soxasi, 20);
-    if (i >= 0) ComboBox1->setCurrentIndex(i);
+    // A field the list does not hold is shown greyed and kept unless another is picked.
+    ComboBox1->setPlaceholderText(i >= 0 ? QString() : q(f.soxasi));
+    ComboBox1->setCurrentIndex(i);
     Edit2->setText(q(f.qisqanomi));
     Panel2->setText(q(school_.tx().lists.fanXossalari));
+}
+
+bool SubjectEditor::nomSigadimi(const std::string& matn) {
+    if (kuptaxrir_ == 1) return true;  // the names shown are the stored ones
+    const std::string uzun = sigmaydiganNom(matn, cap::fanNomi, taxrir_ == 1);
+    if (uzun.empty()) return true;
+    const Texts& tx = school_.tx();
+    platform_.sounds.beep();
+    xabar(xabarTuzish(tx.lists.nomUzun, uzun, std::to_string(cap::fanNomi)), int(DialogKind::warning), mbOK,
+          {tx.shell.tugmaOk});
+    return false;
 }
 
 int SubjectEditor::xabar(const std::string& matn, int kind, unsigned buttons, const std::vector<std::string>& captions) {
@@ -117,6 +134,7 @@ void SubjectEditor::Button1Click() {
         xabar(t.fanNomiBush, int(DialogKind::warning), mbOK, {tx.shell.tugmaOk});
         return;
     }
+    if (!nomSigadimi(matn)) return;
     const FanMalumot m{s(Edit2->text()), s(ComboBox1->currentText()), SpinEdit1->value()};
     if (taxrir_ == 0 && kuptaxrir_ == 0) {
         const std::vector<NomNatijasi> n = fanlarniQushish(school_, matn, m);
@@ -150,7 +168,9 @@ void SubjectEditor::Button1Click() {
     if (taxrir_ == 1) {
         const int f = fanlar_.empty() ? 0 : fanlar_.front();
         const QString eski = q(school_.fanbaza[f].nomi);
-        if (!fanniUzgartirish(school_, f, matn, m)) {
+        FanMalumot yangi = m;
+        yangi.soxasi = uzgartiriladiganSoxa(school_, f, m.soxasi, soxaTanlandi_);
+        if (!fanniUzgartirish(school_, f, matn, yangi)) {
             platform_.sounds.beep();
             xabar(t.fanTakrorOldi + fitText(matn, cap::fanNomi) + t.fanTakrorKeyin, int(DialogKind::warning), mbOK,
                   {tx.shell.tugmaOk});
@@ -160,7 +180,8 @@ void SubjectEditor::Button1Click() {
         emit qatorUzgardi(f, eski);
     } else {
         platform_.sounds.beep();
-        fanlarniUzgartirish(school_, fanlar_, m.soxasi, m.murakkablik);
+        for (int f : fanlar_)
+            fanlarniUzgartirish(school_, {f}, uzgartiriladiganSoxa(school_, f, m.soxasi, soxaTanlandi_), m.murakkablik);
         platform_.sounds.play(Sound::tushdi);
         for (int f : fanlar_) emit qatorUzgardi(f, q(school_.fanbaza[f].nomi));
     }
@@ -177,8 +198,10 @@ void SubjectEditor::yopish() {
     emit ruyxatniBushat();
     taxrir_ = kuptaxrir_ = 0;
     fanlar_.clear();
+    soxaTanlandi_ = false;
     Edit1->setReadOnly(false);
     Edit1->clear();
+    ComboBox1->setPlaceholderText(QString());
     ComboBox1->setCurrentIndex(ComboBox1->count() - 1);
     hide();
 }

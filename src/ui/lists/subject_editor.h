@@ -48,6 +48,8 @@ private:
     void Button2Click();
     void yopish();
     int xabar(const std::string& matn, int kind, unsigned buttons, const std::vector<std::string>& captions);
+    // Refuses, with a warning naming it, a name the document would store cut.
+    bool nomSigadimi(const std::string& matn);
 
     School& school_;
     Platform& platform_;
@@ -55,6 +57,7 @@ private:
     int taxrir_ = 0;
     int kuptaxrir_ = 0;
     std::vector<int> fanlar_;
+    bool soxaTanlandi_ = false;  // the user picked a field in this opening
 
     QLabel* Panel2 = nullptr;
     QLineEdit* Edit1 = nullptr;

@@ -24,6 +24,7 @@
 #include <QVBoxLayout>
 
 #include "engine/document/ole_date.h"
+#include "engine/document/document_format.h"
 #include "engine/lists/names.h"
 #include "engine/lists/teachers.h"
 #include "engine/school/edition_words.h"
@@ -97,7 +98,7 @@ TeacherEditor::TeacherEditor(School& school, QWidget* parent) : QDialog(parent),
 
     // The first page: what the timetable needs.
     auto* asosiy = new QWidget;
-    Edit1 = maydon(asosiy, "Edit1", d, 0);  // several names, each cut where it is stored
+    Edit1 = maydon(asosiy, "Edit1", d, 0);  // several names: OK refuses one longer than the document keeps
     SpeedButton5 = new QToolButton(asosiy);
     SpeedButton5->setObjectName("SpeedButton5");
     SpeedButton5->setToolTip(q(t.ruyxatIzohi));
@@ -347,6 +348,13 @@ void TeacherEditor::Button1Click() {
         QApplication::beep();
         if (kursorlar) kursorlar->setScreenSlot(eskikursor);
         xabar(tx.teacherEditor.nomBush, int(DialogKind::warning), mbOK, {tx.teacherEditor.nomBushTugma});
+        return;
+    }
+    if (const std::string uzun = sigmaydiganNom(s(Edit1->text()), cap::ustozFamiliya, taxrir_ == 1); !uzun.empty()) {
+        if (main_) main_->platform().sounds.beep();
+        if (kursorlar) kursorlar->setScreenSlot(eskikursor);
+        xabar(xabarTuzish(tx.lists.nomUzun, uzun, std::to_string(cap::ustozFamiliya)), int(DialogKind::warning), mbOK,
+              {tx.shell.tugmaOk});
         return;
     }
     const bool tugadi = taxrir_ == 1 ? uzgartirishQadami() : qushishQadami();

@@ -1,22 +1,86 @@
 #include "ui/widgets/document_text_rule.h"
 
+#include <QApplication>
+#include <algorithm>
+#include <memory>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QSignalBlocker>
+#include <QTimer>
 #include <QToolTip>
 
 #include "engine/document/document_format.h"
 #include "engine/document/document_text_rule.h"
 #include "texts/document_texts.h"
+#include "ui/mainwindow/main_window.h"
+#include "ui/platform/platform.h"
 
 namespace zenkora {
 
+namespace {
+
+// Code points, so that one typed letter outside the Basic Multilingual Plane counts as one.
+int belgilar(const QString& s) { return static_cast<int>(s.toUcs4().size()); }
+
+MainWindow* asosiyOyna(QWidget* field) {
+    for (QWidget* w = field; w; w = w->parentWidget())
+        if (auto* m = qobject_cast<MainWindow*>(w)) return m;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* m = qobject_cast<MainWindow*>(w)) return m;
+    return nullptr;
+}
+
+}  // namespace
+
+QString qushilganQism(const QString& eski, const QString& yangi) {
+    const qsizetype n = std::min(eski.size(), yangi.size());
+    qsizetype boshi = 0;
+    while (boshi < n && eski[boshi] == yangi[boshi]) ++boshi;
+    qsizetype oxiri = 0;
+    while (oxiri < n - boshi && eski[eski.size() - 1 - oxiri] == yangi[yangi.size() - 1 - oxiri]) ++oxiri;
+    return yangi.mid(boshi, yangi.size() - boshi - oxiri);
+}
+
+void quyishRadEtildi(QWidget* field, const DocumentTexts& t, const std::string& belgi) {
+    const std::string matn = xabarTuzish(t.quyishRad, belgi);
+    // One message for one paste, however often the field validates it.
+    static bool kutilmoqda = false;
+    if (kutilmoqda) return;
+    kutilmoqda = true;
+    QPointer<QWidget> joy(field);
+    // Shown after the field has undone the paste: a modal dialog inside the field's own
+    // edit would run the event loop in the middle of it.
+    QTimer::singleShot(0, qApp, [joy, matn] {
+        MainWindow* m = joy ? asosiyOyna(joy) : nullptr;
+        if (m) {
+            m->platform().sounds.beep();
+            m->mymessagedlg(matn, DialogKind::warning, mbOK, {m->tx().shell.tugmaOk});
+        } else if (joy) {
+            QToolTip::showText(joy->mapToGlobal(QPoint(0, joy->height())), QString::fromStdString(matn), joy);
+        }
+        kutilmoqda = false;
+        if (joy) joy->setFocus();
+    });
+}
+
 HujjatMatniQoidasi::HujjatMatniQoidasi(const DocumentTexts& t, QWidget* field)
-    : QValidator(field), t_(t), field_(field) {}
+    : QValidator(field), t_(t), field_(field) {
+    QLineEdit* line = qobject_cast<QLineEdit*>(field);
+    if (auto* combo = qobject_cast<QComboBox*>(field)) line = combo->lineEdit();
+    if (!line) return;
+    // The line edit has already changed its text when it asks; what it held before is kept here.
+    oldingi_ = line->text();
+    connect(line, &QLineEdit::textChanged, this, [this](const QString& matn) { oldingi_ = matn; });
+}
 
 QValidator::State HujjatMatniQoidasi::validate(QString& input, int& pos) const {
     const HujjatMatni r = hujjatMatniga(input.toStdString());
+    if (!r.radEtilgan.empty() && belgilar(qushilganQism(oldingi_, input)) > 1) {
+        if (field_) quyishRadEtildi(field_, t_, r.radEtilgan);
+        return Invalid;
+    }
     const QString kept = QString::fromStdString(r.matn);
     if (kept != input) {
         // The cursor stays behind what was typed, less what was left out.
@@ -44,7 +108,8 @@ void hujjatMatniQoidasi(QComboBox* field, const DocumentTexts& t, int sigim) {
 
 void hujjatMatniQoidasi(QPlainTextEdit* field, const DocumentTexts& t) {
     if (!field) return;
-    QObject::connect(field, &QPlainTextEdit::textChanged, field, [field, &t] {
+    auto oldingi = std::make_shared<QString>(field->toPlainText());
+    QObject::connect(field, &QPlainTextEdit::textChanged, field, [field, &t, oldingi] {
         const QString matn = field->toPlainText();
         QStringList qatorlar = matn.split('\n');
         std::string radEtilgan;
@@ -53,19 +118,30 @@ void hujjatMatniQoidasi(QPlainTextEdit* field, const DocumentTexts& t) {
             if (radEtilgan.empty()) radEtilgan = r.radEtilgan;
             qator = QString::fromStdString(r.matn);
         }
-        const QString kept = qatorlar.join('\n');
-        if (kept == matn) return;
-        // The cursor stays behind what was typed, less what was left out.
-        const int pos = std::clamp<int>(field->textCursor().position() - static_cast<int>(matn.size() - kept.size()), 0,
-                                        static_cast<int>(kept.size()));
+        const bool quyish = !radEtilgan.empty() && belgilar(qushilganQism(*oldingi, matn)) > 1;
+        const QString kept = quyish ? *oldingi : qatorlar.join('\n');
+        if (kept == matn) {
+            *oldingi = matn;
+            return;
+        }
+        // The cursor stays behind what was typed, less what was left out; after a refused
+        // paste, where the paste began.
+        int pos = field->textCursor().position() - static_cast<int>(matn.size() - kept.size());
+        if (quyish) {
+            pos = 0;
+            while (pos < kept.size() && pos < matn.size() && kept[pos] == matn[pos]) ++pos;
+        }
+        *oldingi = kept;
         {
             const QSignalBlocker quiet(field);
             field->setPlainText(kept);
         }
         QTextCursor c = field->textCursor();
-        c.setPosition(pos);
+        c.setPosition(std::clamp<int>(pos, 0, static_cast<int>(kept.size())));
         field->setTextCursor(c);
-        if (!radEtilgan.empty())
+        if (quyish)
+            quyishRadEtildi(field, t, radEtilgan);
+        else if (!radEtilgan.empty())
             QToolTip::showText(field->mapToGlobal(QPoint(0, field->height())),
                                QString::fromStdString(xabarTuzish(t.belgiSigmaydi, radEtilgan)), field);
     });

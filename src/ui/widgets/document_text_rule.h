@@ -1,11 +1,14 @@
 #pragma once
 // The document's text rule on the text fields of the windows: the Uzbek apostrophe forms
-// become ', a character the document cannot hold is refused where it is typed or pasted
-// with a short message naming it, and a field of fixed capacity takes no more characters
-// than the document keeps. The rule itself is the engine's (hujjatMatniga); this only
+// become ', a typed character the document cannot hold is refused with a short message
+// naming it, a paste holding such a character is refused whole with a message the user
+// must answer (a word losing letters from its middle would go unnoticed), and a field of
+// fixed capacity takes no more characters than the document keeps. The rule itself is the engine's (hujjatMatniga); this only
 // attaches it, so every window uses the same one.
 #include <QStyledItemDelegate>
 #include <QValidator>
+
+#include <QString>
 
 class QComboBox;
 class QLineEdit;
@@ -24,7 +27,17 @@ public:
 private:
     const DocumentTexts& t_;
     QWidget* field_;
+    QString oldingi_;  // the field's text before the change being validated
 };
+
+// What a change of a text inserted: the part of `yangi` between what it shares with
+// `eski` at its start and at its end. More than one character at once is a paste (or a
+// drop), never a key.
+QString qushilganQism(const QString& eski, const QString& yangi);
+
+// Tells the user that a paste into `field` was refused because of `belgi` (UTF-8): the
+// program's message dialog, once the paste has been undone.
+void quyishRadEtildi(QWidget* field, const DocumentTexts& t, const std::string& belgi);
 
 // Attaches the rule to a line edit or an editable combo box; `sigim` > 0 is the field's
 // capacity in characters.

@@ -3,29 +3,43 @@
 #include <QPlainTextEdit>
 #include <QTextCursor>
 #include <QToolTip>
+#include <algorithm>
+#include <memory>
 
 #include "engine/document/document_format.h"
 #include "engine/document/document_text_rule.h"
 #include "texts/document_texts.h"
+#include "ui/widgets/document_text_rule.h"
 
 namespace zenkora {
 
 void kupQatorliMatnQoidasi(QPlainTextEdit* field, const DocumentTexts& t, int sigim) {
     if (!field) return;
-    QObject::connect(field, &QPlainTextEdit::textChanged, field, [field, &t, sigim] {
+    auto oldingi = std::make_shared<QString>(field->toPlainText());
+    QObject::connect(field, &QPlainTextEdit::textChanged, field, [field, &t, sigim, oldingi] {
         const QString matn = field->toPlainText();
         const HujjatMatni r = hujjatMatniga(matn.toStdString());
-        QString kept = QString::fromStdString(r.matn);
+        // A paste holding a character the document cannot hold is refused whole.
+        const bool quyish = !r.radEtilgan.empty() && qushilganQism(*oldingi, matn).toUcs4().size() > 1;
+        QString kept = quyish ? *oldingi : QString::fromStdString(r.matn);
         if (sigim > 0 && kept.size() > sigim) kept.truncate(sigim);
+        *oldingi = kept;
         if (kept == matn) return;
-        // The cursor stays behind what was typed, less what was left out.
-        const int pos = std::clamp<int>(field->textCursor().position() - static_cast<int>(matn.size() - kept.size()), 0,
-                                        static_cast<int>(kept.size()));
+        // The cursor stays behind what was typed, less what was left out; after a refused
+        // paste, where the paste began.
+        int pos = field->textCursor().position() - static_cast<int>(matn.size() - kept.size());
+        if (quyish) {
+            pos = 0;
+            while (pos < kept.size() && pos < matn.size() && kept[pos] == matn[pos]) ++pos;
+        }
+        pos = std::clamp<int>(pos, 0, static_cast<int>(kept.size()));
         field->setPlainText(kept);  // runs this again, which then finds nothing to change
         QTextCursor c = field->textCursor();
         c.setPosition(pos);
         field->setTextCursor(c);
-        if (!r.radEtilgan.empty()) {
+        if (quyish) {
+            quyishRadEtildi(field, t, r.radEtilgan);
+        } else if (!r.radEtilgan.empty()) {
             const QString message = QString::fromStdString(xabarTuzish(t.belgiSigmaydi, r.radEtilgan));
             QToolTip::showText(field->mapToGlobal(QPoint(0, field->height())), message, field);
         }
