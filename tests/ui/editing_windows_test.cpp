@@ -341,6 +341,45 @@ private slots:
         if (button == 42) QCOMPARE(s.sinfbaza[1].jadval[1][1].toqdars[1], o.m.a);
     }
 
+    // The days step lists the six working-day names and nothing after them, in both
+    // editions; ticking them all and running acts on every day of the school's week.
+    void wizardDaysAreTheSixWorkingDays() {
+        for (Edition ed : {Edition::uz, Edition::ru}) {
+            Dastur p(ed);
+            Maktab m;
+            m.qur(p.school);
+            ruyxatlarniTuldirish(p.mainWindow);
+            p.boshlash();
+            LockWizard& usta = *p.windows.lockWizard;
+            const EditingTexts& t = p.school.tx().editing;
+            p.mainWindow.timetablePage->SpeedButton40->click();
+            QVERIFY(waitsOver(&p.mainWindow, &usta));
+            usta.RadioButton[4]->setChecked(true);
+            usta.Button1->click();
+            QStringList kutilgan;
+            for (int kun = 1; kun <= ishKunlari; ++kun) kutilgan << q(t.ustaKunlari[static_cast<std::size_t>(kun)]);
+            QStringList kunlar;
+            for (int i = 0; i < usta.CheckListBox1->count(); ++i) kunlar << usta.CheckListBox1->item(i)->text();
+            QCOMPARE(kunlar, kutilgan);
+
+            usta.CheckBox1->click();  // all
+            QCOMPARE(usta.ListBox1->count(), ishKunlari);
+            const School oldin = p.school;
+            School copy = p.school;
+            UstaTanlovi hammasi;
+            hammasi.doira = UstaDoirasi::kunlar;
+            for (int kun = 1; kun <= ishKunlari; ++kun) hammasi.kunlari[static_cast<std::size_t>(kun)] = true;
+            ustaniBajarish(copy, UstaRejimi::qulflash, hammasi);
+            whenModal<MessageDialog>([&t](MessageDialog* d) { bos(d, t.ha); });
+            usta.Button1->click();
+            QVERIFY(backTo(&p.mainWindow));
+            QVERIFY(p.school.sinfbaza == copy.sinfbaza);
+            QVERIFY(p.school.ustozbaza == copy.ustozbaza);
+            QVERIFY(p.school.xonabaza == copy.xonabaza);
+            QVERIFY(!(p.school.sinfbaza == oldin.sinfbaza));
+        }
+    }
+
     void wizardNoAnswerChangesNothingAndStays() {
         Oyna o;
         const School oldin = o.p.school;

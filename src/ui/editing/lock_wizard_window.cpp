@@ -166,7 +166,7 @@ void LockWizard::ikkinchiQadam() {
     Button3->show();
     QStringList nomlar;
     if (d == UstaDoirasi::kunlar) {
-        for (int kun = 1; kun <= kunlar; ++kun) nomlar << q(t.ustaKunlari[static_cast<std::size_t>(kun)]);
+        for (int kun = 1; kun <= ishKunlari; ++kun) nomlar << q(t.ustaKunlari[static_cast<std::size_t>(kun)]);
     } else {
         // The rows of the lists page in their present order; while that list is not filled
         // yet (nothing shown so far) the table order stands in.
@@ -242,7 +242,7 @@ void LockWizard::bajarish() {
     UstaTanlovi tanlov;
     tanlov.doira = doira();
     if (tanlov.doira == UstaDoirasi::kunlar) {
-        for (int i = 0; i < CheckListBox1->count() && i < kunlar; ++i)
+        for (int i = 0; i < CheckListBox1->count() && i < ishKunlari; ++i)
             tanlov.kunlari[static_cast<std::size_t>(i + 1)] = CheckListBox1->item(i)->checkState() == Qt::Checked;
     } else {
         for (int i = 0; i < ListBox1->count(); ++i) tanlov.nomlar.push_back(ListBox1->item(i)->text().toStdString());

@@ -107,7 +107,7 @@ void RoomChoiceWindow::xonaTanlash(int dars, int guruh, int kun, int soat, int x
     Edit2->setText(QString::number(guruhUquvchilari(s, dars)));
     Edit3->setText(u ? q(u->familiya) : QString());
     Edit4->setText(q(xaftaturi == ikkalaYarmi ? t.toqVaJuft : xaftaturi == toqYarmi ? t.toqXafta : t.juftXafta));
-    const std::string kunNomi = kun >= 1 && kun <= kunlar ? t.ustaKunlari[static_cast<std::size_t>(kun)] : "";
+    const std::string kunNomi = kun >= 1 && kun <= ishKunlari ? t.ustaKunlari[static_cast<std::size_t>(kun)] : "";
     Edit5->setText(q(kunNomi) + QStringLiteral(", ") + QString::number(soat));
     Edit6->setText(f >= 1 && f <= sigim(s.fansoni, s.fanbaza.size()) ? q(s.fanbaza[static_cast<std::size_t>(f)].nomi)
                                                                       : QString());

@@ -61,6 +61,10 @@ IshVaqtiAsboblari::IshVaqtiAsboblari(QTableWidget* toqGrid, QTableWidget* juftGr
     connect(toqJuft, &QCheckBox::toggled, this, [this](bool on) {
         if (on) nusxalash(toq, juft);
     });
+    toqTirik_ = toq;
+    juftTirik_ = juft;
+    toqViewport_ = toq->viewport();
+    juftViewport_ = juft->viewport();
     for (QTableWidget* g : {toq, juft}) {
         g->setSelectionMode(QAbstractItemView::NoSelection);
         g->setItemDelegate(new IshVaqtiDelegati(*this, g));
@@ -71,8 +75,8 @@ IshVaqtiAsboblari::IshVaqtiAsboblari(QTableWidget* toqGrid, QTableWidget* juftGr
 }
 
 QTableWidget* IshVaqtiAsboblari::grid(QObject* viewport) const {
-    if (viewport == toq->viewport()) return toq;
-    if (viewport == juft->viewport()) return juft;
+    if (viewport == toqViewport_) return toq;
+    if (viewport == juftViewport_) return juft;
     return nullptr;
 }
 
@@ -121,6 +125,8 @@ void IshVaqtiAsboblari::setIshVaqti(const IshVaqti& v) {
 }
 
 bool IshVaqtiAsboblari::eventFilter(QObject* watched, QEvent* event) {
+    // One grid of the pair gone: the editor is being destroyed, and the tools do nothing.
+    if (!toqTirik_ || !juftTirik_) return false;
     if (event->type() == QEvent::KeyPress && (watched == toq || watched == juft)) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {

@@ -4,6 +4,7 @@
 // from the headers, the copy buttons and the box that keeps both weeks equal, and the
 // cell colours of working, non-working and methodical time.
 #include <QObject>
+#include <QPointer>
 #include <QStyledItemDelegate>
 #include <functional>
 #include <utility>
@@ -71,6 +72,13 @@ protected:
 
 private:
     QTableWidget* grid(QObject* viewport) const;
+    // The editor destroys its grids before these tools, which still watch the grid that
+    // goes last: whether each grid lives is asked of a guard that needs nothing of the
+    // grid, and its viewport is known by address alone.
+    QPointer<QObject> toqTirik_;
+    QPointer<QObject> juftTirik_;
+    const QObject* toqViewport_ = nullptr;
+    const QObject* juftViewport_ = nullptr;
     const CursorSlots* cursors_ = nullptr;
     bool buyash_ = false;  // a mouse button that started painting is held
 };

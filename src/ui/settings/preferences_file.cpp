@@ -30,6 +30,8 @@ QString parametrlarPapkasi(const QString& dasturPapka, const QString& sozlamaPap
 }
 
 QString parametrlarFayli() {
+    const QString berilgan = qEnvironmentVariable(parametrlarPapkasiMuhiti);
+    if (!berilgan.isEmpty()) return QDir(berilgan).filePath(QString::fromLatin1(parametrlarFaylNomi));
     const QString papka = parametrlarPapkasi(QCoreApplication::applicationDirPath(),
                                              QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
     return QDir(papka).filePath(QString::fromLatin1(parametrlarFaylNomi));

@@ -13,12 +13,15 @@ class SettingsWindow;
 class ColoursWindow;
 
 inline constexpr const char* parametrlarFaylNomi = "Parametrlar.ini";
+// When set, the folder of the file whatever the program's folder: lets programs that run
+// side by side from one folder (the window tests) each keep a file of their own.
+inline constexpr const char* parametrlarPapkasiMuhiti = "ZENKORA_PREFERENCES_DIR";
 
 // The folder for the file: the program's folder while a file can be made in it
 // (an installed program's folder usually cannot be written), else the user's
 // configuration folder.
 QString parametrlarPapkasi(const QString& dasturPapka, const QString& sozlamaPapka);
-// The file's path for this run.
+// The file's path for this run: in the folder the environment names, else as above.
 QString parametrlarFayli();
 
 class PreferencesFile {
