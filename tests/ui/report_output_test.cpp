@@ -107,7 +107,7 @@ private slots:
             FakePrograms p;
             Fakes f;
             f.edition = ed;
-            f.output.setMuddatlar({60000, 500, 30000});
+            f.output.setMuddatlar({.aylantirish = 60000, .ochilish = 500, .brauzer = 500});
             f.programs[QStringLiteral("xdg-open")] = p.write(QStringLiteral("xdg-open"), xdgOpen);
             const QString html = report(p);
             f.start(Bichim::html, html);
@@ -278,7 +278,7 @@ private slots:
             FakePrograms p;
             Fakes f;
             f.edition = ed;
-            f.output.setMuddatlar({cancel ? 60000 : 1500, 3000, 30000});
+            f.output.setMuddatlar({.aylantirish = cancel ? 60000 : 1500});
             f.programs[QStringLiteral("soffice")] =
                 p.write(QStringLiteral("soffice"),
                         "echo $$ > \"$here/pids\"\n"

@@ -155,10 +155,10 @@ void ReportOutput::faylniOchish(const QString& yul, std::function<void(bool)> ja
     // whatever xdg-open then finds, so a machine without a browser would say nothing.
     const QString opener = finder_(QStringLiteral("xdg-open"));
     if (opener.isEmpty()) return javob(desktop_.openFile(yul));
-    kuzatibOchish(opener, {QFileInfo(yul).absoluteFilePath()}, yuli(ish_->t.ochilmadi, yul), std::move(javob));
+    kuzatibOchish(opener, {QFileInfo(yul).absoluteFilePath()}, muddat_.brauzer, yuli(ish_->t.ochilmadi, yul), std::move(javob));
 }
 
-void ReportOutput::kuzatibOchish(const QString& program, const QStringList& arguments, const QString& kechXabar,
+void ReportOutput::kuzatibOchish(const QString& program, const QStringList& arguments, int muhlat, const QString& kechXabar,
                                  std::function<void(bool)> javob) {
     std::vector<QByteArray> baytlar{QFile::encodeName(program)};
     for (const QString& a : arguments) baytlar.push_back(QFile::encodeName(a));
@@ -190,6 +190,7 @@ void ReportOutput::kuzatibOchish(const QString& program, const QStringList& argu
     Kuzatuv k;
     k.pid = pid;
     k.soat.start();
+    k.muhlat = muhlat;
     k.javob = std::move(javob);
     k.kechXabar = kechXabar;
     kuzatuvlar_.push_back(std::move(k));
@@ -214,7 +215,7 @@ void ReportOutput::kuzat() {
             continue;
         }
         // Still running: a browser or Writer that stays up is showing the file.
-        if (it->javob && t >= muddat_.ochilish) javoblar.emplace_back(std::exchange(it->javob, nullptr), true);
+        if (it->javob && t >= it->muhlat) javoblar.emplace_back(std::exchange(it->javob, nullptr), true);
         yaqinda = yaqinda || t < muddat_.kuzatish;
         ++it;
     }
@@ -309,7 +310,7 @@ void ReportOutput::wordniOchish() {
         tugat({true, {}});
     });
     if (!oynaOchaOladi(ish_->office)) return faylniOchish(ish_->wordNusxa, natija);
-    kuzatibOchish(ish_->office, {QStringLiteral("--writer"), ish_->wordNusxa}, yuli(ish_->t.ochilmadi, ish_->wordNusxa),
+    kuzatibOchish(ish_->office, {QStringLiteral("--writer"), ish_->wordNusxa}, muddat_.ochilish, yuli(ish_->t.ochilmadi, ish_->wordNusxa),
                   shu([this, natija](bool ok) {
                       if (ok) return natija(true);
                       faylniOchish(ish_->wordNusxa, natija);
@@ -327,7 +328,7 @@ void ReportOutput::excelniOchish() {
     });
     if (!oynaOchaOladi(ish_->office)) return brauzerda(false);
     kuzatibOchish(ish_->office, {QStringLiteral("--calc"), QStringLiteral("--infilter=HTML (StarCalc)"), ish_->html},
-                  yuli(ish_->t.ochilmadi, ish_->html), shu([this, brauzerda](bool ok) {
+                  muddat_.ochilish, yuli(ish_->t.ochilmadi, ish_->html), shu([this, brauzerda](bool ok) {
                       if (!ok) return brauzerda(false);
                       ish_->gauge(100);
                       tugat({true, {}});

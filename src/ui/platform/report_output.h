@@ -39,7 +39,11 @@ public:
 
     struct Muddatlar {
         int aylantirish = 60000;  // the longest a Word conversion may run before it is ended
-        int ochilish = 3000;      // a viewer still running after this long has shown the file
+        int ochilish = 3000;      // LibreOffice still running after this long shows the file
+        // The same for the desktop's opener. Where no desktop answers for it, xdg-open tries
+        // one browser name after another and takes seconds to give up; where one does, it
+        // returns at once either way.
+        int brauzer = 8000;
         int kuzatish = 30000;     // a viewer that fails within this long is still reported
     };
 
@@ -83,13 +87,14 @@ private:
     struct Kuzatuv {  // a viewer started for a run
         pid_t pid = 0;
         QElapsedTimer soat;
+        int muhlat = 0;                   // running this long counts as started
         std::function<void(bool)> javob;  // until answered: whether it started
         QString kechXabar;                // what to say when it fails after it was counted as started
     };
 
     void tugat(Natija n);
     void faylniOchish(const QString& yul, std::function<void(bool)> javob);
-    void kuzatibOchish(const QString& program, const QStringList& arguments, const QString& kechXabar,
+    void kuzatibOchish(const QString& program, const QStringList& arguments, int muhlat, const QString& kechXabar,
                        std::function<void(bool)> javob);
     void kuzat();
     void wordgaAylantirish();
