@@ -65,10 +65,13 @@ ReportsTexts reportsTextsRu() {
     t.xonaCaption = {" Кабинет - ", ""};
     t.xonaOstSarlavha = {"Класс", "Класс, Учитель", "Класс, Учитель, Предмет", "Класс, Предмет"};
     t.yozilmadi = "Не удалось записать файл отчёта: ";
-    t.ochilmadi = "Не найдена программа, чтобы открыть отчёт: ";
+    t.ochilmadi = "Отчёт записан, но открыть его не удалось: программа для него не запустилась. Файл отчёта: ";
     t.officeYuq = "LibreOffice не установлен, поэтому отчёт открыт в браузере. Для форматов Word и Excel "
                   "установите LibreOffice Writer и Calc.";
     t.aylantirilmadi = "LibreOffice не смог преобразовать отчёт в документ Word: ";
+    t.calcOchmadi = "LibreOffice Calc не смог открыть отчёт, поэтому отчёт открыт в браузере.";
+    t.vaqtTugadi = {"не закончил работу за ", " с и был остановлен"};
+    t.hisobotFayli = ". Файл отчёта: ";
     // The Russian edition keeps the Uzbek words here.
     t.tanlanmadi = {" tanlanmadi-ku! Davom etish uchun avval ", "dan keraklarini tanlang."};
     t.usta.sarlavha = "Мастер печаты";

@@ -78,9 +78,12 @@ struct ReportsTexts {
 
     // Output: what the user is told when a report cannot be written or opened.
     std::string yozilmadi;       // the file could not be written: + the system's reason
-    std::string ochilmadi;       // no program opened the file: + the path
+    std::string ochilmadi;       // the file is written but no program could open it: + its full path
     std::string officeYuq;       // no LibreOffice: the report opens in the browser instead
-    std::string aylantirilmadi;  // LibreOffice did not make the Word copy
+    std::string calcOchmadi;     // LibreOffice Calc could not show it: the report opens in the browser instead
+    std::string aylantirilmadi;  // LibreOffice did not make the Word copy: + why
+    Qurshov vaqtTugadi;          // why: the conversion ran past its limit, around the seconds
+    std::string hisobotFayli;    // after why: + the report's full path
 };
 
 ReportsTexts reportsTextsUz();

@@ -65,10 +65,13 @@ ReportsTexts reportsTextsUz() {
     t.xonaCaption = {"", " xonaning dars jadvali"};
     t.xonaOstSarlavha = {"Sinf", "Sinf, Ustoz", "Sinf, Ustoz, Fan", "Sinf, Fan"};
     t.yozilmadi = "Hisobot faylini yozib bo'lmadi: ";
-    t.ochilmadi = "Hisobotni ochadigan dastur topilmadi: ";
+    t.ochilmadi = "Hisobot yozildi, lekin uni ochib bo'lmadi: uni ochadigan dastur ishga tushmadi. Hisobot fayli: ";
     t.officeYuq = "LibreOffice o'rnatilmagan, shuning uchun hisobot brauzerda ochildi. Word va Excel ko'rinishlari "
                   "uchun LibreOffice Writer va Calc dasturlarini o'rnating.";
     t.aylantirilmadi = "LibreOffice hisobotni Word hujjatiga aylantira olmadi: ";
+    t.calcOchmadi = "LibreOffice Calc hisobotni ocha olmadi, shuning uchun hisobot brauzerda ochildi.";
+    t.vaqtTugadi = {"", " soniya ichida tugamadi va to'xtatildi"};
+    t.hisobotFayli = ". Hisobot fayli: ";
     t.tanlanmadi = {" tanlanmadi-ku! Davom etish uchun avval ", "dan keraklarini tanlang."};
     t.usta.sarlavha = "Chop etish ustasi";
     t.usta.yopish = "Oynani yopish";

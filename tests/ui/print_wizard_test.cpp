@@ -1,6 +1,7 @@
 // The print wizard as the program opens it: Ctrl+P on a page, its steps, the report run,
 // and the failures it reports.
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
@@ -13,6 +14,8 @@
 #include <QtTest>
 
 #include "document_fixture.h"
+#include "fake_programs.h"
+#include "engine/reports/report_generator.h"
 #include "engine/reports/report_request.h"
 #include "ui/grid/timetable_page.h"
 #include "ui/lists/lists_page.h"
@@ -30,6 +33,7 @@ struct Chop : Dastur {
     QList<QUrl> opened;
     QList<int> gaugeOnOpen;
     bool openWorks = true;
+    QMap<QString, QString> programs;  // the programs the output step finds; none unless a check puts one here
 
     explicit Chop(Edition ed = Edition::uz) : Dastur(ed), usta(*windows.printWizard) {
         for (const char* nom : {"5-B", "5-A", "10-A"}) school.sinfbaza[static_cast<std::size_t>(school.yangiSinf())].nomi = nom;
@@ -40,6 +44,7 @@ struct Chop : Dastur {
             gaugeOnOpen << usta.findChild<QProgressBar*>("Gauge1")->value();
             return openWorks;
         });
+        usta.output().setFinder([this](const QString& name) { return programs.value(name); });
         mainWindow.show();
         QVERIFY(QTest::qWaitForWindowExposed(&mainWindow));
     }
@@ -55,6 +60,17 @@ struct Chop : Dastur {
         return 0;
     }
     QByteArray file(const QString& name) { return baytlar(dir.filePath("Hujjatlar/" + name)); }
+    QProgressBar* gauge() { return usta.findChild<QProgressBar*>("Gauge1"); }
+    // The class list from the lists page, on the format page with this format chosen.
+    void toFormat(const char* format) {
+        mainWindow.TabbedNotebook1->setCurrentIndex(MainWindow::ruyxatlar);
+        mainWindow.listsPage->TabSet1->setCurrentIndex(0);
+        ctrlP();
+        QVERIFY(waitsOver(&mainWindow, &usta));
+        QTest::mouseClick(button("Button2"), Qt::LeftButton);
+        QCOMPARE(shownPage(), 6);
+        usta.findChild<QRadioButton*>(format)->click();
+    }
 };
 
 }  // namespace
@@ -183,6 +199,93 @@ private slots:
         QVERIFY(c.usta.isVisible());
         QTest::mouseClick(c.button("Button3"), Qt::LeftButton);
         QVERIFY(backTo(&c.mainWindow));
+    }
+
+    // LibreOffice converting from a program folder with spaces and Cyrillic letters, under a
+    // program name with them too: the wizard keeps answering, its gauge moving, and closes
+    // once the copy is beside the report and handed to Writer.
+    void wordKeepsTheWizardAnsweringAndLeavesTheCopyBesideTheReport() {
+        for (Edition ed : {Edition::uz, Edition::ru}) {
+            ProgramName name(QString::fromStdString(texts(ed).shell.dasturNomi));
+            FakePrograms p;
+            Chop c(ed);
+            c.usta.setHujjatlarPapkasi(QDir(p.folder).filePath("Hujjatlar"));
+            c.programs["soffice"] = p.office("1.5");
+            c.toFormat("RadioButton2");
+            BirXilJavoblar answers("     &Ok     ");
+            QElapsedTimer clock;
+            clock.start();
+            QTest::mouseClick(c.button("Button4"), Qt::LeftButton);
+            QVERIFY2(clock.elapsed() < 1000, "the conversion held the window up");
+            QVERIFY(c.usta.isVisible());
+            QVERIFY(!c.button("Button4")->isEnabled());
+            QVERIFY(c.button("Button3")->isEnabled());
+            QVERIFY(c.gauge()->value() >= 75);
+            QTRY_VERIFY_WITH_TIMEOUT(c.gauge()->value() > 75 || !c.usta.isVisible(), 5000);
+            QTRY_VERIFY_WITH_TIMEOUT(!c.usta.isVisible(), 20000);
+            QCOMPARE(answers.matnlar, QStringList{});
+            const QString doc = QDir(p.folder).filePath("Hujjatlar/" + QString::fromStdString(wordNusxaFayli(c.school, chop::sinflar)));
+            QCOMPARE(contents(doc), QByteArray("doc"));
+            QCOMPARE(p.calls().size(), 2);
+            QCOMPARE(p.calls()[1], (QStringList{"--writer", doc}));
+            QCOMPARE(QApplication::overrideCursor(), nullptr);
+            QVERIFY(backTo(&c.mainWindow));
+        }
+    }
+
+    // No browser on the machine (xdg-open gives up), and for Excel a LibreOffice whose Calc
+    // cannot start either: the user learns that the report could not be opened, and where it is.
+    void printingWithNothingToShowItSaysWhereTheReportIs_data() {
+        QTest::addColumn<QString>("format");
+        QTest::newRow("HTML") << "RadioButton1";
+        QTest::newRow("Excel") << "RadioButton3";
+    }
+    void printingWithNothingToShowItSaysWhereTheReportIs() {
+        QFETCH(QString, format);
+        for (Edition ed : {Edition::uz, Edition::ru}) {
+            FakePrograms p;
+            Chop c(ed);
+            c.programs["xdg-open"] = p.write("xdg-open", "sleep 0.3; exit 3");
+            c.programs["soffice"] = p.office("0", 0, 1);
+            c.toFormat(qPrintable(format));
+            BirXilJavoblar answers("     &Ok     ");
+            QTest::mouseClick(c.button("Button4"), Qt::LeftButton);
+            const QString html = c.dir.filePath("Hujjatlar/" + QString::fromStdString(c.school.tx().reports.fayllar[chop::sinflar]));
+            QTRY_COMPARE_WITH_TIMEOUT(answers.matnlar,
+                                      QStringList{QString::fromStdString(c.school.tx().reports.ochilmadi) + html}, 10000);
+            QVERIFY(QFile::exists(html));
+            QVERIFY(c.usta.isVisible());
+            QCOMPARE(c.gauge()->value(), format == "RadioButton1" ? 70 : 75);
+            QVERIFY(c.button("Button4")->isEnabled());
+            QTest::mouseClick(c.button("Button3"), Qt::LeftButton);
+            QVERIFY(backTo(&c.mainWindow));
+        }
+    }
+
+    // Closing the wizard while LibreOffice hangs gives the run up and ends LibreOffice with
+    // everything it started; nothing is said afterwards.
+    void closingTheWizardEndsAConversionUnderWay() {
+        FakePrograms p;
+        Chop c;
+        c.programs["soffice"] = p.write("soffice", "echo $$ > \"$here/pids\"\nsleep 300 & echo $! >> \"$here/pids\"\nsleep 300");
+        c.toFormat("RadioButton2");
+        BirXilJavoblar answers("     &Ok     ");
+        QTest::mouseClick(c.button("Button4"), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(p.pids("pids").size(), 2, 5000);
+        QTest::mouseClick(c.button("Button3"), Qt::LeftButton);
+        QVERIFY(!c.usta.isVisible());
+        QVERIFY(backTo(&c.mainWindow));
+        QCOMPARE(QApplication::overrideCursor(), nullptr);
+        for (pid_t pid : p.pids("pids")) QTRY_VERIFY_WITH_TIMEOUT(!alive(pid), 3000);
+        QTest::qWait(200);
+        QCOMPARE(answers.matnlar, QStringList{});
+        // The next run starts afresh.
+        c.mainWindow.activateWindow();
+        QTRY_VERIFY(c.mainWindow.isActiveWindow());
+        c.ctrlP();
+        QVERIFY(waitsOver(&c.mainWindow, &c.usta));
+        QVERIFY(c.button("Button4")->isEnabled());
+        QTest::mouseClick(c.button("Button3"), Qt::LeftButton);
     }
 
     void theRussianEditionSpeaksRussian() {

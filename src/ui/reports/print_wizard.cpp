@@ -211,6 +211,10 @@ PrintWizard::PrintWizard(School& school, Platform& platform, MainWindow* owner)
     connect(Button4, &QPushButton::clicked, this, &PrintWizard::Button4Click);
     connect(Button3, &QPushButton::clicked, this, &QDialog::reject);
     connect(SpeedButton4, &QToolButton::clicked, this, &QDialog::reject);
+    // A browser or LibreOffice that gives up after the wizard has closed is still reported.
+    output_.setKechXato([this](const QString& xabar) {
+        if (owner_) owner_->mymessagedlg(xabar.toStdString(), DialogKind::warning, mbOK, {"     &Ok     "});
+    });
     holat_ = ustaBoshi(chop::sinflar);
     sahifaniKursat();
 }
@@ -365,6 +369,8 @@ void PrintWizard::Button1Click() {
 }
 
 void PrintWizard::Button4Click() {
+    // One run at a time: the last one may still be handing its file over.
+    if (output_.band()) return;
     auto rangi = [this](int k) {
         const QColor c = rang(k);
         return rgb(static_cast<uint8_t>(c.red()), static_cast<uint8_t>(c.green()), static_cast<uint8_t>(c.blue()));
@@ -382,23 +388,43 @@ void PrintWizard::Button4Click() {
     const ReportsTexts& t = school_.tx().reports;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const Hisobot h = hisobotTuz(school_, r, gauge);
-    std::optional<QString> xato, xabar;
-    if (!h.fayl.empty()) {
-        const YozishNatija w = hisobotniYozish(papka_.toStdString(), h);
-        if (!w.yozildi) {
-            xato = q(t.yozilmadi + w.xato);
-        } else {
-            const ReportOutput::Natija n = output_.chiqarish(r.bichim, q(w.yul), QDir(papka_).filePath(q(h.wordNusxa)), t, gauge);
-            if (!n.ochildi) xato = n.xabar;
-            else if (!n.xabar.isEmpty()) xabar = n.xabar;
-        }
-    }
-    QApplication::restoreOverrideCursor();
-    if (xato) {  // the wizard stays open on its format page, the gauge where it stopped
-        if (owner_) owner_->mymessagedlg(xato->toStdString(), DialogKind::warning, mbOK, {"     &Ok     "});
+    if (h.fayl.empty()) {
+        QApplication::restoreOverrideCursor();
+        Gauge1->setValue(0);
+        accept();
         return;
     }
-    if (xabar && owner_) owner_->mymessagedlg(xabar->toStdString(), DialogKind::information, mbOK, {"     &Ok     "});
+    const YozishNatija w = hisobotniYozish(papka_.toStdString(), h);
+    QApplication::restoreOverrideCursor();
+    if (!w.yozildi) {  // the wizard stays open on its format page, the gauge where it stopped
+        if (owner_) owner_->mymessagedlg(t.yozilmadi + w.xato, DialogKind::warning, mbOK, {"     &Ok     "});
+        return;
+    }
+    // Handing the file over can take LibreOffice a while: the wizard keeps answering, its
+    // gauge moving, and only its close button stays usable (it gives the run up).
+    chiqishda(true);
+    output_.chiqarish(r.bichim, q(w.yul), QDir(papka_).filePath(q(h.wordNusxa)), t, gauge,
+                      [this](const ReportOutput::Natija& n) { chiqishTugadi(n); });
+}
+
+void PrintWizard::chiqishda(bool band) {
+    if (band == chiqishda_) return;
+    chiqishda_ = band;
+    if (band)
+        QApplication::setOverrideCursor(Qt::BusyCursor);
+    else
+        QApplication::restoreOverrideCursor();
+    Button4->setEnabled(!band);
+    Button1->setEnabled(!band && holat_.orqaga);
+}
+
+void PrintWizard::chiqishTugadi(const ReportOutput::Natija& n) {
+    chiqishda(false);
+    if (!n.ochildi) {  // the wizard stays open on its format page, the gauge where it stopped
+        if (owner_) owner_->mymessagedlg(n.xabar.toStdString(), DialogKind::warning, mbOK, {"     &Ok     "});
+        return;
+    }
+    if (!n.xabar.isEmpty() && owner_) owner_->mymessagedlg(n.xabar.toStdString(), DialogKind::information, mbOK, {"     &Ok     "});
     Gauge1->setValue(0);
     accept();
 }
@@ -410,6 +436,12 @@ void PrintWizard::showEvent(QShowEvent* e) {
 }
 
 void PrintWizard::hideEvent(QHideEvent* e) {
+    // Closed while LibreOffice still converts: the conversion is given up and ended (a
+    // minimised wizard goes on).
+    if (!e->spontaneous()) {
+        output_.bekorQilish();
+        chiqishda(false);
+    }
     QDialog::hideEvent(e);
     CheckBox3->setText(q(school_.tx().reports.usta.turlar[0].checkBox3));
     platform_.sounds.play(Sound::ciqish);

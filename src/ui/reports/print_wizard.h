@@ -56,6 +56,8 @@ private:
     void Button1Click();  // Back
     void Button2Click();  // Next
     void Button4Click();  // the report run
+    void chiqishda(bool band);  // the output step is under way
+    void chiqishTugadi(const ReportOutput::Natija& n);
     void CheckListBox1ClickCheck();
     void CheckBox1MouseUp();
     void rangniTanla(int k);
@@ -74,6 +76,7 @@ private:
     std::vector<int> tanlanganlar_;
     int joriy_ = 0;
     bool sichqoncha_ = false;
+    bool chiqishda_ = false;
 
     QStackedWidget* sahifalar_ = nullptr;
     std::array<QWidget*, 7> TabbedNotebook{};  // pages 1..6
