@@ -81,6 +81,9 @@ void expectSameConstructions(School base, int constructions, uint64_t seed) {
     const BuilderParams prm = BuilderParams::fromSchool(base);
     TimetableBuilder fast(a, PenaltyWeights{}, prm, std::make_unique<SeededRandom>(seed), ConstructionPath::fast);
     TimetableBuilder plain(b, PenaltyWeights{}, prm, std::make_unique<SeededRandom>(seed), ConstructionPath::plain);
+    // Watching the passes must not change what the fast form chooses.
+    School c = base;
+    TimetableBuilder unwatched(c, PenaltyWeights{}, prm, std::make_unique<SeededRandom>(seed), ConstructionPath::fast);
     Recorder rf, rp;
     fast.setObserver(&rf);
     plain.setObserver(&rp);
@@ -88,6 +91,9 @@ void expectSameConstructions(School base, int constructions, uint64_t seed) {
         SCOPED_TRACE(i);
         fast.construct();
         plain.construct();
+        unwatched.construct();
+        EXPECT_EQ(unwatched.trial(), plain.trial());
+        EXPECT_EQ(unwatched.lastStats().nomzodlar, plain.lastStats().nomzodlar);
         ASSERT_EQ(rf.passes.size(), rp.passes.size());
         for (size_t j = 0; j < rf.passes.size(); ++j) ASSERT_EQ(rf.passes[j], rp.passes[j]) << "pass " << j;
         EXPECT_EQ(fast.trial(), plain.trial());
