@@ -11,6 +11,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
@@ -222,9 +223,13 @@ int main(int argc, char** argv) {
         else if (a == "--search-seconds" && i + 1 < argc) searchSeconds = std::atoi(argv[++i]);
     }
 
+    // The school is placed and written by a process of its own, so that the memory
+    // figures are those of a program that read the document, as the user's does.
+    if (argc == 3 && QByteArray(argv[1]) == "--write-school") return writePlacedSchool(QString::fromLocal8Bit(argv[2])) ? 0 : 1;
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("full.kvt"));
-    if (!dir.isValid() || !writePlacedSchool(path)) {
+    if (!dir.isValid() ||
+        QProcess::execute(QCoreApplication::applicationFilePath(), {QStringLiteral("--write-school"), path}) != 0) {
         std::fprintf(stderr, "cannot write the school\n");
         return 1;
     }
