@@ -99,6 +99,7 @@ private:
     std::vector<int32_t> bestTie_;    // per class, at the class's offset in the class entry table
     int64_t candidates_ = 0;          // over all classes, at the current slot
     bool popcnt_ = false;             // the processor counts bits itself
+    std::vector<uint8_t> prevTeacher_;  // per teacher: what the costs read of period p - 1
 };
 
 }  // namespace zenkora

@@ -23,6 +23,9 @@ using namespace cost_detail;
 
 namespace {
 constexpr int kDays = ishKunlari + 1;
+// A teacher's flags in prevTeacher_: busy at p - 1 in the odd or the even week, working
+// but free there, and whether the teacher accepts a free period (bushjoy).
+constexpr uint8_t kToqBand = 1, kJuftBand = 2, kToqBush = 4, kJuftBush = 8, kBushJoy = 16;
 
 bool processorCountsBits() {
 #if defined(__x86_64__) || defined(__i386__)
@@ -63,6 +66,7 @@ void FastConstruction::prepare(const LessonFacts& f) {
     bestCost_.assign(f.sinfsoni + 1, kEngYuqori);
     bestCount_.assign(f.sinfsoni + 1, 0);
     bestTie_.assign(f.sinfIshlari.items.size() + 1, 0);
+    prevTeacher_.assign(f.ustozsoni + 1, 0);
     popcnt_ = processorCountsBits();
 }
 
@@ -204,9 +208,8 @@ bool FastConstruction::refreshMasks(const BuilderView& v, int k, int d, int r0, 
             if (pv) {
                 if (prevHardOdd || prevHardEven) cost -= wt.murakkabChegara;
                 for (int g = e.gBosh; g <= e.gOxir; ++g) {
-                    const soattype& tp = in.t.ustoz[df.guruh[g].ustoz][d].soatlar[p - 1];
-                    const bool oddBusy = tp.toqish == 1 && tp.toqdars != 0;
-                    const bool evenBusy = tp.juftish == 1 && tp.juftdars != 0;
+                    const uint8_t tp = prevTeacher_[df.guruh[g].ustoz];
+                    const bool oddBusy = tp & kToqBand, evenBusy = tp & kJuftBand;
                     if (e.guruh == 0 ? (oddBusy && evenBusy) : (oddBusy || evenBusy)) cost -= wt.ustozBittaBush;
                 }
             }
@@ -241,10 +244,9 @@ bool FastConstruction::refreshMasks(const BuilderView& v, int k, int d, int r0, 
                 if (odd ? prevHardOdd : prevHardEven) cost -= wt.murakkabChegara;
                 if (cell.yopiq(mine) == 0 && cell.soni(mine) == 0) cost += wt.sinfBushJoy;
                 for (int g = e.gBosh; g <= e.gOxir; ++g) {
-                    const int32_t u = df.guruh[g].ustoz;
-                    if (odd && e.guruh == 0 && s.ustozbaza[u].bushjoy == 1) continue;
-                    const soattype& tp = in.t.ustoz[u][d].soatlar[p - 1];
-                    if (tp.ish(mine) == 1 && tp.dars(mine) == 0) cost += wt.sinfBushJoy;
+                    const uint8_t tp = prevTeacher_[df.guruh[g].ustoz];
+                    if (odd && e.guruh == 0 && (tp & kBushJoy)) continue;
+                    if (tp & (mine == toq ? kToqBush : kJuftBush)) cost += wt.sinfBushJoy;
                 }
             }
         }
@@ -270,6 +272,8 @@ ConstructionStats FastConstruction::run(ConstructionInput& in) {
     std::fill(tuliqSoni_.begin(), tuliqSoni_.end(), 0);
     std::fill(candCount_.begin(), candCount_.end(), 0);
     candidates_ = 0;
+    for (int u = 0; u <= f.ustozsoni; ++u)
+        prevTeacher_[u] = in.s.ustozbaza[static_cast<std::size_t>(u)].bushjoy == 1 ? kBushJoy : 0;
     for (int u = 1; u <= f.ustozsoni; ++u)
         bonus_[u] = bottleneckBonus(in.hisob[u].tuliqbush[1], in.hisob[u].tuliqdars[1], in.wt.ustozQuyilmagan);
     for (int k = 1; k <= f.ishsoni; ++k) {
@@ -287,6 +291,18 @@ ConstructionStats FastConstruction::run(ConstructionInput& in) {
     for (int p = 1; p <= soatlar; ++p) {
         for (int d = 1; d <= ishKunlari; ++d) {
             std::fill(dirty_.begin(), dirty_.end(), 1);
+            // What the costs read of the teachers at p - 1; no placement at this slot
+            // changes it.
+            if (p > 1)
+                for (int u = 0; u <= f.ustozsoni; ++u) {
+                    const soattype& tp = in.t.ustoz[u][d].soatlar[p - 1];
+                    uint8_t b = static_cast<uint8_t>(prevTeacher_[u] & kBushJoy);
+                    if (tp.toqish == 1 && tp.toqdars != 0) b |= kToqBand;
+                    if (tp.juftish == 1 && tp.juftdars != 0) b |= kJuftBand;
+                    if (tp.ish(toq) == 1 && tp.dars(toq) == 0) b |= kToqBush;
+                    if (tp.ish(juft) == 1 && tp.dars(juft) == 0) b |= kJuftBush;
+                    prevTeacher_[u] = b;
+                }
             for (;;) {
                 for (int c = 1; c <= f.sinfsoni; ++c)
                     if (dirty_[c]) {
