@@ -60,8 +60,9 @@ private:
             ++line_;
             refuse(tx_.faylTugadi);
         }
-        std::size_t end = data_.find('\n', pos_);
-        if (end == std::string_view::npos) end = data_.size();
+        // Most lines are a few digits: a plain scan beats a library search call.
+        std::size_t end = pos_;
+        while (end < data_.size() && data_[end] != '\n') ++end;
         std::string_view l = data_.substr(pos_, end - pos_);
         pos_ = end + 1;
         ++line_;
@@ -339,8 +340,10 @@ private:
 
 }  // namespace
 
-std::optional<DocumentError> jadvalniOqish(std::string_view bytes, School& s, const SanaFormati& format) {
-    s.tozalash();
+namespace {
+
+// Reads into a school that is empty already.
+std::optional<DocumentError> readInto(std::string_view bytes, School& s, const SanaFormati& format) {
     try {
         Reader(bytes, s, format).read();
     } catch (const Refusal& r) {
@@ -350,9 +353,17 @@ std::optional<DocumentError> jadvalniOqish(std::string_view bytes, School& s, co
     return std::nullopt;
 }
 
+}  // namespace
+
+std::optional<DocumentError> jadvalniOqish(std::string_view bytes, School& s, const SanaFormati& format) {
+    s.tozalash();
+    return readInto(bytes, s, format);
+}
+
 ReadResult jadvalniOqish(std::string_view bytes, Edition edition, const SanaFormati& format) {
+    // A new school is empty: emptying it again would only read its megabytes once more.
     auto school = std::make_unique<School>(edition);
-    if (auto error = jadvalniOqish(bytes, *school, format)) return {nullptr, std::move(error)};
+    if (auto error = readInto(bytes, *school, format)) return {nullptr, std::move(error)};
     return {std::move(school), std::nullopt};
 }
 
