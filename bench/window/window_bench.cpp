@@ -5,7 +5,7 @@
 // the search window and prints the resident memory: `name value-in-MB`.
 // The peak (VmHWM) is the whole run's: --search-only leaves out the commands, so that it
 // is the peak of the school open and searched.
-//   zenkora_window_bench [--no-search | --search-only] [--search-seconds N]
+//   zenkora_window_bench [--no-search | --search-only | --open-only] [--search-seconds N]
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -220,6 +220,7 @@ int main(int argc, char** argv) {
         const QByteArray a = argv[i];
         if (a == "--no-search") search = false;
         else if (a == "--search-only") commands = false;
+        else if (a == "--open-only") commands = search = false;
         else if (a == "--search-seconds" && i + 1 < argc) searchSeconds = std::atoi(argv[++i]);
     }
 

@@ -367,8 +367,10 @@ ReadResult jadvalniOqish(std::string_view bytes, Edition edition, const SanaForm
     return {std::move(school), std::nullopt};
 }
 
-ReadResult jadvalFayliniOqish(const std::string& path, Edition edition, const SanaFormati& format) {
-    std::string bytes;
+namespace {
+
+// The file's bytes, or the error that says why they cannot be had.
+std::optional<DocumentError> fileBytes(const std::string& path, Edition edition, std::string& bytes) {
     int err = 0;
     const int fd = ::open(path.c_str(), O_RDONLY);
     struct stat st {};
@@ -378,8 +380,9 @@ ReadResult jadvalFayliniOqish(const std::string& path, Edition edition, const Sa
         // Refused before a byte is read: no school comes near this size.
         ::close(fd);
         const DocumentTexts& t = texts(edition).document;
-        return {nullptr, DocumentError{0, xabarTuzish(t.ochibBulmadi, path, t.judaKatta)}};
+        return DocumentError{0, xabarTuzish(t.ochibBulmadi, path, t.judaKatta)};
     } else {
+        if (S_ISREG(st.st_mode) && st.st_size > 0) bytes.reserve(static_cast<std::size_t>(st.st_size));
         char buf[1 << 16];
         for (;;) {
             const ssize_t n = ::read(fd, buf, sizeof buf);
@@ -390,9 +393,33 @@ ReadResult jadvalFayliniOqish(const std::string& path, Edition edition, const Sa
         }
         ::close(fd);
     }
-    if (err)
-        return {nullptr, DocumentError{0, xabarTuzish(texts(edition).document.ochibBulmadi, path, tizimSababi(err, false, edition))}};
+    if (err) return DocumentError{0, xabarTuzish(texts(edition).document.ochibBulmadi, path, tizimSababi(err, false, edition))};
+    return std::nullopt;
+}
+
+}  // namespace
+
+ReadResult jadvalFayliniOqish(const std::string& path, Edition edition, const SanaFormati& format) {
+    std::string bytes;
+    if (auto error = fileBytes(path, edition, bytes)) return {nullptr, std::move(error)};
     return jadvalniOqish(bytes, edition, format);
+}
+
+std::optional<DocumentError> jadvalFayliniOqish(const std::string& path, School& s, const SanaFormati& format) {
+    std::string bytes;
+    if (auto error = fileBytes(path, s.tx().edition, bytes)) return error;
+    const Sozlamalar sozlamalar = s.sozlamalar;
+    const auto darsvaqtlari = s.darsvaqtlari;
+    const uint8_t rejauzgardi = s.rejauzgardi, sinfuzgardi = s.sinfuzgardi;
+    auto error = jadvalniOqish(bytes, s, format);
+    if (error) {
+        s.tozalash();
+        s.sozlamalar = sozlamalar;
+        s.darsvaqtlari = darsvaqtlari;
+        s.rejauzgardi = rejauzgardi;
+        s.sinfuzgardi = sinfuzgardi;
+    }
+    return error;
 }
 
 }  // namespace zenkora
