@@ -122,6 +122,29 @@ TEST(BuilderConstruction, FastFormChoosesTheSameCandidatesWithTheSameCostsAsTheP
         SCOPED_TRACE("mid-size generated school");
         expectSameConstructions(makeMidSizeSchool(), 1, 11);
     }
+
+}
+
+// Constructions start where the accepted timetable's locks and the working times leave
+// them; changed between two constructions, the next one starts from the changed school.
+TEST(BuilderConstruction, FastFormFollowsAStartChangedBetweenConstructions) {
+    School a = makeSmallSchoolWithTimetable(), b = a;
+    const BuilderParams prm = BuilderParams::fromSchool(a);
+    TimetableBuilder fast(a, PenaltyWeights{}, prm, std::make_unique<SeededRandom>(3), ConstructionPath::fast);
+    TimetableBuilder plain(b, PenaltyWeights{}, prm, std::make_unique<SeededRandom>(3), ConstructionPath::plain);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        fast.construct();
+        plain.construct();
+        EXPECT_EQ(fast.trial(), plain.trial());
+        EXPECT_EQ(remainders(fast.workList()), remainders(plain.workList()));
+        // The first teacher no longer works the first periods of a day, a day more each time.
+        for (School* s : {&a, &b})
+            for (int p = 1; p <= 3; ++p) {
+                soattype& cell = s->ustozbaza[1].jadval[i + 1].soatlar[p];
+                cell.toqish = cell.juftish = 0;
+            }
+    }
 }
 
 std::vector<std::tuple<int, int, int, int, int32_t>> lockedCells(const School& s) {

@@ -100,6 +100,11 @@ private:
     int64_t candidates_ = 0;          // over all classes, at the current slot
     bool popcnt_ = false;             // the processor counts bits itself
     std::vector<uint8_t> prevTeacher_;  // per teacher: what the costs read of period p - 1
+    // Constructions start from the accepted timetable, the same until one is accepted: the
+    // masks of the start are kept with the grids and remainders they were found for.
+    TrialGrids startGrids_;
+    std::vector<int32_t> startRemainders_;
+    std::vector<Masks> startMasks_;
 };
 
 }  // namespace zenkora

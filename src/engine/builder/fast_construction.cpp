@@ -68,6 +68,7 @@ void FastConstruction::prepare(const LessonFacts& f) {
     bestTie_.assign(f.sinfIshlari.items.size() + 1, 0);
     prevTeacher_.assign(f.ustozsoni + 1, 0);
     popcnt_ = processorCountsBits();
+    startMasks_.clear();  // found for other facts
 }
 
 void FastConstruction::countFull(const LessonFacts& f, int32_t u, int delta) {
@@ -282,10 +283,21 @@ ConstructionStats FastConstruction::run(ConstructionInput& in) {
         if (e.yaroqli && f.sinf[e.sinf].navbat == 1)
             for (int g = e.gBosh; g <= e.gOxir; ++g) any = any || bonus_[f.dars[e.dars].guruh[g].ustoz] != 0;
         bonusable_[k] = any;
-        for (int d = 1; d <= ishKunlari; ++d) {
-            masks_[static_cast<size_t>(k) * kDays + d] = Masks{};
-            if (e.yaroqli) refreshMasks(v, k, d, 1, soatlar);
-        }
+    }
+    bool sameStart = !startMasks_.empty() && startRemainders_.size() == w.ruyxat.size() && startGrids_ == in.t;
+    for (std::size_t k = 0; sameStart && k < w.ruyxat.size(); ++k) sameStart = startRemainders_[k] == w.ruyxat[k].qolgan;
+    if (sameStart) {
+        masks_ = startMasks_;
+    } else {
+        for (int k = 1; k <= f.ishsoni; ++k)
+            for (int d = 1; d <= ishKunlari; ++d) {
+                masks_[static_cast<size_t>(k) * kDays + d] = Masks{};
+                if (f.ish[k].yaroqli) refreshMasks(v, k, d, 1, soatlar);
+            }
+        startGrids_ = in.t;
+        startRemainders_.resize(w.ruyxat.size());
+        for (std::size_t k = 0; k < w.ruyxat.size(); ++k) startRemainders_[k] = w.ruyxat[k].qolgan;
+        startMasks_ = masks_;
     }
 
     for (int p = 1; p <= soatlar; ++p) {
