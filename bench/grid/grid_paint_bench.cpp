@@ -1,9 +1,12 @@
 // Painting the timetable grids off-screen, cell by cell as the grids do: a class week
-// grid with three groups, rooms and locks in every cell, and the school overview of the
-// full-capacity school.
+// grid with three groups, rooms and locks in every cell, and a screenful of the school
+// overview of the full-capacity school; then the pages' real grids at the maximised size.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
+#include <QApplication>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <memory>
 #include <QImage>
 #include <QPainter>
 
@@ -11,7 +14,11 @@
 #include "engine/grid/page_facts.h"
 #include "engine/grid/placement.h"
 #include "engine/samples/school_generator.h"
+#include "engine/builder/timetable_builder.h"
 #include "ui/grid/cell_painter.h"
+#include "ui/grid/timetable_page.h"
+#include "ui/mainwindow/lists_filling.h"
+#include "ui/mainwindow/main_window.h"
 
 namespace {
 
@@ -78,7 +85,9 @@ void BM_ClassGrid(benchmark::State& state) {
 }
 BENCHMARK(BM_ClassGrid)->Unit(benchmark::kMillisecond);
 
-void BM_SchoolOverview(benchmark::State& state) {
+// The overview of every teacher is 255 rows, eight and a half screens of 30 rows; the
+// grid paints what is on the screen, so one screenful is timed at a time, in turn.
+void BM_SchoolOverviewScreen(benchmark::State& state) {
     School s = makeFullCapacitySchool();
     s.sozlamalar.navbatboshi1 = 1;
     s.sozlamalar.navbatdarslar = 7;
@@ -87,30 +96,76 @@ void BM_SchoolOverview(benchmark::State& state) {
     QImage grid(94 + columns * (P - 1) + 2, 30 * rowHeight, QImage::Format_RGB32);
     CellPainter painter;
     KatakRasmi r;
-    // The rows of every teacher, painted a screenful (30 rows) at a time as the grid does.
+    int first = 1;
     for (auto _ : state) {
-        for (int first = 1; first <= s.ustozsoni; first += 30) {
-            QPainter p(&grid);
-            for (int t = first; t < first + 30 && t <= s.ustozsoni; ++t)
-                for (int c = 0; c < columns; ++c) {
-                    const int kun = c / d.soni + 1, soat = d.boshi + c % d.soni;
-                    uustozKatagi(s, t, kun, soat, true, r);
-                    if (soat == d.boshi) r.oqChiziq = 1;
-                    if (soat == d.boshi + d.soni - 1) r.qoraChiziq = P - 1;
-                    painter.paint(p, QPoint(94 + c * (P - 1) - 1, (t - first) * rowHeight - 1), P - 2, r, ranglar);
-                }
-        }
+        QPainter p(&grid);
+        for (int t = first; t < first + 30 && t <= s.ustozsoni; ++t)
+            for (int c = 0; c < columns; ++c) {
+                const int kun = c / d.soni + 1, soat = d.boshi + c % d.soni;
+                uustozKatagi(s, t, kun, soat, true, r);
+                if (soat == d.boshi) r.oqChiziq = 1;
+                if (soat == d.boshi + d.soni - 1) r.qoraChiziq = P - 1;
+                painter.paint(p, QPoint(94 + c * (P - 1) - 1, (t - first) * rowHeight - 1), P - 2, r, ranglar);
+            }
+        p.end();
         benchmark::DoNotOptimize(grid.constBits());
+        first = first + 30 > s.ustozsoni ? 1 : first + 30;
     }
     state.counters["rows"] = s.ustozsoni;
+    state.counters["screens_for_all_rows"] = s.ustozsoni / 30.0;
 }
-BENCHMARK(BM_SchoolOverview)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SchoolOverviewScreen)->Unit(benchmark::kMillisecond);
+
+// The real grids of the timetable pages (item view, delegate, headers) in a main window of
+// the maximised size, on the full-capacity school placed by the builder: one whole paint
+// of the grid as it stands on its page. range(0): 0 class, 1 teacher, 2 room, 3 overview.
+struct GridPage {
+    School school = placed(makeFullCapacitySchool(Edition::uz, 1));
+    MainWindow window{school};
+    static School placed(School s) {
+        TimetableBuilder b(s, PenaltyWeights{}, BuilderParams::fromSchool(s), std::make_unique<SeededRandom>(1));
+        for (int i = 0; i < 20; ++i) {
+            b.construct();
+            if (b.sinovYaxshiroq()) b.commit();
+        }
+        return s;
+    }
+    GridPage() {
+        ruyxatlarniTuldirish(window);
+        window.sinflarnitarqatish();
+        window.fanlarnitarqatish();
+        window.xonalarnitarqatish();
+        window.ustozlarnitarqatish();
+        window.resize(1600, 1000);
+        window.TabbedNotebook1->setCurrentIndex(MainWindow::darsJadvali);
+        window.show();
+        QApplication::processEvents();
+    }
+};
+
+void BM_RealGridPaint(benchmark::State& state) {
+    static GridPage page;
+    TimetablePage& t = *page.window.timetablePage;
+    const int which = static_cast<int>(state.range(0));
+    const int tabs[] = {TimetablePage::sinflar, TimetablePage::ustozlar, TimetablePage::xonalar, TimetablePage::maktab};
+    QTableWidget* grids[] = {t.sinfr, t.ustozr, t.xonar, t.umumiyr};
+    t.TabbedNotebook2->setCurrentIndex(tabs[which]);
+    QApplication::processEvents();
+    QTableWidget* grid = grids[which];
+    QImage image(grid->size(), QImage::Format_RGB32);
+    for (auto _ : state) {
+        grid->render(&image);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    state.SetLabel(std::to_string(grid->width()) + "x" + std::to_string(grid->height()));
+}
+BENCHMARK(BM_RealGridPaint)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

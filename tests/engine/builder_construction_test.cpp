@@ -81,6 +81,9 @@ void expectSameConstructions(School base, int constructions, uint64_t seed) {
     const BuilderParams prm = BuilderParams::fromSchool(base);
     TimetableBuilder fast(a, PenaltyWeights{}, prm, std::make_unique<SeededRandom>(seed), ConstructionPath::fast);
     TimetableBuilder plain(b, PenaltyWeights{}, prm, std::make_unique<SeededRandom>(seed), ConstructionPath::plain);
+    // Watching the passes must not change what the fast form chooses.
+    School c = base;
+    TimetableBuilder unwatched(c, PenaltyWeights{}, prm, std::make_unique<SeededRandom>(seed), ConstructionPath::fast);
     Recorder rf, rp;
     fast.setObserver(&rf);
     plain.setObserver(&rp);
@@ -88,6 +91,9 @@ void expectSameConstructions(School base, int constructions, uint64_t seed) {
         SCOPED_TRACE(i);
         fast.construct();
         plain.construct();
+        unwatched.construct();
+        EXPECT_EQ(unwatched.trial(), plain.trial());
+        EXPECT_EQ(unwatched.lastStats().nomzodlar, plain.lastStats().nomzodlar);
         ASSERT_EQ(rf.passes.size(), rp.passes.size());
         for (size_t j = 0; j < rf.passes.size(); ++j) ASSERT_EQ(rf.passes[j], rp.passes[j]) << "pass " << j;
         EXPECT_EQ(fast.trial(), plain.trial());
@@ -115,6 +121,29 @@ TEST(BuilderConstruction, FastFormChoosesTheSameCandidatesWithTheSameCostsAsTheP
     {
         SCOPED_TRACE("mid-size generated school");
         expectSameConstructions(makeMidSizeSchool(), 1, 11);
+    }
+
+}
+
+// Constructions start where the accepted timetable's locks and the working times leave
+// them; changed between two constructions, the next one starts from the changed school.
+TEST(BuilderConstruction, FastFormFollowsAStartChangedBetweenConstructions) {
+    School a = makeSmallSchoolWithTimetable(), b = a;
+    const BuilderParams prm = BuilderParams::fromSchool(a);
+    TimetableBuilder fast(a, PenaltyWeights{}, prm, std::make_unique<SeededRandom>(3), ConstructionPath::fast);
+    TimetableBuilder plain(b, PenaltyWeights{}, prm, std::make_unique<SeededRandom>(3), ConstructionPath::plain);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        fast.construct();
+        plain.construct();
+        EXPECT_EQ(fast.trial(), plain.trial());
+        EXPECT_EQ(remainders(fast.workList()), remainders(plain.workList()));
+        // The first teacher no longer works the first periods of a day, a day more each time.
+        for (School* s : {&a, &b})
+            for (int p = 1; p <= 3; ++p) {
+                soattype& cell = s->ustozbaza[1].jadval[i + 1].soatlar[p];
+                cell.toqish = cell.juftish = 0;
+            }
     }
 }
 

@@ -2,6 +2,10 @@
 // nothing of them reaches the caller.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <random>
 
 #include "document_fixture.h"
@@ -216,4 +220,38 @@ TEST(DocumentDamage, OneTeacherOfTwoGroupsTaughtTogetherIsNoConflict) {
     EXPECT_EQ(jadvalMatni(*r.school), doc);
     EXPECT_EQ(r.school->darsbaza[d].quyilgan[2], 1);
     EXPECT_TRUE(invariantBuzilishlari(*r.school, 5, true).empty());
+}
+
+TEST(DocumentDamage, AFileReadIntoAKeptSchoolIsReadWholeOrLeavesItEmpty) {
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("zenkora-kept-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    auto write = [&](const std::string& name, const std::string& doc) {
+        std::ofstream(dir / name, std::ios::binary) << doc;
+        return (dir / name).string();
+    };
+    auto lines = kichikQatorlar();
+    lines.at(lines.size() - 13) = "x";  // the substitution's day: the last record, read after everything else
+    const std::string whole = write("butun.kvt", jadvalMatni(boyMaktab(), {}));
+    const std::string damaged = write("buzuq.kvt", birlashtir(lines));
+
+    School s;
+    s.sozlamalar.muassasanomi = "Eski maktab";
+    s.darsvaqtlari[1] = "8:00";
+    s.uzgardi = 1;
+    const School before = s;
+    const auto error = jadvalFayliniOqish(damaged, s, {});
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->message, jadvalniOqish(birlashtir(lines), Edition::uz, {}).error->message);
+    EXPECT_TRUE(s.sameData(before)) << "no record of the refused document stays";
+    EXPECT_EQ(s.sinfbaza[1], sinftype{});
+    EXPECT_EQ(s.darsbaza[1], darstype{});
+    EXPECT_EQ(s.rejauzgardi, before.rejauzgardi);
+    EXPECT_EQ(s.uzgardi, 1);
+
+    ASSERT_FALSE(jadvalFayliniOqish(whole, s, {}));
+    EXPECT_TRUE(s.sameData(boyMaktab()));
+    EXPECT_TRUE(s.sameData(*jadvalFayliniOqish(whole, Edition::uz, {}).school));
+    EXPECT_TRUE(jadvalFayliniOqish((dir / "yuq.kvt").string(), s, {}));
+    EXPECT_TRUE(s.sameData(boyMaktab())) << "a file that cannot be read leaves the school as it was";
+    std::filesystem::remove_all(dir);
 }

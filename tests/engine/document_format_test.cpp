@@ -172,6 +172,18 @@ TEST(DocumentFormat, PlacedCountIsTheNumberOfRecordsFound) {
     EXPECT_EQ(jadvalMatni(s, nuqtali), faylMatni("kichik.kvt"));
 }
 
+TEST(DocumentFormat, PlacementsAreTheLessonsOwnClassCellsInGridOrder) {
+    School s = kichikMaktab();  // lesson 1 in class 1, placed on day 2, period 3, even half, locked, room 1
+    joylash(s, 1, 1, 1, 5, toq, 1, 0);
+    // A cell of another class naming lesson 1 is not one of its placements.
+    const int other = sinfQush(s, "5-B");
+    s.sinfbaza[other].jadval[1][1].toqsoni = 1;
+    s.sinfbaza[other].jadval[1][1].toqdars[1] = 1;
+    const std::string doc = jadvalMatni(s, nuqtali);
+    EXPECT_NE(doc.find("\r\n2\r\n1\r\n5\r\n1\r\n0\r\n1\r\n2\r\n3\r\n2\r\n1\r\n1\r\n1\r\n2\r\n3\r\n2\r\n05.11.2024\r\n"), std::string::npos)
+        << "two records, day by day, then the one substitution";
+}
+
 TEST(DocumentFormat, RecordOfAnotherWeekHalfIsReadButNotPlaced) {
     auto s = oqi(kichikBilan(88, "3"));
     ASSERT_TRUE(s);

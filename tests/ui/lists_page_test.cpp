@@ -12,6 +12,7 @@
 #include <QTreeWidget>
 
 #include "document_fixture.h"
+#include "ui/mainwindow/lists_filling.h"
 #include "ui/mainwindow/pick_lists.h"
 #include "ui/lists/class_editor.h"
 #include "ui/lists/class_name_picker.h"
@@ -123,6 +124,35 @@ private slots:
         BirXilJavoblar j(d.school.tx().shell.tugmaHa);
         p.SpeedButton12->click();
         QCOMPARE(d.school.fansoni, 28);
+    }
+
+    // Leaving a tab sorts its list by name and renumbers it; the rows the user had
+    // selected, and the current one, stay so.
+    void leavingATabSortsItsListKeepingTheSelectedRows() {
+        Dastur d;
+        d.school = kichikMaktab();
+        ruyxatlarniTuldirish(d.mainWindow);
+        d.boshlash();
+        ListsPage& p = *d.mainWindow.listsPage;
+        p.TabSet1->setCurrentIndex(ListsPage::ustozlar);
+        QTreeWidget* list = p.ustozlist;
+        QCOMPARE(ustun(list, 1), (QStringList{"Karimov A.B.", "aliyeva D.", "Vakant"}));
+        QTreeWidgetItem* vakant = list->topLevelItem(2);
+        QTreeWidgetItem* karimov = list->topLevelItem(0);
+        list->setCurrentItem(karimov, 0, QItemSelectionModel::Select);
+        list->setCurrentItem(vakant, 0, QItemSelectionModel::Select);
+        p.TabSet1->setCurrentIndex(ListsPage::sinflar);
+        QCOMPARE(ustun(list, 1), (QStringList{"aliyeva D.", "Karimov A.B.", "Vakant"}));
+        QCOMPARE(ustun(list, 0), (QStringList{"1", "2", "3"}));
+        QCOMPARE(list->currentItem(), vakant);
+        QList<QTreeWidgetItem*> selected = list->selectedItems();
+        std::sort(selected.begin(), selected.end(), [&](auto* a, auto* b) {
+            return list->indexOfTopLevelItem(a) < list->indexOfTopLevelItem(b);
+        });
+        QCOMPARE(selected, (QList<QTreeWidgetItem*>{karimov, vakant}));
+        // Every row is still there once, in the view as in the tree.
+        QCOMPARE(list->model()->rowCount(), 3);
+        QCOMPARE(list->model()->index(1, 1).data().toString(), QString("Karimov A.B."));
     }
 
     void deletingRowsRefillsTheListAndRefusesWhatIsUsed() {

@@ -7,6 +7,7 @@
 #include <QTableWidget>
 #include <QTreeWidget>
 #include <QtTest>
+#include <map>
 
 #include "document_fixture.h"
 #include "ui/editing/room_choice_window.h"
@@ -22,6 +23,7 @@
 #include "ui/load/room_picker.h"
 #include "ui/load/transfer_wizard.h"
 #include "ui/mainwindow/lists_filling.h"
+#include "ui/mainwindow/main_window.h"
 #include "ui/mainwindow/pick_lists.h"
 #include "ui/substitutions/substitution_editor.h"
 #include "ui/substitutions/substitutions_page.h"
@@ -132,6 +134,43 @@ private slots:
         QCOMPARE(tabs(grids.TabControl4), items(grids.ComboBox4));
         QCOMPARE(tabs(grids.TabControl5), items(grids.ComboBox5));
         QCOMPARE(tabs(grids.TabSet5), QStringList({" 101 ", " Sport zali "}));
+    }
+
+    // Each tab is as wide as its name (with the strip's prefix) in the strip's font, also
+    // after the font changes and after a refill that keeps some names and changes others.
+    void tabWidthsFollowTheirNamesAndTheFont() {
+        Tuldirilgan p;
+        TimetablePage& grids = *p.mainWindow.timetablePage;
+        p.mainWindow.TabbedNotebook1->setCurrentIndex(MainWindow::darsJadvali);
+        p.boshlash();
+        QVERIFY(QTest::qWaitForWindowExposed(&p.mainWindow));
+        auto widths = [](const QTabBar* t) {
+            QList<int> out;
+            for (int i = 0; i < t->count(); ++i) out << t->tabRect(i).width();
+            return out;
+        };
+        // The strips draw the class names after four blanks, the teachers' after one.
+        const std::map<const QTabBar*, QString> prefix = {
+            {grids.TabControl4, "    "}, {grids.TabControl5, " "}, {grids.TabSet5, ""}};
+        auto measured = [&](const QTabBar* t) {
+            QList<int> out;
+            for (int i = 0; i < t->count(); ++i)
+                out << QFontMetrics(t->font()).horizontalAdvance(prefix.at(t) + t->tabText(i)) + 14;
+            return out;
+        };
+        QTabBar* strips[] = {grids.TabControl4, grids.TabControl5, grids.TabSet5};
+        for (QTabBar* t : strips) QCOMPARE(widths(t), measured(t));
+        for (QTabBar* t : strips) {
+            QFont bigger = t->font();
+            bigger.setPointSize(bigger.pointSize() + 6);
+            t->setFont(bigger);
+        }
+        p.school.ustozbaza[2].familiya = "Aliyeva Dilnoza Rustamovna";
+        ruyxatlarniTuldirish(p.mainWindow);
+        p.tarqatish();
+        QCOMPARE(tabs(grids.TabControl5), QStringList({"Aliyeva Dilnoza Rustamovna", "Karimov A.B.", "Vakant"}));
+        QCOMPARE(grids.TabControl5->currentIndex(), 0);
+        for (QTabBar* t : strips) QCOMPARE(widths(t), measured(t));
     }
 
     void copyWizardFollowsTheClassListOrderWhileSelectorsStayAlphabetical() {

@@ -11,6 +11,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QElapsedTimer>
 #include <QtTest>
 
 #include "document_fixture.h"
@@ -19,6 +20,7 @@
 #include "engine/reports/report_request.h"
 #include "ui/grid/timetable_page.h"
 #include "ui/lists/lists_page.h"
+#include "ui/mainwindow/lists_filling.h"
 #include "ui/reports/print_wizard.h"
 #include "window_checks.h"
 
@@ -155,6 +157,46 @@ private slots:
         QVERIFY(html.indexOf("<TH COLSPAN=1 >5-A</TH>") < html.indexOf("<TH COLSPAN=1 >5-B</TH>"));
         QVERIFY(!html.contains(">10-A<"));
         QVERIFY(backTo(&c.mainWindow));
+    }
+
+    // The gauge moves once per timetable but is painted at once at most every 50 ms: a
+    // paint per teacher cost more than the timetables themselves.
+    void everyTeachersTimetablePaintsTheGaugeAtMostEveryFiftyMilliseconds() {
+        Chop c;
+        for (int i = 0; i < 60; ++i)
+            c.school.ustozbaza[static_cast<std::size_t>(c.school.yangiUstoz())].familiya = "Ustoz " + std::to_string(i);
+        ruyxatlarniTuldirish(c.mainWindow);
+        c.mainWindow.ustozlarnitarqatish();
+        c.mainWindow.TabbedNotebook1->setCurrentIndex(MainWindow::darsJadvali);
+        c.mainWindow.timetablePage->TabbedNotebook2->setCurrentIndex(TimetablePage::ustozlar);
+        c.ctrlP();
+        QVERIFY(waitsOver(&c.mainWindow, &c.usta));
+        QCOMPARE(c.usta.chopturi(), chop::ustozJadvali);
+        for (int step = 0; step < 8 && !c.button("Button4")->isVisible(); ++step) {
+            if (auto* layout = c.usta.findChild<QWidget*>("RadioGroup2"); layout->isVisible())
+                layout->findChildren<QRadioButton*>()[1]->click();  // one table each
+            QTest::mouseClick(c.button("Button2"), Qt::LeftButton);
+        }
+        QVERIFY(c.button("Button4")->isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(&c.usta));
+        struct Paints : QObject {
+            int n = 0;
+            bool eventFilter(QObject*, QEvent* e) override {
+                n += e->type() == QEvent::Paint;
+                return false;
+            }
+        } paints;
+        auto* gauge = c.usta.findChild<QProgressBar*>("Gauge1");
+        gauge->installEventFilter(&paints);
+        QElapsedTimer took;
+        took.start();
+        QTest::mouseClick(c.button("Button4"), Qt::LeftButton);
+        const qint64 ms = took.elapsed();
+        gauge->removeEventFilter(&paints);
+        QVERIFY(!c.usta.isVisible());
+        QVERIFY(c.file("ustoz dars jadvali.html").contains("Ustoz 59"));
+        // A few more for the wizard's own steps around the report (its output, the close).
+        QVERIFY2(paints.n <= ms / 50 + 10, qPrintable(QString("%1 paints in %2 ms").arg(paints.n).arg(ms)));
     }
 
     void theOverviewLauncherAlsoOpensOverTheMainWindow() {

@@ -70,6 +70,15 @@ private:
     };
     bool refreshMasks(const BuilderView& v, int k, int d, int r0, int r1);
     void refreshClass(const ConstructionInput& in, const BuilderView& v, int c, int d, int p);
+    // The same, its bit counts the processor's own instruction where it has one.
+    void refreshClassPopcnt(const ConstructionInput& in, const BuilderView& v, int c, int d, int p);
+    void refreshClassAny(const ConstructionInput& in, const BuilderView& v, int c, int d, int p);
+    // A teacher's count of both-week listings moved by `delta`; a class whose candidates
+    // take that teacher's bonus is scored again when the count crosses the bonus limit.
+    void countFull(const LessonFacts& f, int32_t u, int delta);
+    int32_t withBonus(const LessonFacts& f, int k) const;
+    // The class's cheapest candidate cost with the bonuses, and its entries at that cost.
+    void classBest(const LessonFacts& f, int c);
 
     std::vector<Masks> masks_;        // (entry, day) -> periods where each half kind fits
     std::vector<uint8_t> dirty_;      // per class: candidates to recompute
@@ -82,6 +91,20 @@ private:
     std::vector<uint8_t> bonusable_;  // per entry: a shift-1 entry with a teacher who has a bonus
     std::vector<int32_t> tie_;
     std::vector<nomzodtype> seen_;    // candidates of a pass, for the observer only
+    // Each class's cheapest candidates are kept between passes: a pass then compares one
+    // figure per class instead of every candidate of the school.
+    std::vector<uint8_t> bestDirty_;  // per class: its cheapest candidates to find again
+    std::vector<int32_t> bestCost_;   // per class
+    std::vector<int32_t> bestCount_;  // per class: entries at that cost
+    std::vector<int32_t> bestTie_;    // per class, at the class's offset in the class entry table
+    int64_t candidates_ = 0;          // over all classes, at the current slot
+    bool popcnt_ = false;             // the processor counts bits itself
+    std::vector<uint8_t> prevTeacher_;  // per teacher: what the costs read of period p - 1
+    // Constructions start from the accepted timetable, the same until one is accepted: the
+    // masks of the start are kept with the grids and remainders they were found for.
+    TrialGrids startGrids_;
+    std::vector<int32_t> startRemainders_;
+    std::vector<Masks> startMasks_;
 };
 
 }  // namespace zenkora

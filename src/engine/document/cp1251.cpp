@@ -51,7 +51,17 @@ void appendUtf8(std::string& out, char32_t c) {
 
 }  // namespace
 
+namespace {
+bool ascii(std::string_view t) {
+    for (char c : t)
+        if (static_cast<unsigned char>(c) >= 0x80) return false;
+    return true;
+}
+}  // namespace
+
 std::string utf8ToCp1251(std::string_view utf8) {
+    // Most texts of a school are plain ASCII, the same bytes in both encodings.
+    if (ascii(utf8)) return std::string(utf8);
     std::string out;
     out.reserve(utf8.size());
     for (std::size_t i = 0; i < utf8.size();) {
@@ -63,6 +73,7 @@ std::string utf8ToCp1251(std::string_view utf8) {
 }
 
 std::string cp1251ToUtf8(std::string_view bytes) {
+    if (ascii(bytes)) return std::string(bytes);
     std::string out;
     out.reserve(bytes.size() * 2);
     for (char ch : bytes) appendUtf8(out, decodeByte(static_cast<unsigned char>(ch)));

@@ -61,8 +61,9 @@ private:
             ++line_;
             refuse(tx_.faylTugadi);
         }
-        std::size_t end = data_.find('\n', pos_);
-        if (end == std::string_view::npos) end = data_.size();
+        // Most lines are a few digits: a plain scan beats a library search call.
+        std::size_t end = pos_;
+        while (end < data_.size() && data_[end] != '\n') ++end;
         std::string_view l = data_.substr(pos_, end - pos_);
         pos_ = end + 1;
         ++line_;
@@ -339,8 +340,10 @@ private:
 
 }  // namespace
 
-std::optional<DocumentError> jadvalniOqish(std::string_view bytes, School& s, const SanaFormati& format) {
-    s.tozalash();
+namespace {
+
+// Reads into a school that is empty already.
+std::optional<DocumentError> readInto(std::string_view bytes, School& s, const SanaFormati& format) {
     try {
         Reader(bytes, s, format).read();
     } catch (const Refusal& r) {
@@ -350,14 +353,24 @@ std::optional<DocumentError> jadvalniOqish(std::string_view bytes, School& s, co
     return std::nullopt;
 }
 
+}  // namespace
+
+std::optional<DocumentError> jadvalniOqish(std::string_view bytes, School& s, const SanaFormati& format) {
+    s.tozalash();
+    return readInto(bytes, s, format);
+}
+
 ReadResult jadvalniOqish(std::string_view bytes, Edition edition, const SanaFormati& format) {
+    // A new school is empty: emptying it again would only read its megabytes once more.
     auto school = std::make_unique<School>(edition);
-    if (auto error = jadvalniOqish(bytes, *school, format)) return {nullptr, std::move(error)};
+    if (auto error = readInto(bytes, *school, format)) return {nullptr, std::move(error)};
     return {std::move(school), std::nullopt};
 }
 
-ReadResult jadvalFayliniOqish(const std::string& path, Edition edition, const SanaFormati& format) {
-    std::string bytes;
+namespace {
+
+// The file's bytes, or the error that says why they cannot be had.
+std::optional<DocumentError> fileBytes(const std::string& path, Edition edition, std::string& bytes) {
     int err = 0;
     const int fd = ::open(path.c_str(), O_RDONLY);
     struct stat st {};
@@ -367,8 +380,9 @@ ReadResult jadvalFayliniOqish(const std::string& path, Edition edition, const Sa
         // Refused before a byte is read: no school comes near this size.
         ::close(fd);
         const DocumentTexts& t = texts(edition).document;
-        return {nullptr, DocumentError{0, xabarTuzish(t.ochibBulmadi, path, t.judaKatta)}};
+        return DocumentError{0, xabarTuzish(t.ochibBulmadi, path, t.judaKatta)};
     } else {
+        if (S_ISREG(st.st_mode) && st.st_size > 0) bytes.reserve(static_cast<std::size_t>(st.st_size));
         char buf[1 << 16];
         for (;;) {
             const ssize_t n = ::read(fd, buf, sizeof buf);
@@ -379,9 +393,33 @@ ReadResult jadvalFayliniOqish(const std::string& path, Edition edition, const Sa
         }
         ::close(fd);
     }
-    if (err)
-        return {nullptr, DocumentError{0, xabarTuzish(texts(edition).document.ochibBulmadi, path, tizimSababi(err, false, edition))}};
+    if (err) return DocumentError{0, xabarTuzish(texts(edition).document.ochibBulmadi, path, tizimSababi(err, false, edition))};
+    return std::nullopt;
+}
+
+}  // namespace
+
+ReadResult jadvalFayliniOqish(const std::string& path, Edition edition, const SanaFormati& format) {
+    std::string bytes;
+    if (auto error = fileBytes(path, edition, bytes)) return {nullptr, std::move(error)};
     return jadvalniOqish(bytes, edition, format);
+}
+
+std::optional<DocumentError> jadvalFayliniOqish(const std::string& path, School& s, const SanaFormati& format) {
+    std::string bytes;
+    if (auto error = fileBytes(path, s.tx().edition, bytes)) return error;
+    const Sozlamalar sozlamalar = s.sozlamalar;
+    const auto darsvaqtlari = s.darsvaqtlari;
+    const uint8_t rejauzgardi = s.rejauzgardi, sinfuzgardi = s.sinfuzgardi;
+    auto error = jadvalniOqish(bytes, s, format);
+    if (error) {
+        s.tozalash();
+        s.sozlamalar = sozlamalar;
+        s.darsvaqtlari = darsvaqtlari;
+        s.rejauzgardi = rejauzgardi;
+        s.sinfuzgardi = sinfuzgardi;
+    }
+    return error;
 }
 
 }  // namespace zenkora

@@ -43,4 +43,10 @@ std::optional<DocumentError> jadvalniOqish(std::string_view bytes, School& s, co
 // Reads the document file at `path`; a file larger than engKattaHujjat is refused unread.
 ReadResult jadvalFayliniOqish(const std::string& path, Edition edition, const SanaFormati& format);
 
+// The same into a school the caller keeps, which is emptied first: a new school is
+// megabytes the system has to hand over page by page, where an emptied one is already
+// there. Refused, the school is left empty, with the settings, period times and document
+// flags it had before.
+std::optional<DocumentError> jadvalFayliniOqish(const std::string& path, School& s, const SanaFormati& format);
+
 }  // namespace zenkora

@@ -44,11 +44,13 @@ public:
 private:
     void end() { out_ += "\r\n"; }
 
+    // Written with its line end in one piece: a document is mostly short numbers.
     void number(long v) {
         char buf[24];
-        auto r = std::to_chars(buf, buf + sizeof buf, v);
-        out_.append(buf, r.ptr);
-        end();
+        char* e = std::to_chars(buf, buf + sizeof buf - 2, v).ptr;
+        *e++ = '\r';
+        *e++ = '\n';
+        out_.append(buf, e);
     }
 
     void flag(uint8_t v) {
@@ -61,7 +63,10 @@ private:
     // writing what was read gives the same bytes.
     void text(const std::string& t, std::size_t capacity = std::string::npos) {
         const std::size_t from = out_.size();
-        out_ += utf8ToCp1251(t);
+        if (std::all_of(t.begin(), t.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+            out_ += t;  // the same bytes in both encodings
+        else
+            out_ += utf8ToCp1251(t);
         if (out_.size() - from > capacity) out_.resize(from + capacity);
         for (std::size_t i = from; i < out_.size(); ++i)
             if (static_cast<unsigned char>(out_[i]) < 0x20) out_[i] = ' ';
@@ -193,16 +198,9 @@ private:
     // records always match it.
     void placements(int dars, int sinf, int g) {
         found_.clear();
-        if (sinf >= 1 && sinf <= maxSinf) {
-            const SinfJadval& grid = s_.sinfbaza[sinf].jadval;
-            for (int d = 1; d <= ishKunlari; ++d)
-                for (int p = 1; p <= soatlar; ++p)
-                    for (Xafta h : {toq, juft}) {
-                        const sinfsoattype& cell = grid[d][p];
-                        if (cell.soni(h) >= g && cell.dars(h)[g] == dars)
-                            found_.push_back({d, p, h, cell.qulf(h)[g], cell.xona(h)[g]});
-                    }
-        }
+        if (sinf >= 1 && sinf <= maxSinf)
+            for (std::size_t k = first_[slot(dars, g)]; k < first_[slot(dars, g) + 1]; ++k)
+                if (placedIn_[k] == sinf) found_.push_back(placed_[k]);
         number(static_cast<long>(found_.size()));
         for (const Placement& x : found_) {
             number(x.day);
@@ -213,9 +211,45 @@ private:
         }
     }
 
+    static std::size_t slot(int dars, int g) { return static_cast<std::size_t>(dars) * (maxGuruh + 1) + static_cast<std::size_t>(g); }
+
+    // Every class grid is scanned once, day by day, period by period, odd half first, and
+    // its cells are sorted by lesson and group keeping that order: each group then finds
+    // its placements in its own run instead of scanning its class's grid again.
+    void indexPlacements() {
+        const std::size_t slots = slot(maxDars + 1, 0);
+        std::vector<std::size_t> count(slots + 1, 0);
+        auto each = [&](auto&& visit) {
+            for (int c = 1; c <= maxSinf; ++c) {
+                const SinfJadval& grid = s_.sinfbaza[c].jadval;
+                for (int d = 1; d <= ishKunlari; ++d)
+                    for (int p = 1; p <= soatlar; ++p)
+                        for (Xafta h : {toq, juft}) {
+                            const sinfsoattype& cell = grid[d][p];
+                            const int groups = std::min(cell.soni(h), maxGuruh);
+                            for (int g = 1; g <= groups; ++g) {
+                                const int dars = cell.dars(h)[g];
+                                if (dars >= 1 && dars <= maxDars)
+                                    visit(slot(dars, g), c, Placement{d, p, h, cell.qulf(h)[g], cell.xona(h)[g]});
+                            }
+                        }
+            }
+        };
+        each([&](std::size_t k, int, const Placement&) { ++count[k + 1]; });
+        for (std::size_t k = 1; k <= slots; ++k) count[k] += count[k - 1];
+        first_ = count;
+        placed_.resize(count[slots]);
+        placedIn_.resize(count[slots]);
+        each([&](std::size_t k, int c, const Placement& x) {
+            placed_[count[k]] = x;
+            placedIn_[count[k]++] = c;
+        });
+    }
+
     void lessons() {
         const int n = clampCount(s_.darssoni, maxDars);
         number(n);
+        indexPlacements();
         for (int i = 1; i <= n; ++i) {
             const darstype& d = s_.darsbaza[i];
             number(d.sinf);
@@ -258,6 +292,9 @@ private:
     const School& s_;
     std::string out_;
     std::vector<Placement> found_;
+    std::vector<std::size_t> first_;  // by lesson and group: where its run in placed_ starts
+    std::vector<Placement> placed_;
+    std::vector<int> placedIn_;       // the class whose grid holds each of placed_
 };
 
 std::optional<DocumentError> failure(const std::string& path, const std::string& reason, Edition edition) {

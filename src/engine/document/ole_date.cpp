@@ -81,6 +81,23 @@ const std::vector<Piece>& fallback() {
     return pieces;
 }
 
+// A document writes and reads thousands of dates in one format: the last format's pieces
+// are kept, per thread, rather than taken apart again for every date.
+const std::vector<Piece>& compiled(std::string_view f) {
+    struct Last {
+        std::string format;
+        std::optional<std::vector<Piece>> pieces;
+        bool valid = false;
+    };
+    thread_local Last last;
+    if (!last.valid || last.format != f) {
+        last.pieces = compile(f);
+        last.format.assign(f);
+        last.valid = true;
+    }
+    return last.pieces ? *last.pieces : fallback();
+}
+
 void appendNumber(std::string& out, int value, int width) {
     char buf[8];
     int n = 0;
@@ -146,8 +163,7 @@ SanaQismlari sanaQismlari(double kun) {
 }
 
 std::string sanaMatni(double kun, const SanaFormati& format) {
-    const auto compiled = compile(format.pattern);
-    const std::vector<Piece>& pieces = compiled ? *compiled : fallback();
+    const std::vector<Piece>& pieces = compiled(format.pattern);
     const SanaQismlari q = sanaQismlari(kun);
     std::string out;
     for (const Piece& p : pieces) {
@@ -162,8 +178,7 @@ std::string sanaMatni(double kun, const SanaFormati& format) {
 }
 
 std::optional<double> sananiOqish(std::string_view matn, const SanaFormati& format) {
-    const auto compiled = compile(format.pattern);
-    return parse(matn, compiled ? *compiled : fallback());
+    return parse(matn, compiled(format.pattern));
 }
 
 }  // namespace zenkora

@@ -12,6 +12,9 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "engine/builder/evaluation.h"
 #include "ui/builder/search_session.h"
@@ -226,6 +229,11 @@ void SearchWindow::FormClose() {
     // A trial that was not accepted is dropped; a construction still running finishes on
     // its own copy of the school and is thrown away.
     session_.reset();
+#ifdef __GLIBC__
+    // The session held a copy of the school and the builder's tables, tens of megabytes;
+    // freed, they would stay with the process until it ends. Hand them back now.
+    malloc_trim(0);
+#endif
     sinovBor_ = false;
     platform_.sounds.play(Sound::ciqish);
     emit closed();

@@ -205,12 +205,24 @@ void DocumentCommands::FormShow() {
 }
 
 bool DocumentCommands::jadvalniochish() {
-    ReadResult read = jadvalFayliniOqish(school_.jadvalfayli, school_.tx().edition, mintaqaSanaFormati());
-    if (!read.school) {
-        xatoniKursat(read.error ? read.error->message : std::string());
-        return false;
+    // A school that holds nothing has nothing to keep if the document is refused: the
+    // document is read into it, where a new school would cost the window tens of
+    // milliseconds of fresh memory.
+    const School& s = school_;
+    if (s.sinfsoni == 0 && s.fansoni == 0 && s.xonasoni == 0 && s.ustozsoni == 0 && s.darssoni == 0 &&
+        s.zamensoni == 0) {
+        if (auto error = jadvalFayliniOqish(school_.jadvalfayli, school_, mintaqaSanaFormati())) {
+            xatoniKursat(error->message);
+            return false;
+        }
+    } else {
+        ReadResult read = jadvalFayliniOqish(school_.jadvalfayli, school_.tx().edition, mintaqaSanaFormati());
+        if (!read.school) {
+            xatoniKursat(read.error ? read.error->message : std::string());
+            return false;
+        }
+        hujjatniOlish(school_, std::move(*read.school));
     }
-    hujjatniOlish(school_, std::move(*read.school));
     oynalarniYangilash();
     return true;
 }

@@ -1,5 +1,6 @@
 #include "ui/grid/chooser_colours.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <algorithm>
 
@@ -12,8 +13,15 @@ const QColor tanlangan(255, 255, 0);
 ChooserTabBar::ChooserTabBar(QString prefix, QWidget* parent) : QTabBar(parent), prefix_(std::move(prefix)) {}
 
 QSize ChooserTabBar::tabSizeHint(int index) const {
-    const QFontMetrics fm(font());
-    return {fm.horizontalAdvance(prefix_ + tabText(index)) + 14, fm.height() + 8};
+    const QString text = tabText(index);
+    auto width = widths_.constFind(text);
+    if (width == widths_.cend()) width = widths_.insert(text, fontMetrics().horizontalAdvance(prefix_ + text) + 14);
+    return {*width, fontMetrics().height() + 8};
+}
+
+void ChooserTabBar::changeEvent(QEvent* e) {
+    if (e->type() == QEvent::FontChange) widths_.clear();
+    QTabBar::changeEvent(e);
 }
 
 QSize ChooserTabBar::sizeHint() const {
@@ -35,6 +43,7 @@ void ChooserTabBar::tabInserted(int index) {
 
 void ChooserTabBar::tabRemoved(int index) {
     QTabBar::tabRemoved(index);
+    if (count() == 0) widths_.clear();  // a refill empties the strip first: keep only names shown
     updateGeometry();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The choosers of the timetable pages colour their entries by whether every lesson of
 // the class or teacher is placed: the tab strip below the grid and the combo box's list.
+#include <QHash>
 #include <QStyledItemDelegate>
 #include <QTabBar>
 #include <functional>
@@ -27,10 +28,15 @@ protected:
     // empty strip's height.
     void tabInserted(int index) override;
     void tabRemoved(int index) override;
+    void changeEvent(QEvent* e) override;
 
 private:
     QString prefix_;
     EntryColour colour_;
+    // A refill inserts the tabs one at a time and every insertion lays out every tab
+    // again: measured each time, a strip of 255 names took the square of that in text
+    // measurements. The widths are kept per text until the font changes.
+    mutable QHash<QString, int> widths_;
 };
 
 // The combo box's dropped-down list: each item on its entry colour, the name in black.

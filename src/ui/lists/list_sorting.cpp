@@ -30,15 +30,18 @@ Turi ustunTuri(int tab, int ustun) {
 void matnBilanSaralash(QTreeWidget* list, int ustun, bool usuvchi) {
     QTreeWidgetItem* joriy = list->currentItem();
     const QList<QTreeWidgetItem*> tanlangan = list->selectedItems();
+    // All rows out and back in at once: moved one at a time, every move made the view
+    // lay out and measure all its rows again (seconds for the 255 teachers).
     std::vector<std::pair<std::string, QTreeWidgetItem*>> qatorlar;
-    while (list->topLevelItemCount() > 0) {
-        QTreeWidgetItem* it = list->takeTopLevelItem(0);
+    for (QTreeWidgetItem* it : list->invisibleRootItem()->takeChildren())
         qatorlar.emplace_back(it->text(ustun).toStdString(), it);
-    }
     std::stable_sort(qatorlar.begin(), qatorlar.end(), [usuvchi](const auto& a, const auto& b) {
         return usuvchi ? matnlarniSolishtir(a.first, b.first) < 0 : matnlarniSolishtir(b.first, a.first) < 0;
     });
-    for (auto& q : qatorlar) list->addTopLevelItem(q.second);
+    QList<QTreeWidgetItem*> tartibda;
+    tartibda.reserve(static_cast<qsizetype>(qatorlar.size()));
+    for (auto& q : qatorlar) tartibda << q.second;
+    list->addTopLevelItems(tartibda);
     if (joriy) list->setCurrentItem(joriy, 0, QItemSelectionModel::NoUpdate);
     for (QTreeWidgetItem* it : tanlangan) it->setSelected(true);
 }

@@ -107,8 +107,10 @@ void MainWindow::ruyxatniQaytaTuldir(int tab) {
     QTreeWidget* list = listsPage->list(tab);
     if (!list || tab == ListsPage::uquvchilar) return;
     list->clear();
+    QList<QTreeWidgetItem*> qatorlar;
     for (int k = 1; k <= soni(school_, tab); ++k)
-        list->addTopLevelItem(new QTreeWidgetItem(QStringList{QString::number(k)} + matnlar(qatori(school_, tab, k))));
+        qatorlar << new QTreeWidgetItem(QStringList{QString::number(k)} + matnlar(qatori(school_, tab, k)));
+    list->addTopLevelItems(qatorlar);
 }
 
 namespace {

@@ -26,7 +26,9 @@ bool hechIshlamaydi(const kuntype& k, Xafta h) {
 
 QString raqam(int n) { return QString::number(n); }
 
-void qatorQush(QTreeWidget* list, const QStringList& texts) { list->addTopLevelItem(new QTreeWidgetItem(texts)); }
+// The rows are gathered and handed to each list at once: added one at a time to a shown
+// list, each row made the view lay out all the rows before it again.
+void qatorQush(QList<QTreeWidgetItem*>& rows, const QStringList& texts) { rows << new QTreeWidgetItem(texts); }
 
 // The name of record i of a table, empty for "none" or an index the table does not hold.
 template <class Record>
@@ -64,17 +66,18 @@ void ruyxatlarniTuldirish(MainWindow& mainWindow) {
     ListsPage& page = *mainWindow.listsPage;
     for (QTreeWidget* list : {page.sinflist, page.ustozlist, page.fanlist, page.xonalist}) list->clear();
 
+    QList<QTreeWidgetItem*> sinflar, ustozlar, fanlar, xonalar;
     auto* classNamePicker = mainWindow.windows() ? qobject_cast<ClassNamePicker*>(mainWindow.windows()->classNamePicker) : nullptr;
     for (int k = 1; k <= s.sinfsoni; ++k) {
         const sinftype& c = s.sinfbaza[static_cast<std::size_t>(k)];
-        qatorQush(page.sinflist, {raqam(k), q(c.nomi), raqam(c.navbat), raqam(c.uquvchisoni), raqam(c.kunlikmin),
+        qatorQush(sinflar, {raqam(k), q(c.nomi), raqam(c.navbat), raqam(c.uquvchisoni), raqam(c.kunlikmin),
                                   raqam(c.kunlikmax), raqam(k)});
         if (classNamePicker) sinfniBelgilash(classNamePicker->StringGrid1, tx, c.nomi);
     }
     const std::string vergul = ",";
     for (int k = 1; k <= s.ustozsoni; ++k) {
         const ustoztype& u = s.ustozbaza[static_cast<std::size_t>(k)];
-        qatorQush(page.ustozlist,
+        qatorQush(ustozlar,
                   {raqam(k), q(u.familiya), q(u.lavozimi), nomi(s.fanbaza, u.asosiyfan, s.fansoni),
                    nomi(s.xonabaza, u.asosiyxona, s.xonasoni), q(ustozKunlari(u, tx, vergul, toqdaKelmaydi)),
                    q(ustozKunlari(u, tx, vergul, juftdaKelmaydi)), q(ustozKunlari(u, tx, vergul, uslubiyKun)),
@@ -82,12 +85,16 @@ void ruyxatlarniTuldirish(MainWindow& mainWindow) {
     }
     for (int k = 1; k <= s.fansoni; ++k) {
         const fantype& f = s.fanbaza[static_cast<std::size_t>(k)];
-        qatorQush(page.fanlist, {raqam(k), q(f.nomi), raqam(f.murakkablik), q(f.soxasi)});
+        qatorQush(fanlar, {raqam(k), q(f.nomi), raqam(f.murakkablik), q(f.soxasi)});
     }
     for (int k = 1; k <= s.xonasoni; ++k) {
         const xonatype& x = s.xonabaza[static_cast<std::size_t>(k)];
-        qatorQush(page.xonalist, {raqam(k), q(x.nomi), raqam(x.joysoni), x.bino == 0 ? QString() : raqam(x.bino)});
+        qatorQush(xonalar, {raqam(k), q(x.nomi), raqam(x.joysoni), x.bino == 0 ? QString() : raqam(x.bino)});
     }
+    page.sinflist->addTopLevelItems(sinflar);
+    page.ustozlist->addTopLevelItems(ustozlar);
+    page.fanlist->addTopLevelItems(fanlar);
+    page.xonalist->addTopLevelItems(xonalar);
 }
 
 void ruyxatlarniBushatish(MainWindow& mainWindow) {

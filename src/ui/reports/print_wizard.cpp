@@ -5,6 +5,7 @@
 #include <QColorDialog>
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -381,9 +382,15 @@ void PrintWizard::Button4Click() {
     r.oqQora = oqQora_->isChecked();
     r.bichim = RadioButton2->isChecked() ? Bichim::word : RadioButton3->isChecked() ? Bichim::excel : Bichim::html;
     r.jadval = {tanlanganlar_, holat_.kurinish, CheckBox2->isChecked(), CheckBox3->isChecked(), CheckBox4->isChecked()};
-    const Gauge gauge = [this](int v) {
+    // The gauge moves once per timetable: painting it each time at once costs more than
+    // the timetables themselves, so it is painted at once at most every 50 ms and
+    // otherwise left to the next turn of the event loop.
+    QElapsedTimer chizilgan;
+    const Gauge gauge = [this, &chizilgan](int v) {
         Gauge1->setValue(v);
+        if (chizilgan.isValid() && chizilgan.elapsed() < 50) return;
         Gauge1->repaint();
+        chizilgan.start();
     };
     const ReportsTexts& t = school_.tx().reports;
     QApplication::setOverrideCursor(Qt::WaitCursor);

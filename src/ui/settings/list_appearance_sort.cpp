@@ -25,14 +25,17 @@ void saralash(QTreeWidget* list, int data,
     list->setSortingEnabled(false);
     list->header()->setSectionsClickable(bosiladi);
     QTreeWidgetItem* joriy = list->currentItem();
-    std::vector<QTreeWidgetItem*> qatorlar;
-    while (list->topLevelItemCount() > 0) qatorlar.push_back(list->takeTopLevelItem(0));
+    // All rows out and back in at once, so the view lays them out once rather than per row.
+    const QList<QTreeWidgetItem*> qatorlar = list->invisibleRootItem()->takeChildren();
     std::vector<std::pair<std::string, QTreeWidgetItem*>> kalitlar;
-    kalitlar.reserve(qatorlar.size());
+    kalitlar.reserve(static_cast<std::size_t>(qatorlar.size()));
     for (QTreeWidgetItem* it : qatorlar) kalitlar.emplace_back(it->text(ustun).toStdString(), it);
     std::stable_sort(kalitlar.begin(), kalitlar.end(),
                      [&](const auto& a, const auto& b) { return solishtir(a.first, b.first) < 0; });
-    for (auto& [kalit, it] : kalitlar) list->addTopLevelItem(it);
+    QList<QTreeWidgetItem*> tartibda;
+    tartibda.reserve(qatorlar.size());
+    for (auto& [kalit, it] : kalitlar) tartibda << it;
+    list->addTopLevelItems(tartibda);
     if (joriy) list->setCurrentItem(joriy);
 }
 
