@@ -381,7 +381,9 @@ ReadResult jadvalFayliniOqish(const std::string& path, Edition edition, const Sa
     }
     if (err)
         return {nullptr, DocumentError{0, xabarTuzish(texts(edition).document.ochibBulmadi, path, tizimSababi(err, false, edition))}};
-    return jadvalniOqish(bytes, edition, format);
+    ReadResult read = jadvalniOqish(bytes, edition, format);
+    read.izi = hujjatIzi(bytes, static_cast<long long>(st.st_mtim.tv_sec) * 1000000000ll + st.st_mtim.tv_nsec);
+    return read;
 }
 
 }  // namespace zenkora

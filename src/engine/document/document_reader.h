@@ -18,6 +18,7 @@
 #include <string_view>
 
 #include "engine/document/document_format.h"
+#include "engine/document/document_stamp.h"
 #include "engine/document/ole_date.h"
 #include "engine/school/school.h"
 
@@ -26,6 +27,7 @@ namespace zenkora {
 struct ReadResult {
     std::unique_ptr<School> school;      // set when the whole document was read
     std::optional<DocumentError> error;  // set when it was refused
+    HujjatIzi izi{};                     // of the file read, by jadvalFayliniOqish
 };
 
 // The largest file taken for a document. A full school is a few megabytes; anything far
