@@ -211,6 +211,7 @@ bool DocumentCommands::jadvalniochish() {
         return false;
     }
     hujjatniOlish(school_, std::move(*read.school));
+    izi_ = read.izi;
     oynalarniYangilash();
     return true;
 }
@@ -247,11 +248,26 @@ void DocumentCommands::oynalarniYangilash() {
 }
 
 bool DocumentCommands::jadvalnisaqlash() {
-    const auto error = jadvalniYozish(school_, school_.jadvalfayli, mintaqaSanaFormati());
-    if (error) {
-        xatoniKursat(error->message);
+    SaqlashNatijasi saved = jadvalniSaqlash(school_, school_.jadvalfayli, mintaqaSanaFormati(), izi_);
+    if (saved.boshqaYozgan) {
+        const ShellTexts& t = mainWindow_.tx().shell;
+        mainWindow_.platform().sounds.beep();
+        const int answer = mainWindow_.mymessagedlg(xabarTuzish(t.boshqaSaqlagan, school_.jadvalfayli),
+                                                    DialogKind::warning, mbYes | mbOK | mbCancel,
+                                                    {t.tugmaAlmashtirish, t.tugmaBoshqaNom, t.tugmaBekor});
+        // Enter takes the answer that loses nothing: another name.
+        if (answer == mrOk) {
+            saqlashNomi = q(school_.jadvalfayli);
+            return saqlashDialogi();
+        }
+        if (answer != mrYes) return false;
+        saved = jadvalniSaqlash(school_, school_.jadvalfayli, mintaqaSanaFormati(), HujjatIzi{});
+    }
+    if (saved.xato) {
+        xatoniKursat(saved.xato->message);
         return false;
     }
+    izi_ = saved.izi;
     school_.uzgardi = 0;
     return true;
 }
@@ -280,12 +296,14 @@ bool DocumentCommands::SaveDialog1CanClose(const QString& name) {
                                                {t.tugmaHaAlmashtirish, t.tugmaYuq});
         if (answer != mrOk) return false;
     }
-    // The document becomes this file only once it is really written there.
-    const auto error = jadvalniYozish(school_, s(path), mintaqaSanaFormati());
-    if (error) {
-        xatoniKursat(error->message);
+    // The document becomes this file only once it is really written there. The user has
+    // just chosen it, and was asked above if it was there.
+    const SaqlashNatijasi saved = jadvalniSaqlash(school_, s(path), mintaqaSanaFormati(), HujjatIzi{});
+    if (saved.xato) {
+        xatoniKursat(saved.xato->message);
         return false;
     }
+    izi_ = saved.izi;
     saqlashNomi = name;
     school_.jadvalfayli = s(path);
     school_.jadvalnomi = s(QFileInfo(name).fileName());
@@ -348,6 +366,7 @@ void DocumentCommands::bushatish() {
     // Every record of every table goes, not only the counts: nothing of the old school
     // can come back when a record is added again.
     school_.tozalash();
+    izi_ = {};
     ruyxatlarniBushatish(mainWindow_);
     barchaRuyxatlarniTarqatish();
     sinfNomlariniBushatish(mainWindow_);
