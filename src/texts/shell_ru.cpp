@@ -125,6 +125,14 @@ ShellTexts shellTextsRu() {
     t.uziMavjud = " o'zi mavjud!";
     t.almashtirilsinmi = "\r Almashtirilsinmi?";
     t.tugmaHaAlmashtirish = "     &Да    ";
+    t.boshqaSaqlagan =
+        "Документ \"%1\"\n"
+        "изменила и сохранила другая программа (например, вторая копия этой программы)\n"
+        "после того, как вы его открыли или в последний раз сохранили.\n"
+        "Если заменить его, эти изменения пропадут.\n"
+        "Вашу работу можно сохранить под другим именем.";
+    t.tugmaAlmashtirish = "&Заменить";
+    t.tugmaBoshqaNom = "Другое &имя";
     t.faylMavjudEmas = "Файл не найден!";
     t.ogohBuling = "Ogoh bo'ling!";
     t.saqlanmadiQatorlari = {"Сохранить текущее расписание", "перед выходом из программы?", ""};

@@ -64,6 +64,8 @@ struct ShellTexts {
     std::string saqlabQuyasizmi;                     // New with unsaved changes
     std::string uziMavjud, almashtirilsinmi;         // after the path of a file to replace
     std::string tugmaHaAlmashtirish;                 // "Ha" of the replace question
+    std::string boshqaSaqlagan;                      // Save: %1 the document another program saved since
+    std::string tugmaAlmashtirish, tugmaBoshqaNom;   // its answers besides tugmaBekor
     std::string faylMavjudEmas;                      // Open on a missing file
     std::string ogohBuling;                          // title of the unsaved-changes window
     std::array<std::string, 3> saqlanmadiQatorlari;  // its three text lines

@@ -134,6 +134,14 @@ ShellTexts shellTextsUz() {
     t.uziMavjud = " o'zi mavjud!";
     t.almashtirilsinmi = "\r Almashtirilsinmi?";
     t.tugmaHaAlmashtirish = "     &Ha     ";
+    t.boshqaSaqlagan =
+        "\"%1\"\n"
+        "hujjatini siz ochganingizdan yoki oxirgi marta saqlaganingizdan keyin\n"
+        "boshqa dastur (masalan, dasturning ikkinchi nusxasi) o'zgartirib saqlagan.\n"
+        "Almashtirsangiz, o'sha o'zgarishlar yo'qoladi.\n"
+        "Ishingizni boshqa nom bilan saqlashingiz ham mumkin.";
+    t.tugmaAlmashtirish = "&Almashtirish";
+    t.tugmaBoshqaNom = "Boshqa &nom";
     t.faylMavjudEmas = " Nomi ko'rsatilgan fayl mavjud emas!\n\r Iltimos fayl nomini o'zgartiring.";
     t.ogohBuling = "Ogoh bo'ling!";
     t.saqlanmadiQatorlari = {"Dars jadvalidagi o'zgartirishlar ", "saqlanmadi.", "Dars jadvali saqlab qo'yilsinmi?"};

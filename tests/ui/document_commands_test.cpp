@@ -368,6 +368,96 @@ private slots:
         QCOMPARE(p.school.vakantindeks, 0);
     }
 
+    // Two instances on one document: A saves, then B, which read it before, saves too.
+    void savingOverAnotherInstancesSaveAsksFirst_data() {
+        QTest::addColumn<int>("edition");
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("replace") << int(Edition::uz) << "replace";
+        QTest::newRow("another name") << int(Edition::uz) << "another name";
+        QTest::newRow("cancel") << int(Edition::uz) << "cancel";
+        QTest::newRow("ru replace") << int(Edition::ru) << "replace";
+        QTest::newRow("ru cancel") << int(Edition::ru) << "cancel";
+    }
+    void savingOverAnotherInstancesSaveAsksFirst() {
+        QFETCH(int, edition);
+        QFETCH(QString, answer);
+        const Edition ed = Edition(edition);
+        const QString path = yul("maktab.kvt");
+        QVERIFY(hujjatYoz(kichikMaktab(ed), path));
+        Dastur a(ed), b(ed);
+        a.boshlash({path});
+        b.boshlash({path});
+        QCOMPARE(b.school.sinfsoni, 4);
+
+        // A's own saves ask nothing, however often it saves.
+        bool asked = false;
+        QTimer* watch = whenModal<QDialog>([&asked](QDialog* d) {
+            asked = true;
+            d->reject();
+        });
+        sinfQush(a.school, "8-D");
+        a.mainWindow.Saqlash1->trigger();
+        sinfQush(a.school, "8-E");
+        a.mainWindow.Saqlash1->trigger();
+        delete watch;
+        QVERIFY(!asked);
+        const QByteArray workOfA = baytlar(path);
+        QCOMPARE(sinflarSoni(path), 6);
+
+        sinfQush(b.school, "9-G");
+        const ShellTexts& t = b.school.tx().shell;
+        QString question;
+        QStringList captions;
+        bool saveDialogOpened = false;
+        QString proposed;
+        whenModal<MessageDialog>([&](MessageDialog* m) {
+            question = matni(m);
+            for (QPushButton* button : m->buttons()) captions << button->text();
+            if (answer == "another name")
+                whenModal<QFileDialog>([&](QFileDialog* d) {
+                    saveDialogOpened = true;
+                    proposed = d->selectedFiles().value(0);
+                    tanla(d, papka(), "boshqa");
+                });
+            bos(m, answer == "replace" ? t.tugmaAlmashtirish
+                   : answer == "cancel" ? t.tugmaBekor
+                                        : t.tugmaBoshqaNom);
+        });
+        b.mainWindow.Saqlash1->trigger();
+        QCOMPARE(question, q(xabarTuzish(t.boshqaSaqlagan, path.toStdString())));
+        QCOMPARE(captions, QStringList({q(t.tugmaAlmashtirish), q(t.tugmaBoshqaNom), q(t.tugmaBekor)}));
+        QVERIFY(question.contains(ed == Edition::uz ? "boshqa dastur" : "другая программа"));
+
+        if (answer == "replace") {
+            QCOMPARE(sinflarSoni(path), 5);
+            QCOMPARE(b.school.uzgardi, 0);
+            // B wrote it last: its next save asks nothing; A is now the one asked.
+            sinfQush(b.school, "9-H");
+            watch = whenModal<QDialog>([&asked](QDialog* d) {
+                asked = true;
+                d->reject();
+            });
+            b.mainWindow.Saqlash1->trigger();
+            delete watch;
+            QVERIFY(!asked);
+            QCOMPARE(sinflarSoni(path), 6);
+        } else if (answer == "another name") {
+            QVERIFY(saveDialogOpened);
+            QCOMPARE(proposed, path);
+            QCOMPARE(baytlar(path), workOfA);
+            QCOMPARE(sinflarSoni(yul("boshqa.kvt")), 5);
+            QCOMPARE(b.school.jadvalfayli, yul("boshqa.kvt").toStdString());
+            QCOMPARE(b.school.uzgardi, 0);
+        } else {
+            QCOMPARE(baytlar(path), workOfA);
+            QCOMPARE(b.school.uzgardi, 1);
+            QCOMPARE(b.school.jadvalfayli, path.toStdString());
+            QCOMPARE(b.mainWindow.windowTitle(), a.mainWindow.windowTitle());
+            QCOMPARE(QDir(papka()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                     QStringList{"maktab.kvt"});
+        }
+    }
+
     void newWithChangesAsksFirst_data() {
         QTest::addColumn<QString>("answer");
         QTest::addColumn<int>("classesLeft");

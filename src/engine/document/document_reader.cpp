@@ -369,8 +369,9 @@ ReadResult jadvalniOqish(std::string_view bytes, Edition edition, const SanaForm
 
 namespace {
 
-// The file's bytes, or the error that says why they cannot be had.
-std::optional<DocumentError> fileBytes(const std::string& path, Edition edition, std::string& bytes) {
+// The file's bytes and its modification time, or the error that says why they cannot be had.
+std::optional<DocumentError> fileBytes(const std::string& path, Edition edition, std::string& bytes,
+                                       long long& mtimeNs) {
     int err = 0;
     const int fd = ::open(path.c_str(), O_RDONLY);
     struct stat st {};
@@ -394,6 +395,7 @@ std::optional<DocumentError> fileBytes(const std::string& path, Edition edition,
         ::close(fd);
     }
     if (err) return DocumentError{0, xabarTuzish(texts(edition).document.ochibBulmadi, path, tizimSababi(err, false, edition))};
+    mtimeNs = static_cast<long long>(st.st_mtim.tv_sec) * 1000000000ll + st.st_mtim.tv_nsec;
     return std::nullopt;
 }
 
@@ -401,13 +403,18 @@ std::optional<DocumentError> fileBytes(const std::string& path, Edition edition,
 
 ReadResult jadvalFayliniOqish(const std::string& path, Edition edition, const SanaFormati& format) {
     std::string bytes;
-    if (auto error = fileBytes(path, edition, bytes)) return {nullptr, std::move(error)};
-    return jadvalniOqish(bytes, edition, format);
+    long long mtimeNs = 0;
+    if (auto error = fileBytes(path, edition, bytes, mtimeNs)) return {nullptr, std::move(error)};
+    ReadResult read = jadvalniOqish(bytes, edition, format);
+    read.izi = hujjatIzi(bytes, mtimeNs);
+    return read;
 }
 
-std::optional<DocumentError> jadvalFayliniOqish(const std::string& path, School& s, const SanaFormati& format) {
+std::optional<DocumentError> jadvalFayliniOqish(const std::string& path, School& s, const SanaFormati& format,
+                                               HujjatIzi* izi) {
     std::string bytes;
-    if (auto error = fileBytes(path, s.tx().edition, bytes)) return error;
+    long long mtimeNs = 0;
+    if (auto error = fileBytes(path, s.tx().edition, bytes, mtimeNs)) return error;
     const Sozlamalar sozlamalar = s.sozlamalar;
     const auto darsvaqtlari = s.darsvaqtlari;
     const uint8_t rejauzgardi = s.rejauzgardi, sinfuzgardi = s.sinfuzgardi;
@@ -418,6 +425,8 @@ std::optional<DocumentError> jadvalFayliniOqish(const std::string& path, School&
         s.darsvaqtlari = darsvaqtlari;
         s.rejauzgardi = rejauzgardi;
         s.sinfuzgardi = sinfuzgardi;
+    } else if (izi) {
+        *izi = hujjatIzi(bytes, mtimeNs);
     }
     return error;
 }

@@ -18,6 +18,7 @@
 #include <string_view>
 
 #include "engine/document/document_format.h"
+#include "engine/document/document_stamp.h"
 #include "engine/document/ole_date.h"
 #include "engine/school/school.h"
 
@@ -26,6 +27,7 @@ namespace zenkora {
 struct ReadResult {
     std::unique_ptr<School> school;      // set when the whole document was read
     std::optional<DocumentError> error;  // set when it was refused
+    HujjatIzi izi{};                     // of the file read, by jadvalFayliniOqish
 };
 
 // The largest file taken for a document. A full school is a few megabytes; anything far
@@ -46,7 +48,8 @@ ReadResult jadvalFayliniOqish(const std::string& path, Edition edition, const Sa
 // The same into a school the caller keeps, which is emptied first: a new school is
 // megabytes the system has to hand over page by page, where an emptied one is already
 // there. Refused, the school is left empty, with the settings, period times and document
-// flags it had before.
-std::optional<DocumentError> jadvalFayliniOqish(const std::string& path, School& s, const SanaFormati& format);
+// flags it had before. Read whole, `izi` (when given) records the file as read.
+std::optional<DocumentError> jadvalFayliniOqish(const std::string& path, School& s, const SanaFormati& format,
+                                               HujjatIzi* izi = nullptr);
 
 }  // namespace zenkora

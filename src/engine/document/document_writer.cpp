@@ -16,6 +16,7 @@
 
 #include "engine/document/cp1251.h"
 #include "engine/document/document_reader.h"
+#include "engine/document/save_temp_files.h"
 
 namespace zenkora {
 
@@ -373,8 +374,12 @@ void ignoreFileSizeSignal() {
     (void)once;
 }
 
+// `oxirgi`, when given, is what this program last read or wrote at `path`: a file changed
+// since is left as it is and `boshqaYozgan` set. `yozilgan` receives the record of what
+// was written.
 std::optional<DocumentError> safeWrite(const std::string& path, const std::string& bytes, Edition edition,
-                                       const Tekshiruvchi* check) {
+                                       const Tekshiruvchi* check, const HujjatIzi* oxirgi = nullptr,
+                                       HujjatIzi* yozilgan = nullptr, bool* boshqaYozgan = nullptr) {
     ignoreFileSizeSignal();
     const DocumentTexts& t = texts(edition).document;
     const std::string target = resolvedTarget(path);
@@ -389,10 +394,12 @@ std::optional<DocumentError> safeWrite(const std::string& path, const std::strin
     if (exists && S_ISREG(old.st_mode) && ((old.st_mode & 0222) == 0 || ::access(target.c_str(), W_OK) != 0))
         return failure(path, t.faqatOqish, edition);
 
-    // A short name of its own in the same folder: the document's name may already be as
-    // long as a name can be.
-    std::string temp = (slash == std::string::npos ? std::string() : folder) + ".zk-XXXXXX";
-    const int fd = ::mkstemp(temp.data());
+    // A short name of its own in the same folder (the document's name may already be as
+    // long as a name can be), which tells later saves whether its writer still runs.
+    const std::string tempFolder = slash == std::string::npos ? std::string() : folder;
+    qolganVaqtinchaFayllarniTozalash(tempFolder);
+    std::string temp;
+    const int fd = vaqtinchaFaylOchish(tempFolder, temp);
     if (fd < 0) return failure(path, errno, edition);
 
     std::string reason;
@@ -411,12 +418,21 @@ std::optional<DocumentError> safeWrite(const std::string& path, const std::strin
         else if (auto refused = (*check)(back))
             reason = xabarTuzish(t.qaytaOqilmadi, *refused);
     }
+    struct stat written {};
+    if (!err && yozilgan && ::fstat(fd, &written) != 0) err = errno;
     if (::close(fd) != 0 && !err) err = errno;
-    if (!err && reason.empty() && ::rename(temp.c_str(), target.c_str()) != 0) err = errno;
-    if (err || !reason.empty()) {
+    // Compared as late as can be, so that little time is left for another save to come between.
+    const bool changed = !err && reason.empty() && oxirgi && boshqaUzgartirganmi(*oxirgi, target);
+    if (!err && reason.empty() && !changed && ::rename(temp.c_str(), target.c_str()) != 0) err = errno;
+    if (err || !reason.empty() || changed) {
         ::unlink(temp.c_str());
+        if (changed && boshqaYozgan) *boshqaYozgan = true;
+        if (changed) return std::nullopt;
         return err ? failure(path, err, edition) : failure(path, reason, edition);
     }
+    // Renaming keeps the time the file was written.
+    if (yozilgan)
+        *yozilgan = hujjatIzi(bytes, static_cast<long long>(written.st_mtim.tv_sec) * 1000000000ll + written.st_mtim.tv_nsec);
     // The rename itself reaches the disk with the folder.
     const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
     if (dir >= 0) {
@@ -447,6 +463,19 @@ std::optional<DocumentError> jadvalniYozish(const School& s, const std::string& 
         return std::nullopt;
     };
     return safeWrite(path, jadvalMatni(s), edition, &check);
+}
+
+SaqlashNatijasi jadvalniSaqlash(const School& s, const std::string& path, const SanaFormati& format,
+                                const HujjatIzi& oxirgi) {
+    const Edition edition = s.tx().edition;
+    const Tekshiruvchi check = [&](std::string_view written) -> std::optional<std::string> {
+        School back(edition);
+        if (auto error = jadvalniOqish(written, back, format)) return error->message;
+        return std::nullopt;
+    };
+    SaqlashNatijasi n;
+    n.xato = safeWrite(path, jadvalMatni(s), edition, &check, &oxirgi, &n.izi, &n.boshqaYozgan);
+    return n;
 }
 
 }  // namespace zenkora

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/document/document_format.h"
+#include "engine/document/document_stamp.h"
 #include "engine/document/ole_date.h"
 #include "engine/school/school.h"
 
@@ -25,10 +26,24 @@ inline std::string jadvalMatni(const School& s, const SanaFormati&) { return jad
 // (dates in `format` too), and only then renamed over the old document. A link is saved
 // at its target. A read-only document, a folder in its place, a file-size limit, a full
 // disk, or a saved copy that does not read back all give the error; the old document is
-// then untouched and no temporary file stays. The school is not changed (the caller
-// clears `uzgardi` on success).
+// then untouched and no temporary file stays. The temporary files that saves killed
+// half-way left in the folder are removed first (see save_temp_files.h). The school is not
+// changed (the caller clears `uzgardi` on success).
 std::optional<DocumentError> jadvalniYozish(const School& s, const std::string& path,
                                            const SanaFormati& format);
+
+// What a save with a check did.
+struct SaqlashNatijasi {
+    std::optional<DocumentError> xato;  // set when the save failed
+    bool boshqaYozgan = false;          // nothing written: the file changed since `oxirgi`
+    HujjatIzi izi;                      // of what was written, when it was
+};
+
+// jadvalniYozish that first makes sure the document is still what this program last read
+// or wrote (`oxirgi`; an empty record skips the check). When another program has changed
+// it since, nothing is written and `boshqaYozgan` is set, so the user can be asked.
+SaqlashNatijasi jadvalniSaqlash(const School& s, const std::string& path, const SanaFormati& format,
+                                const HujjatIzi& oxirgi);
 
 // The same safe replacement for any bytes, without the reading back.
 std::optional<DocumentError> faylniXavfsizYozish(const std::string& path, const std::string& bytes,

@@ -211,7 +211,7 @@ bool DocumentCommands::jadvalniochish() {
     const School& s = school_;
     if (s.sinfsoni == 0 && s.fansoni == 0 && s.xonasoni == 0 && s.ustozsoni == 0 && s.darssoni == 0 &&
         s.zamensoni == 0) {
-        if (auto error = jadvalFayliniOqish(school_.jadvalfayli, school_, mintaqaSanaFormati())) {
+        if (auto error = jadvalFayliniOqish(school_.jadvalfayli, school_, mintaqaSanaFormati(), &izi_)) {
             xatoniKursat(error->message);
             return false;
         }
@@ -222,6 +222,7 @@ bool DocumentCommands::jadvalniochish() {
             return false;
         }
         hujjatniOlish(school_, std::move(*read.school));
+        izi_ = read.izi;
     }
     oynalarniYangilash();
     return true;
@@ -259,11 +260,26 @@ void DocumentCommands::oynalarniYangilash() {
 }
 
 bool DocumentCommands::jadvalnisaqlash() {
-    const auto error = jadvalniYozish(school_, school_.jadvalfayli, mintaqaSanaFormati());
-    if (error) {
-        xatoniKursat(error->message);
+    SaqlashNatijasi saved = jadvalniSaqlash(school_, school_.jadvalfayli, mintaqaSanaFormati(), izi_);
+    if (saved.boshqaYozgan) {
+        const ShellTexts& t = mainWindow_.tx().shell;
+        mainWindow_.platform().sounds.beep();
+        const int answer = mainWindow_.mymessagedlg(xabarTuzish(t.boshqaSaqlagan, school_.jadvalfayli),
+                                                    DialogKind::warning, mbYes | mbOK | mbCancel,
+                                                    {t.tugmaAlmashtirish, t.tugmaBoshqaNom, t.tugmaBekor});
+        // Enter takes the answer that loses nothing: another name.
+        if (answer == mrOk) {
+            saqlashNomi = q(school_.jadvalfayli);
+            return saqlashDialogi();
+        }
+        if (answer != mrYes) return false;
+        saved = jadvalniSaqlash(school_, school_.jadvalfayli, mintaqaSanaFormati(), HujjatIzi{});
+    }
+    if (saved.xato) {
+        xatoniKursat(saved.xato->message);
         return false;
     }
+    izi_ = saved.izi;
     school_.uzgardi = 0;
     return true;
 }
@@ -292,12 +308,14 @@ bool DocumentCommands::SaveDialog1CanClose(const QString& name) {
                                                {t.tugmaHaAlmashtirish, t.tugmaYuq});
         if (answer != mrOk) return false;
     }
-    // The document becomes this file only once it is really written there.
-    const auto error = jadvalniYozish(school_, s(path), mintaqaSanaFormati());
-    if (error) {
-        xatoniKursat(error->message);
+    // The document becomes this file only once it is really written there. The user has
+    // just chosen it, and was asked above if it was there.
+    const SaqlashNatijasi saved = jadvalniSaqlash(school_, s(path), mintaqaSanaFormati(), HujjatIzi{});
+    if (saved.xato) {
+        xatoniKursat(saved.xato->message);
         return false;
     }
+    izi_ = saved.izi;
     saqlashNomi = name;
     school_.jadvalfayli = s(path);
     school_.jadvalnomi = s(QFileInfo(name).fileName());
@@ -360,6 +378,7 @@ void DocumentCommands::bushatish() {
     // Every record of every table goes, not only the counts: nothing of the old school
     // can come back when a record is added again.
     school_.tozalash();
+    izi_ = {};
     ruyxatlarniBushatish(mainWindow_);
     barchaRuyxatlarniTarqatish();
     sinfNomlariniBushatish(mainWindow_);

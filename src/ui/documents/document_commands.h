@@ -13,6 +13,8 @@
 #include <QStringList>
 #include <functional>
 
+#include "engine/document/document_stamp.h"
+
 namespace zenkora {
 
 class MainWindow;
@@ -41,7 +43,10 @@ public:
     // returns false.
     bool jadvalniochish();
     // Writes the school into `jadvalfayli`; clears `uzgardi` on success. On failure shows
-    // the error and returns false, changing nothing.
+    // the error and returns false, changing nothing. When another program (a second
+    // instance) saved the document after this one last read or wrote it, asks first:
+    // replace it, save under another name (the Save dialog), or cancel (false, nothing
+    // changed).
     bool jadvalnisaqlash();
     // Saves as a titled document is saved, or through the Save dialog when untitled;
     // true when the document was written.
@@ -79,6 +84,8 @@ private:
     School& school_;
     UnsavedChangesPrompt* ownPrompt_ = nullptr;
     bool chiqishMumkin_ = false;
+    // What this instance last read from or wrote to `jadvalfayli`.
+    HujjatIzi izi_;
 };
 
 }  // namespace zenkora
