@@ -27,6 +27,7 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <typeinfo>
 
 #include "document_fixture.h"
 #include "engine/school/school.h"
@@ -60,6 +61,7 @@
 #include "ui/settings/settings_window.h"
 #include "ui/substitutions/substitution_editor.h"
 #include "ui/substitutions/substitution_help.h"
+#include "ui/widgets/frame_controls.h"
 #include "ui/reports/print_wizard.h"
 
 using namespace zenkora;
@@ -74,17 +76,6 @@ const std::set<QString> stillCut = {
     "class editor/StringGrid2",
     "class editor/StringGrid3",
     "class name picker/StringGrid1",
-    "lock wizard/RadioButton3",
-    "lock wizard/RadioButton5",
-    "main window, maximised/SpeedButton10",
-    "main window, maximised/SpeedButton11",
-    "main window, maximised/SpeedButton3",
-    "main window, maximised/SpeedButton47",
-    "main window, maximised/SpeedButton49",
-    "main window, maximised/SpeedButton5",
-    "main window, maximised/SpeedButton7",
-    "main window, maximised/SpeedButton8",
-    "main window, maximised/StatusPanel1",
     "main window, maximised/Tarifikatsiya",
     "main window, maximised/reja",
     "main window, maximised/rejaBurchak",
@@ -93,24 +84,12 @@ const std::set<QString> stillCut = {
     "main window, maximised/sinfj",
     "main window, maximised/sinfj>QHeaderView",
     "main window, maximised/sinflist>QHeaderView",
-    "main window, maximised/sinfr",
     "main window, maximised/syuk",
     "main window, maximised/syuk>QHeaderView",
     "main window, maximised/ustozj",
     "main window, maximised/ustozj>QHeaderView",
-    "main window, maximised/ustozr",
-    "main window, maximised/xonar",
     "main window, maximised/zamenlist",
     "main window, maximised/zamenlist>QHeaderView",
-    "main window/SpeedButton10",
-    "main window/SpeedButton11",
-    "main window/SpeedButton3",
-    "main window/SpeedButton47",
-    "main window/SpeedButton49",
-    "main window/SpeedButton5",
-    "main window/SpeedButton7",
-    "main window/SpeedButton8",
-    "main window/StatusPanel1",
     "main window/Tarifikatsiya",
     "main window/reja",
     "main window/rejaBurchak",
@@ -119,19 +98,14 @@ const std::set<QString> stillCut = {
     "main window/sinfj",
     "main window/sinfj>QHeaderView",
     "main window/sinflist>QHeaderView",
-    "main window/sinfr",
     "main window/syuk>QHeaderView",
     "main window/uquvchilist",
     "main window/uquvchilist>QHeaderView",
     "main window/ustozj",
     "main window/ustozj>QHeaderView",
-    "main window/ustozr",
-    "main window/xonar",
     "main window/zamenlist",
     "main window/zamenlist>QHeaderView",
     "search/Label11",
-    "settings/SpeedButton2",
-    "settings/SpeedButton3",
     "settings/qt_tabwidget_stackedwidget>QLabel",
     "standard curriculum/StringGrid1",
     "substitution editor/Memo1",
@@ -232,9 +206,11 @@ void button(Findings& f, const QString& win, QAbstractButton* b) {
         }
         if (text.isEmpty() || (t->toolButtonStyle() == Qt::ToolButtonIconOnly && !t->icon().isNull())) return;
         // The label is drawn inside the button's frame and margin.
-        const int frame = t->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, t) / 2 + 2;
+        const int frame = t->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, t);
         const int given = std::min(t->width(), seen(t).width()) - 2 * frame;
-        int need = widest(fm, text);
+        // The toolbar's caption buttons draw a caption wider than themselves smaller.
+        const bool shrinks = std::string(typeid(*t).name()).find("CaptionButton") != std::string::npos;
+        int need = widest(shrinks ? QFontMetrics(fittingFont(t->font(), text, t->width() - 8)) : fm, text);
         if (!t->icon().isNull() && t->toolButtonStyle() == Qt::ToolButtonTextBesideIcon) need += t->iconSize().width() + 4;
         if (need > given) f.add(win, nameOf(t), text, need, given);
         return;

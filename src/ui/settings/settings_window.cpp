@@ -1,5 +1,7 @@
 #include "ui/settings/settings_window.h"
 
+#include "ui/widgets/tool_icons.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
@@ -210,6 +212,9 @@ QWidget* SettingsWindow::interfeysSahifasi() {
         b->setObjectName(QStringLiteral("SpeedButton%1").arg(u));
         b->setFixedSize(olchamlar[u]);
         b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        // Each style shows its own picture, so the medium and small ones are seen too.
+        b->setIcon(toolIcon(ToolIcon::add));
+        b->setIconSize(u == 1 ? QSize(32, 32) : u == 2 ? QSize(24, 24) : QSize(16, 16));
         if (u == 1) b->setText(q(t.qushish));
         SpeedButton[u] = b;
         tb->addWidget(b);
