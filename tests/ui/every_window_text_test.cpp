@@ -73,45 +73,14 @@ namespace {
 // and its header by the view). Each fix takes its lines out.
 const std::set<QString> stillCut = {
     "about/Button1",
-    "class editor/StringGrid2",
-    "class editor/StringGrid3",
-    "class name picker/StringGrid1",
-    "main window, maximised/Tarifikatsiya",
-    "main window, maximised/reja",
-    "main window, maximised/rejaBurchak",
-    "main window, maximised/rejaQatorlar",
-    "main window, maximised/rejaUstunlar",
-    "main window, maximised/sinfj",
-    "main window, maximised/sinfj>QHeaderView",
-    "main window, maximised/sinflist>QHeaderView",
-    "main window, maximised/syuk",
-    "main window, maximised/syuk>QHeaderView",
-    "main window, maximised/ustozj",
-    "main window, maximised/ustozj>QHeaderView",
-    "main window, maximised/zamenlist",
-    "main window, maximised/zamenlist>QHeaderView",
     "main window/Tarifikatsiya",
-    "main window/reja",
-    "main window/rejaBurchak",
-    "main window/rejaQatorlar",
-    "main window/rejaUstunlar",
-    "main window/sinfj",
-    "main window/sinfj>QHeaderView",
-    "main window/sinflist>QHeaderView",
-    "main window/syuk>QHeaderView",
     "main window/uquvchilist",
     "main window/uquvchilist>QHeaderView",
-    "main window/ustozj",
-    "main window/ustozj>QHeaderView",
-    "main window/zamenlist",
     "main window/zamenlist>QHeaderView",
     "search/Label11",
     "settings/qt_tabwidget_stackedwidget>QLabel",
-    "standard curriculum/StringGrid1",
     "substitution editor/Memo1",
     "teacher editor/SpeedButton7",
-    "teacher editor/StringGrid1",
-    "teacher editor/StringGrid2",
 };
 
 // Reaches the option fillers that Qt keeps for the widgets' own painting.
@@ -159,7 +128,9 @@ struct Findings {
         QString name = widget;
         name.remove(QRegularExpression(QStringLiteral("\\[\\d+\\]$")));  // a cell's or tab's column
         const QString key = window + QLatin1Char('/') + name;
-        if (stillCut.count(key)) return;
+        // ZENKORA_ALL_CUTS=1 reports the listed ones too, to drive their fixes.
+        static const bool all = qEnvironmentVariableIsSet("ZENKORA_ALL_CUTS");
+        if (!all && stillCut.count(key)) return;
         const QString line = QStringLiteral("  %1 \"%2\": needs %3, has %4").arg(widget, text).arg(need).arg(given);
         QStringList& lines = byWindow[window];
         if (!lines.contains(line)) lines << line;
