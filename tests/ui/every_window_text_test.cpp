@@ -72,7 +72,6 @@ namespace {
 // Texts known to be cut still, "window/objectName" (a list or grid names its cells
 // and its header by the view). Each fix takes its lines out.
 const std::set<QString> stillCut = {
-    "about/Button1",
     "main window/Tarifikatsiya",
     "main window/uquvchilist",
     "main window/uquvchilist>QHeaderView",
@@ -80,7 +79,6 @@ const std::set<QString> stillCut = {
     "search/Label11",
     "settings/qt_tabwidget_stackedwidget>QLabel",
     "substitution editor/Memo1",
-    "teacher editor/SpeedButton7",
 };
 
 // Reaches the option fillers that Qt keeps for the widgets' own painting.
@@ -296,7 +294,9 @@ void note(Findings& f, const QString& win, QAbstractScrollArea* a) {
 void check(Findings& f, const QString& win, QWidget* root) {
     QCoreApplication::processEvents();
     for (QWidget* w : root->findChildren<QWidget*>()) {
-        if (!w->isVisible() || w->window() != root->window()) continue;
+        // A widget kept outside its window's visible part (a default button that only
+        // takes Enter) shows no text to cut.
+        if (!w->isVisible() || w->window() != root->window() || seen(w).isEmpty()) continue;
         if (auto* l = qobject_cast<QLabel*>(w)) label(f, win, l);
         else if (auto* b = qobject_cast<QAbstractButton*>(w)) button(f, win, b);
         else if (auto* t = qobject_cast<QTabBar*>(w)) tabs(f, win, t);
