@@ -6,6 +6,7 @@
 // message per window naming the widget, its text and the widths needed and given.
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -463,6 +464,17 @@ private slots:
         Findings f;
         std::set<QTabBar*> open;
         const QSize start = d.mainWindow.size();
+        // The week grids as the user meets them: a class and a teacher chosen, their day
+        // headings carrying the day's hours.
+        TimetablePage& grids = *d.mainWindow.timetablePage;
+        d.mainWindow.TabbedNotebook1->setCurrentIndex(MainWindow::darsJadvali);
+        for (QTabBar* names : {grids.TabControl4, grids.TabControl5}) {
+            grids.TabbedNotebook2->setCurrentIndex(names == grids.TabControl4 ? TimetablePage::sinflar : TimetablePage::ustozlar);
+            names->setCurrentIndex(1);
+            names->setCurrentIndex(0);
+        }
+        grids.TabbedNotebook2->setCurrentIndex(TimetablePage::sinflar);
+        d.mainWindow.TabbedNotebook1->setCurrentIndex(MainWindow::ruyxatlar);
         walk(f, QStringLiteral("main window"), &d.mainWindow, open);
         // Maximised: what a wider window shows, such as the count panel, still fits.
         d.mainWindow.resize(1600, 1000);
