@@ -79,7 +79,6 @@ const std::set<QString> stillCut = {
     "main window/zamenlist>QHeaderView",
     "search/Label11",
     "settings/qt_tabwidget_stackedwidget>QLabel",
-    "substitution editor/Memo1",
 };
 
 // Reaches the option fillers that Qt keeps for the widgets' own painting.
