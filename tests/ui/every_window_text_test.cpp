@@ -199,14 +199,15 @@ void button(Findings& f, const QString& win, QAbstractButton* b) {
     if (need > room.width()) f.add(win, nameOf(b), text, need, room.width());
 }
 
-// A tab is cut when the strip gives it less than it asks for its whole text; tabs
-// scrolled off a strip with scroll buttons are reached by them and not counted.
+// A tab is cut when the strip gives it less than it asks for its whole text. A strip of
+// pages shows all its tabs; on a strip of many (classes, teachers) the tabs scrolled off
+// are reached by its scroll buttons and not counted.
 void tabs(Findings& f, const QString& win, QTabBar* bar) {
     const QRect strip = seen(bar);
     for (int i = 0; i < bar->count(); ++i) {
         if (!bar->isTabVisible(i)) continue;
         const QRect tab = bar->tabRect(i);
-        if (!strip.contains(tab) && bar->usesScrollButtons()) continue;
+        if (!strip.contains(tab) && bar->usesScrollButtons() && bar->count() > 8) continue;
         const int need = static_cast<TabBarOption*>(bar)->tabSizeHint(i).width();
         const int given = (tab & strip).width();
         if (need > given) f.add(win, nameOf(bar) + QStringLiteral("[%1]").arg(i), bar->tabText(i), need, given);

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QToolButton>
@@ -252,6 +253,9 @@ QWidget* SettingsWindow::jarimalarSahifasi() {
     auto* layout = new QVBoxLayout(page);
     TabbedNotebook2 = new QTabWidget(this);
     TabbedNotebook2->setObjectName("TabbedNotebook2");
+    // The three penalty pages show their whole names: the window widens to them rather
+    // than hide the third behind scroll arrows.
+    TabbedNotebook2->tabBar()->setUsesScrollButtons(false);
     std::array<QFormLayout*, 3> formlar{};
     for (int p = 0; p < 3; ++p) {
         auto* inner = new QWidget;
