@@ -163,9 +163,11 @@ private slots:
         sendMouse(port, QEvent::MouseMove, s.mid(p.sinfr, 2, 3, 5), Qt::NoButton, Qt::LeftButton);
         QCOMPARE(cursors.screenSlot(), 12);
         QCOMPARE(p.drag.xaftaturi, 3);
+        QCOMPARE(s.mainWindow.statusText(0), q(s.school.tx().grid.ok));
         sendMouse(port, QEvent::MouseButtonRelease, row(), Qt::LeftButton, Qt::NoButton);
         QVERIFY(!p.drag.davomEtmoqda());
         QCOMPARE(cursors.screenSlot(), 0);
+        QCOMPARE(s.mainWindow.statusText(0), QString());  // no " Ok" for a lesson not placed
         // A click on the row after that stale verdict, and a release over the header row.
         sendMouse(port, QEvent::MouseButtonPress, row(), Qt::LeftButton, Qt::LeftButton);
         sendMouse(port, QEvent::MouseButtonRelease, row(), Qt::LeftButton, Qt::NoButton);
@@ -173,6 +175,7 @@ private slots:
         sendMouse(port, QEvent::MouseMove, s.mid(p.sinfr, 2, 3, 5), Qt::NoButton, Qt::LeftButton);
         sendMouse(port, QEvent::MouseButtonRelease, s.mid(p.sinfr, 2, 0, 5), Qt::LeftButton, Qt::NoButton);
         QVERIFY(!p.drag.davomEtmoqda());
+        QCOMPARE(s.mainWindow.statusText(0), QString());
         QCOMPARE(s.school.darsbaza[L].quyilgan[1], 0);
         QCOMPARE(s.school.uzgardi, 0);
         for (int d = 1; d <= kunlar; ++d)

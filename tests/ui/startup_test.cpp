@@ -115,7 +115,8 @@ private slots:
             QCOMPARE(grid->item(9, 0)->text(), QString(" 9"));
             QCOMPARE(grid->item(14, 0)->text(), QString("14"));
             QCOMPARE(grid->rowHeight(5), 29);
-            QCOMPARE(grid->columnWidth(0), 19);  // 18 and the grid line
+            // 18 and the grid line, or what "14" and the cell's margins need in the grid's font
+            QCOMPARE(grid->columnWidth(0), std::max(18, grid->fontMetrics().horizontalAdvance(QStringLiteral("14")) + 10) + 1);
         }
         QCOMPARE(t->umumiyr->item(0, 0)->text(), QString("#"));
         QCOMPARE(t->ComboBox6->currentText(), QString("Ustozlar"));

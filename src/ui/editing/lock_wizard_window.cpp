@@ -79,8 +79,10 @@ LockWizard::LockWizard(WindowSet& windows) : QDialog(windows.mainWindow), window
         auto* r = new QRadioButton(q(t.ustaDoiralari[static_cast<std::size_t>(i - 1)]), RadioGroup1);
         r->setObjectName(QStringLiteral("RadioButton%1").arg(i));
         // The whole school, classes and teachers on the left; days, rooms and subjects on the right.
+        // The two columns share the page's width so that "several teachers' lessons" and
+        // "several rooms' lessons" show whole.
         const bool chap = i <= 3;
-        r->setGeometry(chap ? 10 : 180, 30 + ((chap ? i : i - 3) - 1) * 40, 170, 24);
+        r->setGeometry(chap ? 4 : 182, 30 + ((chap ? i : i - 3) - 1) * 40, chap ? 178 : 176, 24);
         connect(r, &QRadioButton::toggled, this, [this, i](bool on) {
             if (!on) return;
             const EditingTexts& tx = windows_.school.tx().editing;

@@ -1,5 +1,7 @@
 #include "ui/grid/cell_delegate.h"
 
+#include "ui/widgets/frame_controls.h"
+
 #include <QPainter>
 #include <QBrush>
 
@@ -20,7 +22,9 @@ void CellDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, const 
         p->fillRect(option.rect, background.isValid() ? background.value<QBrush>() : option.palette.base());
         if (option.state & QStyle::State_Selected && index.column() >= fixedColumns_)
             p->fillRect(option.rect, option.palette.highlight());
-        p->setFont(option.font);
+        // A day heading with its hours ("Понедельник - 95/120") wider than the day's column
+        // is drawn smaller rather than cut at both ends.
+        p->setFont(index.column() > 0 ? fittingFont(option.font, index.data().toString(), option.rect.width() - 4) : option.font);
         p->setPen(option.palette.color(QPalette::Text));
         const int align = index.column() < fixedColumns_ && index.column() > 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter;
         // Only the narrow period-number column may run past its edge.

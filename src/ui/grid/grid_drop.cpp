@@ -103,6 +103,12 @@ void TimetablePage::gridBosildi(QTableWidget* grid, QMouseEvent* e) {
     list->viewport()->update();
 }
 
+// A drag let go where nothing is placed leaves no " Ok" behind: that verdict was for a
+// cell the lesson did not go to. A refusal stays, saying why the last cell was refused.
+void TimetablePage::okniUchirish(int quyilganXafta) {
+    if (quyilganXafta == 0 && drag.xaftaturi != 0) emit statusText(0, QString());
+}
+
 void TimetablePage::gridQuyildi(QTableWidget* grid, QPoint pos) {
     const GridHit hit = gridHit(grid, pos);
     int xaftaturi = 0;
@@ -118,6 +124,7 @@ void TimetablePage::gridQuyildi(QTableWidget* grid, QPoint pos) {
                 : darsniuchirish(*school_, drag.dars, drag.guruh, drag.eskiKun, drag.eskiSoat, static_cast<Xafta>(drag.eskiXafta));
         if (olindi) darsniquyish(*school_, drag.dars, drag.guruh, hit.kun, hit.soat, xaftaturi);
     }
+    okniUchirish(xaftaturi);
     drag.tugat();
     tanlangan = {};
     quyilgandanKeyin(grid);
@@ -131,6 +138,7 @@ void TimetablePage::ruyxatdanTashlash(QTreeWidget* list, QPoint globalPos) {
     if (grid->viewport()->rect().contains(at) && hit.ichida && darsKatagi(hit.kun, hit.soat))
         xaftaturi = darsniquyishmumkinmi(grid, at);
     if (xaftaturi != 0) darsniquyish(*school_, drag.dars, drag.guruh, hit.kun, hit.soat, xaftaturi);
+    okniUchirish(xaftaturi);
     drag.tugat();
     list->viewport()->unsetCursor();
     quyilgandanKeyin(grid);

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include "ui/grid/timetable_page.h"
 
 #include <QComboBox>
@@ -91,9 +92,10 @@ TimetablePage::TimetablePage(const Texts& tx, QWidget* parent) : QWidget(parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(TabbedNotebook2);
 
-    // Period column and row heights of the three week grids.
+    // Period column and row heights of the three week grids. The column holds a
+    // two-digit period number with the cell's margins in the grid's own font.
     for (QTableWidget* grid : {sinfr, xonar, ustozr}) {
-        ustunkengligi(grid, 0, 18);
+        ustunkengligi(grid, 0, std::max(18, grid->fontMetrics().horizontalAdvance(QStringLiteral("14")) + 10));
         for (int r = 1; r < gridRows; ++r) grid->setRowHeight(r, 29);
     }
     umumiyr->setRowHeight(0, 16);

@@ -206,6 +206,7 @@ private:
     void popupniQurish();
     bool gridHodisasi(QTableWidget* grid, QEvent* event);
     void gridBosildi(QTableWidget* grid, QMouseEvent* e);
+    void okniUchirish(int quyilganXafta);
     void gridQuyildi(QTableWidget* grid, QPoint pos);
     void ruyxatdanTashlash(QTreeWidget* list, QPoint globalPos);
     void popupniTayyorlash(QTableWidget* grid);

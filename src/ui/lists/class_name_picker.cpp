@@ -31,6 +31,12 @@ class BelgiDelegati : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
+    // The headings are drawn trimmed and centred, without the style's margins.
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        return {option.fontMetrics.horizontalAdvance(index.data(Qt::DisplayRole).toString().trimmed()),
+                QStyledItemDelegate::sizeHint(option, index).height()};
+    }
+
     void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         const auto* grid = qobject_cast<const QTableWidget*>(option.widget);
         const QRect r = option.rect;

@@ -20,6 +20,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -93,6 +94,7 @@ TeacherEditor::TeacherEditor(School& school, QWidget* parent) : QDialog(parent),
     SpeedButton7 = new QToolButton(this);
     SpeedButton7->setObjectName("SpeedButton7");
     SpeedButton7->setToolTip(q(tx.lists.oynaniYopish));
+    SpeedButton7->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton));  // seen without hovering
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName("PageControl1");
 

@@ -164,6 +164,10 @@ bool IshVaqtiAsboblari::eventFilter(QObject* watched, QEvent* event) {
     }
 }
 
+QSize IshVaqtiDelegati::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    return {option.fontMetrics.horizontalAdvance(index.data().toString()) + 1, QStyledItemDelegate::sizeHint(option, index).height()};
+}
+
 void IshVaqtiDelegati::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
     if (index.row() == 0 || index.column() == 0) {
         // Headers as fixed cells, their text whole: "  Du" is wider than the style's padding allows.

@@ -88,6 +88,8 @@ class IshVaqtiDelegati : public QStyledItemDelegate {
 public:
     IshVaqtiDelegati(IshVaqtiAsboblari& asboblar, QObject* parent) : QStyledItemDelegate(parent), a_(asboblar) {}
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    // What the painting needs: the text one pixel in, without the style's margins.
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
 private:
     IshVaqtiAsboblari& a_;

@@ -76,6 +76,12 @@ public:
         painter->drawText(option.rect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, o.text);
         painter->restore();
     }
+    // What the painting above needs: the text and nothing around it.
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QStyleOptionViewItem o(option);
+        initStyleOption(&o, index);
+        return {QFontMetrics(o.font).horizontalAdvance(o.text) + 1, QStyledItemDelegate::sizeHint(option, index).height()};
+    }
 };
 
 void rejaKataklariniChizish(QTableWidget* reja) { reja->setItemDelegate(new RejaKatagi(reja)); }

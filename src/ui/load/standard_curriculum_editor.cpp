@@ -47,6 +47,13 @@ public:
         painter->setPen(option.palette.color(QPalette::Text));
         painter->drawText(option.rect, Qt::AlignLeft | Qt::AlignTop, index.data().toString());
     }
+    // What the painting above needs: the text, in bold where it is bold, and no margin.
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QFont f = option.font;
+        f.setBold(index.row() <= 1 && index.column() <= 2);
+        return {QFontMetrics(f).horizontalAdvance(index.data().toString()),
+                QStyledItemDelegate::sizeHint(option, index).height()};
+    }
 };
 
 }  // namespace

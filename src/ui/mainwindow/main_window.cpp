@@ -120,11 +120,15 @@ void MainWindow::setStatusText(int panel, const QString& text) {
     QLabel* l = statusPanel(panel);
     if (!l) return;
     l->setText(text);
-    // The count panel is 50 pixels wide, and wider where the count would not fit in it.
+    // The count panel is 50 pixels wide, and wider where the count would not fit in it:
+    // the label's own size hint counts its frame, margins and the indent it draws with.
+    // The hints' panel gives up what the count panel grows by, so that the bar still
+    // holds both.
     if (l == panel1_) {
-        const QMargins m = l->contentsMargins();
-        const int needed = l->fontMetrics().horizontalAdvance(text) + m.left() + m.right() + 2 * l->margin() + 8;
-        l->setFixedWidth(std::max(50, needed));
+        const int was = l->minimumWidth();
+        const int now = std::max(was <= 50 ? 50 : std::min(was, 100), l->sizeHint().width() + 2);
+        l->setFixedWidth(now);
+        panel0_->setFixedWidth(std::max(0, panel0_->minimumWidth() - (now - was)));
     }
 }
 

@@ -1,4 +1,5 @@
 // How the main window's parts follow its size.
+#include <algorithm>
 #include <QHeaderView>
 #include <QLabel>
 #include <QEvent>
@@ -57,8 +58,11 @@ void MainWindow::FormCanResize(int W, int H) {
     setWidth(substitutionsPage->Shape7, W - s.shape7);
     if (W < minimumWidth()) return;
 
-    statusPanel(0)->setFixedWidth(W - 120);
-    statusPanel(1)->setFixedWidth(100);
+    // 100 pixels for the count, or what its text needs where that is more; the hints'
+    // panel gives up what the count takes beyond 100.
+    const int count = std::max(100, statusPanel(1)->sizeHint().width() + 2);
+    statusPanel(0)->setFixedWidth(W - 20 - count);
+    statusPanel(1)->setFixedWidth(count);
 
     jadvalUlushi(H);
 

@@ -1,6 +1,10 @@
 #include "ui/settings/list_appearance.h"
 
 #include <QAbstractItemView>
+#include <QHeaderView>
+#include <QTreeView>
+#include <algorithm>
+#include <cmath>
 #include <QColorDialog>
 #include <QFontDialog>
 #include <QTimer>
@@ -26,6 +30,28 @@ constexpr RoyxatKorinishi royxatlar[] = {
     {"Tarifikatsiya", true, true, false, true, true}, {"zamenlist", true, true, true, true, true},
     {"reja", true, false, false, false, true},
 };
+
+// Fixed column widths are set for the lists' first font; a larger font widens them in
+// the same measure, so that "№", the counts and the captions keep showing whole. The
+// widths first set are kept on the list and are never narrowed below.
+void kengliklarShriftgaMos(QWidget* w) {
+    auto* tree = qobject_cast<QTreeView*>(w);
+    if (!tree || !tree->header()) return;
+    QHeaderView* h = tree->header();
+    const QString namuna = QStringLiteral("Hammasi 0123456789");
+    QVariantList asl = tree->property("asosiyKengliklar").toList();
+    if (asl.isEmpty()) {
+        asl << QFontMetrics(tree->property("asosiyShrift").value<QFont>()).horizontalAdvance(namuna);
+        for (int c = 0; c < h->count(); ++c) asl << tree->columnWidth(c);
+        tree->setProperty("asosiyKengliklar", asl);
+    }
+    const double ulush = std::max(1.0, double(QFontMetrics(tree->font()).horizontalAdvance(namuna)) / std::max(1, asl[0].toInt()));
+    for (int c = 0; c < h->count() && c + 1 < asl.size(); ++c) {
+        if (tree->isColumnHidden(c) || h->sectionResizeMode(c) != QHeaderView::Interactive) continue;
+        if (h->stretchLastSection() && c == h->count() - 1) continue;
+        tree->setColumnWidth(c, int(std::lround(asl[c + 1].toInt() * ulush)));
+    }
+}
 
 QFont defaultFont() {
     QFont f(QStringLiteral("MS Sans Serif"));
@@ -77,7 +103,9 @@ void ListAppearance::Timer1Timer() {
                 f.setStrikeOut(FontDialog1.strikeOut());
             }
             if (r.nom) f.setFamily(FontDialog1.family());
+            if (!w->property("asosiyShrift").isValid()) w->setProperty("asosiyShrift", w->font());
             w->setFont(f);
+            kengliklarShriftgaMos(w);
         }
         yangishrift = 0;
         if (parametrlarniYozish) parametrlarniYozish();

@@ -1,5 +1,7 @@
 #include "ui/settings/settings_window.h"
 
+#include "ui/widgets/tool_icons.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
@@ -9,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QToolButton>
@@ -210,6 +213,9 @@ QWidget* SettingsWindow::interfeysSahifasi() {
         b->setObjectName(QStringLiteral("SpeedButton%1").arg(u));
         b->setFixedSize(olchamlar[u]);
         b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        // Each style shows its own picture, so the medium and small ones are seen too.
+        b->setIcon(toolIcon(ToolIcon::add));
+        b->setIconSize(u == 1 ? QSize(32, 32) : u == 2 ? QSize(24, 24) : QSize(16, 16));
         if (u == 1) b->setText(q(t.qushish));
         SpeedButton[u] = b;
         tb->addWidget(b);
@@ -247,6 +253,9 @@ QWidget* SettingsWindow::jarimalarSahifasi() {
     auto* layout = new QVBoxLayout(page);
     TabbedNotebook2 = new QTabWidget(this);
     TabbedNotebook2->setObjectName("TabbedNotebook2");
+    // The three penalty pages show their whole names: the window widens to them rather
+    // than hide the third behind scroll arrows.
+    TabbedNotebook2->tabBar()->setUsesScrollButtons(false);
     std::array<QFormLayout*, 3> formlar{};
     for (int p = 0; p < 3; ++p) {
         auto* inner = new QWidget;

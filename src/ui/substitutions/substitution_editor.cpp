@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTextDocument>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
@@ -120,7 +121,10 @@ SubstitutionEditor::SubstitutionEditor(School& school, Platform* platform, MainW
     QStringList izoh;
     for (const std::string& satr : t.izoh) izoh << q(satr);
     Memo1->setPlainText(izoh.join('\n'));
-    Memo1->setFixedHeight(44);
+    // Room for the note's lines and one more, where the window's width wraps one of them,
+    // so that it is read without a scroll bar.
+    Memo1->setFixedHeight((int(izoh.size()) + 1) * Memo1->fontMetrics().lineSpacing() + 2 * Memo1->frameWidth() +
+                          2 * int(Memo1->document()->documentMargin()) + 2);
 
     Button1 = new QPushButton(q(t.ok), this);
     Button1->setObjectName("Button1");

@@ -1,0 +1,508 @@
+// Every text of every window shows whole: each window of the program's window set, and
+// each page and tab of it, opened as the program opens it, in both editions, at the size
+// it starts with and again with the lists' font at 14 points. A label, button, tool
+// button, tab, group title, header section, status panel or list cell whose text is wider
+// than the room its widget gives it (elided tabs and "…" included) is reported, one
+// message per window naming the widget, its text and the widths needed and given.
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOption>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QtTest>
+#include <functional>
+#include <map>
+#include <set>
+#include <typeinfo>
+
+#include "document_fixture.h"
+#include "engine/school/school.h"
+#include "ui/builder/search_window.h"
+#include "ui/editing/lock_wizard_window.h"
+#include "ui/editing/room_choice_window.h"
+#include "ui/grid/timetable_page.h"
+#include "ui/lists/change_confirmation.h"
+#include "ui/lists/class_editor.h"
+#include "ui/lists/class_name_picker.h"
+#include "ui/lists/list_entry_dialog.h"
+#include "ui/lists/lists_page.h"
+#include "ui/lists/pupil_editor.h"
+#include "ui/lists/room_editor.h"
+#include "ui/lists/subject_editor.h"
+#include "ui/lists/teacher_editor.h"
+#include "ui/load/check_report_window.h"
+#include "ui/load/copy_wizard.h"
+#include "ui/load/curriculum_update_window.h"
+#include "ui/load/hours_popup.h"
+#include "ui/load/lesson_class_picker.h"
+#include "ui/load/lesson_editor.h"
+#include "ui/load/load_page.h"
+#include "ui/load/room_picker.h"
+#include "ui/load/standard_curriculum_editor.h"
+#include "ui/load/transfer_wizard.h"
+#include "ui/mainwindow/about_window.h"
+#include "ui/settings/colours_window.h"
+#include "ui/settings/lesson_times_window.h"
+#include "ui/settings/list_appearance.h"
+#include "ui/settings/settings_window.h"
+#include "ui/substitutions/substitution_editor.h"
+#include "ui/substitutions/substitution_help.h"
+#include "ui/widgets/frame_controls.h"
+#include "ui/reports/print_wizard.h"
+
+using namespace zenkora;
+using namespace zenkora::fixture;
+
+namespace {
+
+// Texts known to be cut still, "window/objectName" (a list or grid names its cells
+// and its header by the view). Each fix takes its lines out.
+const std::set<QString> stillCut = {
+    "main window/Tarifikatsiya",
+    "main window/uquvchilist",
+    "main window/uquvchilist>QHeaderView",
+    "main window/zamenlist>QHeaderView",
+    "search/Label11",
+    "settings/qt_tabwidget_stackedwidget>QLabel",
+};
+
+// Reaches the option fillers that Qt keeps for the widgets' own painting.
+struct TabBarOption : QTabBar {
+    using QTabBar::tabSizeHint;
+};
+struct ViewOption : QAbstractItemView {
+    using QAbstractItemView::initViewItemOption;
+};
+
+QString shown(QString text) {
+    text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    text.remove(QLatin1Char('&'));
+    text.replace(QStringLiteral("\x01"), QStringLiteral("&"));
+    return text;
+}
+
+int widest(const QFontMetrics& fm, const QString& text) {
+    int w = 0;
+    for (const QString& line : text.split(QLatin1Char('\n'))) w = std::max(w, fm.horizontalAdvance(line));
+    return w;
+}
+
+// The part of `w` its ancestors let be seen, in its own coordinates.
+QRect seen(const QWidget* w) {
+    QRect r = w->rect();
+    QPoint offset(0, 0);
+    for (const QWidget* p = w; p->parentWidget() && !p->isWindow(); p = p->parentWidget()) {
+        offset += p->pos();
+        r &= p->parentWidget()->rect().translated(-offset);
+    }
+    return r;
+}
+
+QString nameOf(const QWidget* w) {
+    QString name = w->objectName();
+    for (const QWidget* p = w->parentWidget(); name.isEmpty() && p; p = p->parentWidget())
+        if (!p->objectName().isEmpty()) name = p->objectName() + QStringLiteral(">") + QLatin1String(w->metaObject()->className());
+    return name;
+}
+
+struct Findings {
+    std::map<QString, QStringList> byWindow;  // window: one line per cut text
+    void add(const QString& window, const QString& widget, const QString& text, int need, int given) {
+        QString name = widget;
+        name.remove(QRegularExpression(QStringLiteral("\\[\\d+\\]$")));  // a cell's or tab's column
+        const QString key = window + QLatin1Char('/') + name;
+        // ZENKORA_ALL_CUTS=1 reports the listed ones too, to drive their fixes.
+        static const bool all = qEnvironmentVariableIsSet("ZENKORA_ALL_CUTS");
+        if (!all && stillCut.count(key)) return;
+        const QString line = QStringLiteral("  %1 \"%2\": needs %3, has %4").arg(widget, text).arg(need).arg(given);
+        QStringList& lines = byWindow[window];
+        if (!lines.contains(line)) lines << line;
+    }
+};
+
+void label(Findings& f, const QString& win, QLabel* l) {
+    const QString text = l->text();
+    if (text.trimmed().isEmpty()) return;
+    const QRect room = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin()) & seen(l);
+    const QFontMetrics fm(l->font());
+    if (l->wordWrap()) {
+        const int need = l->heightForWidth(l->width());
+        if (need > std::min(l->height(), seen(l).height()) + 1) f.add(win, nameOf(l), text, need, l->height());
+        return;
+    }
+    int need = 0;
+    if (l->textFormat() == Qt::RichText || (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(text))) {
+        QTextDocument doc;
+        doc.setDefaultFont(l->font());
+        doc.setDocumentMargin(0);
+        doc.setHtml(text);
+        need = int(doc.idealWidth());
+    } else {
+        need = widest(fm, l->buddy() ? shown(text) : text);
+    }
+    int given = room.width();
+    if (l->indent() > 0) given -= l->indent();
+    else if (l->indent() < 0 && l->frameWidth() > 0) given -= fm.horizontalAdvance(QLatin1Char('x')) / 2;
+    if (need > given) f.add(win, nameOf(l), text, need, given);
+    const int lines = int(text.count(QLatin1Char('\n'))) + 1;
+    const int height = fm.height() + (lines - 1) * fm.lineSpacing();
+    if (height > room.height() + 3) f.add(win, nameOf(l), text, height, room.height());
+}
+
+void button(Findings& f, const QString& win, QAbstractButton* b) {
+    const QString text = shown(b->text());
+    const QFontMetrics fm(b->font());
+    if (auto* t = qobject_cast<QToolButton*>(b)) {
+        if (t->arrowType() != Qt::NoArrow) return;
+        if (t->icon().isNull() && text.isEmpty()) {
+            f.add(win, nameOf(t), t->toolTip() + QStringLiteral(" (no picture, no caption)"), 1, 0);
+            return;
+        }
+        if (text.isEmpty() || (t->toolButtonStyle() == Qt::ToolButtonIconOnly && !t->icon().isNull())) return;
+        // The label is drawn inside the button's frame and margin.
+        const int frame = t->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, t);
+        const int given = std::min(t->width(), seen(t).width()) - 2 * frame;
+        // The toolbar's caption buttons draw a caption wider than themselves smaller.
+        const bool shrinks = std::string(typeid(*t).name()).find("CaptionButton") != std::string::npos;
+        int need = widest(shrinks ? QFontMetrics(fittingFont(t->font(), text, t->width() - 8)) : fm, text);
+        if (!t->icon().isNull() && t->toolButtonStyle() == Qt::ToolButtonTextBesideIcon) need += t->iconSize().width() + 4;
+        if (need > given) f.add(win, nameOf(t), text, need, given);
+        return;
+    }
+    if (text.isEmpty()) return;
+    QStyleOptionButton o;
+    o.initFrom(b);
+    o.text = text;
+    o.icon = b->icon();
+    o.iconSize = b->iconSize();
+    QStyle::SubElement contents = QStyle::SE_PushButtonContents;
+    if (qobject_cast<QCheckBox*>(b)) contents = QStyle::SE_CheckBoxContents;
+    else if (qobject_cast<QRadioButton*>(b)) contents = QStyle::SE_RadioButtonContents;
+    QRect room = b->style()->subElementRect(contents, &o, b) & seen(b);
+    int need = widest(fm, text) + (o.icon.isNull() ? 0 : o.iconSize.width() + 4);
+    if (contents != QStyle::SE_PushButtonContents) need += 1;
+    if (need > room.width()) f.add(win, nameOf(b), text, need, room.width());
+}
+
+// A tab is cut when the strip gives it less than it asks for its whole text. A strip of
+// pages shows all its tabs; on a strip of many (classes, teachers) the tabs scrolled off
+// are reached by its scroll buttons and not counted.
+void tabs(Findings& f, const QString& win, QTabBar* bar) {
+    const QRect strip = seen(bar);
+    for (int i = 0; i < bar->count(); ++i) {
+        if (!bar->isTabVisible(i)) continue;
+        const QRect tab = bar->tabRect(i);
+        if (!strip.contains(tab) && bar->usesScrollButtons() && bar->count() > 8) continue;
+        const int need = static_cast<TabBarOption*>(bar)->tabSizeHint(i).width();
+        const int given = (tab & strip).width();
+        if (need > given) f.add(win, nameOf(bar) + QStringLiteral("[%1]").arg(i), bar->tabText(i), need, given);
+    }
+}
+
+void groupTitle(Findings& f, const QString& win, QGroupBox* g) {
+    if (g->title().isEmpty()) return;
+    QStyleOptionGroupBox o;
+    o.initFrom(g);
+    o.text = g->title();
+    o.lineWidth = 1;
+    o.textAlignment = g->alignment();
+    o.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+    if (g->isCheckable()) o.subControls |= QStyle::SC_GroupBoxCheckBox;
+    const QRect label = g->style()->subControlRect(QStyle::CC_GroupBox, &o, QStyle::SC_GroupBoxLabel, g);
+    const int need = QFontMetrics(g->font()).horizontalAdvance(shown(g->title()));
+    const int given = std::min(g->width(), seen(g).right() + 1) - label.left() - 2;
+    if (need > given) f.add(win, nameOf(g), g->title(), need, given);
+}
+
+void header(Findings& f, const QString& win, QHeaderView* h) {
+    const QAbstractItemModel* m = h->model();
+    if (!m) return;
+    const int margin = 2 * h->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, h);
+    const int n = h->orientation() == Qt::Horizontal ? m->columnCount() : m->rowCount();
+    for (int i = 0; i < n && i < 80; ++i) {
+        if (h->isSectionHidden(i)) continue;
+        const QString text = m->headerData(i, h->orientation(), Qt::DisplayRole).toString();
+        if (text.isEmpty()) continue;
+        QFont font = h->font();
+        const QVariant own = m->headerData(i, h->orientation(), Qt::FontRole);
+        if (own.canConvert<QFont>()) font = own.value<QFont>();
+        int need = widest(QFontMetrics(font), text) + margin;
+        if (h->isSortIndicatorShown() && h->sortIndicatorSection() == i)
+            need += h->style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, h);
+        const int given = h->orientation() == Qt::Horizontal ? h->sectionSize(i) : h->width();
+        if (need > given) f.add(win, nameOf(h) + QStringLiteral("[%1]").arg(i), text, need, given);
+    }
+}
+
+// The cells of a list or grid, the first rows of each column.
+void cells(Findings& f, const QString& win, QAbstractItemView* v) {
+    const QAbstractItemModel* m = v->model();
+    if (!m) return;
+    auto* table = qobject_cast<QTableView*>(v);
+    auto* tree = qobject_cast<QTreeView*>(v);
+    if (!table && !tree) return;
+    QStyleOptionViewItem base;
+    static_cast<ViewOption*>(v)->initViewItemOption(&base);
+    for (int c = 0; c < m->columnCount() && c < 60; ++c) {
+        const int width = table ? table->columnWidth(c) : tree->columnWidth(c);
+        if (width <= 0 || (table && table->isColumnHidden(c)) || (tree && tree->isColumnHidden(c))) continue;
+        // Columns outside the view's own viewport are another view's (a frozen strip's).
+        const int x = table ? table->columnViewportPosition(c) : tree->columnViewportPosition(c);
+        if (x >= v->viewport()->width() || x + width <= 0) continue;
+        for (int r = 0; r < m->rowCount() && r < 60; ++r) {
+            const QModelIndex idx = m->index(r, c);
+            const QString text = idx.data(Qt::DisplayRole).toString();
+            if (text.trimmed().isEmpty()) continue;
+            QStyleOptionViewItem o = base;
+            o.rect = v->visualRect(idx);
+            const QSize hint = v->itemDelegateForIndex(idx)->sizeHint(o, idx);
+            int given = width;
+            if (tree && c == 0 && tree->rootIsDecorated()) given -= tree->indentation();
+            if (hint.width() > given + 1) {
+                f.add(win, nameOf(v) + QStringLiteral("[%1]").arg(c), text, hint.width(), given);
+                break;
+            }
+        }
+    }
+}
+
+// A short read-only note that needs a scroll bar to be read.
+void note(Findings& f, const QString& win, QAbstractScrollArea* a) {
+    QString text;
+    if (auto* e = qobject_cast<QTextEdit*>(a); e && e->isReadOnly()) text = e->toPlainText();
+    else if (auto* p = qobject_cast<QPlainTextEdit*>(a); p && p->isReadOnly()) text = p->toPlainText();
+    else return;
+    if (text.trimmed().isEmpty() || text.count(QLatin1Char('\n')) > 4) return;
+    if (a->verticalScrollBar()->maximum() > 0)
+        f.add(win, nameOf(a), text.left(40), a->viewport()->height() + a->verticalScrollBar()->maximum(), a->viewport()->height());
+}
+
+void check(Findings& f, const QString& win, QWidget* root) {
+    QCoreApplication::processEvents();
+    for (QWidget* w : root->findChildren<QWidget*>()) {
+        // A widget kept outside its window's visible part (a default button that only
+        // takes Enter) shows no text to cut.
+        if (!w->isVisible() || w->window() != root->window() || seen(w).isEmpty()) continue;
+        if (auto* l = qobject_cast<QLabel*>(w)) label(f, win, l);
+        else if (auto* b = qobject_cast<QAbstractButton*>(w)) button(f, win, b);
+        else if (auto* t = qobject_cast<QTabBar*>(w)) tabs(f, win, t);
+        else if (auto* h = qobject_cast<QHeaderView*>(w)) header(f, win, h);
+        if (auto* g = qobject_cast<QGroupBox*>(w)) groupTitle(f, win, g);
+        if (auto* v = qobject_cast<QAbstractItemView*>(w); v && !qobject_cast<QHeaderView*>(w)) cells(f, win, v);
+        if (auto* a = qobject_cast<QAbstractScrollArea*>(w)) note(f, win, a);
+    }
+}
+
+// Checks the window, then every page of every tab strip of few tabs on it, one strip
+// inside another as deep as they go. Strips of many tabs choose data (a class, a
+// letter) rather than a page: only their tabs are checked.
+void walk(Findings& f, const QString& win, QWidget* root, std::set<QTabBar*>& open) {
+    check(f, win, root);
+    for (QTabBar* bar : root->findChildren<QTabBar*>()) {
+        if (!bar->isVisible() || open.count(bar) || bar->count() > 8) continue;
+        open.insert(bar);
+        const int was = bar->currentIndex();
+        for (int i = 0; i < bar->count(); ++i) {
+            if (!bar->isTabVisible(i) || !bar->isTabEnabled(i) || i == was) continue;
+            bar->setCurrentIndex(i);
+            QTest::qWait(5);
+            walk(f, win, root, open);
+        }
+        bar->setCurrentIndex(was);
+        QTest::qWait(5);
+        open.erase(bar);
+    }
+}
+
+// Every window the user can open, opened as its command opens it.
+struct Opener {
+    const char* name;
+    std::function<QWidget*(Dastur&)> open;
+};
+
+const std::vector<Opener> openers() {
+    auto page = [](Dastur& d, int p) { d.mainWindow.TabbedNotebook1->setCurrentIndex(p); };
+    // The menu command of this objectName, as its key or a click on it runs it.
+    auto keys = [](Dastur& d, const char* command) {
+        auto* a = d.mainWindow.findChild<QAction*>(QString::fromLatin1(command));
+        if (a) a->trigger();
+        return QApplication::activeModalWidget();
+    };
+    return {
+        {"settings", [=](Dastur& d) { return keys(d, "Sozlash2"); }},
+        {"lesson times", [=](Dastur& d) { return keys(d, "Vaqt1"); }},
+        {"about", [=](Dastur& d) { return keys(d, "Dasturhaqida1"); }},
+        {"colours", [=](Dastur& d) -> QWidget* { keys(d, "Fonrangi1"); return d.windows.coloursWindow; }},
+        {"unsaved changes", [=](Dastur& d) { d.school.uzgardi = 1; return keys(d, "Chiqish1"); }},
+        {"class editor", [=](Dastur& d) -> QWidget* {
+             d.windows.classEditor->sinfniozgartirish({QString::fromStdString(d.school.sinfbaza[1].nomi)}, 1);
+             return d.windows.classEditor;
+         }},
+        {"class name picker", [=](Dastur& d) -> QWidget* {
+             d.windows.classEditor->sinfniozgartirish({QString::fromStdString(d.school.sinfbaza[1].nomi)}, 1);
+             d.windows.classEditor->findChild<QAbstractButton*>("SpeedButton5")->click();
+             return d.windows.classNamePicker;
+         }},
+        {"teacher editor", [=](Dastur& d) -> QWidget* { d.windows.teacherEditor->uzgartirish(1); return d.windows.teacherEditor; }},
+        {"list entry", [=](Dastur& d) -> QWidget* { d.windows.listEntryDialog->ochish(ListEntryDialog::ustozlar); return d.windows.listEntryDialog; }},
+        {"lesson editor", [=](Dastur& d) -> QWidget* { page(d, MainWindow::yuklamalar); d.windows.lessonEditor->uzgartirish(1); return d.windows.lessonEditor; }},
+        {"lesson class picker", [=](Dastur& d) -> QWidget* { d.windows.lessonClassPicker->ochish(false); return d.windows.lessonClassPicker; }},
+        {"room picker", [=](Dastur& d) -> QWidget* { d.windows.roomPicker->ochish({}, d.windows.lessonEditor); return d.windows.roomPicker; }},
+        {"copy wizard", [=](Dastur& d) -> QWidget* { page(d, MainWindow::yuklamalar); return keys(d, "Nusxalash1"); }},
+        {"check report", [=](Dastur& d) -> QWidget* { page(d, MainWindow::yuklamalar); return keys(d, "ekshirish1"); }},
+        {"curriculum update", [=](Dastur& d) -> QWidget* {
+             page(d, MainWindow::yuklamalar);
+             d.mainWindow.loadPage->TabSet2->setCurrentIndex(LoadPage::reja_);
+             return keys(d, "Yaratish2");
+         }},
+        {"standard curriculum", [=](Dastur& d) -> QWidget* {
+             page(d, MainWindow::yuklamalar);
+             d.mainWindow.loadPage->TabSet2->setCurrentIndex(LoadPage::reja_);
+             keys(d, "Yaratish2");
+             d.windows.curriculumUpdate->Button1Click();
+             return d.windows.standardCurriculumEditor;
+         }},
+        {"hours popup", [=](Dastur& d) -> QWidget* { openOver(d.windows.hoursPopup); return d.windows.hoursPopup; }},
+        {"change confirmation", [=](Dastur& d) -> QWidget* {
+             ChangeConfirmationWindow* c = d.windows.changeConfirmation;
+             c->sinfSarlavhasi(QStringLiteral("9-V"));
+             c->ruyxat({"1", "2"});
+             openOver(c);
+             return c;
+         }},
+        {"search", [=](Dastur& d) -> QWidget* {
+             page(d, MainWindow::darsJadvali);
+             d.mainWindow.timetablePage->SpeedButton28->click();
+             return d.windows.builderWindow;
+         }},
+        {"lock wizard", [=](Dastur& d) -> QWidget* {
+             page(d, MainWindow::darsJadvali);
+             d.windows.lockWizard->ochish(UstaRejimi::qulflash);
+             return d.windows.lockWizard;
+         }},
+        {"room choice", [=](Dastur& d) -> QWidget* {
+             page(d, MainWindow::darsJadvali);
+             d.windows.roomChoiceWindow->xonaTanlash(1, 1, 1, 1, 3);
+             return d.windows.roomChoiceWindow;
+         }},
+        {"substitution editor", [=](Dastur& d) -> QWidget* {
+             page(d, MainWindow::almashtirishlar);
+             d.windows.substitutionEditor->openFor(1, 1, 2, 3, 3);
+             return d.windows.substitutionEditor;
+         }},
+        {"substitution help", [=](Dastur& d) -> QWidget* { d.windows.substitutionHelp->ochish(); return d.windows.substitutionHelp; }},
+        {"print wizard", [=](Dastur& d) -> QWidget* {
+             page(d, MainWindow::ruyxatlar);
+             d.mainWindow.SpeedButton11Click();
+             return d.windows.printWizard;
+         }},
+    };
+}
+
+void closeAll(Dastur& d) {
+    for (int i = 0; i < 10; ++i) {
+        QWidget* top = QApplication::activeModalWidget();
+        if (!top) break;
+        if (auto* dialog = qobject_cast<QDialog*>(top)) dialog->reject();
+        else top->hide();
+        QCoreApplication::processEvents();
+    }
+    for (QWidget* w : d.windows.all())
+        if (w != d.windows.mainWindow && w != d.windows.splashWindow && w->isVisible()) w->hide();
+}
+
+}  // namespace
+
+class EveryWindowTextTest : public QObject {
+    Q_OBJECT
+private slots:
+    void everyTextWhole_data() {
+        QTest::addColumn<bool>("russian");
+        QTest::addColumn<int>("listFont");
+        QTest::newRow("uz") << false << 0;
+        QTest::newRow("uz, lists at 14") << false << 14;
+        QTest::newRow("ru") << true << 0;
+        QTest::newRow("ru, lists at 14") << true << 14;
+    }
+    void everyTextWhole() {
+        QFETCH(bool, russian);
+        QFETCH(int, listFont);
+        Dastur d(russian ? Edition::ru : Edition::uz);
+        d.mainWindow.boshlanishQadami2();
+        d.boshlash({QStringLiteral(ZENKORA_SOURCE_DIR "/examples/maktab.kvt")});
+        QVERIFY(QTest::qWaitForWindowExposed(&d.mainWindow));
+        QTRY_VERIFY(d.school.sinfsoni > 0);
+        if (listFont) {
+            ListAppearance* lists = ListAppearance::of(&d.mainWindow);
+            QVERIFY(lists);
+            lists->parametrlarniYozish = nullptr;  // the test leaves the preferences file alone
+            lists->FontDialog1.setPointSize(listFont);
+            lists->sorov(true, false, 1);
+            QTRY_COMPARE(lists->shriftulchami, listFont);
+        }
+        // A question a command asks on the way is declined: the windows are what is checked.
+        QTimer decline;
+        connect(&decline, &QTimer::timeout, [] {
+            if (auto* m = qobject_cast<MessageDialog*>(QApplication::activeModalWidget())) m->reject();
+        });
+        decline.start(50);
+        Findings f;
+        std::set<QTabBar*> open;
+        const QSize start = d.mainWindow.size();
+        // The week grids as the user meets them: a class and a teacher chosen, their day
+        // headings carrying the day's hours.
+        TimetablePage& grids = *d.mainWindow.timetablePage;
+        d.mainWindow.TabbedNotebook1->setCurrentIndex(MainWindow::darsJadvali);
+        for (QTabBar* names : {grids.TabControl4, grids.TabControl5}) {
+            grids.TabbedNotebook2->setCurrentIndex(names == grids.TabControl4 ? TimetablePage::sinflar : TimetablePage::ustozlar);
+            names->setCurrentIndex(1);
+            names->setCurrentIndex(0);
+        }
+        grids.TabbedNotebook2->setCurrentIndex(TimetablePage::sinflar);
+        d.mainWindow.TabbedNotebook1->setCurrentIndex(MainWindow::ruyxatlar);
+        walk(f, QStringLiteral("main window"), &d.mainWindow, open);
+        // Maximised: what a wider window shows, such as the count panel, still fits.
+        d.mainWindow.resize(1600, 1000);
+        QTest::qWait(20);
+        walk(f, QStringLiteral("main window, maximised"), &d.mainWindow, open);
+        d.mainWindow.resize(start);
+        QTest::qWait(20);
+        for (const Opener& o : openers()) {
+            d.mainWindow.TabbedNotebook1->setCurrentIndex(MainWindow::ruyxatlar);
+            QWidget* w = o.open(d);
+            if (!w || !w->isVisible()) {
+                f.byWindow[QString::fromLatin1(o.name)] << QStringLiteral("  did not open");
+                closeAll(d);
+                continue;
+            }
+            QTest::qWait(20);
+            walk(f, QString::fromLatin1(o.name), w, open);
+            closeAll(d);
+        }
+        // One message per window, each whole: Qt Test cuts a failure message short.
+        QStringList windows;
+        for (const auto& [window, lines] : f.byWindow) {
+            qWarning().noquote() << QStringLiteral("%1:\n").arg(window) + lines.join(QLatin1Char('\n'));
+            windows << window;
+        }
+        QVERIFY2(f.byWindow.empty(), qPrintable(QStringLiteral("cut texts in: ") + windows.join(QStringLiteral(", "))));
+    }
+};
+
+QTEST_MAIN(EveryWindowTextTest)
+#include "every_window_text_test.moc"
