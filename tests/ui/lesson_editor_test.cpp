@@ -358,7 +358,7 @@ private slots:
         d.mainWindow.loadPage->Comsinf->setCurrentIndex(0);
         LessonEditor* e = qushishniOchish(d);
         QVERIFY(ol<QLineEdit>(e, "Edit1")->text().isEmpty());
-        QCOMPARE(ol<QLabel>(e, "Panel3")->text(), QString("Добавления урока"));
+        QCOMPARE(ol<QLabel>(e, "Panel3")->text(), QString("Добавление урока"));
         QCOMPARE(ol<QPushButton>(e, "Button4")->text(), QString("Сохранить и закрить"));
         tanla(ol<QComboBox>(e, "ComboBox3"), "Matematika");
         QCOMPARE(ol<QLineEdit>(e, "Edit2")->text(), QString("101"));

@@ -384,7 +384,7 @@ void PrintWizard::Button4Click() {
     const Hisobot h = hisobotTuz(school_, r, gauge);
     std::optional<QString> xato, xabar;
     if (!h.fayl.empty()) {
-        const YozishNatija w = hisobotniYozish(papka_.toStdString(), h);
+        const YozishNatija w = hisobotniYozish(papka_.toStdString(), h, school_.tx().edition);
         if (!w.yozildi) {
             xato = q(t.yozilmadi + w.xato);
         } else {
