@@ -3,9 +3,10 @@
 // document stores or a reader matches exactly may stay as the documents have them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -58,6 +59,32 @@ std::vector<std::string> literals(const std::string& line) {
     return r;
 }
 
+// The text with the reports' markup (<br>, <b>) blanked out.
+std::string withoutTags(const std::string& t) {
+    std::string r = t;
+    for (std::size_t i = r.find('<'); i != std::string::npos; i = r.find('<', i + 1)) {
+        std::size_t j = i + 1;
+        if (j < r.size() && r[j] == '/') ++j;
+        while (j < r.size() && std::isalpha(static_cast<unsigned char>(r[j]))) ++j;
+        if (j < r.size() && r[j] == '>' && j > i + 1) std::fill(r.begin() + static_cast<std::ptrdiff_t>(i), r.begin() + static_cast<std::ptrdiff_t>(j) + 1, ' ');
+    }
+    return r;
+}
+
+// The Latin words of a text: a letter, then letters, digits and apostrophes.
+std::vector<std::string> latinWords(const std::string& t) {
+    auto latin = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
+    std::vector<std::string> r;
+    for (std::size_t i = 0; i < t.size();) {
+        if (!latin(t[i])) { ++i; continue; }
+        std::size_t j = i + 1;
+        while (j < t.size() && (latin(t[j]) || std::isdigit(static_cast<unsigned char>(t[j])) || t[j] == '\'' || t[j] == '`')) ++j;
+        r.push_back(t.substr(i, j - i));
+        i = j;
+    }
+    return r;
+}
+
 // Latin words a Russian text may carry: key names, file formats, program names, addresses,
 // and the captions of hidden columns that only carry record numbers.
 const std::set<std::string> allowedLatin = {
@@ -71,8 +98,6 @@ const std::set<std::string> allowedLatin = {
 const std::vector<std::string> storedFields = {"t.profillar", "t.daftarliFanlar"};
 
 TEST(RussianTexts, HoldNoUzbekWordsNorFallBackOnTheUzbekSet) {
-    const std::regex word("[A-Za-z][A-Za-z0-9'`]*");
-    const std::regex tag("</?[A-Za-z]+>");  // the reports' markup
     std::vector<std::string> found;
     const auto sources = russianSources();
     ASSERT_GE(sources.size(), 18u) << textsDir;
@@ -91,9 +116,7 @@ TEST(RussianTexts, HoldNoUzbekWordsNorFallBackOnTheUzbekSet) {
                 if (line.find(f) != std::string::npos) stored = true;
             if (!stored)
                 for (const std::string& raw : literals(line)) {
-                    const std::string lit = std::regex_replace(raw, tag, " ");
-                    for (auto it = std::sregex_iterator(lit.begin(), lit.end(), word); it != std::sregex_iterator(); ++it) {
-                        const std::string w = it->str();
+                    for (const std::string& w : latinWords(withoutTags(raw))) {
                         const bool hasDigit = w.find_first_of("0123456789") != std::string::npos;  // object names
                         if (w.size() < 2 || hasDigit || allowedLatin.count(w)) continue;
                         found.push_back(p.filename().string() + ":" + std::to_string(n) + ": " + w + "  in \"" + raw + "\"");
