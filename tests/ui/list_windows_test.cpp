@@ -692,7 +692,7 @@ private slots:
             {Edition::uz, ListsPage::fanlar, "SpeedButton12", "  Fanlar ro'yxatini avtomatik ravishda yaratish (F7)"},
             {Edition::ru, ListsPage::ustozlar, "SpeedButton2", "  Удалить учителя из списка (Delete)"},
             {Edition::ru, ListsPage::sinflar, "SpeedButton11",
-             "  Запустить Мастер печати для печати списка класcов в файл. Предлагаемые форматы: Microsoft Word, Excel и HTML (Ctrl+P)"},
+             "  Запустить Мастер печати для печати списка классов в файл. Предлагаемые форматы: Microsoft Word, Excel и HTML (Ctrl+P)"},
         };
         for (const Row& r : rows) {
             Sahifa s(r.ed, r.tab);

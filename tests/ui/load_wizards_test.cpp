@@ -599,7 +599,7 @@ private slots:
         QCOMPARE(w.copyWizard->Button1->text(), QString("Копировать"));
         QCOMPARE(w.copyWizard->CheckBox1->text(), QString("Куда копировать"));
         QCOMPARE(w.transferWizard->Panel2->text(), QString("Мастер передачи уроков"));
-        QCOMPARE(w.transferWizard->CheckBox1->text(), QString("Кабинет не изменились"));
+        QCOMPARE(w.transferWizard->CheckBox1->text(), QString("Кабинет не меняется"));
         QCOMPARE(w.checkReport->windowTitle(), QString("Внимание!"));
         QCOMPARE(w.curriculumUpdate->Button1->text(), QString("СГО"));
         QCOMPARE(w.standardCurriculumEditor->Button2->text(), QString("Сохранить"));
