@@ -147,6 +147,7 @@ TEST(RussianTexts, CarryNoneOfTheKnownMisspellings) {
     EXPECT_EQ(ru.reports.kunlar[1], "Понедельник");
     EXPECT_EQ(ru.editing.ustaKunlari[1], "Понедельник");
     EXPECT_EQ(ru.words.ha, "Да");
+    EXPECT_EQ(ru.loadWizards.diqqat, "Внимание!");
     EXPECT_EQ(ru.words.erkak, "Erkak");  // pupil genders are the same letters in both editions
 }
 
