@@ -27,23 +27,22 @@ BuilderTexts builderTextsRu() {
                        "В классах 8 - 9 максимальная нагрузка НЕ\nприходится на ВТОРНИК и СРЕДУ: ",
                        "Самый трудный урок дня - крайний:"};
     t.qiymatNomi = "Качество расписания:";
-    t.rejimlar = {"Лучщий вариант", "Автомат"};
+    t.rejimlar = {"Лучший вариант", "Автомат"};
     t.boshlangichRejim = 1;
     t.boshlash = "Старт";
     t.toxtatish = "Стоп";
     t.qabulQilish = "Приём";
     t.vaqtNomi = "Время: ";
     t.sanoqNomi = "Счетчик:";
-    // The opening status has no Russian wording of its own; the window shows the Uzbek one.
-    t.jadvalTugallanmagan = "Dars jadvali to'liq tuzilgani yo'q. Jadvalga qo'ilmagan darslar soni ";
-    t.jadvalTugallanmaganOxiri = " ta.";
-    t.jadvalTuzilganOchilishda = "Dars jadvali tuzilgan!!! Yaxshirog' jadval qidirilmoqda.";
-    t.izlashdaTugallanmagan = "Расписание не найдено, нерасставленное уроки- ";
+    t.jadvalTugallanmagan = "Расписание составлено не полностью. Нерасставленных уроков: ";
+    t.jadvalTugallanmaganOxiri = ".";
+    t.jadvalTuzilganOchilishda = "Расписание составлено! Идёт поиск лучшего расписания.";
+    t.izlashdaTugallanmagan = "Расписание не найдено, нерасставленных уроков: ";
     t.izlashdaTugallanmaganOxiri = "";
     t.izlashdaTuzilgan = "Расписание найдено, идет улучшение расписания.";
-    t.yomonrogiSavoli = "Haqiqatan ham, yaxshi dars jadvalini o'rniga yomonrog'ini qabul qilmoqchimisiz?";
-    t.ha = "     &Ha     ";
-    t.yuq = "     &Yo'q     ";
+    t.yomonrogiSavoli = "Вы действительно хотите принять худшее расписание вместо лучшего?";
+    t.ha = "     &Да     ";
+    t.yuq = "     &Нет     ";
     return t;
 }
 

@@ -4,7 +4,7 @@ namespace zenkora {
 
 ChangeConfirmationTexts changeConfirmationTextsRu() {
     ChangeConfirmationTexts t;
-    t.sarlavha = "Утверждение полученного изменение";
+    t.sarlavha = "Подтверждение изменений";
     t.sinfSarlavhasi1 = " класс: из-за увеличения числа учащихся или изменения рабочего времени класса ";
     t.sinfSarlavhasi2 = "в расписании уроков производятся следующие изменения:";
     t.ustozSarlavhasi = ": из-за изменения рабочего времени или методических дней в расписании уроков производятся "
@@ -13,7 +13,7 @@ ChangeConfirmationTexts changeConfirmationTextsRu() {
     t.bekor = "Отмена";
     t.sarlavhaBor = false;
     t.sinfBekorOldi = "Изменения в ";
-    t.sinfBekorKeyin = " классе отменен?";
+    t.sinfBekorKeyin = " классе отменены?";
     t.darsSarlavhasi = ": из-за изменения урока в расписании уроков производятся следующие изменения:";
     t.darsOlinadi = "Из расписания будут убраны поставленные получасы урока: %1, из них закрепленных: %2.";
     t.darsQulflangan = " (закреплен)";

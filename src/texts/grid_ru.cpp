@@ -5,20 +5,18 @@ namespace zenkora {
 GridTexts gridTextsRu() {
     GridTexts t;
     t.xonaBand = "На этом уроке кабинет уже занят!";
-    t.ustozIshVaqtiEmas = " не работать в данном время!";
+    t.ustozIshVaqtiEmas = " не работает в данное время!";
     t.ustozBand = " уже занят!";
-    t.ustozMetodKuni = " метод дни!";
-    t.sinfIshVaqtiEmas = "- Класс не работат в данном время!";
+    t.ustozMetodKuni = ": методический день!";
+    t.sinfIshVaqtiEmas = "- класс не работает в данное время!";
     t.sinfBand = "- класс уже занят!";
-    // The drag-over verdict keeps the Uzbek words for a room refused in the odd half of a
-    // single-half placement and for its methodical-day text, as the Russian edition always has.
-    t.xonaBandToq = "Biriktirilgan xona(lar) band!";
+    t.xonaBandToq = "Закреплённый кабинет(ы) занят!";
     t.xonaBandQilingan = "Кабинет(ы) уже занят!";
-    t.sinfBandQilingan = "- класс уже занят qilingan!";
-    t.ustozIshVaqtiEmasVerdikt = " не работат в данном время!";
+    t.sinfBandQilingan = "- класс уже занят!";
+    t.ustozIshVaqtiEmasVerdikt = " не работает в данное время!";
     t.ustozBandQilingan = " уже занят!";
-    t.ustozMetodKuniNuqta = "ning metod kuni.";
-    t.ustozUslubiyKuni = " метод дни";
+    t.ustozMetodKuniNuqta = ": методический день.";
+    t.ustozUslubiyKuni = ": методический день";
     t.ok = " Ok";
     t.navbatYorligi = "Смена:";
     t.turiYorligi = "Вид: ";

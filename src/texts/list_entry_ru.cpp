@@ -4,11 +4,11 @@ namespace zenkora {
 
 ListEntryTexts listEntryTextsRu() {
     ListEntryTexts t;
-    t.oynaSarlavhalari = {"Учителы", "Предметы", "Кабинеты", "Ученики"};
-    t.guruhSarlavhalari = {"ФИО учителя", "Списки предметов", "Списки кабинеты", "Фамилия имя отчество"};
+    t.oynaSarlavhalari = {"Учителя", "Предметы", "Кабинеты", "Ученики"};
+    t.guruhSarlavhalari = {"ФИО учителя", "Список предметов", "Список кабинетов", "Фамилия имя отчество"};
     t.quyish = "Вставить";
     t.quyishTugma = "Вставить (Shift+Ins)";
-    t.diqqat = "Внимание: В каждую строку вноситель одно сведение.";
+    t.diqqat = "Внимание: в каждую строку вносите одно сведение.";
     t.ok = "ОК";
     t.chiqish = "Отмена";
     return t;

@@ -9,8 +9,8 @@ ListsTexts listsTextsRu() {
     t.xonalistUstunlari = {"№", "Кабинет", "Число мест", "Корпус"};
     t.ustozlistUstunlari = {"№",        "Фамилия И.О.",  "Должность",  "Предмет", "Кабинет",
                             "Выходные (неч)", "Выходные (чет)", "Метод. дни", "Окно"};
-    t.uquvchilistUstunlari = {"№",           "Фамилия имя отчество", "Класс",         "Профил",
-                              "Комментарий", "Пол",                  "Дата рождение", "Sekret"};
+    t.uquvchilistUstunlari = {"№",           "Фамилия имя отчество", "Класс",         "Профиль",
+                              "Комментарий", "Пол",                  "Дата рождения", "Sekret"};
 
     t.taLimSoxalari = {"  Филология", "  Математика", "  Обществознание",      "  Естествознание",
                        "  Искусство", "  Технология", "  Физическая культура", "  -"};
@@ -37,9 +37,9 @@ ListsTexts listsTextsRu() {
         {"Биология", "Биол.", "  Естествознание", 10, {0, 0, 0, 0, 2, 4, 4, 4, 4}},
         {"Природоведение", "Прир.", "  Естествознание", 7, {2, 2, 2, 2, 2, 0, 0, 0, 0}},
         {"География", "Геог.", "  Естествознание", 6, {0, 0, 0, 0, 0, 2, 2, 2, 2}},
-        {"Odobnoma", "Odob.", "  -", 3, {0, 2, 2, 2, 2, 2, 2, 2, 2}},
+        {"Этика", "Этика", "  -", 3, {0, 2, 2, 2, 2, 2, 2, 2, 2}},
         {"Чувство родина", "Чув.р", "  -", 4, {0, 0, 0, 0, 0, 0, 2, 2, 2}},
-        {"Ma'naviyat", "Ma'n.", "  -", 2, {0, 0, 0, 0, 0, 0, 2, 2, 2}},
+        {"Духовность", "Духов", "  -", 2, {0, 0, 0, 0, 0, 0, 2, 2, 2}},
         {"Музика", "Музик", "  Искусство", 2, {2, 2, 2, 2, 2, 2, 2, 0, 0}},
         {"Изобразительной исскуство", "Изо.и", "  Искусство", 5, {2, 2, 2, 2, 2, 2, 1, 0, 0}},
         {"Черчения", "Черч.", "  Технология", 6, {0, 0, 0, 0, 0, 0, 0, 1, 1}},
@@ -48,22 +48,22 @@ ListsTexts listsTextsRu() {
         {"Конституция", "Кинст", "  Обществознание", 6, {0, 0, 0, 0, 0, 0, 0, 2, 2}},
     };
 
-    t.sinfdaYuklamaBor = " sinfda yuklamalar mavjudligi uchun uni o'chirish mumkin emas!";
-    t.fanYuklamadaBor = " fani qatnashgan yuklamalar mavjudligi uchun uni o'chirish mumkin emas!";
-    t.ustozdaYuklamaBor = " da yuklamalar mavjudligi uchun uni o'chirish mumkin emas!";
+    t.sinfdaYuklamaBor = ": у класса есть нагрузка, удалить его нельзя!";
+    t.fanYuklamadaBor = ": предмет есть в нагрузке, удалить его нельзя!";
+    t.ustozdaYuklamaBor = ": у учителя есть нагрузка, удалить его нельзя!";
     t.sinfZamenadaBor = ": класс участвует в заменах, удалить его нельзя!";
     t.fanZamenadaBor = ": предмет участвует в заменах, удалить его нельзя!";
     t.ustozZamenadaBor = ": учитель участвует в заменах, удалить его нельзя!";
 
-    t.olibTashlanmoqda = "Следующие уроки убраны из расписание уроков:";
+    t.olibTashlanmoqda = "Следующие уроки убраны из расписания уроков:";
     t.soatSinf = "- час, ";
     t.sinfSinf = " класс, ";
-    t.soatSinfToqYopiq = "- soat, ";
-    t.sinfSinfToqYopiq = " sinf, ";
+    t.soatSinfToqYopiq = "- час, ";
+    t.sinfSinfToqYopiq = " класс, ";
     t.soatSinfJuftYopiq = " час, ";
     t.sinfSinfJuftYopiq = " класс, ";
-    t.xonalarSarlavha1 = "Quyidagi darslarga biriktirilgan xonalarning joylari soni kamligi uchun";
-    t.xonalarSarlavha2 = "yuklamalardan xonalar olib tashlanmoqda:";
+    t.xonalarSarlavha1 = "В кабинетах, закреплённых за следующими уроками, мало мест, поэтому";
+    t.xonalarSarlavha2 = "эти кабинеты убираются из нагрузки:";
     t.xonaQatoriSinf = " класс, ";
     t.ustozSoat = "- час: ";
     t.ustozIkkalaSoat = " час: ";
@@ -71,38 +71,38 @@ ListsTexts listsTextsRu() {
 
     t.katalogSigmadiOldi = "Количество предметов достигло 60: не добавлено предметов каталога: ";
     t.katalogSigmadiKeyin = ".";
-    t.katalogSavol = "    Joriy fanlar ro'yxati saqlangan holda, yangi ro'yxat qo'shilmoqda. Maylimi?       ";
-    t.taxrirTanlanmadi = "Выберите строку для редактрования";
+    t.katalogSavol = "    К текущему списку предметов будет добавлен новый список. Продолжить?       ";
+    t.taxrirTanlanmadi = "Выберите строку для редактирования";
     t.uchirishTanlanmadi = "Выберите строку для удаления";
     t.uchirishSavol = " удалён из списка. Можно?";
     t.qolganlariSavol = "Удалить остальные отмеченные?";
-    t.yanaKiritasizmi = "    Сведение добавлено. Введите дополнительные сведение?       ";
+    t.yanaKiritasizmi = "    Сведения добавлены. Ввести ещё?       ";
     t.fanOyna = "Предмет";
-    t.fanQushish = "Добавления предмета";
+    t.fanQushish = "Добавление предмета";
     t.fanXossalari = "Свойства предмета";
     t.fanNomiYorligi = "Название предмета";
-    t.fanQisqaYorligi = "Сокрашение";
+    t.fanQisqaYorligi = "Сокращение";
     t.fanMurakkablikYorligi = "Уровень трудности";
     t.fanSoxaYorligi = "Образовательная область";
-    t.fanNomiBush = "Не могу сохранить данные: название предмета не задан.";
-    t.fanTakrorOldi = "Повторение предмет \"";
-    t.fanTakrorKeyin = "\". Просба проверить";
+    t.fanNomiBush = "Не могу сохранить данные: название предмета не задано.";
+    t.fanTakrorOldi = "Повторение предмета \"";
+    t.fanTakrorKeyin = "\". Просьба проверить";
     t.nomUzun = "Название \"%1\" слишком длинное: документ хранит не более %2 символов. Сократите его.";
-    t.fanlarTuldi = "Не могу сохранить данные: количество данные уже 60.";
+    t.fanlarTuldi = "Не могу сохранить данные: в списке уже 60 записей.";
     t.fanRuyxatiIzohi = "Добавка к списку предметов";
     t.ok = "ОК";
     t.chiqish = "Отмена";
-    t.oynaniYopish = "Закрить";
-    t.ustozTakrorOldi = "Повторение учителл \"";
-    t.ustozTakrorKeyin = "\". Просба проверить";
-    t.ustozlarTuldi = "Не могу сохранить данные: количество данные уже 255.";
-    t.sinfTanlanmadi = "O'quvchi qo'shish uchun sinf tanlanmadi!";
-    t.sinfQushish = "Добавления класса";
+    t.oynaniYopish = "Закрыть";
+    t.ustozTakrorOldi = "Повторение учителя \"";
+    t.ustozTakrorKeyin = "\". Просьба проверить";
+    t.ustozlarTuldi = "Не могу сохранить данные: в списке уже 255 записей.";
+    t.sinfTanlanmadi = "Не выбран класс, в который добавить ученика!";
+    t.sinfQushish = "Добавление класса";
     t.sinfUquvchiSoni = "Учеников:";
-    t.yangiSinfTanlanmadi = " Не могу сохранить данные: название класса не задан. ";
-    t.sinfToldiOldi = " sinfdagi o'quvchilar soni belgilangan ";
-    t.sinfToldiKeyin = " tadan ortib ketdi.\n\rOrtiqchasini saqlash mumkin emas!";
-    t.uquvchiNomiBush = "Не могу сохранить данные: ФИО учащегося не задан.";
+    t.yangiSinfTanlanmadi = " Не могу сохранить данные: название класса не задано. ";
+    t.sinfToldiOldi = ": число учеников класса превысило заданные ";
+    t.sinfToldiKeyin = ".\n\rЛишних учеников сохранить нельзя!";
+    t.uquvchiNomiBush = "Не могу сохранить данные: ФИО учащегося не задано.";
     t.uquvchiOyna = "Ученики";
     t.uquvchiQushish = "Добавление ученика";
     t.uquvchiXossalari = "Свойства учащегося";
@@ -113,9 +113,9 @@ ListsTexts listsTextsRu() {
     t.uquvchiTavsifYorligi = "Комментарий";
     t.uquvchiSanaYorligi = "Дата рождения";
     t.uquvchiChiqish = "Отмена";
-    t.uquvchiRuyxatiIzohi = "Добавить список учашегося";
-    t.uquvchiSinfTanlanmadi = "Не могу сохранить данные: название класса не задан!";
-    t.bittaQatorTanlang = "Taxrirlash uchun faqat bitta qator tanlang!";
+    t.uquvchiRuyxatiIzohi = "Добавить список учащихся";
+    t.uquvchiSinfTanlanmadi = "Не могу сохранить данные: название класса не задано!";
+    t.bittaQatorTanlang = "Выберите для редактирования только одну строку!";
     t.qushishIzohi = {"  Добавить новый класс в список (Insert)", "  Добавить новый предмет в список (Insert)",
                       "  Добавить новый кабинет в список (Insert)", "  Добавить нового учителя в список (Insert)",
                       "  Добавить нового учащегося в список (Insert)"};
@@ -127,10 +127,10 @@ ListsTexts listsTextsRu() {
                        "  Удалить учащегося из списка (Delete)"};
     const std::string chopOldi = "  Запустить Мастер печати для печати списка ";
     const std::string chopKeyin = " в файл. Предлагаемые форматы: Microsoft Word, Excel и HTML (Ctrl+P)";
-    t.chopetishIzohi = {chopOldi + "класcов" + chopKeyin, chopOldi + "предметов" + chopKeyin,
+    t.chopetishIzohi = {chopOldi + "классов" + chopKeyin, chopOldi + "предметов" + chopKeyin,
                         chopOldi + "кабинетов" + chopKeyin, chopOldi + "учителей" + chopKeyin,
                         chopOldi + "учащихся" + chopKeyin};
-    t.yaratishIzohi = "  Автоматичесское создание списка предметов (F7)";
+    t.yaratishIzohi = "  Автоматическое создание списка предметов (F7)";
     return t;
 }
 

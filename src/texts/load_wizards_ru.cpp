@@ -8,16 +8,16 @@ LoadWizardsTexts loadWizardsTextsRu() {
     t.chiqish = "Отмена";
 
     t.nusxaOyna = "Копировать";
-    t.nusxaUsta = "Мастер копирование";
+    t.nusxaUsta = "Мастер копирования";
     t.sinfdan = "Откуда копировать";
     t.sinflarga = "Куда копировать";
     t.nusxalash = "Копировать";
     t.nusxaSinfYuq = "Не выбран класс для копирования!";
 
-    t.utkazishUsta = "Мастер переводом";
+    t.utkazishUsta = "Мастер передачи уроков";
     t.yangiUstoz = "Новый учитель:";
     t.xonaGuruhi = "Кабинет";
-    t.xonaUzgarmasin = "Кабинет не изменились";
+    t.xonaUzgarmasin = "Кабинет не меняется";
     t.xonaYorligi = "Кабинет(ы)";
     t.ok = "ОК";
     t.qulda = "Назначается вручную";
@@ -26,7 +26,7 @@ LoadWizardsTexts loadWizardsTextsRu() {
     t.diqqat = "Внимание!";
 
     t.dtsOyna = "Государственный образовательный стандарт";
-    t.dtsTasma = "Опора учебный план";
+    t.dtsTasma = "Опорный учебный план";
     t.dtsGuruh = "Учебный план";
     t.saqlash = "Сохранить";
     t.jami = " Итого:";
@@ -36,7 +36,7 @@ LoadWizardsTexts loadWizardsTextsRu() {
     t.saqlansinmi = "Сохранить изменения?";
     t.keypadChiqish = "Отмена";
 
-    t.yangilashOyna = "Создать новое учебный план";
+    t.yangilashOyna = "Создать новый учебный план";
     t.yangilashSavol = "Создать учебный план на СГО. Текущий учебный план будет удален";
     t.dts = "СГО";
     t.ha = "Да";

@@ -3,9 +3,7 @@
 namespace zenkora {
 
 ShellTexts shellTextsRu() {
-    // The Russian set is a partial translation: where no Russian text exists, the
-    // Uzbek one stands.
-    ShellTexts t = shellTextsUz();
+    ShellTexts t;
     t.dasturNomi = "Зенкора расписание уроков";
     t.yangiHujjatNomi = "Расписание1";
     t.sarlavhaQushimchasi = " - Зенкора расписание уроков";
@@ -17,10 +15,11 @@ ShellTexts shellTextsRu() {
     t.tugmaHa = "     &Да     ";
     t.tugmaYuq = "     &Нет     ";
     t.tugmaBekor = "   &Отмена  ";
+    t.tugmaHaHammasi = "    Да для всех    ";
 
     t.menyuFayl = " &Файл ";
     t.yaratish = "Создать";
-    t.ochish = "Открить...";
+    t.ochish = "Открыть...";
     t.saqlash = "Сохранить";
     t.qandaySaqlash = "Сохранить как...";
     t.darsJadvaliniTozalash = "Стереть расписание...";
@@ -36,7 +35,7 @@ ShellTexts shellTextsRu() {
     t.dasturHaqida = "О программе";
 
     t.sahifalar = {"    Списки     ", "    Нагрузка    ", "   Расписание    ", "  Замены  "};
-    t.ruyxatVaraqlari = {"   Классы   ", "   Предметы   ", "   Кабинеты   ", "   Преподавателы   ", "   Ученики   "};
+    t.ruyxatVaraqlari = {"   Классы   ", "   Предметы   ", "   Кабинеты   ", "   Преподаватели   ", "   Ученики   "};
     t.yuklamaVaraqlari = {" Учебный план ", "     Уроки     ", " Тарификация"};
     t.yuklamaVaraqlariYuqori = t.yuklamaVaraqlari;
     t.jadvalSahifalari = {"  Классы  ", "  Учителя  ", "  Кабинеты  ", "  Школа  "};
@@ -62,14 +61,16 @@ ShellTexts shellTextsRu() {
     t.tugmaTozalash = "Стереть";
     t.tugmaNusxalash = "Копировать";
     t.tugmaTekshirish = "Проверить";
-    t.tugmaUtkazish = "Передовать";
+    t.tugmaUtkazish = "Передать";
 
     const std::string kengaytirish = " Распахнуть окно или восстановить его нормальные размеры";
     const std::string pechat = " Печатать расписание уроков";
     const std::string vsyaShkolaZakrepit = " Закрепить все расставленные уроки во всей школе";
     const std::string vsyaShkolaOsvobodit = " Освободить все закрепленные уроки во всей школе";
-    const std::pair<const char*, std::string> russian[] = {
-        {"SpeedButton44", "  Преподавать урок на другим учителя"},
+    t.izohlar = {
+        {"SpeedButton44", "  Передать урок другому учителю"},
+        {"Shape3", " Искать в списке уроков по классу, учителю или предмету"},
+        {"Panel1", ""},
         {"SpeedButton19", " Запустить Мастер печати расписания"},
         {"SpeedButton16", " Проверить расписание текущего класса"},
         {"SpeedButton26", " Закрепить все расставленные уроки в текущем классе"},
@@ -79,6 +80,7 @@ ShellTexts shellTextsRu() {
         {"SpeedButton37", vsyaShkolaOsvobodit},
         {"SpeedButton28", " Запустить Мастер поиска расписания"},
         {"SpeedButton17", kengaytirish},
+        {"Shape4", ""},
         {"SpeedButton29", pechat},
         {"SpeedButton31", " Закрепить все расставленные уроки текущего учителя"},
         {"SpeedButton32", " Освободить все закрепленные уроки текущего учителя"},
@@ -94,36 +96,45 @@ ShellTexts shellTextsRu() {
         {"SpeedButton41", " Вызвать Мастер освобождения уроков"},
         {"SpeedButton42", " Вызвать Мастер стирания уроков"},
         {"SpeedButton45", kengaytirish},
+        {"Shape6", ""},
+        {"umumiyr", ""},
         {"SpeedButton46", " Добавить замену"},
         {"SpeedButton47", " Изменить свойства замены"},
         {"SpeedButton48", " Удалить замену "},
         {"SpeedButton49", " Запустить Мастер печати для печати списка замен в файл "},
+        {"Panel14", ""},
+        {"zamenlist", ""},
+        {"TabControl3", " "},
+        {"Panel2", " "},
+        {"Shape1", " "},
+        {"Label1", " "},
     };
-    for (const auto& [name, text] : russian)
-        for (auto& hint : t.izohlar)
-            if (hint.first == name) hint.second = text;
 
     t.haqidaMahsulot = "Зенкора ";
     t.haqidaKompaniya = "Образование Кельварон";
     t.haqidaDarsJadvali = "Расписание уроков";
+    t.haqidaNashr = "3";
     t.haqidaMaktablar = "Для школ";
     t.haqidaKompaniyaYorligi = "Компания:";
     t.haqidaMuallifYorligi = "Автор:";
     t.haqidaManzilYorligi = "Адрес:";
     t.haqidaSaytYorligi = "Сайт:";
     t.haqidaPochtaYorligi = "Электронная почта:";
+    t.haqidaKompaniyaQiymati = "КЕЛЬВАРОН,";
     t.haqidaMuallif = "Команда разработчиков Кельварон";
     t.haqidaManzil = "Ташкент, Узбекистан";
+    t.haqidaSayt = "www.kelvaron.example";
+    t.haqidaPochta = "info@kelvaron.example";
     t.haqidaPastki = "Программа составления и ведения школьного расписания";
     t.ochishSarlavhasi = "Открыть расписание уроков";
-    t.ochishFiltri = "Zenkora dars jadvali  (*.kvt)";
+    t.ochishFiltri = "Зенкора расписание уроков  (*.kvt)";
     t.saqlashSarlavhasi = "Сохранить расписание уроков";
-    t.saqlashFiltri = "Zenkora Dars jadvali  (*.kvt)";
-    t.saqlashTaklifi = "Dars jadvali1";
-    t.saqlanganSarlavhaQushimchasi = " - Zenkora Dars jadvali";
-    t.saqlabQuyasizmi = "Joriy dars jadvalini saqlab qo'yasizmi?";
-    t.uziMavjud = " o'zi mavjud!";
-    t.almashtirilsinmi = "\r Almashtirilsinmi?";
+    t.saqlashFiltri = "Зенкора расписание уроков  (*.kvt)";
+    t.saqlashTaklifi = "Расписание1";
+    t.saqlanganSarlavhaQushimchasi = " - Зенкора расписание уроков";
+    t.saqlabQuyasizmi = "Сохранить текущее расписание?";
+    t.uziMavjud = " уже существует!";
+    t.almashtirilsinmi = "\r Заменить его?";
     t.tugmaHaAlmashtirish = "     &Да    ";
     t.boshqaSaqlagan =
         "Документ \"%1\"\n"
@@ -134,7 +145,7 @@ ShellTexts shellTextsRu() {
     t.tugmaAlmashtirish = "&Заменить";
     t.tugmaBoshqaNom = "Другое &имя";
     t.faylMavjudEmas = "Файл не найден!";
-    t.ogohBuling = "Ogoh bo'ling!";
+    t.ogohBuling = "Внимание!";
     t.saqlanmadiQatorlari = {"Сохранить текущее расписание", "перед выходом из программы?", ""};
     t.saqlanmadiIzohlari = {"Да", "Нет", "Отмена"};
     t.sinfHarflari = {"А", "Б", "В", "Г", "Д", "Е", "Ж", "З", "К", "Л", "М", "Н", "О", "П", "Р"};

@@ -75,7 +75,7 @@ ShellTexts shellTextsUz() {
         {"SpeedButton27", " Sinfning jadvalga joylangan darslarining qulfini avtomatik ochish"},
         {"SpeedButton20", " Sinf dars jadvalini tozalash"},
         {"SpeedButton36", " Maktabning jadvalga joylangan darslarini avtomatik qulflash"},
-        {"SpeedButton37", " Maktabning jafvalga joylangan darslarining qulfini avtomatik ochish"},
+        {"SpeedButton37", " Maktabning jadvalga joylangan darslarining qulfini avtomatik ochish"},
         {"SpeedButton28", " Dars jadvalini qidirish"},
         {"SpeedButton17", kengaytirish},
         {"Shape4", ""},

@@ -33,8 +33,8 @@ TeacherEditorTexts teacherEditorTextsRu() {
     t.nomBush = "Не могу сохранить данные: ФИО учителя не задан.";
     t.nomBushTugma = "     &ОК     ";
     t.faqatBitta = "Выберите только одну строку для редактирования";
-    t.bekorOldi = "Изменения в ";
-    t.bekorKeyin = " учителье отменены";
+    t.bekorOldi = "Изменения учителя ";
+    t.bekorKeyin = " отменены";
     return t;
 }
 

@@ -64,9 +64,9 @@ TEST(DropVerdict, MethodicalDayWinsEvenOverWorkingPeriod) {
         s.ustozbaza[s.t1].jadval[5].uslubiykun = 1;
         Verdikt v = darsniquyishmumkinmi(s, L, 0, 5, 2, 3, 1);
         EXPECT_EQ(v.kursor(), kursorTaqiq);
-        EXPECT_EQ(verdiktMatni(s, v), "Qodirov" + std::string("ning metod kuni."));
+        EXPECT_EQ(verdiktMatni(s, v), e == Edition::uz ? "Qodirovning metod kuni." : "Qodirov: методический день.");
         v = darsniquyishmumkinmi(s, L, 0, 5, 2, 12, 3);
-        EXPECT_EQ(verdiktMatni(s, v), e == Edition::uz ? "Qodirovning uslubiy kuni." : "Qodirov метод дни");
+        EXPECT_EQ(verdiktMatni(s, v), e == Edition::uz ? "Qodirovning uslubiy kuni." : "Qodirov: методический день");
     }
 }
 

@@ -237,17 +237,19 @@ TEST(RoomChange, StatusLineOfTheRoomGrid) {
         EXPECT_EQ(xonaHolati(s, L, 1, 2, 4, 3, "-").matn,
                   e == Edition::uz ? "Kursor xonani ko'rsatmayapti" : "Курсор не указывает на кабинет");
         XonaHolati h = xonaHolati(s, L, 1, 2, 4, 3, "32");
-        EXPECT_EQ(h.matn, "32- xona band:9V, Olimova -Fizika   (Joriy dars uchun bu xona biriktirilmagan)");
+        const bool uz = e == Edition::uz;
+        const std::string yoq = uz ? "(Joriy dars uchun bu xona biriktirilmagan)" : "(кабинет не закреплён за этим уроком)";
+        EXPECT_EQ(h.matn, (uz ? "32- xona band:" : "32- кабинет занят:") + std::string("9V, Olimova -Fizika   ") + yoq);
         EXPECT_EQ(h.rang, XonaRangi::band);
         EXPECT_EQ(xonaHolati(s, L, 1, 2, 4, 1, "31").rang, XonaRangi::joriyDars);
-        EXPECT_EQ(xonaHolati(s, L, 1, 2, 4, 2, "31").matn, "31- xona bo'sh");
+        EXPECT_EQ(xonaHolati(s, L, 1, 2, 4, 2, "31").matn, uz ? "31- xona bo'sh" : "31- кабинет свободен");
         EXPECT_EQ(xonaHolati(s, L, 1, 2, 4, 2, "33").matn,
-                  "33- xona bo'sh, lekin o'rinlar soni kam    (Joriy dars uchun bu xona biriktirilmagan)");
+                  (uz ? "33- xona bo'sh, lekin o'rinlar soni kam    " : "33- кабинет свободен, но мест в нём мало    ") + yoq);
         // A free room with seats enough that is not attached: three spaces in every half.
         s.xona("34", 30);
         for (int half : {1, 2, 3})
             EXPECT_EQ(xonaHolati(s, L, 1, 2, 4, half, "34").matn,
-                      "34- xona bo'sh   (Joriy dars uchun bu xona biriktirilmagan)")
+                      (uz ? "34- xona bo'sh   " : "34- кабинет свободен   ") + yoq)
                 << half;
     }
 }

@@ -106,13 +106,13 @@ TEST(LessonEditor, RussianRefusalsNameTheTeacherRoomAndSeats) {
     YukMaktab s(Edition::ru);
     DarsLoyihasi l = loyiha({karimov, karimov});
     l.birvaqtda = true;
-    EXPECT_EQ(darsnitekshirish(s, l), "Повторение учителя \"Karimov A.\" Нет возможности сохранени!");
+    EXPECT_EQ(darsnitekshirish(s, l), "Повторение учителя \"Karimov A.\" Сохранить невозможно!");
     l = loyiha({xonali(karimov, {"103"}), aliyev});
     EXPECT_EQ(darsnitekshirish(s, l), "В кабинете 103 всего 11 мест.  Этого недостаточно для 12 учащихся.");
     l = loyiha();
     l.juftligi = "Да";
     l.soatBandi = 2;
-    EXPECT_EQ(darsnitekshirish(s, l), "Дано парное введение урока, но нагрузка в 1 час. Нет возможности сохранени!");
+    EXPECT_EQ(darsnitekshirish(s, l), "Дано парное введение урока, но нагрузка в 1 час. Сохранить невозможно!");
 }
 
 TEST(LessonEditor, AddMakesOneLessonPerClassInPickerOrder) {

@@ -180,5 +180,5 @@ TEST(TeacherEdit, RussianLinesUseTheirOwnWords) {
     darsniquyish(s, L, 0, 1, 5, 1);
     UstozMalumot m = s.ustozi();
     m.ish.toq[1][5] = false;
-    EXPECT_EQ(ustozTasiri(s, s.t1, m).qatorlar.back(), "Понидельник, 5- час: 7-A -класс, Fizika, 12");
+    EXPECT_EQ(ustozTasiri(s, s.t1, m).qatorlar.back(), "Понедельник, 5- час: 7-A -класс, Fizika, 12");
 }

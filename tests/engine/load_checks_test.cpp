@@ -63,16 +63,22 @@ TEST(LoadCheck, ReportLinesOfTheWholeSchoolAndOfOneClass) {
     YukMaktab r(Edition::ru);
     r.fanbaza[r.mat].uquvreja[r.a5] = 4;
     const TekshiruvMatni rm = tekshiruvMatni(r, 0, yuklamaniTekshirish(r), ',');
-    EXPECT_EQ(rm.satrlar[0], "Уроки школа проверени. Уроки не соответствуют учебному прлану.");
-    EXPECT_EQ(rm.satrlar[3], "5-A, Matematika: учебному плану  2- soat, нагрузку  нет.");
+    EXPECT_EQ(rm.satrlar[0], "Уроки школы проверены. Уроки не соответствуют учебному плану.");
+    EXPECT_EQ(rm.satrlar[3], "5-A, Matematika: по учебному плану 2- час, в нагрузке нет.");
 }
 
-TEST(LoadCheck, ThirdsAreWrittenInTheirShortestForm) {
+TEST(LoadCheck, FractionsAreRoundedToTwoDecimalsAsHoursAreWritten) {
     YukMaktab s;
     s.dars(s.a5, {{s.mat, s.karimov}, {s.fiz, s.aliyev}, {s.ona, s.sobirov}}, false, 2);
     const auto f = yuklamaniTekshirish(s, s.a5);
     ASSERT_EQ(f.size(), 3u);
-    EXPECT_EQ(tekshiruvMatni(s, s.a5, f, ',').satrlar[3], "5-A, Matematika: rejada  0- soat, yuklamada 0,333333333333333- soat.");
+    EXPECT_EQ(tekshiruvMatni(s, s.a5, f, ',').satrlar[3], "5-A, Matematika: rejada  0- soat, yuklamada 0,33- soat.");
+    // 20/3 hours rounds up, never "6.66666666666667".
+    YukMaktab r(Edition::ru);
+    r.dars(r.a5, {{r.mat, r.karimov}, {r.fiz, r.aliyev}, {r.ona, r.sobirov}}, false, 30);
+    r.dars(r.a5, {{r.mat, r.karimov}, {r.fiz, r.aliyev}, {r.ona, r.sobirov}}, false, 10);
+    EXPECT_EQ(tekshiruvMatni(r, r.a5, yuklamaniTekshirish(r, r.a5), ',').satrlar[3],
+              "5-A, Matematika: по учебному плану 0- час, в нагрузке 6,67- час.");
 }
 
 namespace {
@@ -185,7 +191,7 @@ TEST(TimetableCheck, TheGradeRuleIsTheCheckedClasssOwn) {
     EXPECT_EQ(kunMurakkabligi(s5, s5.a5)[6][0], 60);
 
     JadvalMaktab r("5-A", Edition::ru);
-    EXPECT_EQ(sinfJadvaliniTekshirish(r, r.a5).matn, "При проверке расписания класса 5-A обнаружено окно в день- Понидельник на 1 уроке");
+    EXPECT_EQ(sinfJadvaliniTekshirish(r, r.a5).matn, "При проверке расписания класса 5-A обнаружено окно в день- Понедельник на 1 уроке");
 }
 
 TEST(TimetableCheck, ASecondShiftCountsFromItsFirstPeriod) {

@@ -80,8 +80,10 @@ TEST(ChopUstasi, AnEmptyChoiceWarnsAndStays) {
     const UstaHolati qoldi = olga(h, false, &ogoh);
     EXPECT_TRUE(ogoh);
     EXPECT_EQ(qoldi.sahifa, 3);
-    EXPECT_EQ(tanlanmadiMatni(texts(Edition::ru).reports, "Sinflar"),
+    EXPECT_EQ(tanlanmadiMatni(texts(Edition::uz).reports, "Sinflar"),
               "Sinflar tanlanmadi-ku! Davom etish uchun avval Sinflardan keraklarini tanlang.");
+    EXPECT_EQ(tanlanmadiMatni(texts(Edition::ru).reports, "Классы"),
+              "Классы не выбраны! Чтобы продолжить, сначала выберите нужные в списке Классы.");
 }
 
 TEST(ChopUstasi, SelectionFollowsTheNamesAndMatchesExactly) {

@@ -248,10 +248,10 @@ TEST_F(HisobotYozish, CreatesTheMissingFolderAndWritesCodePage1251) {
     for (int marta = 0; marta < 2; ++marta) {  // the second run replaces the first
         const YozishNatija n = hisobotniYozish(hujjatlar.string(), h);
         ASSERT_TRUE(n.yozildi) << n.xato;
-        EXPECT_EQ(n.yul, (hujjatlar / "список_классы.html").string());
+        EXPECT_EQ(n.yul, (hujjatlar / "список_классов.html").string());
         EXPECT_TRUE(std::filesystem::path(n.yul).is_absolute());
     }
-    std::ifstream f(hujjatlar / "список_классы.html", std::ios::binary);
+    std::ifstream f(hujjatlar / "список_классов.html", std::ios::binary);
     std::ostringstream bytes;
     bytes << f.rdbuf();
     EXPECT_EQ(bytes.str(), utf8ToCp1251(h.matn));
@@ -266,7 +266,12 @@ TEST_F(HisobotYozish, AFolderThatCannotBeMadeIsReportedNotHidden) {
     r.chopturi = chop::sinflar;
     const YozishNatija n = hisobotniYozish((papka_ / "Hujjatlar").string(), hisobotTuz(HisobotMaktab(), r, {}));
     EXPECT_FALSE(n.yozildi);
-    EXPECT_FALSE(n.xato.empty());
+    EXPECT_EQ(n.xato, texts(Edition::uz).document.topilmadi);
+    // In the edition's words, never the system's English.
+    const YozishNatija ru =
+        hisobotniYozish((papka_ / "Hujjatlar" / "ichida").string(), hisobotTuz(HisobotMaktab(Edition::ru), r, {}), Edition::ru);
+    EXPECT_FALSE(ru.yozildi);
+    EXPECT_EQ(ru.xato, texts(Edition::ru).document.topilmadi);
     const YozishNatija hech = hisobotniYozish(papka_.string(), Hisobot{});
     EXPECT_FALSE(hech.yozildi);
 }

@@ -151,18 +151,18 @@ TEST(SlotChecks, RefusalTextsOfBothEditions) {
     };
     const Matn jadval[] = {
         {Sabab::xonaBand, "Biriktirilgan xona(lar) band!", "На этом уроке кабинет уже занят!"},
-        {Sabab::ustozIshVaqtiEmas, "Karimov A.ning ish vaqti emas!", "Karimov A. не работать в данном время!"},
+        {Sabab::ustozIshVaqtiEmas, "Karimov A.ning ish vaqti emas!", "Karimov A. не работает в данное время!"},
         {Sabab::ustozBand, "Karimov A. band!", "Karimov A. уже занят!"},
-        {Sabab::ustozMetodKuni, "Karimov A.ning metod kuni!", "Karimov A. метод дни!"},
-        {Sabab::sinfIshVaqtiEmas, "5A- sinfning ish vaqti emas!", "5A- Класс не работат в данном время!"},
+        {Sabab::ustozMetodKuni, "Karimov A.ning metod kuni!", "Karimov A.: методический день!"},
+        {Sabab::sinfIshVaqtiEmas, "5A- sinfning ish vaqti emas!", "5A- класс не работает в данное время!"},
         {Sabab::sinfBand, "5A- sinf band!", "5A- класс уже занят!"},
-        {Sabab::xonaBandToq, "Biriktirilgan xona(lar) band!", "Biriktirilgan xona(lar) band!"},
+        {Sabab::xonaBandToq, "Biriktirilgan xona(lar) band!", "Закреплённый кабинет(ы) занят!"},
         {Sabab::xonaBandQilingan, "Biriktirilgan xona(lar) band qilingan!", "Кабинет(ы) уже занят!"},
-        {Sabab::sinfBandQilingan, "5A- sinf band qilingan!", "5A- класс уже занят qilingan!"},
-        {Sabab::ustozIshVaqtiEmasVerdikt, "Karimov A.ning ish vaqti emas!", "Karimov A. не работат в данном время!"},
+        {Sabab::sinfBandQilingan, "5A- sinf band qilingan!", "5A- класс уже занят!"},
+        {Sabab::ustozIshVaqtiEmasVerdikt, "Karimov A.ning ish vaqti emas!", "Karimov A. не работает в данное время!"},
         {Sabab::ustozBandQilingan, "Karimov A. band qilingan!", "Karimov A. уже занят!"},
-        {Sabab::ustozMetodKuniNuqta, "Karimov A.ning metod kuni.", "Karimov A.ning metod kuni."},
-        {Sabab::ustozUslubiyKuni, "Karimov A.ning uslubiy kuni.", "Karimov A. метод дни"},
+        {Sabab::ustozMetodKuniNuqta, "Karimov A.ning metod kuni.", "Karimov A.: методический день."},
+        {Sabab::ustozUslubiyKuni, "Karimov A.ning uslubiy kuni.", "Karimov A.: методический день"},
         {Sabab::yuq, "", ""},
     };
     for (Edition e : {Edition::uz, Edition::ru}) {

@@ -8,10 +8,12 @@
 #include <QtTest>
 
 #include "engine/school/school.h"
+#include "texts/preferences_file_texts.h"
 #include "ui/settings/colours_window.h"
 #include "ui/settings/list_appearance.h"
 #include "ui/settings/preferences_file.h"
 #include "ui/settings/settings_window.h"
+#include "ui/widgets/qt_text.h"
 
 using namespace zenkora;
 
@@ -116,11 +118,27 @@ private slots:
         o.faylga(standartFayl.mid(0, 5));
         QCOMPARE(o.fayl.uqish(), PreferencesFile::Natija::buzuq);
         QCOMPARE(o.xatolar.size(), 1);
+        // It says which line and what is wrong there, as the document errors do.
+        const PreferencesFileTexts& t = preferencesFileTexts(o.school.tx().edition);
+        QCOMPARE(o.xatolar[0], q(t.parametrlarXatosi).arg(QDir::toNativeSeparators(o.fayl.yul), "6", q(t.parametrlarTugadi)));
+        QVERIFY(o.xatolar[0].contains(QStringLiteral("fayl kutilganidan oldin tugadi")));
         QCOMPARE(o.coloursWindow.rang(5), QColor(255, 148, 148));
         QCOMPARE(o.coloursWindow.rang(6), QColor(148, 255, 148));  // line 5, the last one there
         QCOMPARE(o.coloursWindow.rang(7), QColor(255, 255, 255));  // not read: the window's own
         QCOMPARE(o.settingsWindow.interfeys(), InterfaceOptions{});
         QCOMPARE(o.lists.Timer1->interval(), ListAppearance::idleInterval);
+    }
+
+    void aLineThatIsNotANumberIsNamedWithItsFault() {
+        Oynalar o;
+        QFile f(o.fayl.yul);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("16777215\r\n16053492\r\nqizil\r\n");
+        f.close();
+        QCOMPARE(o.fayl.uqish(), PreferencesFile::Natija::buzuq);
+        QCOMPARE(o.xatolar, QStringList{q(preferencesFileTexts(Edition::uz).parametrlarXatosi)
+                                            .arg(QDir::toNativeSeparators(o.fayl.yul), "3",
+                                                 q(preferencesFileTexts(Edition::uz).parametrSonEmas))});
     }
 
     void aMissingFileStartsSilentlyAndIsWrittenAtTheNextOk() {

@@ -20,6 +20,7 @@
 #include "ui/grid/timetable_page.h"
 #include "ui/mainwindow/lists_filling.h"
 #include "ui/settings/colours_window.h"
+#include "text_contrast.h"
 #include "window_checks.h"
 
 using namespace zenkora;
@@ -161,6 +162,20 @@ private slots:
         QVERIFY(o.p.school.xonabaza == oldin.xonabaza);
         QCOMPARE(int(o.p.school.uzgardi), 0);
         o.xona().Button2->click();
+        QVERIFY(backTo(&o.p.mainWindow));
+    }
+
+    void lessonFieldsAreReadable() {
+        Oyna o;
+        RoomChoiceWindow& w = o.xona();
+        w.xonaTanlash(o.m.a, 1, 1, 1, 3);
+        QVERIFY(waitsOver(&o.p.mainWindow, &w));
+        for (QLineEdit* e : {w.Edit1, w.Edit2, w.Edit3, w.Edit4, w.Edit5, w.Edit6}) {
+            QVERIFY(!e->text().isEmpty());
+            const double c = zenkora::test::textContrast(e);
+            QVERIFY2(c >= 4.5, qPrintable(QStringLiteral("%1: %2:1").arg(e->objectName()).arg(c, 0, 'f', 2)));
+        }
+        w.Button2->click();
         QVERIFY(backTo(&o.p.mainWindow));
     }
 

@@ -380,14 +380,14 @@ private slots:
         d.mainWindow.loadPage->Comsinf->setCurrentIndex(0);
         LessonEditor* e = qushishniOchish(d);
         QVERIFY(ol<QLineEdit>(e, "Edit1")->text().isEmpty());
-        QCOMPARE(ol<QLabel>(e, "Panel3")->text(), QString("Добавления урока"));
-        QCOMPARE(ol<QPushButton>(e, "Button4")->text(), QString("Сохранить и закрить"));
+        QCOMPARE(ol<QLabel>(e, "Panel3")->text(), QString("Добавление урока"));
+        QCOMPARE(ol<QPushButton>(e, "Button4")->text(), QString("Сохранить и закрыть"));
         tanla(ol<QComboBox>(e, "ComboBox3"), "Matematika");
         QCOMPARE(ol<QLineEdit>(e, "Edit2")->text(), QString("101"));
         QString matn;
         javob(&matn);
         bos(ol<QPushButton>(e, "Button3"));
-        QTRY_COMPARE(matn, QString("Не выбрано наименование класса. Нет возможности сохранени!"));
+        QTRY_COMPARE(matn, QString("Не выбрано наименование класса. Сохранить невозможно!"));
         bos(ol<QPushButton>(e, "Button5"));
     }
 

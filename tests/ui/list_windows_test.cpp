@@ -183,9 +183,9 @@ private slots:
         };
         const Row rows[] = {
             {Edition::uz, "  ", "\"Xona(lar) nomi\" kiritilmadi. Saqlash mumkin emas!", 2},
-            {Edition::ru, "", "Не могу сохранить данные: название кабинета не задан.", 2},
+            {Edition::ru, "", "Не могу сохранить данные: название кабинета не задано.", 2},
             {Edition::uz, "SPORT ZALI", "\"SPORT ZALI\" bu xona  takroran kiritilmoqda. Iltimos tekshiring.", 2},
-            {Edition::ru, "sport zali", "\"sport zali\" такое кабинет уже ест. Невозможно сохранить.", 2},
+            {Edition::ru, "sport zali", "\"sport zali\": такой кабинет уже есть. Сохранить невозможно.", 2},
         };
         for (const Row& r : rows) {
             Sahifa s(r.ed);
@@ -421,7 +421,7 @@ private slots:
         const Row rows[] = {
             {Edition::uz, "5-A", " ", "\"Familiyasi, ismi, sharifi\" kiritilmadi. Saqlash mumkin emas!"},
             {Edition::uz, "", "Ali", "O'quvchi qo'shish uchun sinf tanlanmadi!"},
-            {Edition::ru, "", "Ali", "Не могу сохранить данные: название класса не задан!"},
+            {Edition::ru, "", "Ali", "Не могу сохранить данные: название класса не задано!"},
         };
         for (const Row& r : rows) {
             Sahifa s(r.ed, ListsPage::uquvchilar);
@@ -943,7 +943,7 @@ private slots:
             {Edition::uz, ListsPage::fanlar, "SpeedButton12", "  Fanlar ro'yxatini avtomatik ravishda yaratish (F7)"},
             {Edition::ru, ListsPage::ustozlar, "SpeedButton2", "  Удалить учителя из списка (Delete)"},
             {Edition::ru, ListsPage::sinflar, "SpeedButton11",
-             "  Запустить Мастер печати для печати списка класcов в файл. Предлагаемые форматы: Microsoft Word, Excel и HTML (Ctrl+P)"},
+             "  Запустить Мастер печати для печати списка классов в файл. Предлагаемые форматы: Microsoft Word, Excel и HTML (Ctrl+P)"},
         };
         for (const Row& r : rows) {
             Sahifa s(r.ed, r.tab);

@@ -553,7 +553,8 @@ private slots:
         QVERIFY(p.Label4->text().endsWith(" час"));
         p.Panel10->click();
         QCOMPARE(p.Panel10->text(), QString("Учитель"));
-        QVERIFY(p.Label4->text().endsWith(" soat"));
+        QVERIFY(p.Label4->text().endsWith(" час"));  // the Russian edition counts hours in Russian
+        QVERIFY(!p.Label4->text().contains(QStringLiteral("soat")));
     }
 };
 

@@ -598,8 +598,8 @@ private slots:
         WindowSet& w = o.w();
         QCOMPARE(w.copyWizard->Button1->text(), QString("Копировать"));
         QCOMPARE(w.copyWizard->CheckBox1->text(), QString("Куда копировать"));
-        QCOMPARE(w.transferWizard->Panel2->text(), QString("Мастер переводом"));
-        QCOMPARE(w.transferWizard->CheckBox1->text(), QString("Кабинет не изменились"));
+        QCOMPARE(w.transferWizard->Panel2->text(), QString("Мастер передачи уроков"));
+        QCOMPARE(w.transferWizard->CheckBox1->text(), QString("Кабинет не меняется"));
         QCOMPARE(w.checkReport->windowTitle(), QString("Внимание!"));
         QCOMPARE(w.curriculumUpdate->Button1->text(), QString("СГО"));
         QCOMPARE(w.standardCurriculumEditor->Button2->text(), QString("Сохранить"));
@@ -608,7 +608,7 @@ private slots:
         o.load().Comsinf->setCurrentIndex(0);
         o.load().SpeedButton8->click();
         QCOMPARE(w.checkReport->Memo1->toPlainText().split('\n').first(),
-                 QString("Уроки школа проверени. Уроки не соответствуют учебному прлану."));
+                 QString("Уроки школы проверены. Уроки не соответствуют учебному плану."));
     }
 };
 

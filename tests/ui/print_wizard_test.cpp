@@ -341,7 +341,7 @@ private slots:
         QCOMPARE(c.usta.findChild<QCheckBox*>("CheckBox3")->text(), QString("Печатать названия предметов"));
         QTest::mouseClick(c.button("Button3"), Qt::LeftButton);
         // Closing gives the rooms box its own caption back.
-        QCOMPARE(c.usta.findChild<QCheckBox*>("CheckBox3")->text(), QString("Печатать кабинетов"));
+        QCOMPARE(c.usta.findChild<QCheckBox*>("CheckBox3")->text(), QString("Печатать кабинеты"));
     }
 };
 

@@ -606,8 +606,8 @@ private slots:
         e->Button1->click();
         QTRY_VERIFY(backTo(&d.mainWindow));
         QVERIFY(t.ustozSarlavha.isEmpty());
-        QCOMPARE(t.ruyxat, QString::fromUtf8("Следующие уроки убраны из расписание уроков:\n\nСуббота, 2 час: 7-B -класс, Fizika, 101"));
-        QCOMPARE(j.matnlar, QStringList{QString::fromUtf8("Изменения в Karimov A.B. учителье отменены")});
+        QCOMPARE(t.ruyxat, QString::fromUtf8("Следующие уроки убраны из расписания уроков:\n\nСуббота, 2 час: 7-B -класс, Fizika, 101"));
+        QCOMPARE(j.matnlar, QStringList{QString::fromUtf8("Изменения учителя Karimov A.B. отменены")});
         QVERIFY(d.joyida());
         // The blank-name warning has its own Cyrillic button in this edition.
         d.page().SpeedButton1->click();

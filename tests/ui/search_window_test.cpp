@@ -18,6 +18,7 @@
 #include "ui/builder/search_window.h"
 #include "ui/grid/timetable_page.h"
 #include "ui/documents/unsaved_changes_prompt.h"
+#include "text_contrast.h"
 #include "window_checks.h"
 
 using namespace zenkora;
@@ -48,6 +49,9 @@ std::pair<double, double> qiymatlar(const QString& t) {
 }
 
 int sanoq(QWidget* w) { return yorliq(w, "StaticText2").toInt(); }
+
+// A value as the window writes it: general format with the editions' decimal comma.
+QString vergulli(double v) { return QString::number(v, 'g', 15).replace(QLatin1Char('.'), QLatin1Char(',')); }
 
 // One class, one teacher, one lesson of one weekly period placed on Tuesday: any trial puts
 // it on Monday (the first slot a construction visits), where the heaviest-day rule for
@@ -144,20 +148,47 @@ private slots:
         QCOMPARE(matn(w, "Edit3"), QString("0"));
         QCOMPARE(matn(w, "Edit4"), QString::number(j.sinfdarcha));
         QCOMPARE(matn(w, "Edit13"), QString::number(j.chegaralar));
-        QCOMPARE(matn(w, "Edit14"), QString::number(-j.qiymat, 'g', 15));
+        QCOMPARE(matn(w, "Edit14"), vergulli(-j.qiymat));
         QCOMPARE(matn(w, "Edit15"), q(t.jadvalTugallanmagan + yarimSoatMatni(j.sinfqolgan) + t.jadvalTugallanmaganOxiri));
         QCOMPARE(fon(w, "Edit15"), qizil);
         QCOMPARE(fon(w, "Edit1"), qizil);
         QCOMPARE(fon(w, "Edit3"), yashil);
     }
 
-    void yaxshirogiStopsAtTheFirstBetterTrialAndAcceptPutsItIn() {
+    // The counts' frames are disabled only so they take no focus: their names and titles are
+    // read, so each stands out from its ground at least 4.5:1.
+    void countNamesAndGroupTitlesAreReadable() {
         auto p = dastur(makeMidSizeSchool());
         QVERIFY(p);
         SearchWindow* w = ochish(*p);
         QVERIFY(w);
+        QStringList names;
+        for (int i = 1; i <= 13; ++i) names << QStringLiteral("Label%1").arg(i) << QStringLiteral("Edit%1").arg(i);
+        names << "GroupBox1" << "GroupBox2" << "GroupBox3";
+        for (const QString& name : names) {
+            auto* x = w->findChild<QWidget*>(name);
+            QVERIFY2(x, qPrintable(name));
+            const double c = zenkora::test::textContrast(x);
+            QVERIFY2(c >= 4.5, qPrintable(QStringLiteral("%1: %2:1").arg(name).arg(c, 0, 'f', 2)));
+        }
+        bosish(w, "Button1");
+        QVERIFY(backTo(&p->mainWindow));
+    }
+
+    void yaxshirogiStopsAtTheFirstBetterTrialAndAcceptPutsItIn() {
+        School ref = makeMidSizeSchool();
+        const jarimatype oldin = jadvalnibaholash(ref, ref.jarimalar);
+        QVERIFY(oldin.sinfqolgan % 2 == 1);  // a half hour left, so the fraction shows
+        auto p = dastur(ref);
+        QVERIFY(p);
+        SearchWindow* w = ochish(*p);
+        QVERIFY(w);
+        QCOMPARE(matn(w, "Edit1"), q(yarimSoatMatni(oldin.sinfqolgan)));
         bosish(w, "SpeedButton1");
         QTRY_VERIFY_WITH_TIMEOUT(korinadi(w, "SpeedButton3"), 30000);
+        // The trial's line writes the accepted count as the opening did: the decimal comma
+        // whatever the system's locale.
+        QVERIFY2(matn(w, "Edit1").endsWith(" (" + q(yarimSoatMatni(oldin.sinfqolgan)) + ")"), qPrintable(matn(w, "Edit1")));
         QCOMPARE(w->izlashsanoq(), 0);
         const auto [sinov, qabul] = qiymatlar(matn(w, "Edit14"));
         QVERIFY2(sinov > qabul, qPrintable(matn(w, "Edit14")));
@@ -172,7 +203,7 @@ private slots:
         QVERIFY(!korinadi(w, "SpeedButton3"));
         const jarimatype j = jadvalnibaholash(p->school, p->school.jarimalar);
         QCOMPARE(-j.qiymat, sinov);
-        QCOMPARE(matn(w, "Edit14"), QString::number(-j.qiymat, 'g', 15));
+        QCOMPARE(matn(w, "Edit14"), vergulli(-j.qiymat));
         QCOMPARE(matn(w, "Edit1"), q(yarimSoatMatni(j.sinfqolgan)));
         QCOMPARE(p->school.uzgardi, 1);
         QVERIFY(p->school.darsbaza[1].quyilgan[1] <= p->school.darsbaza[1].haftasoat[1]);
@@ -217,7 +248,7 @@ private slots:
         QCOMPARE(p->school.sinfbaza[1].jadval[1][1].toqdars[1], 1);
         QCOMPARE(p->school.ustozbaza[1].jadval[1].soatlar[1].toqdars, 1);
         QCOMPARE(p->school.uzgardi, 1);
-        QCOMPARE(matn(w, "Edit14"), QString::number(sinov, 'g', 15));
+        QCOMPARE(matn(w, "Edit14"), vergulli(sinov));
     }
 
     // The clock shows the time since Start, and a new Start counts from zero again.
@@ -306,7 +337,7 @@ private slots:
         w = ochish(*p);
         QVERIFY(w);
         QVERIFY(!korinadi(w, "SpeedButton3"));
-        QCOMPARE(matn(w, "Edit14"), QString::number(-jadvalnibaholash(p->school, p->school.jarimalar).qiymat, 'g', 15));
+        QCOMPARE(matn(w, "Edit14"), vergulli(-jadvalnibaholash(p->school, p->school.jarimalar).qiymat));
     }
 
     void exitAsksToSaveAndTheDocumentKeepsTheAcceptedTimetable() {

@@ -1,6 +1,5 @@
 #include "engine/load/load_check.h"
 
-#include <cstdio>
 
 #include "engine/grid/cells.h"
 #include "engine/load/curriculum.h"
@@ -24,14 +23,23 @@ std::vector<YuklamaFarqi> yuklamaniTekshirish(const School& s, int sinf) {
 
 namespace {
 
-// sur / maxraj hours in their shortest decimal form, at most 15 significant digits.
+// sur / maxraj hours as the program writes hours everywhere: whole hours bare, a fraction
+// rounded to at most two decimals ("6,67", "0,75", "0,5"); a thirteen-digit tail of a third
+// reads as noise to a deputy director.
 std::string son(long long sur, long long maxraj, char ajratgich) {
     if (sur % maxraj == 0) return std::to_string(sur / maxraj);
-    char b[40];
-    std::snprintf(b, sizeof b, "%.15g", static_cast<double>(sur) / static_cast<double>(maxraj));
-    std::string m = b;
-    for (char& ch : m)
-        if (ch == '.') ch = ajratgich;
+    const bool manfiy = (sur < 0) != (maxraj < 0);
+    const long long a = sur < 0 ? -sur : sur;
+    const long long b = maxraj < 0 ? -maxraj : maxraj;
+    const long long yuzdan = (a * 100 + b / 2) / b;  // hundredths, rounded half up
+    std::string m = manfiy ? "-" : "";
+    m += std::to_string(yuzdan / 100);
+    int kasr = static_cast<int>(yuzdan % 100);
+    if (kasr != 0) {
+        m += ajratgich;
+        m += static_cast<char>('0' + kasr / 10);
+        if (kasr % 10 != 0) m += static_cast<char>('0' + kasr % 10);
+    }
     return m;
 }
 

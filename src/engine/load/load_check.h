@@ -26,7 +26,7 @@ struct TekshiruvMatni {
 };
 
 // The texts of a check: the message, or the report with its heading. `ajratgich` is the
-// regional decimal separator; a figure is written in its shortest decimal form.
+// decimal separator (the editions use the comma); a fraction is rounded to two decimals.
 TekshiruvMatni tekshiruvMatni(const School& s, int sinf, const std::vector<YuklamaFarqi>& farqlar, char ajratgich);
 
 }  // namespace zenkora

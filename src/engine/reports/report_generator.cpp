@@ -1,10 +1,12 @@
 #include "engine/reports/report_generator.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
 
 #include "engine/document/cp1251.h"
+#include "engine/document/system_reason.h"
 #include "engine/reports/list_reports.h"
 #include "engine/reports/timetable_reports.h"
 
@@ -41,37 +43,42 @@ Hisobot hisobotTuz(const School& s, const HisobotSorovi& r, const Gauge& gauge) 
     return h;
 }
 
-YozishNatija hisobotniYozish(const std::string& papka, const Hisobot& h) {
+YozishNatija hisobotniYozish(const std::string& papka, const Hisobot& h, Edition edition) {
     YozishNatija n;
+    // The edition's words for the failure, as a document save gives them.
+    auto sabab = [edition](int err) { return tizimSababi(err != 0 ? err : EIO, true, edition); };
     std::error_code ec;
     const fs::path dir = fs::absolute(fs::path(papka), ec);
     if (ec || h.fayl.empty()) {
-        n.xato = ec ? ec.message() : "no report";
+        n.xato = sabab(ec ? ec.value() : ENOENT);
         return n;
     }
     const fs::path yul = dir / fs::path(h.fayl);
     n.yul = yul.string();
     fs::create_directories(dir, ec);
     if (ec) {
-        n.xato = ec.message();
+        // A file standing where the folder should be is "not a directory", not "exists".
+        n.xato = sabab(ec.value() == EEXIST ? ENOTDIR : ec.value());
         return n;
     }
     // Written beside the old file and renamed over it, so a failed write leaves no half report.
     const fs::path vaqtincha = dir / fs::path(h.fayl + ".tmp");
     {
+        errno = 0;
         std::ofstream f(vaqtincha, std::ios::binary | std::ios::trunc);
         const std::string bytes = utf8ToCp1251(h.matn);
         if (f) f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         f.close();
         if (!f) {
+            const int err = errno;
             fs::remove(vaqtincha, ec);
-            n.xato = std::make_error_code(std::errc::io_error).message();
+            n.xato = sabab(err);
             return n;
         }
     }
     fs::rename(vaqtincha, yul, ec);
     if (ec) {
-        n.xato = ec.message();
+        n.xato = sabab(ec.value());
         fs::remove(vaqtincha, ec);
         return n;
     }

@@ -25,11 +25,11 @@ Hisobot hisobotTuz(const School& s, const HisobotSorovi& r, const Gauge& gauge);
 struct YozishNatija {
     bool yozildi = false;
     std::string yul;   // the absolute path written
-    std::string xato;  // why not, in the system's words
+    std::string xato;  // why not, in the edition's words
 };
 
 // Writes the report into `papka` (created when missing) in code page 1251, replacing a
 // file of the same name. The file appears whole or not at all.
-YozishNatija hisobotniYozish(const std::string& papka, const Hisobot& h);
+YozishNatija hisobotniYozish(const std::string& papka, const Hisobot& h, Edition edition = Edition::uz);
 
 }  // namespace zenkora

@@ -85,6 +85,7 @@ PreferencesRead uqish(std::string_view matn, Preferences& p) {
         qullash(p, ++natija.qatorlar, *v);
         i = oxiri + 1;
     }
+    natija.tugadi = !natija.tuliq() && i >= matn.size();
     return natija;
 }
 

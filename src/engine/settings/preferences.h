@@ -54,7 +54,8 @@ struct Preferences {
 std::string yozish(const Preferences& p);
 
 struct PreferencesRead {
-    int qatorlar = 0;  // lines read and applied, 0 to 16
+    int qatorlar = 0;     // lines read and applied, 0 to 16
+    bool tugadi = false;  // short of 16 because the text ended, not because a line was bad
     bool tuliq() const { return qatorlar == parametrlarQatorlari; }
 };
 

@@ -6,7 +6,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 #include <QStyle>
 #include <QTimer>
@@ -20,6 +19,7 @@
 #include "ui/builder/search_session.h"
 #include "ui/platform/platform.h"
 #include "ui/platform/window_shape.h"
+#include "ui/widgets/frame_controls.h"
 #include "ui/widgets/qt_text.h"
 
 namespace zenkora {
@@ -30,12 +30,12 @@ const QColor qizil(255, 140, 140);
 const QColor yashil(140, 255, 140);
 constexpr int bekorInterval = 1000;  // the search timer's interval while no search runs
 
-// A number in the general floating-point format, with the regional decimal separator;
-// never "-0".
+// A number in the general floating-point format with the editions' decimal comma, as the
+// opening counts write it whatever the system's locale says; never "-0".
 QString umumiy(double v) {
     if (v == 0) v = 0;
     QString t = QString::number(v, 'g', 15);
-    return t.replace(QLatin1Char('.'), QLocale::system().decimalPoint());
+    return t.replace(QLatin1Char('.'), QLatin1Char(','));
 }
 
 // The counts of a penalty record in the order of the edits 2..13 (1 and 6 are halved).
@@ -83,6 +83,7 @@ SearchWindow::SearchWindow(School& school, Platform& platform, QWidget* owner)
         auto* g = new QGroupBox(q(title), this);
         g->setObjectName(name);
         g->setEnabled(false);  // the counts are only shown
+        readableWhenDisabled(g);
         new QGridLayout(g);
         return g;
     };

@@ -17,6 +17,7 @@
 #include "ui/mainwindow/pick_lists.h"
 #include "ui/mainwindow/splash_window.h"
 #include "ui/settings/colours_window.h"
+#include "ui/widgets/frame_controls.h"
 #include "ui/widgets/qt_text.h"
 #include "ui/window_set.h"
 
@@ -56,6 +57,7 @@ RoomChoiceWindow::RoomChoiceWindow(WindowSet& windows) : QDialog(windows.mainWin
     auto* box = new QGroupBox(this);
     box->setObjectName("GroupBox1");
     box->setEnabled(false);
+    readableWhenDisabled(box);
     box->setGeometry(8, 4, ustunlar * 80 + 2, 84);
     Edit1 = maydon(box, "Edit1", 8, 8, 150);
     Edit2 = maydon(box, "Edit2", 166, 8, 60);

@@ -117,7 +117,8 @@ void TimetablePage::wire() {
     ComboBox4->view()->setItemDelegate(new ChooserItemDelegate(complete(false), ComboBox4));
     ComboBox5->view()->setItemDelegate(new ChooserItemDelegate(complete(true), ComboBox5));
     for (QComboBox* chooser : {ComboBox4, ComboBox5})
-        chooser->setStyleSheet(QStringLiteral("QComboBox { background: rgb(255,255,0); color: black; }"));
+        // Keeps the scrolling list of fifteen rows that limitPopupRows asked for.
+        chooser->setStyleSheet(QStringLiteral("QComboBox { background: rgb(255,255,0); color: black; combobox-popup: 0; }"));
 
     // Lesson-list rows: all placed or not, per group; while a button is held on the grid
     // above, whether each could go into the pressed cell.

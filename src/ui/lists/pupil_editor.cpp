@@ -79,6 +79,7 @@ void PupilEditor::setSchool(School* school, MainWindow* main) {
     main_ = main;
     const Texts& tx = school->tx();
     const ListsTexts& t = tx.lists;
+    editionDatePicker(DateTimePicker1, tx.edition == Edition::ru);
     setWindowTitle(q(t.uquvchiOyna));
     Panel2->setText(q(t.uquvchiQushish));
     SpeedButton2->setToolTip(q(t.oynaniYopish));

@@ -13,7 +13,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -37,6 +36,7 @@
 #include "ui/mainwindow/main_window.h"
 #include "ui/platform/platform.h"
 #include "ui/widgets/document_text_rule.h"
+#include "ui/widgets/frame_controls.h"
 #include "ui/widgets/plain_text_rule.h"
 #include "ui/widgets/qt_text.h"
 #include "ui/window_set.h"
@@ -111,6 +111,7 @@ TeacherEditor::TeacherEditor(School& school, QWidget* parent) : QDialog(parent),
     ComboBox2 = new QComboBox(asosiy);
     ComboBox2->setObjectName("ComboBox2");
     for (QComboBox* b : {ComboBox1, ComboBox2}) {
+        limitPopupRows(b);
         b->addItem(q(tx.words.chiziq));
         b->setMinimumContentsLength(20);
     }
@@ -164,7 +165,7 @@ TeacherEditor::TeacherEditor(School& school, QWidget* parent) : QDialog(parent),
     DateTimePicker1 = new QDateEdit(shaxsiy);
     DateTimePicker1->setObjectName("DateTimePicker1");
     DateTimePicker1->setCalendarPopup(true);
-    DateTimePicker1->setDisplayFormat(QLocale::system().dateFormat(QLocale::ShortFormat));
+    editionDatePicker(DateTimePicker1, tx.edition == Edition::ru);
     DateTimePicker1->setDate(QDate::currentDate());
     Edit5 = maydon(shaxsiy, "Edit5", d, cap::millati);
     ComboBox4 = new QComboBox(shaxsiy);

@@ -1,6 +1,5 @@
 #include "ui/load/check_report_window.h"
 
-#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -15,17 +14,6 @@
 #include "ui/window_set.h"
 
 namespace zenkora {
-
-namespace {
-
-// The regional decimal separator as the engine writes it; one that is not a single plain
-// character falls back to the comma.
-char kasrAjratgichi() {
-    const QString point = QLocale::system().decimalPoint();
-    return point.size() == 1 && point.at(0).unicode() < 128 ? static_cast<char>(point.at(0).unicode()) : ',';
-}
-
-}  // namespace
 
 CheckReportWindow::CheckReportWindow(WindowSet& windows) : QDialog(windows.mainWindow), windows_(windows) {
     setObjectName("Form25");
@@ -53,7 +41,7 @@ void CheckReportWindow::tekshirish(const QString& sinfFiltri) {
         sinf = sinfNomidan(s, sinfFiltri.toStdString());
         if (sinf == 0) return;
     }
-    const TekshiruvMatni matn = tekshiruvMatni(s, sinf, yuklamaniTekshirish(s, sinf), kasrAjratgichi());
+    const TekshiruvMatni matn = tekshiruvMatni(s, sinf, yuklamaniTekshirish(s, sinf), ',');  // the editions' comma, whatever the system says
     if (matn.mos) {
         windows_.mainWindow->mymessagedlg(matn.xabar, DialogKind::information, mbOK, {s.tx().shell.tugmaOk});
         return;

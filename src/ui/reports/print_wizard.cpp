@@ -401,7 +401,7 @@ void PrintWizard::Button4Click() {
         accept();
         return;
     }
-    const YozishNatija w = hisobotniYozish(papka_.toStdString(), h);
+    const YozishNatija w = hisobotniYozish(papka_.toStdString(), h, school_.tx().edition);
     QApplication::restoreOverrideCursor();
     if (!w.yozildi) {  // the wizard stays open on its format page, the gauge where it stopped
         if (owner_) owner_->mymessagedlg(t.yozilmadi + w.xato, DialogKind::warning, mbOK, {"     &Ok     "});

@@ -6,9 +6,11 @@
 #include <QStandardPaths>
 #include <QTemporaryFile>
 
+#include "texts/preferences_file_texts.h"
 #include "ui/settings/colours_window.h"
 #include "ui/settings/list_appearance.h"
 #include "ui/settings/settings_window.h"
+#include "ui/widgets/qt_text.h"
 
 namespace zenkora {
 
@@ -105,7 +107,12 @@ PreferencesFile::Natija PreferencesFile::uqish() {
     // What was read is in force at once: the controls never show other values than those used.
     if (settings_) settings_->nastroyka();
     if (!r->tuliq()) {
-        if (xatoXabari) xatoXabari(QStringLiteral("%1: %2").arg(yul, QString::number(r->qatorlar + 1)));
+        if (xatoXabari) {
+            const PreferencesFileTexts& t = preferencesFileTexts(settings_ ? settings_->texts().edition : Edition::uz);
+            xatoXabari(q(t.parametrlarXatosi)
+                           .arg(QDir::toNativeSeparators(yul), QString::number(r->qatorlar + 1),
+                                q(r->tugadi ? t.parametrlarTugadi : t.parametrSonEmas)));
+        }
         return Natija::buzuq;
     }
     if (lists_) lists_->sorov(true, true);

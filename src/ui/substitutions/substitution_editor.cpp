@@ -79,6 +79,7 @@ SubstitutionEditor::SubstitutionEditor(School& school, Platform* platform, MainW
     DateTimePicker1 = new QDateEdit(this);
     DateTimePicker1->setObjectName("DateTimePicker1");
     DateTimePicker1->setCalendarPopup(true);
+    editionDatePicker(DateTimePicker1, school.tx().edition == Edition::ru);
     DateTimePicker1->setMinimumDate(QDate(1900, 1, 1));
     ComboBox4 = comboBox(this, "ComboBox4");
     ComboBox4->addItems({q(t.toq), q(t.juft)});

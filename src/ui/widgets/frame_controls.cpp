@@ -1,8 +1,11 @@
 #include "ui/widgets/frame_controls.h"
 
+#include <QCalendarWidget>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLocale>
 #include <QTableWidget>
 #include <QFontMetrics>
 #include <QStyleOptionToolButton>
@@ -103,7 +106,34 @@ QComboBox* comboBox(QWidget* parent, const char* name, int width) {
     auto* c = new QComboBox(parent);
     c->setObjectName(name);
     if (width > 0) c->setMinimumWidth(width);
+    limitPopupRows(c);
     return c;
+}
+
+void limitPopupRows(QComboBox* box) {
+    box->setMaxVisibleItems(15);
+    // Fusion and its kin open the list over the box at its full height, ignoring the limit
+    // (60 teachers run off the screen); this asks for the scrolling list instead.
+    box->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
+}
+
+void readableWhenDisabled(QWidget* frame) {
+    QPalette p = frame->palette();
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::Window,
+                                           QPalette::Base, QPalette::Button, QPalette::PlaceholderText})
+        p.setColor(QPalette::Disabled, role, p.color(QPalette::Active, role));
+    frame->setPalette(p);
+}
+
+void editionDatePicker(QDateEdit* picker, bool russian) {
+    const QLocale locale = russian ? QLocale(QLocale::Russian, QLocale::Russia)
+                                   : QLocale(QLocale::Uzbek, QLocale::LatinScript, QLocale::Uzbekistan);
+    picker->setLocale(locale);
+    picker->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    if (QCalendarWidget* calendar = picker->calendarWidget()) {
+        calendar->setLocale(locale);
+        calendar->setFirstDayOfWeek(Qt::Monday);
+    }
 }
 
 QLabel* captionLabel(QWidget* parent, const char* name, const QString& text) {

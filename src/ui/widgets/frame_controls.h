@@ -11,6 +11,7 @@ class QTreeWidget;
 class QWidget;
 class QFrame;
 class QComboBox;
+class QDateEdit;
 class QLabel;
 
 namespace zenkora {
@@ -34,7 +35,19 @@ QTreeWidget* listView(QWidget* parent, const char* name, const std::vector<std::
 
 // A bare strip or frame with a name (panels and shapes of the toolbars).
 QWidget* strip(QWidget* parent, const char* name);
+// A drop-down whose list shows at most 15 entries and scrolls the rest, in every style (the
+// styles that would open a full-height list over the box are told not to).
 QComboBox* comboBox(QWidget* parent, const char* name, int width = 0);
+void limitPopupRows(QComboBox* box);
+
+// A date picker in the edition's form whatever the system's locale: dd.MM.yyyy, with the
+// edition's month and day names in its popup calendar, weeks starting on Monday.
+void editionDatePicker(QDateEdit* picker, bool russian);
 QLabel* captionLabel(QWidget* parent, const char* name, const QString& text);
+
+// A frame disabled only so that nothing in it takes the focus, whose texts the user still
+// reads: its disabled colours are its active ones, not the style's faint grey (which gives
+// about 1.6:1 against the near-white ground). Call before its children are made.
+void readableWhenDisabled(QWidget* frame);
 
 }  // namespace zenkora
