@@ -35,7 +35,7 @@ BuilderTexts builderTextsRu() {
     t.vaqtNomi = "Время: ";
     t.sanoqNomi = "Счетчик:";
     t.jadvalTugallanmagan = "Расписание составлено не полностью. Нерасставленных уроков: ";
-    t.jadvalTugallanmaganOxiri = ".";
+    t.jadvalTugallanmaganOxiri = std::string(".");  // a one-letter literal trips a false -Wrestrict in g++ 12
     t.jadvalTuzilganOchilishda = "Расписание составлено! Идёт поиск лучшего расписания.";
     t.izlashdaTugallanmagan = "Расписание не найдено, нерасставленных уроков: ";
     t.izlashdaTugallanmaganOxiri = "";

@@ -82,11 +82,14 @@ const std::set<QString> stillCut = {
 };
 
 // Reaches the option fillers that Qt keeps for the widgets' own painting.
+// What a tab asks for and how a view lays out its items are protected: reached through
+// member pointers named in a subclass, which call them on the real object (a cast to the
+// subclass would be a downcast to a type the object is not).
 struct TabBarOption : QTabBar {
-    using QTabBar::tabSizeHint;
+    static constexpr auto sizeHint = &TabBarOption::tabSizeHint;
 };
 struct ViewOption : QAbstractItemView {
-    using QAbstractItemView::initViewItemOption;
+    static constexpr auto itemOption = &ViewOption::initViewItemOption;
 };
 
 QString shown(QString text) {
@@ -208,7 +211,7 @@ void tabs(Findings& f, const QString& win, QTabBar* bar) {
         if (!bar->isTabVisible(i)) continue;
         const QRect tab = bar->tabRect(i);
         if (!strip.contains(tab) && bar->usesScrollButtons() && bar->count() > 8) continue;
-        const int need = static_cast<TabBarOption*>(bar)->tabSizeHint(i).width();
+        const int need = (bar->*TabBarOption::sizeHint)(i).width();
         const int given = (tab & strip).width();
         if (need > given) f.add(win, nameOf(bar) + QStringLiteral("[%1]").arg(i), bar->tabText(i), need, given);
     }
@@ -257,7 +260,7 @@ void cells(Findings& f, const QString& win, QAbstractItemView* v) {
     auto* tree = qobject_cast<QTreeView*>(v);
     if (!table && !tree) return;
     QStyleOptionViewItem base;
-    static_cast<ViewOption*>(v)->initViewItemOption(&base);
+    (v->*ViewOption::itemOption)(&base);
     for (int c = 0; c < m->columnCount() && c < 60; ++c) {
         const int width = table ? table->columnWidth(c) : tree->columnWidth(c);
         if (width <= 0 || (table && table->isColumnHidden(c)) || (tree && tree->isColumnHidden(c))) continue;

@@ -176,9 +176,12 @@ private slots:
     }
 
     void yaxshirogiStopsAtTheFirstBetterTrialAndAcceptPutsItIn() {
+        // A school with a half hour left, so the count shows its fraction.
         School ref = makeMidSizeSchool();
+        for (uint64_t seed = 2; jadvalnibaholash(ref, ref.jarimalar).sinfqolgan % 2 == 0 && seed < 50; ++seed)
+            ref = makeMidSizeSchool(Edition::uz, seed);
         const jarimatype oldin = jadvalnibaholash(ref, ref.jarimalar);
-        QVERIFY(oldin.sinfqolgan % 2 == 1);  // a half hour left, so the fraction shows
+        QVERIFY(oldin.sinfqolgan % 2 == 1);
         auto p = dastur(ref);
         QVERIFY(p);
         SearchWindow* w = ochish(*p);

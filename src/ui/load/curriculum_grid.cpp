@@ -160,14 +160,19 @@ void LoadPage::rejaUslubi() {
     };
     for (int row = 0; row < std::min(rows, birinchiQator); ++row)
         for (int column = 0; column < columns; ++column) uslub(column, row);
-    // The header captions of the field and subject columns are never cut.
+    // The field and subject columns are never cut: neither their bold captions nor the
+    // names below them.
     if (rows > 1) {
         QFont bold = reja->font();
         bold.setBold(true);
-        for (int column : {1, 2})
-            if (column < columns)
-                reja->setColumnWidth(column, std::max(reja->columnWidth(column),
-                                                      QFontMetrics(bold).horizontalAdvance(katak(reja, 1, column)) + 4));
+        const QFontMetrics boldMetrics(bold), plainMetrics(reja->font());
+        for (int column : {1, 2}) {
+            if (column >= columns) continue;
+            int width = reja->columnWidth(column);
+            for (int row = 1; row < rows; ++row)
+                width = std::max(width, (row == 1 ? boldMetrics : plainMetrics).horizontalAdvance(katak(reja, row, column)) + 4);
+            reja->setColumnWidth(column, width);
+        }
     }
     for (int row = birinchiQator; row < rows; ++row)
         for (int column = 0; column < std::min(columns, birinchiUstun); ++column) uslub(column, row);

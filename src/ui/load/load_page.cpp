@@ -178,6 +178,12 @@ LoadPage::LoadPage(const Texts& tx, QWidget* parent) : QWidget(parent), tx_(tx) 
 
     syuk = listView(this, "syuk", tx.load.syukUstunlari, {35, 40, 45, 55, 25, 25, -1, -1, -1, -1, 60, 30, 0, 0});
     syuk->setAllColumnsShowFocus(true);
+    {  // The position column holds the edition's longest position word whole ("Последний").
+        const QFontMetrics fm(syuk->font());
+        const StoredWords& w = tx.words;
+        syuk->setColumnWidth(10, std::max({syuk->columnWidth(10), fm.horizontalAdvance(q(w.birinchi)) + 14,
+                                           fm.horizontalAdvance(q(w.oxirgi)) + 14}));
+    }
     syukQatorlariniChizish(syuk);
     Tarifikatsiya = new QTreeWidget(this);
     Tarifikatsiya->setObjectName("Tarifikatsiya");
