@@ -595,6 +595,33 @@ private slots:
         t->ishVaqti->SpeedButton1->click();
     }
 
+    // A document of the other edition holds its own gender words: the editor shows them as
+    // the gender they name, and keeps them unless the user picks another gender.
+    void teacherGenderOfTheOtherEditionIsKept() {
+        for (const Edition ed : {Edition::uz, Edition::ru}) {
+            Maktab d(ed);
+            const StoredWords& own = d.school.tx().words;
+            const std::string other = texts(ed == Edition::uz ? Edition::ru : Edition::uz).words.ustozErkak;
+            d.school.ustozbaza[1].jinsi = other;
+            d.uzgartirish(ListsPage::ustozlar, {0});
+            TeacherEditor* e = d.windows.teacherEditor;
+            QVERIFY(waitsOver(&d.mainWindow, e));
+            QCOMPARE(e->ComboBox3->currentText(), q(own.ustozErkak));
+            e->Edit2->setText("Direktor");
+            e->Button1->click();
+            QTRY_VERIFY(backTo(&d.mainWindow));
+            QCOMPARE(d.school.ustozbaza[1].lavozimi, std::string("Direktor"));
+            QCOMPARE(d.school.ustozbaza[1].jinsi, other);
+            // Another gender picked is stored in the edition's own word.
+            d.uzgartirish(ListsPage::ustozlar, {0});
+            QVERIFY(waitsOver(&d.mainWindow, e));
+            e->ComboBox3->setCurrentIndex(1);
+            e->Button1->click();
+            QTRY_VERIFY(backTo(&d.mainWindow));
+            QCOMPARE(d.school.ustozbaza[1].jinsi, own.ustozAyol);
+        }
+    }
+
     void russianEditionWindowHasNoHeading() {
         Maktab d(Edition::ru);
         d.uzgartirish(ListsPage::ustozlar, {0});

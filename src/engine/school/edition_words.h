@@ -30,6 +30,9 @@ const std::string& urinSozi(const StoredWords& w, Urin u);
 std::string juftlikKurinishi(const StoredWords& w, const std::string& saqlangan);
 std::string urinKurinishi(const StoredWords& w, const std::string& saqlangan);
 
+// Whether a teacher's stored gender is male in either edition's words ("Erkak", "Мужской").
+bool ustozErkakmi(std::string_view jinsi);
+
 // Whether a teacher's name is the vacancy teacher's in either edition.
 bool vakantNomimi(std::string_view nomi);
 // The last teacher bearing either vacancy name; 0 when none does.

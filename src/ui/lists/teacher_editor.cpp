@@ -270,6 +270,7 @@ void TeacherEditor::ishKunlariKursatildi(int kunlar) {
 
 void TeacherEditor::qushish() {
     taxrir_ = 0;
+    shownGender_ = -1;
     joriy_ = 0;
     ishVaqti->setIshVaqti(tuliqIshVaqti(school_.sozlamalar.ishkuni));
     for (QComboBox* b : {ComboBox1, ComboBox2, ComboBox3, ComboBox4}) b->setCurrentIndex(0);
@@ -289,7 +290,9 @@ void TeacherEditor::uzgartirish(int t) {
     for (int kun = 1; kun <= ishKunlari; ++kun) CheckBox[static_cast<std::size_t>(kun)]->setChecked(u.jadval[kun].uslubiykun != 0);
     Edit3->setText(q(u.manzil));
     Edit4->setText(q(u.uyraqami));
-    ComboBox3->setCurrentIndex(u.jinsi == school_.tx().words.ustozErkak ? 0 : 1);
+    shownGender_ = ustozErkakmi(u.jinsi) ? 0 : 1;
+    storedGender_ = u.jinsi;
+    ComboBox3->setCurrentIndex(shownGender_);
     DateTimePicker1->setDate(qSana(u.tugilgansana));
     Edit5->setText(q(u.millati));
     const int m = tanlovIndeksi(school_.tx().lists.malumotlar, u.malumoti, 15);
@@ -327,7 +330,7 @@ UstozMalumot TeacherEditor::malumot() const {
     m.ish = ishVaqti->ishVaqti();
     m.manzil = s(Edit3->text());
     m.uyraqami = s(Edit4->text());
-    m.jinsi = s(ComboBox3->currentText());
+    m.jinsi = taxrir_ == 1 && ComboBox3->currentIndex() == shownGender_ ? storedGender_ : s(ComboBox3->currentText());
     m.tugilgansana = oleSana(DateTimePicker1->date());
     m.millati = s(Edit5->text());
     m.malumoti = s(ComboBox4->currentText());

@@ -107,6 +107,10 @@ private:
     ChangeConfirmationWindow* tasdiq_ = nullptr;
     int taxrir_ = 0;
     int joriy_ = 0;  // the teacher being changed
+    // The gender the teacher had when opened, and the box's choice for it: a document of the
+    // other edition keeps its own word unless the user picks another gender.
+    std::string storedGender_;
+    int shownGender_ = -1;
 };
 
 }  // namespace zenkora
