@@ -1,4 +1,5 @@
 #include "engine/document/document_reader.h"
+#include "engine/document/read_all.h"
 #include "engine/document/system_reason.h"
 
 #include <fcntl.h>
@@ -384,14 +385,7 @@ std::optional<DocumentError> fileBytes(const std::string& path, Edition edition,
         return DocumentError{0, xabarTuzish(t.ochibBulmadi, path, t.judaKatta)};
     } else {
         if (S_ISREG(st.st_mode) && st.st_size > 0) bytes.reserve(static_cast<std::size_t>(st.st_size));
-        char buf[1 << 16];
-        for (;;) {
-            const ssize_t n = ::read(fd, buf, sizeof buf);
-            if (n > 0) { bytes.append(buf, static_cast<std::size_t>(n)); continue; }
-            if (n < 0 && errno == EINTR) continue;
-            if (n < 0) err = errno;
-            break;
-        }
+        if (!hammasiniOqish(fd, bytes)) err = errno;
         ::close(fd);
     }
     if (err) return DocumentError{0, xabarTuzish(texts(edition).document.ochibBulmadi, path, tizimSababi(err, false, edition))};

@@ -1,4 +1,5 @@
 #include "engine/document/document_stamp.h"
+#include "engine/document/read_all.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -12,20 +13,6 @@ namespace {
 
 long long uzgarganVaqti(const struct stat& st) {
     return static_cast<long long>(st.st_mtim.tv_sec) * 1000000000ll + st.st_mtim.tv_nsec;
-}
-
-// The whole file behind `fd`; false when it cannot be read.
-bool hammasiniOqish(int fd, std::string& out) {
-    char buf[1 << 16];
-    for (;;) {
-        const ssize_t n = ::read(fd, buf, sizeof buf);
-        if (n > 0) {
-            out.append(buf, static_cast<std::size_t>(n));
-            continue;
-        }
-        if (n < 0 && errno == EINTR) continue;
-        return n == 0;
-    }
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "engine/document/document_writer.h"
+#include "engine/document/read_all.h"
 #include "engine/document/system_reason.h"
 
 #include <fcntl.h>
@@ -323,17 +324,7 @@ bool writeAll(int fd, const std::string& bytes) {
 }
 
 bool readAll(int fd, std::string& out) {
-    if (::lseek(fd, 0, SEEK_SET) != 0) return false;
-    char buf[1 << 16];
-    for (;;) {
-        const ssize_t n = ::read(fd, buf, sizeof buf);
-        if (n > 0) {
-            out.append(buf, static_cast<std::size_t>(n));
-            continue;
-        }
-        if (n < 0 && errno == EINTR) continue;
-        return n == 0;
-    }
+    return ::lseek(fd, 0, SEEK_SET) == 0 && hammasiniOqish(fd, out);
 }
 
 // A link is replaced at the file it points to, not turned into a plain file; a link to a
