@@ -1,4 +1,5 @@
 #include "ui/lists/class_name_picker.h"
+#include "ui/widgets/frame_controls.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -138,10 +139,7 @@ ClassNamePicker::ClassNamePicker(const Texts& tx, Platform* platform, QWidget* p
     Button2 = new QPushButton(q(tx.lists.chiqish), this);
     Button2->setObjectName("Button2");
     Button2->setAutoDefault(false);
-    auto* tugmalar = new QHBoxLayout;
-    tugmalar->addStretch(1);
-    tugmalar->addWidget(Button1);
-    tugmalar->addWidget(Button2);
+    QHBoxLayout* tugmalar = buttonRow({Button1, Button2});
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(StringGrid1);
     layout->addLayout(tugmalar);

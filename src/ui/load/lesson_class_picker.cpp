@@ -1,4 +1,5 @@
 #include "ui/load/lesson_class_picker.h"
+#include "ui/widgets/frame_controls.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -51,10 +52,7 @@ LessonClassPicker::LessonClassPicker(School& school, Platform& platform, QWidget
     Button2 = new QPushButton(q(t.bekor), this);
     Button2->setObjectName("Button2");
     Button2->setAutoDefault(false);
-    auto* tugmalar = new QHBoxLayout;
-    tugmalar->addStretch(1);
-    tugmalar->addWidget(Button1);
-    tugmalar->addWidget(Button2);
+    QHBoxLayout* tugmalar = buttonRow({Button1, Button2});
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(StringGrid1);
     layout->addLayout(tugmalar);

@@ -1,4 +1,5 @@
 #include "ui/load/room_picker.h"
+#include "ui/widgets/frame_controls.h"
 
 #include <QHBoxLayout>
 #include <QHideEvent>
@@ -52,10 +53,7 @@ RoomPicker::RoomPicker(School& school, Platform& platform, QWidget* owner)
     Button2 = new QPushButton(q(t.bekor), this);
     Button2->setObjectName("Button2");
     Button2->setAutoDefault(false);
-    auto* tugmalar = new QHBoxLayout;
-    tugmalar->addStretch(1);
-    tugmalar->addWidget(Button1);
-    tugmalar->addWidget(Button2);
+    QHBoxLayout* tugmalar = buttonRow({Button1, Button2});
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Memo1);
     layout->addWidget(StringGrid1);

@@ -133,10 +133,7 @@ SubstitutionEditor::SubstitutionEditor(School& school, Platform* platform, MainW
     Button2 = new QPushButton(q(t.bekorQilish), this);
     Button2->setObjectName("Button2");
     Button2->setAutoDefault(false);
-    auto* tugmalar = new QHBoxLayout;
-    tugmalar->addStretch(1);
-    tugmalar->addWidget(Button1);
-    tugmalar->addWidget(Button2);
+    QHBoxLayout* tugmalar = buttonRow({Button1, Button2});
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(sarlavha);

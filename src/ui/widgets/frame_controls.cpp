@@ -1,5 +1,6 @@
 #include "ui/widgets/frame_controls.h"
 
+#include <QHBoxLayout>
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QDateEdit>
@@ -140,6 +141,17 @@ QLabel* captionLabel(QWidget* parent, const char* name, const QString& text) {
     auto* l = new QLabel(text, parent);
     l->setObjectName(name);
     return l;
+}
+
+}  // namespace zenkora
+
+namespace zenkora {
+
+QHBoxLayout* buttonRow(std::initializer_list<QWidget*> buttons) {
+    auto* row = new QHBoxLayout;
+    row->addStretch(1);
+    for (QWidget* b : buttons) row->addWidget(b);
+    return row;
 }
 
 }  // namespace zenkora

@@ -7,6 +7,7 @@
 
 class QTableWidget;
 class QToolButton;
+class QHBoxLayout;
 class QTreeWidget;
 class QWidget;
 class QFrame;
@@ -35,6 +36,9 @@ QTreeWidget* listView(QWidget* parent, const char* name, const std::vector<std::
 
 // A bare strip or frame with a name (panels and shapes of the toolbars).
 QWidget* strip(QWidget* parent, const char* name);
+
+// A dialog's closing buttons, side by side at the right.
+QHBoxLayout* buttonRow(std::initializer_list<QWidget*> buttons);
 // A drop-down whose list shows at most 15 entries and scrolls the rest, in every style (the
 // styles that would open a full-height list over the box are told not to).
 QComboBox* comboBox(QWidget* parent, const char* name, int width = 0);
