@@ -1,0 +1,117 @@
+// F1 on the main window opens the edition's own help page: the page is in the edition's
+// language, and every picture and link it names is there, in the sources and in the copy
+// of the media that the build puts beside the program.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QRegularExpression>
+#include <QtTest>
+
+#include "document_fixture.h"
+#include "window_checks.h"
+#include "ui/platform/media_paths.h"
+
+using namespace zenkora;
+using fixture::Dastur;
+
+namespace {
+
+// The page that F1 asks the desktop to open, or an empty path when it opens none or several.
+QString pageOpenedByF1(Edition edition, const QString& mediaFolder) {
+    setMediaFolder(mediaFolder);
+    Dastur d(edition);
+    QList<QUrl> opened;
+    d.windows.platform.desktop.setOpener([&](const QUrl& url) {
+        opened << url;
+        return true;
+    });
+    d.boshlash();
+    QApplication::setActiveWindow(&d.mainWindow);
+    if (!QTest::qWaitForWindowActive(&d.mainWindow)) return {};
+    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &d.mainWindow;
+    QTest::keyClick(target, Qt::Key_F1);
+    setMediaFolder(QString());
+    return opened.size() == 1 && opened[0].isLocalFile() ? opened[0].toLocalFile() : QString();
+}
+
+QStringList attributeValues(const QString& html, const QString& attribute) {
+    QStringList values;
+    const QRegularExpression re(QStringLiteral("\\b%1\\s*=\\s*\"([^\"]*)\"").arg(attribute));
+    for (auto it = re.globalMatch(html); it.hasNext();) values << it.next().captured(1);
+    return values;
+}
+
+}  // namespace
+
+class HelpPageTest : public QObject {
+    Q_OBJECT
+private slots:
+    void f1OpensACompletePageInTheEditionsLanguage_data() {
+        QTest::addColumn<int>("edition");
+        QTest::addColumn<QString>("mediaFolder");
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("ownWords");
+        QTest::addColumn<QStringList>("otherWords");
+        // Section words of each page and the program's own commands as that edition names them.
+        const QStringList uzbek{"Yo'riqnoma", "Ish tartibi", "Ro'yxatlar", "Yuklamalar", "Dars juftligi",
+                                "Taqiq fan", "Yaxshirog'i", "Qabul qilish", "Almashtirishlar", "Tugmalar"};
+        const QStringList russian{"Руководство", "Порядок работы", "Списки", "Нагрузка", "Спаривание уроков",
+                                  "Запретный предмет", "Лучший вариант", "Приём", "Замены", "Клавиши"};
+        const QString sources = QStringLiteral(ZENKORA_SOURCE_DIR "/media");
+        const QString besideProgram = QStringLiteral(ZENKORA_PROGRAM_DIR "/media");
+        for (const auto& [folder, where] : {std::pair{sources, "sources"}, std::pair{besideProgram, "program"}}) {
+            QTest::addRow("uz, %s", where) << int(Edition::uz) << folder << folder + "/help/index.html" << "uz"
+                                           << uzbek << russian;
+            QTest::addRow("ru, %s", where) << int(Edition::ru) << folder << folder + "/help/ru/index.html" << "ru"
+                                           << russian << uzbek;
+        }
+    }
+    void f1OpensACompletePageInTheEditionsLanguage() {
+        QFETCH(int, edition);
+        QFETCH(QString, mediaFolder);
+        QFETCH(QString, page);
+        QFETCH(QString, language);
+        QFETCH(QStringList, ownWords);
+        QFETCH(QStringList, otherWords);
+
+        const QString opened = pageOpenedByF1(static_cast<Edition>(edition), mediaFolder);
+        QCOMPARE(QFileInfo(opened).absoluteFilePath(), QFileInfo(page).absoluteFilePath());
+        QFile file(opened);
+        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(opened));
+        const QString html = QString::fromUtf8(file.readAll());
+
+        QCOMPARE(attributeValues(html, "lang"), QStringList{language});
+        for (const QString& word : ownWords) QVERIFY2(html.contains(word), qPrintable(word));
+        for (const QString& word : otherWords) QVERIFY2(!html.contains(word), qPrintable(word));
+        if (language == "uz") {
+            static const QRegularExpression cyrillic(QStringLiteral("[\\x{0400}-\\x{04FF}]"));
+            QVERIFY2(!cyrillic.match(html).hasMatch(), qPrintable(cyrillic.match(html).captured()));
+        }
+
+        // Every picture is a readable image beside the page, and the page has pictures.
+        const QDir folder = QFileInfo(opened).dir();
+        const QStringList pictures = attributeValues(html, "src");
+        QVERIFY(!pictures.isEmpty());
+        for (const QString& picture : pictures) {
+            QVERIFY2(!picture.contains(':') && !picture.startsWith('/'), qPrintable(picture));
+            QVERIFY2(!QImage(folder.filePath(picture)).isNull(), qPrintable(picture));
+        }
+
+        // Every link within the page leads to a section of it; any other link to a file beside it.
+        const QStringList ids = attributeValues(html, "id");
+        const QStringList links = attributeValues(html, "href");
+        QVERIFY(!links.isEmpty());
+        for (const QString& link : links) {
+            if (link.startsWith('#'))
+                QVERIFY2(ids.contains(link.mid(1)), qPrintable(link));
+            else
+                QVERIFY2(!link.contains(':') && QFileInfo::exists(folder.filePath(link)), qPrintable(link));
+        }
+        QCOMPARE(QSet<QString>(ids.begin(), ids.end()).size(), ids.size());
+    }
+};
+
+QTEST_MAIN(HelpPageTest)
+#include "help_page_test.moc"
