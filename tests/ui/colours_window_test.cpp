@@ -248,7 +248,8 @@ private slots:
         QTimer::singleShot(0, [&shown] {
             auto* dialog = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
             if (!dialog) return;
-            for (int i = 0; i < QColorDialog::customCount(); ++i) shown << QColorDialog::customColor(i).rgb();
+            // Slots A..P across the dialog's two rows of eight; Qt numbers them down each column.
+            for (int slot = 0; slot < 16; ++slot) shown << QColorDialog::customColor((slot % 8) * 2 + slot / 8).rgb();
             dialog->reject();
         });
         w.coloursWindow->findChild<QToolButton*>(chooser)->click();
