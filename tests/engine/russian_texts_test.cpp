@@ -134,7 +134,7 @@ TEST(RussianTexts, CarryNoneOfTheKnownMisspellings) {
     const std::vector<std::string> wrong = {"Понидельник", "Учителы", "Преподавателы", "Передовать", "каманде",
                                             "Дабавление", "действытелние", "данние", "Учебний", "вноситель",
                                             "Област ", "Добавления", "Закрить", "Открить", "редактрования",
-                                            "Просба", "печаты"};
+                                            "Просба", "печаты", "Мах."};
     std::vector<fs::path> files = russianSources();
     files.push_back(textsDir / "texts.cpp");
     for (const fs::path& p : files) {

@@ -1,4 +1,6 @@
 #include <QCheckBox>
+#include <QColorDialog>
+#include <QToolButton>
 #include <QFile>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -13,6 +15,9 @@
 #include "ui/settings/list_appearance.h"
 #include "ui/settings/preferences_file.h"
 #include "ui/settings/settings_window.h"
+#include "ui/mainwindow/main_window.h"
+#include "ui/mainwindow/splash_window.h"
+#include "ui/window_set.h"
 #include "ui/widgets/qt_text.h"
 
 using namespace zenkora;
@@ -215,6 +220,45 @@ private slots:
         o.lists.qatorlarniBuyash(QColor(1, 2, 3), true);
         QVERIFY(sinflist->alternatingRowColors());
         QCOMPARE(sinflist->palette().color(QPalette::AlternateBase), QColor(1, 2, 3));
+    }
+
+    // Every colour dialog the colours window opens, the main window's for the list
+    // background and the window's own for a state, shows the program's custom colours,
+    // whatever an earlier dialog left in those slots.
+    void colourDialogsOpenWithTheProgramsCustomColours_data() {
+        QTest::addColumn<QString>("chooser");
+        QTest::newRow("list background") << "SpeedButton2";
+        QTest::newRow("a state") << "SpeedButton6";
+    }
+    void colourDialogsOpenWithTheProgramsCustomColours() {
+        QFETCH(QString, chooser);
+        QTemporaryDir dir;
+        School school;
+        WindowSet w(school);
+        w.coloursWindow->parametrlar()->yul = dir.filePath("Parametrlar.ini");
+        w.splashWindow->Timer1->stop();
+        w.mainWindow->show();
+        w.mainWindow->activateWindow();
+        QVERIFY(QTest::qWaitFor([&w] { return QApplication::activeWindow() == w.mainWindow; }));
+        QTest::keySequence(w.mainWindow, QKeySequence("Ctrl+R"));
+        QVERIFY(w.coloursWindow->isVisible());
+        for (int i = 0; i < QColorDialog::customCount(); ++i) QColorDialog::setCustomColor(i, Qt::black);
+
+        QList<QRgb> shown;
+        QTimer::singleShot(0, [&shown] {
+            auto* dialog = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
+            if (!dialog) return;
+            // Slots A..P across the dialog's two rows of eight; Qt numbers them down each column.
+            for (int slot = 0; slot < 16; ++slot) shown << QColorDialog::customColor((slot % 8) * 2 + slot / 8).rgb();
+            dialog->reject();
+        });
+        w.coloursWindow->findChild<QToolButton*>(chooser)->click();
+        const QList<QRgb> expected = {
+            qRgb(0, 0, 255),   qRgb(255, 255, 255), qRgb(128, 128, 255), qRgb(128, 64, 0),
+            qRgb(255, 255, 128), qRgb(255, 255, 255), qRgb(255, 255, 255), qRgb(255, 255, 255),
+            qRgb(255, 255, 255), qRgb(192, 192, 192), qRgb(255, 128, 64),  qRgb(255, 255, 255),
+            qRgb(255, 255, 255), qRgb(128, 128, 255), qRgb(255, 255, 255), qRgb(255, 255, 255)};
+        QCOMPARE(shown, expected);
     }
 };
 

@@ -2,6 +2,7 @@
 // changes nothing.
 #include <QComboBox>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QLineEdit>
 #include <QTabBar>
 #include <QTableWidget>
@@ -241,6 +242,34 @@ private slots:
         QVERIFY(p.mainWindow.isVisible());
         QVERIFY(p.hujjat().unsavedChangesPrompt()->isVisible());
         p.hujjat().unsavedChangesPrompt()->SpeedButton3Click();
+    }
+
+
+    // The open and save dialogs name our documents in the edition's words, not by the
+    // system's English guess at their content.
+    void fileDialogsNameDocumentsInTheEditionsWords_data() {
+        QTest::addColumn<int>("edition");
+        QTest::addColumn<QString>("typeName");
+        QTest::newRow("uz") << int(Edition::uz) << "Zenkora dars jadvali";
+        QTest::newRow("ru") << int(Edition::ru) << "Зенкора расписание уроков";
+    }
+    void fileDialogsNameDocumentsInTheEditionsWords() {
+        QFETCH(int, edition);
+        QFETCH(QString, typeName);
+        const QString path = yul("maktab.kvt");
+        QVERIFY(hujjatYoz(kichikMaktab(), path));
+        Dastur p{Edition(edition)};
+        p.boshlash();
+        QString shown;
+        whenModal<QFileDialog>([&](QFileDialog* d) {
+            d->setDirectory(papka());
+            auto* files = d->findChild<QFileSystemModel*>();
+            if (files && QTest::qWaitFor([&] { return files->index(path).isValid(); }))
+                shown = files->type(files->index(path));
+            d->reject();
+        });
+        p.mainWindow.Ochish1Click();
+        QCOMPARE(shown, typeName);
     }
 
     void openStartsASecondInstanceOnAnExistingDocumentOnly() {

@@ -1,4 +1,7 @@
+#include <QAbstractFileIconProvider>
 #include <QColorDialog>
+#include <QDir>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QLabel>
@@ -21,10 +24,11 @@ private slots:
         QTest::addColumn<QString>("cancel");
         QTest::addColumn<QString>("colourTitle");
         QTest::addColumn<QString>("fontTitle");
+        QTest::addColumn<QString>("folderType");
         QTest::newRow("uz") << int(Edition::uz) << "Fayl &nomi:" << "Fayl turi:" << "Bekor qilish"
-                            << "Rangni tanlash" << "Shriftni tanlash";
+                            << "Rangni tanlash" << "Shriftni tanlash" << "Jild";
         QTest::newRow("ru") << int(Edition::ru) << "&Имя файла:" << "Типы файлов:" << "Отмена"
-                            << "Выбор цвета" << "Выбор шрифта";
+                            << "Выбор цвета" << "Выбор шрифта" << "Папка";
     }
     void dialogsSpeakTheEdition() {
         QFETCH(int, edition);
@@ -33,6 +37,7 @@ private slots:
         QFETCH(QString, cancel);
         QFETCH(QString, colourTitle);
         QFETCH(QString, fontTitle);
+        QFETCH(QString, folderType);
         QTranslator* translator = installQtTranslations(Edition(edition));
         QVERIFY(translator);
 
@@ -44,6 +49,8 @@ private slots:
         QStringList buttons;
         for (auto* b : files.findChildren<QPushButton*>()) buttons << b->text();
         QVERIFY2(buttons.contains(cancel), qPrintable(buttons.join('|')));
+        // The file list's type column, for a folder.
+        QCOMPARE(QAbstractFileIconProvider().type(QFileInfo(QDir::tempPath())), folderType);
 
         QColorDialog colours;
         colours.setOption(QColorDialog::DontUseNativeDialog);

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QFileInfo>
 #include <QSignalBlocker>
 #include <QStandardPaths>
@@ -71,6 +72,22 @@ public:
 
 private:
     std::function<bool(const QString&)> canClose_;
+};
+
+// The file list's type column. The system names a document by its guessed content type
+// ("plain text document"), in English wherever it has no words for the edition; our
+// documents are named as the dialog's filter names them, folders and the rest through
+// Qt's translated words.
+class DocumentFileTypes : public QFileIconProvider {
+public:
+    explicit DocumentFileTypes(const std::string& filter) : documents_(q(filter).section(QStringLiteral("("), 0, 0).trimmed()) {}
+    QString type(const QFileInfo& info) const override {
+        if (info.isFile() && info.suffix().compare(QLatin1String("kvt"), Qt::CaseInsensitive) == 0) return documents_;
+        return QFileIconProvider::type(info);
+    }
+
+private:
+    QString documents_;
 };
 
 // The window a dialog belongs to: the active one, unless it is disabled.
@@ -288,7 +305,9 @@ bool DocumentCommands::saqlash() { return school_.nomsiz ? saqlashDialogi() : ja
 
 bool DocumentCommands::saqlashDialogi() {
     const ShellTexts& t = mainWindow_.tx().shell;
+    DocumentFileTypes types(t.saqlashFiltri);  // outlives the dialog that shows it
     SaqlashDialogi d(egasi(&mainWindow_), [this](const QString& name) { return SaveDialog1CanClose(name); });
+    d.setIconProvider(&types);
     d.setAcceptMode(QFileDialog::AcceptSave);
     dialogniTayyorlash(d, "SaveDialog1", t.saqlashSarlavhasi, t.saqlashFiltri, saqlashNomi);
     connect(&d, &QDialog::finished, this, [this] { mainWindow_.platform().sounds.play(Sound::ciqish); });
@@ -339,7 +358,9 @@ void DocumentCommands::Qandaysaqlash1Click() {
 void DocumentCommands::Ochish1Click() {
     const ShellTexts& t = mainWindow_.tx().shell;
     Platform& p = mainWindow_.platform();
+    DocumentFileTypes types(t.ochishFiltri);  // outlives the dialog that shows it
     QFileDialog d(egasi(&mainWindow_));
+    d.setIconProvider(&types);
     d.setAcceptMode(QFileDialog::AcceptOpen);
     dialogniTayyorlash(d, "OpenDialog1", t.ochishSarlavhasi, t.ochishFiltri, ochishNomi);
     connect(&d, &QDialog::finished, this, [&p] { p.sounds.play(Sound::ciqish); });

@@ -165,6 +165,7 @@ int MainWindow::mymessagedlg(const std::string& msg, DialogKind kind, Buttons bu
     if (!owner || !owner->isEnabled()) owner = isEnabled() ? this : nullptr;
     MessageDialog dialog(q(tx().shell.dialogSarlavhasi), q(msg), kind, buttons, labels, standard,
                          cursors.cursor(cursors.handSlot()), owner);
+    for (QPushButton* b : dialog.findChildren<QPushButton*>()) cursors.setControlSlot(b, cursors.handSlot());
     return dialog.exec();
 }
 

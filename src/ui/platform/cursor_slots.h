@@ -1,10 +1,14 @@
 #pragma once
 #include <QCursor>
+#include <QString>
 #include <array>
+#include <memory>
 
 class QWidget;
 
 namespace zenkora {
+
+class CursorAnimator;
 
 // The twelve screen cursor slots of the program:
 //  1, 2  pencils for marking working / non-working periods
@@ -13,6 +17,10 @@ namespace zenkora {
 //  7..9  the same, steady
 //  10    drop into the even-week half, 11 the odd-week half, 12 both halves
 // Slot 0 is the platform's default arrow.
+//
+// A slot takes its cursor from its file in the media folder's "kursorlar" when that file
+// is there and sound, and is drawn by the program otherwise. A file with several steps
+// animates on the controls given its slot.
 class CursorSlots {
 public:
     static constexpr int slotCount = 12;
@@ -33,8 +41,15 @@ public:
     };
 
     CursorSlots();
+    ~CursorSlots();
+    CursorSlots(const CursorSlots&) = delete;
+    CursorSlots& operator=(const CursorSlots&) = delete;
 
-    // The cursor of a slot; an empty or unknown slot gives the default arrow.
+    // The file of a slot inside the media folder, "kursorlar/....ani"; empty for slot 0.
+    static QString fileOf(int slot);
+
+    // The cursor of a slot (the first step of an animated one); an empty or unknown slot
+    // gives the default arrow.
     QCursor cursor(int slot) const;
 
     // The slot that the screen shows now, for code that reads the cursor back
@@ -47,7 +62,7 @@ public:
     // busy command that calls another restores it before the call and saves it again after.
     int eskikursor = 0;
 
-    // Gives a control the cursor of a slot.
+    // Gives a control the cursor of a slot, stepping it while the slot animates.
     void setControlSlot(QWidget* control, int slot) const;
 
     // Whether the blinking variants (4..6) or the steady ones (7..9) are used for
@@ -61,6 +76,7 @@ public:
 
 private:
     std::array<QCursor, slotCount + 1> cursors_;
+    std::unique_ptr<CursorAnimator> animator_;
     int screen_ = 0;
     bool blinking_ = true;
 };

@@ -6,9 +6,11 @@ class QTranslator;
 namespace zenkora {
 
 // Qt's own dialogs (file, font, colour, the line edits' menus) speak the edition's
-// language: Russian from the system's Qt translations, Uzbek from our own, built
-// into the program. Call once, after the application object is made. Returns the
-// translator installed (owned by the application), or null when there was none to load.
+// language: Russian from the system's Qt translations with our supplement for the few
+// texts they leave in English, Uzbek from our own; ours are built into the program. Call
+// once, after the application object is made. Returns the translator installed (owned by
+// the application; deleting it removes all that was installed), or null when there was
+// none to load.
 QTranslator* installQtTranslations(Edition edition);
 
 }  // namespace zenkora

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QColorDialog>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -23,6 +22,7 @@
 
 #include "engine/reports/report_generator.h"
 #include "ui/mainwindow/main_window.h"
+#include "ui/platform/colour_dialog.h"
 #include "ui/settings/preferences_file.h"
 #include "ui/widgets/qt_text.h"
 
@@ -237,8 +237,7 @@ void PrintWizard::rangniTanla(int k) {
     if (rangTanlash) {
         c = rangTanlash(eski);
     } else {
-        const QColor picked = QColorDialog::getColor(eski, this);
-        if (picked.isValid()) c = picked;
+        c = pickColour(eski, this);
     }
     if (c) setRang(k, *c);  // a cancelled dialog leaves the swatch as it was
 }

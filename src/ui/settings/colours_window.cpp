@@ -1,6 +1,5 @@
 #include "ui/settings/colours_window.h"
 
-#include <QColorDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -13,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "engine/school/school.h"
+#include "ui/platform/colour_dialog.h"
 #include "ui/platform/platform.h"
 #include "ui/settings/list_appearance.h"
 #include "ui/mainwindow/main_window.h"
@@ -181,8 +181,7 @@ void ColoursWindow::rangTanla(int n) {
     if (rangTanlash) {
         c = rangTanlash(ColorDialog1);
     } else {
-        const QColor picked = QColorDialog::getColor(ColorDialog1, this);
-        if (picked.isValid()) c = picked;
+        c = pickColour(ColorDialog1, this);
     }
     if (c) ColorDialog1 = *c;
     Timer1Timer();

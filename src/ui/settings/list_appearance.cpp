@@ -5,12 +5,12 @@
 #include <QTreeView>
 #include <algorithm>
 #include <cmath>
-#include <QColorDialog>
 #include <QFontDialog>
 #include <QTimer>
 #include <QWidget>
 
 #include "engine/school/school.h"
+#include "ui/platform/colour_dialog.h"
 #include "ui/settings/settings_window_main.h"
 
 namespace zenkora {
@@ -162,8 +162,7 @@ bool ListAppearance::ColorDialog1Execute() {
     if (rangTanlash) {
         c = rangTanlash(ColorDialog1);
     } else {
-        const QColor picked = QColorDialog::getColor(ColorDialog1, mainWindow_);
-        if (picked.isValid()) c = picked;
+        c = pickColour(ColorDialog1, mainWindow_);
     }
     if (!c) return false;
     ColorDialog1 = *c;

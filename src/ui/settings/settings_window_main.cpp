@@ -1,8 +1,11 @@
 #include "ui/settings/settings_window_main.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QComboBox>
 #include <QLayout>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QVariant>
 #include <QWidget>
 #include <string>
@@ -60,8 +63,13 @@ void joyla(QWidget* w, int x, int y) {
     w->move(x < 0 ? w->x() : x, y < 0 ? w->y() : y);
 }
 
+// A list shows the cursor of its viewport and a tab set that of its tab bar: both carry
+// their own cursor from the start, so a cursor given to the outer control would not show.
 void kursor(const CursorSlots* c, QWidget* w, int slot) {
-    if (w && c) c->setControlSlot(w, slot);
+    if (!w || !c) return;
+    if (auto* scrolled = qobject_cast<QAbstractScrollArea*>(w)) w = scrolled->viewport();
+    else if (auto* tabs = qobject_cast<QTabWidget*>(w)) w = tabs->tabBar();
+    c->setControlSlot(w, slot);
 }
 
 }  // namespace
