@@ -1,7 +1,9 @@
 // The main window on the full-capacity school (135 classes, 255 teachers, 150 rooms,
 // 3,750 lessons, placed by the builder), offscreen, driven as the user drives it. For each
 // command it prints the longest single block of the event loop while the command runs,
-// as a 1 ms timer sees it: `name value-in-ms`. Then it runs a 15-second search, closes
+// as a 1 ms timer sees it: `name value-in-ms`. A deletion deletes a record that nothing
+// uses (`-refused` where every record is in use); a tab switch is the longest of entering
+// every tab of the lists or the loads page from the one before. Then it runs a 15-second search, closes
 // the search window and prints the resident memory: `name value-in-MB`.
 // The peak (VmHWM) is the whole run's: --search-only leaves out the commands, so that it
 // is the peak of the school open and searched.
@@ -24,10 +26,13 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "engine/builder/timetable_builder.h"
 #include "engine/document/document_writer.h"
 #include "engine/lists/deletion.h"
+#include "engine/grid/cells.h"
+#include "engine/load/lesson_index.h"
 #include "engine/samples/school_generator.h"
 #include "ui/builder/search_window.h"
 #include "ui/documents/document_commands.h"
@@ -36,6 +41,7 @@
 #include "ui/lists/class_editor.h"
 #include "ui/lists/lists_page.h"
 #include "ui/lists/teacher_editor.h"
+#include "ui/load/load_page.h"
 #include "ui/mainwindow/main_window.h"
 #include "ui/mainwindow/splash_window.h"
 #include "ui/reports/print_wizard.h"
@@ -82,10 +88,14 @@ qint64 longestBlock(const std::function<void()>& command, const std::function<bo
     return longest;
 }
 
-// The same for a command that returns when it is done, its dialogs answered meanwhile.
-qint64 finished(const std::function<void()>& command) {
+// The same for a command that returns when it is done, its dialogs answered meanwhile;
+// `stays` is a window that the command leaves open.
+qint64 finished(const std::function<void()>& command, QWidget* stays = nullptr) {
     bool done = false;
-    return longestBlock([&] { command(); done = true; }, [&] { return done && !QApplication::activeModalWidget(); });
+    return longestBlock([&] { command(); done = true; }, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        return done && (!modal || modal == stays);
+    });
 }
 
 // Runs the event loop for a while, measuring nothing.
@@ -172,17 +182,72 @@ void runCommands(WindowSet& windows) {
     print("class-editor-ok", static_cast<double>(editorOk(ListsPage::sinflar, windows.classEditor,
                                                             windows.classEditor->Button1)));
 
-    // A teacher whom nothing uses, deleted; when every teacher teaches, the first one,
-    // whose refusal runs the same refills.
-    lists.TabSet1->setCurrentIndex(ListsPage::ustozlar);
+    // Every teacher of the full-capacity school teaches and the table is full, so none can
+    // be added or deleted: the last teacher's lessons and substitutions go to the one
+    // before, as changes in the loads and substitutions would leave them, so that there is
+    // a teacher to delete.
+    for (int L = 1; L <= school.darssoni; ++L) {
+        darstype& lesson = school.darsbaza[static_cast<std::size_t>(L)];
+        for (int g = 1; g <= guruhSoni(lesson); ++g)
+            if (lesson.guruhlar[static_cast<std::size_t>(g)].ustoz == school.ustozsoni)
+                lesson.guruhlar[static_cast<std::size_t>(g)].ustoz = school.ustozsoni - 1;
+    }
+    for (int z = 1; z <= school.zamensoni; ++z) {
+        zamentype& substitution = school.zamenbaza[static_cast<std::size_t>(z)];
+        if (substitution.eskiustoz == school.ustozsoni) substitution.eskiustoz = school.ustozsoni - 1;
+        if (substitution.yangiustoz == school.ustozsoni) substitution.yangiustoz = school.ustozsoni - 1;
+    }
+    sdudfd(school);
+
+    // In each list, a record that nothing uses, deleted; where every record is in use, the
+    // first one, whose refusal runs the same refills.
+    struct Kind {
+        ListsPage::Varaq tab;
+        RuyxatTuri type;
+        const char* name;
+    };
+    for (const Kind& kind : {Kind{ListsPage::ustozlar, RuyxatTuri::ustoz, "teacher"},
+                             Kind{ListsPage::sinflar, RuyxatTuri::sinf, "class"},
+                             Kind{ListsPage::fanlar, RuyxatTuri::fan, "subject"},
+                             Kind{ListsPage::xonalar, RuyxatTuri::xona, "room"}}) {
+        lists.TabSet1->setCurrentIndex(kind.tab);
+        wait(100);
+        QTreeWidget* list = lists.list(kind.tab);
+        auto recordName = [&](int k) {
+            const auto at = static_cast<std::size_t>(k);
+            switch (kind.type) {
+            case RuyxatTuri::sinf: return q(school.sinfbaza[at].nomi);
+            case RuyxatTuri::fan: return q(school.fanbaza[at].nomi);
+            case RuyxatTuri::xona: return q(school.xonabaza[at].nomi);
+            case RuyxatTuri::ustoz: return q(school.ustozbaza[at].familiya);
+            }
+            return QString();
+        };
+        int unused = 0;  // the row, counted from 1
+        for (int k = 1; k <= list->topLevelItemCount() && unused == 0; ++k)
+            if (uchirishRadi(school, kind.type, k) == UchirishRad::yuq)
+                if (const QList<QTreeWidgetItem*> rows = list->findItems(recordName(k), Qt::MatchExactly, 1); !rows.isEmpty())
+                    unused = list->indexOfTopLevelItem(rows.first()) + 1;
+        selectRow(list, unused ? unused - 1 : 0);
+        const int rowsBefore = list->topLevelItemCount();
+        const qint64 block = finished([&] { lists.SpeedButton2->click(); });
+        if (unused && list->topLevelItemCount() != rowsBefore - 1) std::fprintf(stderr, "the %s was not deleted\n", kind.name);
+        print((std::string("delete-") + kind.name + (unused ? "" : "-refused")).c_str(), static_cast<double>(block));
+    }
+
+    // Every tab of the lists page and of the loads page, entered from the one before it.
+    auto everyTab = [&](QTabBar* tabs) {
+        qint64 longest = 0;
+        for (int i = 0; i <= tabs->count(); ++i)
+            longest = std::max(longest, finished([&] { tabs->setCurrentIndex(i % tabs->count()); }));
+        return static_cast<double>(longest);
+    };
+    print("lists-tab-switch", everyTab(lists.TabSet1));
+    main.TabbedNotebook1->setCurrentIndex(MainWindow::yuklamalar);
     wait(100);
-    int unused = 0;
-    for (int k = 1; k <= school.ustozsoni && unused == 0; ++k)
-        if (uchirishRadi(school, RuyxatTuri::ustoz, k) == UchirishRad::yuq) unused = k;
-    const QString name = unused ? q(school.ustozbaza[static_cast<std::size_t>(unused)].familiya) : QString();
-    const QList<QTreeWidgetItem*> rows = lists.ustozlist->findItems(name, Qt::MatchExactly, 1);
-    selectRow(lists.ustozlist, rows.isEmpty() ? 0 : lists.ustozlist->indexOfTopLevelItem(rows.first()));
-    print(unused ? "delete-teacher" : "delete-teacher-refused", static_cast<double>(finished([&] { lists.SpeedButton2->click(); })));
+    print("loads-tab-switch", everyTab(main.loadPage->TabSet2));
+    main.TabbedNotebook1->setCurrentIndex(MainWindow::ruyxatlar);
+    wait(100);
 
     lists.TabSet1->setCurrentIndex(ListsPage::ustozlar);
     wait(100);
@@ -204,7 +269,7 @@ void runCommands(WindowSet& windows) {
         wait(20);
     }
     print("print-all-teachers-one-each",
-          static_cast<double>(finished([&] { printButton->click(); })));
+          static_cast<double>(finished([&] { printButton->click(); }, &wizard)));
 
 }
 

@@ -1,7 +1,9 @@
 // The lists page's commands and the subject editor, driven as the user drives them.
 #include <QComboBox>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QHelpEvent>
+#include <QProxyStyle>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -26,6 +28,17 @@ using namespace zenkora;
 using namespace zenkora::fixture;
 
 namespace {
+
+// The application's style, counting the list cells it measures.
+class MeasuringStyle : public QProxyStyle {
+public:
+    mutable int cellsMeasured = 0;
+    QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
+                           const QWidget* widget) const override {
+        if (type == CT_ItemViewItem) ++cellsMeasured;
+        return QProxyStyle::sizeFromContents(type, option, size, widget);
+    }
+};
 
 // The class editor's picker, opened as the user opens it: Add on the classes tab, then
 // the button beside the class names.
@@ -324,6 +337,48 @@ private slots:
         QCOMPARE(d.school.sinfbaza[c].kiritilgansoni, 2);
         QCOMPARE(j.matnlar, QStringList{"5-A sinfdagi o'quvchilar soni belgilangan 2 tadan ortib ketdi.\nOrtiqchasini saqlash mumkin emas!"});  // the dialog shows one line break
         QCOMPARE(ustun(p.uquvchilist, 1), (QStringList{"Ali", "Vali"}));
+    }
+
+    // The columns sized to their texts follow every refill, yet a refill measures only
+    // texts the list has not measured in its font: a school's lists are refilled after
+    // every change, and measuring hundreds of rows again each time froze the window.
+    void refillMeasuresOnlyNewTexts() {
+        MeasuringStyle style;
+        Dastur d;
+        d.school = kichikMaktab();
+        ruyxatlarniTuldirish(d.mainWindow);
+        d.mainWindow.TabbedNotebook1->setCurrentIndex(MainWindow::ruyxatlar);
+        d.mainWindow.listsPage->TabSet1->setCurrentIndex(ListsPage::ustozlar);
+        d.boshlash();
+        QVERIFY(QTest::qWaitForWindowExposed(&d.mainWindow));
+        QTreeWidget* list = d.mainWindow.listsPage->ustozlist;
+        list->setStyle(&style);
+        auto nameColumn = [&] {
+            QCoreApplication::processEvents();
+            return list->header()->sectionSize(1);
+        };
+        const int width = nameColumn();
+        QVERIFY(style.cellsMeasured > 0);
+
+        style.cellsMeasured = 0;
+        ruyxatlarniTuldirish(d.mainWindow);
+        QCOMPARE(nameColumn(), width);
+        QCOMPARE(style.cellsMeasured, 0);
+
+        // Only the renamed teacher's name is new; its column widens to hold it.
+        const QString longName = QStringLiteral("Abdurahmonova Dilnoza Rustamovna");
+        d.school.ustozbaza[1].familiya = s(longName);
+        ruyxatlarniTuldirish(d.mainWindow);
+        QVERIFY(nameColumn() >= list->fontMetrics().horizontalAdvance(longName));
+        QCOMPARE(style.cellsMeasured, 1);
+
+        // Another font measures every text again, and the column follows it.
+        QFont bigger = list->font();
+        bigger.setPointSize(bigger.pointSize() + 6);
+        list->setFont(bigger);
+        QVERIFY(nameColumn() >= QFontMetrics(bigger).horizontalAdvance(longName));
+        QVERIFY(style.cellsMeasured > 1);
+        list->setStyle(nullptr);
     }
 };
 

@@ -12,7 +12,18 @@ const QColor tanlangan(255, 255, 0);
 
 ChooserTabBar::ChooserTabBar(QString prefix, QWidget* parent) : QTabBar(parent), prefix_(std::move(prefix)) {}
 
+void ChooserTabBar::setTexts(const QStringList& texts) {
+    refilling_ = true;
+    while (count() > 0) removeTab(count() - 1);
+    for (const QString& text : texts) addTab(text);
+    refilling_ = false;
+    // Marks the layout out of date without changing anything: the next look at the tabs
+    // lays them out with their real widths.
+    setIconSize(iconSize());
+}
+
 QSize ChooserTabBar::tabSizeHint(int index) const {
+    if (refilling_) return {1, fontMetrics().height() + 8};
     const QString text = tabText(index);
     auto width = widths_.constFind(text);
     if (width == widths_.cend()) width = widths_.insert(text, fontMetrics().horizontalAdvance(prefix_ + text) + 14);

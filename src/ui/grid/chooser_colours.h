@@ -16,6 +16,11 @@ public:
     // `prefix` goes before every name as the tab is drawn.
     ChooserTabBar(QString prefix, QWidget* parent);
     void setEntryColour(EntryColour c) { colour_ = std::move(c); }
+    // Replaces every tab by one per text, in order. The strip lays out every tab again
+    // at each insertion and removal: a refill of 255 names measured the square of that
+    // many tabs, so the tabs are laid out with a stand-in width while the strip is
+    // refilled, and measured once at the end.
+    void setTexts(const QStringList& texts);
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -37,6 +42,7 @@ private:
     // again: measured each time, a strip of 255 names took the square of that in text
     // measurements. The widths are kept per text until the font changes.
     mutable QHash<QString, int> widths_;
+    bool refilling_ = false;
 };
 
 // The combo box's dropped-down list: each item on its entry colour, the name in black.

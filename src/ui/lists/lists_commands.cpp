@@ -374,10 +374,13 @@ void MainWindow::ComboBox1Change() {
     list->clear();
     const SanaFormati sana = mintaqaSanaFormati();
     int n = 0;
+    // Handed to the list at once: added one at a time, each row made the view take in
+    // every row before it again.
+    QList<QTreeWidgetItem*> rows;
     for (int k = hammasi ? 1 : c; k <= (hammasi ? school_.sinfsoni : c); ++k)
         for (int slot = 1; slot <= std::min<int>(school_.sinfbaza[k].kiritilgansoni, maxUquvchi); ++slot)
-            list->addTopLevelItem(new QTreeWidgetItem(QStringList{QString::number(++n)} +
-                                                      matnlar(uquvchiQatori(school_, k, slot, sana))));
+            rows << new QTreeWidgetItem(QStringList{QString::number(++n)} + matnlar(uquvchiQatori(school_, k, slot, sana)));
+    list->addTopLevelItems(rows);
     hammasiniYoz(list->topLevelItemCount());
 }
 

@@ -3,7 +3,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPainter>
-#include <QStyledItemDelegate>
 #include <QSignalBlocker>
 #include <QTreeWidget>
 #include <algorithm>
@@ -15,6 +14,7 @@
 #include "ui/load/load_page.h"
 #include "ui/load/view_painting.h"
 #include "ui/platform/platform.h"
+#include "ui/widgets/cached_size_delegate.h"
 #include "ui/widgets/qt_text.h"
 
 namespace zenkora {
@@ -52,16 +52,16 @@ void qatorlarniAlmashtir(QTreeWidget* list, const QList<QTreeWidgetItem*>& items
 
 // Striped rows go by lesson, not by row: every row of a lesson takes the colour of its
 // running number, so the stripes alternate from lesson to lesson.
-class SyukBuyogi : public QStyledItemDelegate {
+class SyukBuyogi : public CachedSizeDelegate {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    using CachedSizeDelegate::CachedSizeDelegate;
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         const auto* list = qobject_cast<const QAbstractItemView*>(option.widget);
         if (list && list->alternatingRowColors() && !(option.state & QStyle::State_Selected)) {
             const bool odd = index.siblingAtColumn(nomerrUstuni).data().toInt() % 2 == 1;
             painter->fillRect(option.rect, odd ? option.palette.alternateBase() : option.palette.base());
         }
-        QStyledItemDelegate::paint(painter, option, index);
+        CachedSizeDelegate::paint(painter, option, index);
     }
 };
 

@@ -14,6 +14,7 @@
 #include <algorithm>
 
 #include "ui/editing/room_choice_window.h"
+#include "ui/grid/chooser_colours.h"
 #include "ui/grid/timetable_page.h"
 #include "ui/lists/class_name_picker.h"
 #include "ui/lists/lists_page.h"
@@ -55,8 +56,11 @@ void ruyxatniTuldirish(QComboBox* combo, const QString& first, const QStringList
 void varaqlarniTuldirish(QTabBar* tabs, const QComboBox* combo, const QString& around) {
     if (!tabs || !combo) return;
     const QSignalBlocker quiet(tabs);
+    QStringList texts;
+    for (int i = 0; i < combo->count(); ++i) texts << around + combo->itemText(i) + around;
+    if (auto* chooser = dynamic_cast<ChooserTabBar*>(tabs)) return chooser->setTexts(texts);
     while (tabs->count() > 0) tabs->removeTab(tabs->count() - 1);
-    for (int i = 0; i < combo->count(); ++i) tabs->addTab(around + combo->itemText(i) + around);
+    for (const QString& text : texts) tabs->addTab(text);
 }
 
 QTableWidget* tanlashJadvali(QWidget* parent, const char* name, int rows, int columns) {

@@ -83,11 +83,12 @@ void ListAppearance::sorov(bool shrift, bool rangi, int ms) {
 
 void ListAppearance::Timer1Timer() {
     if (!yangishrift && !yangirang) return;
+    const MainWindowControls controls(mainWindow_);
     if (yangishrift) {
         shriftulchami = FontDialog1.pointSize();
         if (school_) school_->shriftulchami = static_cast<uint8_t>(shriftulchami);
         for (const RoyxatKorinishi& r : royxatlar) {
-            QWidget* w = asosiyOynadan(mainWindow_, r.nomi);
+            QWidget* w = controls(r.nomi);
             if (!w) continue;
             if (r.rang) {
                 QPalette p = w->palette();
@@ -108,7 +109,6 @@ void ListAppearance::Timer1Timer() {
             kengliklarShriftgaMos(w);
         }
         yangishrift = 0;
-        if (parametrlarniYozish) parametrlarniYozish();
     }
     if (yangirang) {
         rang = ColorDialog1;
@@ -118,23 +118,25 @@ void ListAppearance::Timer1Timer() {
             school_->rangb = static_cast<uint8_t>(rang.blue());
         }
         for (const RoyxatKorinishi& r : royxatlar) {
-            QWidget* w = asosiyOynadan(mainWindow_, r.nomi);
+            QWidget* w = controls(r.nomi);
             if (!w || !r.fon) continue;
             QPalette p = w->palette();
             p.setColor(QPalette::Base, ColorDialog1);
             w->setPalette(p);
         }
         yangirang = 0;
-        if (parametrlarniYozish) parametrlarniYozish();
     }
+    // Once for both: the file holds the font and the colour alike.
+    if (parametrlarniYozish) parametrlarniYozish();
     // Back to idle even when the file could not be written: a timer left at 1 ms
     // would wake the program a thousand times a second for nothing.
     Timer1->setInterval(idleInterval);
 }
 
 void ListAppearance::qatorlarniBuyash(const QColor& shaxmat, bool yoqilgan) {
+    const MainWindowControls controls(mainWindow_);
     for (const RoyxatKorinishi& r : royxatlar) {
-        auto* v = qobject_cast<QAbstractItemView*>(asosiyOynadan(mainWindow_, r.nomi));
+        auto* v = qobject_cast<QAbstractItemView*>(controls(r.nomi));
         if (!v) continue;
         v->setAlternatingRowColors(yoqilgan);
         QPalette p = v->palette();

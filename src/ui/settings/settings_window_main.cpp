@@ -55,8 +55,6 @@ const UslubOlchami olchamlar[4] = {
     {33, 30, {31, 62, 93, 124}, {31, 62, 93}, 33, 0, {215, 125, 123}},
 };
 
-QWidget* top(QWidget* mainWindow, const char* name) { return asosiyOynadan(mainWindow, name); }
-
 // A left edge or top only means something where no layout places the control.
 void joyla(QWidget* w, int x, int y) {
     if (!w || (w->parentWidget() && w->parentWidget()->layout())) return;
@@ -81,25 +79,33 @@ QWidget* asosiyOynadan(QWidget* mainWindow, const char* name) {
     return nullptr;
 }
 
+MainWindowControls::MainWindowControls(QWidget* mainWindow) {
+    if (!mainWindow) return;
+    for (QWidget* w : mainWindow->findChildren<QWidget*>())
+        if (!w->objectName().isEmpty() && w->window() == mainWindow && !byName_.contains(w->objectName()))
+            byName_.insert(w->objectName(), w);
+}
+
 void asosiyOynaniSozlash(QWidget* mainWindow, const MainWindowLayout& l, const SettingsTexts& t,
                          const CursorSlots* cursors) {
     if (!mainWindow || l.uslub < 1 || l.uslub > 3) return;
     const UslubOlchami& o = olchamlar[l.uslub];
+    const MainWindowControls top(mainWindow);
 
     // Cursors: blinking or steady, as the cursor service was told.
     if (cursors) {
-        for (const Tugma& b : tugmalar) kursor(cursors, top(mainWindow, b.nomi), cursors->buttonSlot());
-        for (const char* n : sahifaAlmashtirgichlar) kursor(cursors, top(mainWindow, n), cursors->handSlot());
-        for (const char* n : ruyxatlar) kursor(cursors, top(mainWindow, n), cursors->listSlot());
+        for (const Tugma& b : tugmalar) kursor(cursors, top(b.nomi), cursors->buttonSlot());
+        for (const char* n : sahifaAlmashtirgichlar) kursor(cursors, top(n), cursors->handSlot());
+        for (const char* n : ruyxatlar) kursor(cursors, top(n), cursors->listSlot());
     }
 
     // The filter strips are shown again by the page switch that follows.
     for (const char* n : {"Panel2", "Panel1"})
-        if (QWidget* w = top(mainWindow, n)) w->hide();
+        if (QWidget* w = top(n)) w->hide();
 
     // Buttons: size, caption in the large style, hints where the captions are gone.
     for (const Tugma& b : tugmalar) {
-        auto* w = qobject_cast<QAbstractButton*>(top(mainWindow, b.nomi));
+        auto* w = qobject_cast<QAbstractButton*>(top(b.nomi));
         if (!w) continue;
         if (!w->property("uslubIzohi").isValid()) w->setProperty("uslubIzohi", w->toolTip());
         w->setToolTip(l.uslub == 1 ? QString() : w->property("uslubIzohi").toString());
@@ -107,31 +113,31 @@ void asosiyOynaniSozlash(QWidget* mainWindow, const MainWindowLayout& l, const S
         w->setFixedSize(o.kenglik, o.balandlik);
     }
     for (const char* n : {"Panel4", "Panel5"})
-        if (QWidget* w = top(mainWindow, n)) {
+        if (QWidget* w = top(n)) {
             w->setVisible(true);
             if (n[5] == '4') w->setFixedHeight(o.balandlik);
         }
     const char* chaplar[] = {"SpeedButton3", "SpeedButton2", "SpeedButton11", "SpeedButton12"};
-    for (int i = 0; i < 4; ++i) joyla(top(mainWindow, chaplar[i]), o.chap[i], -1);
+    for (int i = 0; i < 4; ++i) joyla(top(chaplar[i]), o.chap[i], -1);
     const char* almash[] = {"SpeedButton47", "SpeedButton48", "SpeedButton49"};
-    for (int i = 0; i < 3; ++i) joyla(top(mainWindow, almash[i]), o.almashChap[i], -1);
+    for (int i = 0; i < 3; ++i) joyla(top(almash[i]), o.almashChap[i], -1);
     const char* filtrlar[] = {"Panel1", "Panel2", "Panel14"};
     for (int i = 0; i < 3; ++i)
-        if (QWidget* w = top(mainWindow, filtrlar[i])) {
+        if (QWidget* w = top(filtrlar[i])) {
             w->setFixedHeight(o.filtrBalandlik);
             joyla(w, o.filtrChap[i], -1);
         }
-    for (const char* n : {"Panel11", "Panel13", "Panel15", "Panel16"}) joyla(top(mainWindow, n), -1, o.ichkiYuqori);
+    for (const char* n : {"Panel11", "Panel13", "Panel15", "Panel16"}) joyla(top(n), -1, o.ichkiYuqori);
     mainWindow->setProperty("tugmaUslubi", l.uslub);
 
     // Page indicators: tab sets at the bottom or tab controls at the top.
     for (const char* n : {"TabSet1", "TabSet2"})
-        if (QWidget* w = top(mainWindow, n)) w->setVisible(!l.yuqorida);
+        if (QWidget* w = top(n)) w->setVisible(!l.yuqorida);
     for (const char* n : {"Tabcontrol1", "TabControl2"})
-        if (QWidget* w = top(mainWindow, n)) w->setVisible(l.yuqorida);
+        if (QWidget* w = top(n)) w->setVisible(l.yuqorida);
 
     // The overview offers one item per shift and is rebuilt for the first.
-    if (auto* c = qobject_cast<QComboBox*>(top(mainWindow, "ComboBox3"))) {
+    if (auto* c = qobject_cast<QComboBox*>(top("ComboBox3"))) {
         const QSignalBlocker jim(c);
         c->clear();
         for (int k = 1; k <= l.navbatlar; ++k) c->addItem(QString::number(k) + q(t.navbatQushimchasi));

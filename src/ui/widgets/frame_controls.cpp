@@ -1,5 +1,7 @@
 #include "ui/widgets/frame_controls.h"
 
+#include "ui/widgets/cached_size_delegate.h"
+
 #include <QHBoxLayout>
 #include <QCalendarWidget>
 #include <QComboBox>
@@ -73,6 +75,7 @@ QTreeWidget* listView(QWidget* parent, const char* name, const std::vector<std::
     list->setSelectionBehavior(QAbstractItemView::SelectRows);
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list->setUniformRowHeights(true);
+    list->setItemDelegate(new CachedSizeDelegate(list));
     QStringList headers;
     for (const std::string& c : captions) headers << q(c);
     list->setColumnCount(headers.size());
