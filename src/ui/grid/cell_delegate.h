@@ -18,6 +18,10 @@ public:
 
     void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
+    // The lines of text the lesson cell at `index` writes into `cell` (its rectangle on the
+    // view), in view coordinates; none for a header or an empty cell.
+    std::vector<CellLine> cellLines(const QModelIndex& index, const QRect& cell) const;
+
 private:
     int fixedRows_, fixedColumns_;
     Tuzuvchi tuzuvchi_;

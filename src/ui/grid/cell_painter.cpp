@@ -1,5 +1,7 @@
 #include "ui/grid/cell_painter.h"
 
+#include <QFontMetrics>
+#include <algorithm>
 #include <QImage>
 #include <QPainter>
 
@@ -34,8 +36,38 @@ CellPainter::CellPainter() {
     font_.setPixelSize(12);
 }
 
-void CellPainter::paint(QPainter& p, QPoint origin, int katakeni, const KatakRasmi& r,
+namespace {
+
+// What a segment leaves for text: inside its border lines and inside the cell.
+QRect segmentRoom(int segment, QSize cell) {
+    const Tortburchak t = bulakChegarasi(segment, cell.width());
+    const QRect inside(QPoint(t.chap + 1, t.yuqori + 1), QPoint(t.ung - 2, t.past - 2));
+    return inside & QRect(QPoint(1, 1), cell);
+}
+
+}  // namespace
+
+std::vector<CellLine> CellPainter::lines(const Bulak& b, QSize cell) const {
+    if (b.matn.empty() || b.segment >= bulaklarSoni) return {};
+    const QString text = QString::fromStdString(b.matn);
+    const QFontMetrics fm(font_);
+    const QRect room = segmentRoom(b.segment, cell);
+    const Nuqta anchor = matnNuqtasi(b.segment, cell.width());
+    const Nuqta q = qulfNuqtasi(b.segment, cell.width());
+    const QRect flag = b.qulf ? QRect(q.x, q.y, 11, 11) : QRect();
+    auto line = [&](const QString& s, int y) {
+        CellLine l{s, QPoint(anchor.x, y), room, font_};
+        // The lock mark covers whatever text runs under it.
+        if (b.qulf && y < flag.bottom() + 1 && y + fm.height() > flag.top() && flag.right() >= anchor.x)
+            l.room.setRight(std::min(l.room.right(), flag.left() - 1));
+        return l;
+    };
+    return {line(text, anchor.y)};
+}
+
+void CellPainter::paint(QPainter& p, QPoint origin, QSize cell, const KatakRasmi& r,
                         const HolatRanglari& ranglar) const {
+    const int katakeni = cell.width();
     const int W = katakeni + 3;
     p.save();
     p.setClipRect(QRect(origin, QSize(W, 31)), Qt::IntersectClip);
@@ -51,12 +83,12 @@ void CellPainter::paint(QPainter& p, QPoint origin, int katakeni, const KatakRas
         p.setBrush(Qt::NoBrush);
         p.drawRect(box.adjusted(0, 0, -1, -1));
         if (b.matn.empty()) continue;
-        const QString matn = QString::fromStdString(b.matn);
-        const Nuqta m = matnNuqtasi(b.segment, katakeni);
-        const QRect textBox(origin.x() + m.x, origin.y() + m.y, fm.horizontalAdvance(matn), fm.height());
-        if (!shaffof(rang)) p.fillRect(textBox, rang);
         p.setPen(Qt::black);
-        p.drawText(textBox, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, matn);
+        for (const CellLine& l : lines(b, cell)) {
+            const QRect textBox(origin + l.at, QSize(fm.horizontalAdvance(l.text), fm.height()));
+            if (!shaffof(rang)) p.fillRect(textBox, rang);
+            p.drawText(textBox, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, l.text);
+        }
         if (b.qulf) {
             const Nuqta q = qulfNuqtasi(b.segment, katakeni);
             p.drawImage(origin + QPoint(q.x, q.y), bayroqcha());
