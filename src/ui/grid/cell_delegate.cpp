@@ -54,4 +54,9 @@ std::vector<CellLine> CellDelegate::cellLines(const QModelIndex& index, const QR
     return out;
 }
 
+int CellDelegate::neededWidth(int row, int column, QSize cell) const {
+    if (row < fixedRows_ || column < fixedColumns_ || !tuzuvchi_(row, column, rasm_)) return cell.width();
+    return painter_.neededWidth(rasm_, cell);
+}
+
 }  // namespace zenkora

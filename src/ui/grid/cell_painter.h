@@ -38,12 +38,19 @@ public:
     // the grid's own background shows through it.
     void paint(QPainter& p, QPoint origin, QSize cell, const KatakRasmi& r, const HolatRanglari& ranglar) const;
 
-    // The lines the label of `b` is written in.
+    // The lines the label of `b` is written in: one line where it fits its segment, else
+    // a full-height segment breaks it after its commas (or, failing that, between words)
+    // into as many lines as the cell's height holds. A label that fits neither way stays
+    // one line, and the cell is too narrow for it.
     std::vector<CellLine> lines(const Bulak& b, QSize cell) const;
+    bool fits(const KatakRasmi& r, QSize cell) const;
+    // The least cell width from `cell`'s own up at which every label of `r` shows whole.
+    int neededWidth(const KatakRasmi& r, QSize cell) const;
 
     const QFont& font() const { return font_; }
 
 private:
+    bool lineFits(const CellLine& line) const;
     QFont font_;
 };
 
