@@ -364,6 +364,32 @@ private slots:
         QCOMPARE(p.drag.dars, W);
     }
 
+    // A day column widens for a label that does not fit, but not while a lesson is picked:
+    // the overlay's own labels would move the cells the drop aims at.
+    void pickedLessonKeepsTheCellsInPlace() {
+        Jadval j;
+        j.school.ustozbaza[j.t2].familiya = "Abdurahmonova-Qodirova-Xolmatova-Rustamova";
+        const int L = j.dars({{j.ing, j.t2}}, false, 2);
+        const int other = j.dars({{j.nem, j.t2}}, false, 2);
+        j.place(other, 1, 3, 4, toq);  // Wednesday period 4: the teacher busy, a long label there
+        j.place(other, 1, 3, 4, juft);
+        j.open(TimetablePage::sinflar);
+        j.chooseClass();
+        TimetablePage& p = j.page;
+        p.sinfr->viewport()->repaint();
+        auto widths = [&] {
+            QList<int> w;
+            for (int d = 1; d <= 6; ++d) w << p.sinfr->columnWidth(d);
+            return w;
+        };
+        const QList<int> before = widths();
+        for (int i = 0; i < p.sinfj->topLevelItemCount(); ++i)
+            if (p.sinfj->topLevelItem(i)->text(12).toInt() == L) p.sinfj->setCurrentItem(p.sinfj->topLevelItem(i));
+        QVERIFY(p.drag.overlayOn(p.sinfr));
+        p.sinfr->viewport()->repaint();
+        QCOMPARE(widths(), before);
+    }
+
     void overviewColumnsAndResize() {
         Jadval j;
         j.school.sozlamalar.navbatsoni = 2;

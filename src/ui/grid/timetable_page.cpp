@@ -286,6 +286,8 @@ void TimetablePage::setDayWidth(int katakeni) {
 }
 
 void TimetablePage::fitDayColumns(QTableWidget* grid) {
+    // The cells stay where they are while a lesson is picked: a drop aims at them.
+    if (drag.overlayOn(grid)) return;
     const auto* cells = dynamic_cast<const CellDelegate*>(grid->itemDelegate());
     const int line = grid->showGrid() ? 1 : 0;
     for (int d = 1; d < gridColumns && d < grid->columnCount(); ++d) {
