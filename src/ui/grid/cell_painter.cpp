@@ -46,8 +46,8 @@ QRect segmentRoom(int segment, QSize cell) {
     return inside & QRect(QPoint(1, 1), cell);
 }
 
-// Pieces of a label to break it into lines: after each ", " or, failing that, between words.
-QStringList pieces(const QString& text, bool atCommas) {
+// Parts of a label to break it into lines: after each ", " or, failing that, between words.
+QStringList labelParts(const QString& text, bool atCommas) {
     QStringList out = text.split(atCommas ? QStringLiteral(", ") : QStringLiteral(" "), Qt::SkipEmptyParts);
     if (atCommas)
         for (int i = 0; i + 1 < out.size(); ++i) out[i] += QLatin1Char(',');
@@ -82,7 +82,7 @@ std::vector<CellLine> CellPainter::lines(const Bulak& b, QSize cell) const {
     // Full height: the label goes on as many lines as the segment holds, centred on it.
     const int most = 1 + std::max(0, room.height() - fm.height()) / fm.lineSpacing();
     for (bool atCommas : {true, false}) {
-        const QStringList parts = pieces(text, atCommas);
+        const QStringList parts = labelParts(text, atCommas);
         if (parts.size() < 2) continue;
         QStringList rows{parts.front()};
         for (int i = 1; i < parts.size(); ++i) {
