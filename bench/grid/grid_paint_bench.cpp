@@ -76,7 +76,7 @@ void BM_ClassGrid(benchmark::State& state) {
         for (int kun = 1; kun <= ishKunlari; ++kun)
             for (int soat = 1; soat <= soatlar; ++soat) {
                 sinfKatagi(s, 1, kun, soat, true, r);
-                painter.paint(p, QPoint(19 + (kun - 1) * (katakeni + 1) - 1, soat * rowHeight - 1), katakeni, r, ranglar);
+                painter.paint(p, QPoint(19 + (kun - 1) * (katakeni + 1) - 1, soat * rowHeight - 1), QSize(katakeni, rowHeight - 1), r, ranglar);
             }
         p.end();
         benchmark::DoNotOptimize(grid.constBits());
@@ -105,7 +105,7 @@ void BM_SchoolOverviewScreen(benchmark::State& state) {
                 uustozKatagi(s, t, kun, soat, true, r);
                 if (soat == d.boshi) r.oqChiziq = 1;
                 if (soat == d.boshi + d.soni - 1) r.qoraChiziq = P - 1;
-                painter.paint(p, QPoint(94 + c * (P - 1) - 1, (t - first) * rowHeight - 1), P - 2, r, ranglar);
+                painter.paint(p, QPoint(94 + c * (P - 1) - 1, (t - first) * rowHeight - 1), QSize(P - 2, rowHeight - 1), r, ranglar);
             }
         p.end();
         benchmark::DoNotOptimize(grid.constBits());

@@ -35,6 +35,7 @@
 #include "ui/builder/search_window.h"
 #include "ui/editing/lock_wizard_window.h"
 #include "ui/editing/room_choice_window.h"
+#include "ui/grid/cell_delegate.h"
 #include "ui/grid/timetable_page.h"
 #include "ui/lists/change_confirmation.h"
 #include "ui/lists/class_editor.h"
@@ -332,6 +333,70 @@ void walk(Findings& f, const QString& win, QWidget* root, std::set<QTabBar*>& op
     }
 }
 
+// The lesson cells of a timetable grid: every line a cell writes lies inside the cell and
+// inside the room its segment leaves it, in the font it is written in (the letters' height
+// counted to their baseline: a descender may touch the grid line). A grid that writes no
+// text at all is reported too, so an empty school cannot pass for a fitting one.
+void gridCells(Findings& f, const QString& win, QTableWidget* grid, const QString& shows) {
+    const auto* cells = dynamic_cast<const CellDelegate*>(grid->itemDelegate());
+    if (!cells) {
+        f.add(win, grid->objectName(), QStringLiteral("(not painted by the cell painter)"), 1, 0);
+        return;
+    }
+    int written = 0, cut = 0;
+    for (int r = 0; r < grid->rowCount(); ++r)
+        for (int c = 0; c < grid->columnCount(); ++c) {
+            const QModelIndex idx = grid->model()->index(r, c);
+            const QRect cell = grid->visualRect(idx);
+            for (const CellLine& line : cells->cellLines(idx, cell)) {
+                ++written;
+                const QFontMetrics fm(line.font);
+                const QRect text(line.at, QSize(fm.horizontalAdvance(line.text), fm.ascent()));
+                const QRect room = line.room & cell;
+                if (room.contains(text) || ++cut > 12) continue;  // a dozen tell the fault
+                f.add(win, QStringLiteral("%1 %2 [%3,%4]").arg(grid->objectName(), shows).arg(r).arg(c), line.text,
+                      text.width(), room.right() + 1 - line.at.x());
+            }
+        }
+    if (written == 0) f.add(win, grid->objectName() + QLatin1Char(' ') + shows, QStringLiteral("(no lesson text)"), 1, 0);
+}
+
+// Every class, teacher and room on its week grid, chosen by its tab as the user does, and
+// the school overview for each shift and kind, rooms hidden and shown.
+void everyGrid(Findings& f, const QString& win, TimetablePage& grids) {
+    struct WeekGrid {
+        TimetablePage::Sahifa page;
+        QTabBar* names;
+        QTableWidget* grid;
+    };
+    for (const WeekGrid& g : {WeekGrid{TimetablePage::sinflar, grids.TabControl4, grids.sinfr},
+                              WeekGrid{TimetablePage::ustozlar, grids.TabControl5, grids.ustozr},
+                              WeekGrid{TimetablePage::xonalar, grids.TabSet5, grids.xonar}}) {
+        grids.TabbedNotebook2->setCurrentIndex(g.page);
+        for (int i = 0; i < g.names->count(); ++i) {
+            g.names->setCurrentIndex(i);
+            QTest::qWait(5);  // the grid is painted as the user sees it
+            gridCells(f, win, g.grid, g.names->tabText(i).trimmed());
+        }
+    }
+    grids.TabbedNotebook2->setCurrentIndex(TimetablePage::maktab);
+    for (QAction* rooms : {grids.Xonalarnikorsatish1, grids.Xonalarniberkitish1}) {
+        rooms->trigger();
+        for (int shift = 0; shift < grids.ComboBox3->count(); ++shift)
+            for (int kind = 0; kind < grids.ComboBox6->count(); ++kind) {
+                grids.ComboBox3->setCurrentIndex(shift);
+                grids.ComboBox3Change();
+                grids.ComboBox6->setCurrentIndex(kind);
+                grids.ComboBox6Change();
+                QTest::qWait(5);
+                gridCells(f, win, grids.umumiyr,
+                          QStringLiteral("%1/%2/%3").arg(grids.ComboBox3->currentText(), grids.ComboBox6->currentText(),
+                                                         grids.xonalarKurinadi ? QStringLiteral("rooms") : QString()));
+            }
+    }
+    grids.TabbedNotebook2->setCurrentIndex(TimetablePage::sinflar);
+}
+
 // Every window the user can open, opened as its command opens it.
 struct Opener {
     const char* name;
@@ -504,6 +569,38 @@ private slots:
             windows << window;
         }
         QVERIFY2(f.byWindow.empty(), qPrintable(QStringLiteral("cut texts in: ") + windows.join(QStringLiteral(", "))));
+    }
+    // The texts the timetable grids write into their lesson cells, in both editions, at
+    // the start size and maximised, and with the lists' font at 14.
+    void everyGridCellWhole_data() { everyTextWhole_data(); }
+    void everyGridCellWhole() {
+        QFETCH(bool, russian);
+        QFETCH(int, listFont);
+        Dastur d(russian ? Edition::ru : Edition::uz);
+        d.mainWindow.boshlanishQadami2();
+        d.boshlash({QStringLiteral(ZENKORA_SOURCE_DIR "/examples/maktab.kvt")});
+        QVERIFY(QTest::qWaitForWindowExposed(&d.mainWindow));
+        QTRY_VERIFY(d.school.sinfsoni > 0);
+        if (listFont) {
+            ListAppearance* lists = ListAppearance::of(&d.mainWindow);
+            QVERIFY(lists);
+            lists->parametrlarniYozish = nullptr;
+            lists->FontDialog1.setPointSize(listFont);
+            lists->sorov(true, false, 1);
+            QTRY_COMPARE(lists->shriftulchami, listFont);
+        }
+        Findings f;
+        d.mainWindow.TabbedNotebook1->setCurrentIndex(MainWindow::darsJadvali);
+        everyGrid(f, QStringLiteral("timetable grids"), *d.mainWindow.timetablePage);
+        d.mainWindow.resize(1600, 1000);
+        QTest::qWait(20);
+        everyGrid(f, QStringLiteral("timetable grids, maximised"), *d.mainWindow.timetablePage);
+        QStringList windows;
+        for (const auto& [window, lines] : f.byWindow) {
+            qWarning().noquote() << QStringLiteral("%1:\n").arg(window) + lines.join(QLatin1Char('\n'));
+            windows << window;
+        }
+        QVERIFY2(f.byWindow.empty(), qPrintable(QStringLiteral("cut cell texts in: ") + windows.join(QStringLiteral(", "))));
     }
 };
 

@@ -17,6 +17,7 @@
 #include "engine/grid/cell_picture.h"
 #include "engine/grid/page_facts.h"
 #include "engine/samples/school_generator.h"
+#include "ui/grid/cell_painter.h"
 #include "ui/grid/timetable_page.h"
 #include "ui/settings/colours_window.h"
 #include "ui/mainwindow/lists_filling.h"
@@ -363,6 +364,32 @@ private slots:
         QCOMPARE(p.drag.dars, W);
     }
 
+    // A day column widens for a label that does not fit, but not while a lesson is picked:
+    // the overlay's own labels would move the cells the drop aims at.
+    void pickedLessonKeepsTheCellsInPlace() {
+        Jadval j;
+        j.school.ustozbaza[j.t2].familiya = "Abdurahmonova-Qodirova-Xolmatova-Rustamova";
+        const int L = j.dars({{j.ing, j.t2}}, false, 2);
+        const int other = j.dars({{j.nem, j.t2}}, false, 2);
+        j.place(other, 1, 3, 4, toq);  // Wednesday period 4: the teacher busy, a long label there
+        j.place(other, 1, 3, 4, juft);
+        j.open(TimetablePage::sinflar);
+        j.chooseClass();
+        TimetablePage& p = j.page;
+        p.sinfr->viewport()->repaint();
+        auto widths = [&] {
+            QList<int> w;
+            for (int d = 1; d <= 6; ++d) w << p.sinfr->columnWidth(d);
+            return w;
+        };
+        const QList<int> before = widths();
+        for (int i = 0; i < p.sinfj->topLevelItemCount(); ++i)
+            if (p.sinfj->topLevelItem(i)->text(12).toInt() == L) p.sinfj->setCurrentItem(p.sinfj->topLevelItem(i));
+        QVERIFY(p.drag.overlayOn(p.sinfr));
+        p.sinfr->viewport()->repaint();
+        QCOMPARE(widths(), before);
+    }
+
     void overviewColumnsAndResize() {
         Jadval j;
         j.school.sozlamalar.navbatsoni = 2;
@@ -383,7 +410,12 @@ private slots:
         QCOMPARE(p.umumiyr->rowCount(), j.school.ustozsoni + 1);
         QCOMPARE(j.mainWindow.statusText(1), QString("Hammasi: %1 ta").arg(j.school.ustozsoni));
 
-        // Widening a day widens all six to a multiple of the periods; narrowing stops at 10 a period.
+        // With no lesson in the shift's periods, widening a day widens all six to a multiple of
+        // the periods; narrowing stops at 10 a period.
+        for (int t = 1; t <= j.school.ustozsoni; ++t)
+            for (int d = 1; d <= ishKunlari; ++d)
+                for (int s = 1; s <= soatlar; ++s) j.school.ustozbaza[t].jadval[d].soatlar[s].toqdars = j.school.ustozbaza[t].jadval[d].soatlar[s].juftdars = 0;
+        p.ComboBox6Change();
         p.HeaderControl1->resizeSection(2, 100);
         for (int d = 1; d <= 6; ++d) QCOMPARE(p.HeaderControl1->sectionSize(d), 96);
         QCOMPARE(p.umumiyr->columnWidth(5), 16);  // P = 96 / 6: the cell's P - 2 and two lines
@@ -392,6 +424,30 @@ private slots:
         QCOMPARE(p.umumiyr->columnWidth(37), 10);
         p.HeaderControl1->resizeSection(0, 120);
         QCOMPARE(p.umumiyr->columnWidth(1), 91);
+
+        // A label the narrow days would cut widens them, only while it is shown: the room
+        // shown widens them further, hiding it again gives the width back.
+        const int L = j.dars({{j.mat, j.t1}}, false, 2);
+        j.place(L, 1, 1, 9, toq, j.xona);
+        j.place(L, 1, 1, 9, juft, j.xona);
+        // The six days alike, a multiple of the periods; 0 when they are not.
+        auto dayWidth = [&] {
+            const int w = p.HeaderControl1->sectionSize(1);
+            for (int d = 2; d <= 6; ++d)
+                if (p.HeaderControl1->sectionSize(d) != w) return 0;
+            return w % 6 == 0 ? w : 0;
+        };
+        p.ComboBox6Change();
+        const int hidden = dayWidth();
+        QVERIFY(hidden > 60);
+        QVERIFY(p.umumiyr->columnWidth(2) >= QFontMetrics(CellPainter().font()).horizontalAdvance("0-Sinov") + 2);  // a pixel of margin and the grid line
+        p.Xonalarnikorsatish1->trigger();
+        const int shown = dayWidth();
+        QVERIFY(shown > hidden);
+        p.HeaderControl1->resizeSection(3, 50);  // the user narrows: the label still holds
+        QCOMPARE(dayWidth(), shown);
+        p.Xonalarniberkitish1->trigger();
+        QCOMPARE(dayWidth(), hidden);
 
         // By classes: only the classes of shift 2, while the status counts every class.
         p.ComboBox6->setFocus();

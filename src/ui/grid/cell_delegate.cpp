@@ -37,7 +37,26 @@ void CellDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, const 
     }
     if (!tuzuvchi_(index.row(), index.column(), rasm_)) return;
     // The cell's own width is katakeni: the column adds one grid line to it.
-    painter_.paint(*p, option.rect.topLeft() - QPoint(1, 1), option.rect.width(), rasm_, ranglar_());
+    painter_.paint(*p, option.rect.topLeft() - QPoint(1, 1), option.rect.size(), rasm_, ranglar_());
+}
+
+std::vector<CellLine> CellDelegate::cellLines(const QModelIndex& index, const QRect& cell) const {
+    if (index.row() < fixedRows_ || index.column() < fixedColumns_) return {};
+    if (!tuzuvchi_(index.row(), index.column(), rasm_)) return {};
+    std::vector<CellLine> out;
+    const QPoint origin = cell.topLeft() - QPoint(1, 1);
+    for (const Bulak& b : rasm_)
+        for (CellLine& l : painter_.lines(b, cell.size())) {
+            l.at += origin;
+            l.room.translate(origin);
+            out.push_back(std::move(l));
+        }
+    return out;
+}
+
+int CellDelegate::neededWidth(int row, int column, QSize cell) const {
+    if (row < fixedRows_ || column < fixedColumns_ || !tuzuvchi_(row, column, rasm_)) return cell.width();
+    return painter_.neededWidth(rasm_, cell);
 }
 
 }  // namespace zenkora

@@ -18,6 +18,13 @@ public:
 
     void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
+    // The lines of text the lesson cell at `index` writes into `cell` (its rectangle on the
+    // view), in view coordinates; none for a header or an empty cell.
+    std::vector<CellLine> cellLines(const QModelIndex& index, const QRect& cell) const;
+    // The least width of the lesson cell at (row, column) that shows its labels whole when
+    // it is `cell` in size now.
+    int neededWidth(int row, int column, QSize cell) const;
+
 private:
     int fixedRows_, fixedColumns_;
     Tuzuvchi tuzuvchi_;

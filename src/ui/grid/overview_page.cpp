@@ -9,6 +9,7 @@
 
 #include "engine/grid/cell_picture.h"
 #include "engine/grid/page_facts.h"
+#include "ui/grid/cell_delegate.h"
 #include "ui/grid/timetable_page.h"
 #include "ui/widgets/frame_controls.h"
 #include "ui/widgets/qt_text.h"
@@ -51,7 +52,6 @@ void TimetablePage::ComboBox3Change() {
 
 void TimetablePage::ComboBox6Change() {
     if (!school_) return;
-    HeaderControl1SectionResize(1);
     const Texts& tx = school_->tx();
     const bool ustozlar_ = ComboBox6->currentIndex() != 1;
     std::vector<std::pair<QString, int>> rows;
@@ -92,6 +92,17 @@ void TimetablePage::ComboBox6Change() {
     const QFontMetrics fm(umumiyr->font());
     for (const auto& row : rows) longest = std::max(longest, fm.horizontalAdvance(row.first) + 8);
     if (longest > umumiyr->columnWidth(1)) HeaderControl1->resizeSection(0, longest + 29);
+    // The days are laid out once the rows are there, wide enough for the rows' labels.
+    umumiyMatnKengligi_ = 0;
+    if (const auto* cells = dynamic_cast<const CellDelegate*>(umumiyr->itemDelegate()))
+        for (int r = 1; r < umumiyr->rowCount(); ++r)
+            for (int c = 2; c < umumiyr->columnCount(); ++c)
+                umumiyMatnKengligi_ = cells->neededWidth(r, c, QSize(std::max(1, umumiyMatnKengligi_), umumiyr->rowHeight(r) - 1));
+    if (!resizing_) {
+        resizing_ = true;
+        umumiyKunlari();
+        resizing_ = false;
+    }
     umumiyr->viewport()->update();
     if (QWidget* f = focusWidget()) f->clearFocus();
 }
@@ -107,13 +118,22 @@ void TimetablePage::HeaderControl1SectionResize(int section) {
     if (resizing_) return;
     resizing_ = true;
     if (section >= 1 && section <= ishKunlari) {
-        const int w = kunBulimiKengligi(HeaderControl1->sectionSize(section), umumiydarslar);
-        for (int d = 1; d <= ishKunlari; ++d) HeaderControl1->resizeSection(d, w);
-        umumiyUstunKengliklari(davrKengligi(HeaderControl1->sectionSize(6), umumiydarslar));
+        umumiyKunSorovi_ = HeaderControl1->sectionSize(section);
+        umumiyKunlari();
     } else if (section == 0) {
         umumiyr->setColumnWidth(1, std::max(1, HeaderControl1->sectionSize(0) - 29));
     }
     resizing_ = false;
+}
+
+// The day sections take the width last asked for, but never so little that a label is cut:
+// a period column then holds the widest label of the rows (which the sections grow back
+// from once rooms are hidden again).
+void TimetablePage::umumiyKunlari() {
+    int w = kunBulimiKengligi(umumiyKunSorovi_, umumiydarslar);
+    if (umumiydarslar > 0 && umumiyMatnKengligi_ > 0) w = std::max(w, umumiydarslar * (umumiyMatnKengligi_ + 1));
+    for (int d = 1; d <= ishKunlari; ++d) HeaderControl1->resizeSection(d, w);
+    umumiyUstunKengliklari(davrKengligi(HeaderControl1->sectionSize(6), umumiydarslar));
 }
 
 bool TimetablePage::umumiyKatak(int row, int column, KatakRasmi& r) {

@@ -84,6 +84,7 @@ void TimetablePage::wire() {
     cells(ustozr, 1, &TimetablePage::ustozKatak);
     cells(xonar, 1, &TimetablePage::xonaKatak);
     cells(umumiyr, 2, &TimetablePage::umumiyKatak);
+    xonar->viewport()->installEventFilter(this);
 
     // Choosers.
     connect(ComboBox4, &QComboBox::activated, this, &TimetablePage::ComboBox4Change);
@@ -279,6 +280,11 @@ void TimetablePage::ruyxatdanSudrash(QPoint globalPos) {
 }
 
 bool TimetablePage::eventFilter(QObject* watched, QEvent* event) {
+    // Whatever changed what a week grid shows, its day columns hold the labels before they
+    // are painted.
+    if (event->type() == QEvent::Paint)
+        for (QTableWidget* grid : {sinfr, ustozr, xonar})
+            if (watched == grid->viewport()) fitDayColumns(grid);
     if (school_)
         for (QTableWidget* grid : {sinfr, ustozr})
             if (watched == grid->viewport() || watched == grid) return gridHodisasi(grid, event) || QWidget::eventFilter(watched, event);

@@ -15,6 +15,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "ui/grid/cell_delegate.h"
 #include "ui/grid/chooser_colours.h"
 #include "ui/widgets/frame_controls.h"
 #include "ui/widgets/qt_text.h"
@@ -245,7 +246,7 @@ QWidget* TimetablePage::schoolPage(const Texts& tx) {
     HeaderControl1->setHighlightSections(false);
     HeaderControl1->setMinimumSectionSize(50);
     HeaderControl1->resizeSection(0, 94);
-    for (int d = 1; d <= 6; ++d) HeaderControl1->resizeSection(d, 180);
+    for (int d = 1; d <= 6; ++d) HeaderControl1->resizeSection(d, umumiyKunSorovi_);
     HeaderControl1->setFixedHeight(HeaderControl1->sizeHint().height());
 
     umumiyr = new QTableWidget(2, 2 + 6 * 6, page);
@@ -277,6 +278,25 @@ QWidget* TimetablePage::schoolPage(const Texts& tx) {
     column->addWidget(HeaderControl1);
     column->addWidget(umumiyr, 1);
     return page;
+}
+
+void TimetablePage::setDayWidth(int katakeni) {
+    kunKengligi_ = std::max(1, katakeni);
+    for (QTableWidget* grid : {sinfr, ustozr, xonar}) fitDayColumns(grid);
+}
+
+void TimetablePage::fitDayColumns(QTableWidget* grid) {
+    // The cells stay where they are while a lesson is picked: a drop aims at them.
+    if (drag.overlayOn(grid)) return;
+    const auto* cells = dynamic_cast<const CellDelegate*>(grid->itemDelegate());
+    const int line = grid->showGrid() ? 1 : 0;
+    for (int d = 1; d < gridColumns && d < grid->columnCount(); ++d) {
+        int need = kunKengligi_;
+        if (cells)
+            for (int r = 1; r < grid->rowCount(); ++r)
+                need = cells->neededWidth(r, d, QSize(need, grid->rowHeight(r) - line));
+        if (grid->columnWidth(d) != need + line) ustunkengligi(grid, d, need);
+    }
 }
 
 void TimetablePage::writeGridHeaders(const Texts& tx) {

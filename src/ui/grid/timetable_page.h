@@ -96,6 +96,11 @@ public:
 
     // Writes the day and period headers of the three week grids.
     void writeGridHeaders(const Texts& tx);
+    // The day columns of the three week grids are `katakeni` wide, or as much wider as a
+    // day's labels need to show whole.
+    void setDayWidth(int katakeni);
+    // Widens each day column of `grid` from the day width to what its labels need.
+    void fitDayColumns(QTableWidget* grid);
 
     // The class and teacher pages.
     void ComboBox4Change();
@@ -218,6 +223,10 @@ private:
     std::function<QColor(int)> swatch_;
     std::function<bool(const std::string&)> savol_;
     int umumiyP_ = 0;            // the overview's period picture width
+    int kunKengligi_ = 99;       // the week grids' day width before their labels widen it
+    int umumiyKunSorovi_ = 180;  // the overview's day width as laid out or last resized
+    int umumiyMatnKengligi_ = 0; // the least period cell width its labels show whole in
+    void umumiyKunlari();
     bool resizing_ = false;      // the header is being resized by the rule itself
     QTreeWidget* dragList_ = nullptr;
     QPoint dragStart_;

@@ -80,8 +80,7 @@ void MainWindow::FormCanResize(int W, int H) {
     }
     katak = QImage(std::max(1, pictureWidth), 32, QImage::Format_RGB32);
     katak.fill(Qt::white);
-    for (QTableWidget* grid : {timetablePage->sinfr, timetablePage->ustozr, timetablePage->xonar})
-        for (int day = 1; day <= 6; ++day) ustunkengligi(grid, day, katakeni);
+    timetablePage->setDayWidth(katakeni);
 }
 
 // The grids keep their remembered share of the page; the lesson lists take the rest.
