@@ -83,11 +83,6 @@ const std::set<QString> stillCut = {
     "lesson editor/StringGrid1",
     // A subject name longer than the forbidden-subject column.
     "lesson editor/ComboBox6",
-    // The last shown column of these lists stretches to the view's edge and, with a
-    // large font, gets less than its text.
-    "main window/uquvchilist",
-    "main window/uquvchilist>QHeaderView",
-    "main window/zamenlist>QHeaderView",
 };
 
 // Reaches the option fillers that Qt keeps for the widgets' own painting.
