@@ -81,8 +81,6 @@ const std::set<QString> stillCut = {
     // the whole list is in the field's tooltip.
     "lesson editor/Edit2",
     "lesson editor/StringGrid1",
-    // A subject name longer than the forbidden-subject column.
-    "lesson editor/ComboBox6",
 };
 
 // Reaches the option fillers that Qt keeps for the widgets' own painting.
