@@ -143,6 +143,7 @@ void RoomChoiceWindow::ustunlarniMoslash() {
     if (kenglik == StringGrid1->horizontalHeader()->defaultSectionSize()) return;
     StringGrid1->horizontalHeader()->setDefaultSectionSize(kenglik);
     StringGrid1->resize(ustunlar * kenglik + 2, StringGrid1->height());
+    if (auto* box = findChild<QGroupBox*>("GroupBox1")) box->resize(StringGrid1->width(), box->height());
     resize(StringGrid1->width() + 16, height());
 }
 
