@@ -23,7 +23,7 @@ BuilderTexts builderTextsUz() {
                        "Ketma-ket bo'sh joylar:",
                        "Bir kunda bitta dars:",
                        "Bir kunda turli binolar:",
-                       "1-7 sinflarda kunlik eng yuqori yuklama SESHANBA kundan to \nPAYSHANBA kungacha tushmagan hollar:",
+                       "1-7 sinflarda kunlik eng yuqori yuklama SESHANBA kundan to\nPAYSHANBA kungacha tushmagan hollar:",
                        "8-9 sinflarda kunlik eng yuqori yuklama SESHANBA kundan to\nJUMA kungacha tushmagan hollar:",
                        "Eng qiyin darslar kunning chagaralariga tushgan hollar: "};
     t.qiymatNomi = "Jadval qiymati:";

@@ -47,8 +47,8 @@ SettingsTexts settingsTextsUz() {
     t.jarimaIzohlari[19] = "Bir kunda faqat bitta dars qo'yilgan xolat uchun";
     t.jarimaIzohlari[21] = "Bir binodan boshqa binoga o'tish uchun";
     t.jarimaIzohlari[15] = "Metod kunga qo'yilgan dars uchun";
-    t.jarimaIzohlari[7] = "1-7 sinflarda kunlik eng yuqori yuklama SESHANBA \nkundan to PAYSHANBA kungacha tushmasa";
-    t.jarimaIzohlari[8] = "8-9 sinflarda kunlik eng yuqori yuklama SESHANBA \nkundan to JUMA kungacha tushmasa";
+    t.jarimaIzohlari[7] = "1-7 sinflarda kunlik eng yuqori yuklama SESHANBA\nkundan to PAYSHANBA kungacha tushmasa";
+    t.jarimaIzohlari[8] = "8-9 sinflarda kunlik eng yuqori yuklama SESHANBA\nkundan to JUMA kungacha tushmasa";
     t.jarimaIzohlari[9] = "Eng murakkab fanlar kunning chegaralariga qo'yilsa ";
     t.ok = "Ok";
     t.standart = "Standart";

@@ -107,7 +107,7 @@ private slots:
         QVERIFY(form20);
         QTableWidget* grid = form20->StringGrid1;
         QWidget* editor =
-            grid->itemDelegate()->createEditor(grid->viewport(), QStyleOptionViewItem(), grid->model()->index(0, 0));
+            grid->itemDelegate()->createEditor(grid->viewport(), QStyleOptionViewItem(), grid->model()->index(0, LessonTimesWindow::vaqtUstuni));
         auto* line = qobject_cast<QLineEdit*>(editor);
         QVERIFY(line);
         yoz(line, QString::fromUtf8("8\u02BB00 😀"));

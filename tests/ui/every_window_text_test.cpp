@@ -10,12 +10,16 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListView>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QStyle>
+#include <QStyledItemDelegate>
 #include <QStyleOption>
 #include <QTabBar>
 #include <QTabWidget>
@@ -74,12 +78,10 @@ namespace {
 // Texts known to be cut still, "window/objectName" (a list or grid names its cells
 // and its header by the view). Each fix takes its lines out.
 const std::set<QString> stillCut = {
-    "main window/Tarifikatsiya",
-    "main window/uquvchilist",
-    "main window/uquvchilist>QHeaderView",
-    "main window/zamenlist>QHeaderView",
-    "search/Label11",
-    "settings/qt_tabwidget_stackedwidget>QLabel",
+    // The lesson's rooms, as many as it has, on one line and in the narrow rooms column;
+    // the whole list is in the field's tooltip.
+    "lesson editor/Edit2",
+    "lesson editor/StringGrid1",
 };
 
 // Reaches the option fillers that Qt keeps for the widgets' own painting.
@@ -275,10 +277,18 @@ void cells(Findings& f, const QString& win, QAbstractItemView* v) {
             QStyleOptionViewItem o = base;
             o.rect = v->visualRect(idx);
             const QSize hint = v->itemDelegateForIndex(idx)->sizeHint(o, idx);
-            int given = width;
+            // A table draws a cell inside its grid line.
+            int given = table && table->showGrid() ? width - 1 : width;
             if (tree && c == 0 && tree->rootIsDecorated()) given -= tree->indentation();
-            if (hint.width() > given + 1) {
+            if (hint.width() > given) {
                 f.add(win, nameOf(v) + QStringLiteral("[%1]").arg(c), text, hint.width(), given);
+                break;
+            }
+            // A table wraps a long text inside the cell's width: the lines below its row's
+            // height are cut off.
+            if (table && table->wordWrap() && hint.height() > o.rect.height() + 1 &&
+                typeid(*v->itemDelegateForIndex(idx)) == typeid(QStyledItemDelegate)) {
+                f.add(win, nameOf(v) + QStringLiteral("[%1]").arg(c), text, hint.height(), o.rect.height());
                 break;
             }
         }
@@ -296,6 +306,85 @@ void note(Findings& f, const QString& win, QAbstractScrollArea* a) {
         f.add(win, nameOf(a), text.left(40), a->viewport()->height() + a->verticalScrollBar()->maximum(), a->viewport()->height());
 }
 
+// The entries of a drop-down, each as it shows once chosen.
+void chooser(Findings& f, const QString& win, QComboBox* c) {
+    QStyleOptionComboBox o;
+    o.initFrom(c);
+    o.editable = c->isEditable();
+    o.frame = c->hasFrame();
+    const QRect field = c->style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, c) & seen(c);
+    // A typed entry keeps the line's own margins.
+    const int given = field.width() - (c->isEditable() ? 4 : 0);
+    const QFontMetrics fm(c->font());
+    for (int i = 0; i < c->count() && i < 200; ++i) {
+        const QString text = c->itemText(i);
+        int need = fm.horizontalAdvance(text);
+        if (!c->itemIcon(i).isNull()) need += c->iconSize().width() + 4;
+        if (need > given) {
+            f.add(win, nameOf(c), text, need, given);
+            return;
+        }
+    }
+}
+
+// A list of single entries (a list widget, a check list): each entry within the width.
+void entries(Findings& f, const QString& win, QListView* v) {
+    const QAbstractItemModel* m = v->model();
+    if (!m || v->viewMode() != QListView::ListMode) return;
+    QStyleOptionViewItem base;
+    (v->*ViewOption::itemOption)(&base);
+    const int given = std::min(v->viewport()->width(), seen(v).width());
+    for (int r = 0; r < m->rowCount() && r < 200; ++r) {
+        const QModelIndex idx = m->index(r, v->modelColumn());
+        const QString text = idx.data(Qt::DisplayRole).toString();
+        if (text.trimmed().isEmpty() || v->isRowHidden(r)) continue;
+        QStyleOptionViewItem o = base;
+        o.rect = v->visualRect(idx);
+        const int need = v->itemDelegateForIndex(idx)->sizeHint(o, idx).width();
+        if (need > given) {
+            f.add(win, nameOf(v), text, need, given);
+            return;
+        }
+    }
+}
+
+// A field the program writes and the user only reads: a status line, a lesson's facts.
+void readOnlyLine(Findings& f, const QString& win, QLineEdit* e) {
+    if (!e->isReadOnly() || e->text().isEmpty() || e->echoMode() != QLineEdit::Normal) return;
+    QStyleOptionFrame o;
+    o.initFrom(e);
+    o.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &o, e) : 0;
+    const QRect room = e->style()->subElementRect(QStyle::SE_LineEditContents, &o, e) & seen(e);
+    const QMargins m = e->textMargins();
+    const int given = room.width() - m.left() - m.right() - 4;  // the line's own side margins
+    const int need = e->fontMetrics().horizontalAdvance(e->text());
+    if (need > given) f.add(win, nameOf(e), e->text(), need, given);
+}
+
+// A table whose rows carry labels in a header of their own, under a column header of
+// titles, leaves the labels' column without a title.
+void untitledLabels(Findings& f, const QString& win, QTableView* t) {
+    const QAbstractItemModel* m = t->model();
+    if (!m || t->verticalHeader()->isHidden() || t->horizontalHeader()->isHidden()) return;
+    bool titled = false, labelled = false;
+    for (int c = 0; c < m->columnCount() && !titled; ++c)
+        titled = !m->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString().isEmpty();
+    for (int r = 0; r < m->rowCount() && !labelled; ++r)
+        labelled = !m->headerData(r, Qt::Vertical, Qt::DisplayRole).toString().isEmpty();
+    if (titled && labelled) f.add(win, nameOf(t->verticalHeader()), QStringLiteral("(a column of labels without a title)"), 1, 0);
+}
+
+void choosersAndLines(Findings& f, const QString& win, QWidget* w) {
+    if (auto* c = qobject_cast<QComboBox*>(w)) chooser(f, win, c);
+    else if (auto* l = qobject_cast<QListView*>(w)) entries(f, win, l);
+    else if (auto* e = qobject_cast<QLineEdit*>(w)) readOnlyLine(f, win, e);
+    else if (auto* s = qobject_cast<QStatusBar*>(w); s && !s->currentMessage().isEmpty()) {
+        const int need = s->fontMetrics().horizontalAdvance(s->currentMessage());
+        if (need > s->width() - 8) f.add(win, nameOf(s), s->currentMessage(), need, s->width() - 8);
+    }
+    if (auto* t = qobject_cast<QTableView*>(w)) untitledLabels(f, win, t);
+}
+
 void check(Findings& f, const QString& win, QWidget* root) {
     QCoreApplication::processEvents();
     for (QWidget* w : root->findChildren<QWidget*>()) {
@@ -309,6 +398,7 @@ void check(Findings& f, const QString& win, QWidget* root) {
         if (auto* g = qobject_cast<QGroupBox*>(w)) groupTitle(f, win, g);
         if (auto* v = qobject_cast<QAbstractItemView*>(w); v && !qobject_cast<QHeaderView*>(w)) cells(f, win, v);
         if (auto* a = qobject_cast<QAbstractScrollArea*>(w)) note(f, win, a);
+        choosersAndLines(f, win, w);
     }
 }
 
@@ -401,6 +491,9 @@ void everyGrid(Findings& f, const QString& win, TimetablePage& grids) {
 struct Opener {
     const char* name;
     std::function<QWidget*(Dastur&)> open;
+    // The states the window goes through after opening (a wizard's steps, a hover over
+    // each choice), each looked at by calling `look`.
+    std::function<void(QWidget*, const std::function<void()>& look)> steps = {};
 };
 
 const std::vector<Opener> openers() {
@@ -482,6 +575,94 @@ const std::vector<Opener> openers() {
     };
 }
 
+// The row of a list of the lists page opened for editing, as its edit button does.
+QWidget* editFromLists(Dastur& d, int tab, QWidget* editor) {
+    d.mainWindow.TabbedNotebook1->setCurrentIndex(MainWindow::ruyxatlar);
+    d.mainWindow.listsPage->TabSet1->setCurrentIndex(tab);
+    QTreeWidget* list = d.mainWindow.listsPage->list(tab);
+    if (!list || list->topLevelItemCount() == 0) return nullptr;
+    list->setCurrentItem(list->topLevelItem(0));
+    d.mainWindow.SpeedButton3Click();
+    return editor;
+}
+
+// Clicks `next` for as long as it is shown and takes the window on, looking at each step.
+void throughSteps(QAbstractButton* next, const std::function<void()>& look) {
+    for (int i = 0; i < 8 && next->isVisible() && next->isEnabled(); ++i) {
+        next->click();
+        QTest::qWait(5);
+        if (QApplication::activeModalWidget() != next->window()) break;  // a question, or the run
+        look();
+    }
+}
+
+// The lists' editors, the transfer wizard, and the steps behind the first page of the
+// wizards and choosers.
+const std::vector<Opener> openersWithSteps() {
+    auto page = [](Dastur& d, int p) { d.mainWindow.TabbedNotebook1->setCurrentIndex(p); };
+    return {
+        {"subject editor", [](Dastur& d) { return editFromLists(d, ListsPage::fanlar, d.windows.subjectEditor); }},
+        {"room editor", [](Dastur& d) { return editFromLists(d, ListsPage::xonalar, d.windows.roomEditor); }},
+        {"pupil editor", [](Dastur& d) { return editFromLists(d, ListsPage::uquvchilar, d.windows.pupilEditor); }},
+        {"transfer wizard", [=](Dastur& d) -> QWidget* {
+             page(d, MainWindow::yuklamalar);
+             QTreeWidget* lessons = d.mainWindow.loadPage->syuk;
+             for (int i = 0; i < lessons->topLevelItemCount(); ++i)
+                 if (lessons->topLevelItem(i)->data(0, Qt::UserRole).toInt() > 0) {
+                     lessons->setCurrentItem(lessons->topLevelItem(i));
+                     break;
+                 }
+             d.mainWindow.loadPage->SpeedButton44->click();
+             return d.windows.transferWizard;
+         }},
+        {"lock wizard, each choice", [=](Dastur& d) -> QWidget* {
+             page(d, MainWindow::darsJadvali);
+             d.windows.lockWizard->ochish(UstaRejimi::qulflash);
+             return d.windows.lockWizard;
+         },
+         [](QWidget* w, const std::function<void()>& look) {
+             auto* wizard = static_cast<LockWizard*>(w);
+             for (int choice = 2; choice <= 6; ++choice) {
+                 if (wizard->Button3->isVisible()) wizard->Button3->click();
+                 wizard->RadioButton[static_cast<std::size_t>(choice)]->setChecked(true);
+                 wizard->Button1->click();
+                 QTest::qWait(5);
+                 look();
+             }
+         }},
+        {"print wizard, each step of a class timetable", [=](Dastur& d) -> QWidget* {
+             page(d, MainWindow::darsJadvali);
+             d.mainWindow.SpeedButton19Click();
+             return d.windows.printWizard;
+         },
+         [](QWidget* w, const std::function<void()>& look) {
+             auto* next = w->findChild<QPushButton*>(QStringLiteral("Button2"));
+             auto* everything = w->findChild<QCheckBox*>(QStringLiteral("CheckBox1"));
+             // The choice step goes on only with something chosen: everything is.
+             for (int i = 0; i < 8 && next->isVisible(); ++i) {
+                 if (everything->isVisible() && !everything->isChecked()) QTest::mouseClick(everything, Qt::LeftButton);
+                 throughSteps(next, look);
+             }
+         }},
+        {"room choice, each room", [=](Dastur& d) -> QWidget* {
+             page(d, MainWindow::darsJadvali);
+             d.windows.roomChoiceWindow->xonaTanlash(1, 1, 1, 1, 3);
+             return d.windows.roomChoiceWindow;
+         },
+         [](QWidget* w, const std::function<void()>& look) {
+             // The pointer over a room writes its state on the status line.
+             QTableWidget* rooms = static_cast<RoomChoiceWindow*>(w)->StringGrid1;
+             for (int r = 0; r < rooms->rowCount(); ++r)
+                 for (int c = 0; c < rooms->columnCount(); ++c)
+                     if (rooms->item(r, c) && !rooms->item(r, c)->text().isEmpty()) {
+                         QTest::mouseMove(rooms->viewport(), rooms->visualRect(rooms->model()->index(r, c)).center());
+                         QCoreApplication::processEvents();
+                         look();
+                     }
+         }},
+    };
+}
+
 void closeAll(Dastur& d) {
     for (int i = 0; i < 10; ++i) {
         QWidget* top = QApplication::activeModalWidget();
@@ -550,7 +731,10 @@ private slots:
         walk(f, QStringLiteral("main window, maximised"), &d.mainWindow, open);
         d.mainWindow.resize(start);
         QTest::qWait(20);
-        for (const Opener& o : openers()) {
+        std::vector<Opener> all = openers();
+        for (const Opener& o : openersWithSteps()) all.push_back(o);
+        std::set<QWidget*> opened;
+        for (const Opener& o : all) {
             d.mainWindow.TabbedNotebook1->setCurrentIndex(MainWindow::ruyxatlar);
             QWidget* w = o.open(d);
             if (!w || !w->isVisible()) {
@@ -558,10 +742,16 @@ private slots:
                 closeAll(d);
                 continue;
             }
+            opened.insert(w);
             QTest::qWait(20);
             walk(f, QString::fromLatin1(o.name), w, open);
+            if (o.steps) o.steps(w, [&] { walk(f, QString::fromLatin1(o.name), w, open); });
             closeAll(d);
         }
+        // A window added to the program is added here too.
+        for (QWidget* w : d.windows.all())
+            if (w != d.windows.mainWindow && w != d.windows.splashWindow && !opened.count(w))
+                f.byWindow[w->objectName()] << QStringLiteral("  no opener here opens it");
         // One message per window, each whole: Qt Test cuts a failure message short.
         QStringList windows;
         for (const auto& [window, lines] : f.byWindow) {

@@ -22,7 +22,7 @@ private slots:
         School school;
         LessonTimesWindow w(school);
         for (int p = 1; p <= soatlar; ++p) {
-            QCOMPARE(jadval(w)->item(p - 1, 0)->text(), QString("?"));
+            QCOMPARE(jadval(w)->item(p - 1, LessonTimesWindow::vaqtUstuni)->text(), QString("?"));
             QCOMPARE(school.darsvaqtlari[p], std::string("?"));
         }
         QCOMPARE(school.uzgardi, uint8_t(0));
@@ -33,11 +33,11 @@ private slots:
         school.darsvaqtlari[3] = "10:00-10:45";
         LessonTimesWindow w(school);
         w.ochish();
-        for (int p = 1; p <= soatlar; ++p) jadval(w)->item(p - 1, 0)->setText("x");
+        for (int p = 1; p <= soatlar; ++p) jadval(w)->item(p - 1, LessonTimesWindow::vaqtUstuni)->setText("x");
         QTest::mouseClick(w.findChild<QPushButton*>("Button2"), Qt::LeftButton);
         QVERIFY(!w.isVisible());
         for (int p = 1; p <= soatlar; ++p)
-            QCOMPARE(jadval(w)->item(p - 1, 0)->text(), p == 3 ? QString("10:00-10:45") : QString("?"));
+            QCOMPARE(jadval(w)->item(p - 1, LessonTimesWindow::vaqtUstuni)->text(), p == 3 ? QString("10:00-10:45") : QString("?"));
         QCOMPARE(school.darsvaqtlari[3], std::string("10:00-10:45"));
         QCOMPARE(school.uzgardi, uint8_t(0));
     }
@@ -50,21 +50,21 @@ private slots:
         {
             LessonTimesWindow w(school);
             w.ochish();
-            for (int p = 1; p <= soatlar; ++p) jadval(w)->item(p - 1, 0)->setText(vaqt(p));
+            for (int p = 1; p <= soatlar; ++p) jadval(w)->item(p - 1, LessonTimesWindow::vaqtUstuni)->setText(vaqt(p));
             QTest::mouseClick(w.findChild<QPushButton*>("Button1"), Qt::LeftButton);
             QVERIFY(!w.isVisible());
             QCOMPARE(school.uzgardi, uint8_t(1));
             // A later cancel goes back to what OK kept, not to the opening texts.
             w.ochish();
-            jadval(w)->item(0, 0)->setText("bekor");
+            jadval(w)->item(0, LessonTimesWindow::vaqtUstuni)->setText("bekor");
             w.Button2Click();
-            QCOMPARE(jadval(w)->item(0, 0)->text(), vaqt(1));
+            QCOMPARE(jadval(w)->item(0, LessonTimesWindow::vaqtUstuni)->text(), vaqt(1));
         }
         QVERIFY(!jadvalniYozish(school, path, SanaFormati{}));
         ReadResult r = jadvalFayliniOqish(path, Edition::uz, SanaFormati{});
         QVERIFY(r.school);
         LessonTimesWindow qayta(*r.school);
-        for (int p = 1; p <= soatlar; ++p) QCOMPARE(jadval(qayta)->item(p - 1, 0)->text(), vaqt(p));
+        for (int p = 1; p <= soatlar; ++p) QCOMPARE(jadval(qayta)->item(p - 1, LessonTimesWindow::vaqtUstuni)->text(), vaqt(p));
     }
 };
 

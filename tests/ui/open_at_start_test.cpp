@@ -130,7 +130,7 @@ private slots:
         if (auto* settingsWindow = windows.settingsWindow)
             QCOMPARE(settingsWindow->SpinEdit[6]->value(), int(read.sozlamalar.ishkuni));
         if (auto* lessonTimesWindow = windows.lessonTimesWindow)
-            for (int p = 1; p <= soatlar; ++p) QCOMPARE(lessonTimesWindow->StringGrid1->item(p - 1, 0)->text(), q(read.darsvaqtlari[p]));
+            for (int p = 1; p <= soatlar; ++p) QCOMPARE(lessonTimesWindow->StringGrid1->item(p - 1, LessonTimesWindow::vaqtUstuni)->text(), q(read.darsvaqtlari[p]));
     }
 
     void aRelativeNameFromTheDocumentsFolder() {

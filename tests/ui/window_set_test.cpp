@@ -112,14 +112,14 @@ private slots:
             QVERIFY(waitsOver(p.w.mainWindow, p.w.lessonTimesWindow));
             QVERIFY(p.active(p.w.lessonTimesWindow));
             QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(grid));
-            grid->setCurrentCell(0, 0);
+            grid->setCurrentCell(0, LessonTimesWindow::vaqtUstuni);
             QTest::keyClick(grid, r.typed[0]);  // typing opens the cell's editor
             QWidget* editor = QApplication::focusWidget();
             QVERIFY(editor && editor != grid && grid->isAncestorOf(editor));
             QTest::keyClicks(editor, r.typed + 1);
             QTest::keyClick(editor, r.close);  // the first key leaves the cell, the second the window
             // the cell takes what was typed (queued) and Escape leaves the cell as it was
-            QTRY_COMPARE(grid->item(0, 0)->text(), QString(r.close == Qt::Key_Return ? r.typed : "7:45"));
+            QTRY_COMPARE(grid->item(0, LessonTimesWindow::vaqtUstuni)->text(), QString(r.close == Qt::Key_Return ? r.typed : "7:45"));
             QTest::keyClick(grid, r.close);
             QVERIFY2(!p.w.lessonTimesWindow->isVisible(), r.typed);
             QVERIFY(backTo(p.w.mainWindow));

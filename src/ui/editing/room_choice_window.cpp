@@ -7,7 +7,9 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableWidget>
+#include <algorithm>
 
 #include "engine/editing/room_change.h"
 #include "engine/grid/cells.h"
@@ -76,7 +78,16 @@ RoomChoiceWindow::RoomChoiceWindow(WindowSet& windows) : QDialog(windows.mainWin
             [this](int row, int column) { StringGrid1MouseMove(column, row); });
     connect(StringGrid1, &QTableWidget::cellDoubleClicked, this, [this] { Button1Click(); });
 
-    Edit7 = maydon(this, "Edit7", 8, 0, 300);
+    // A busy room's state names the class, the teacher and the subject: it takes two lines
+    // where one is too short.
+    Edit7 = new QLabel(this);
+    Edit7->setObjectName("Edit7");
+    Edit7->setWordWrap(true);
+    Edit7->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    Edit7->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    Edit7->setBackgroundRole(QPalette::Base);
+    Edit7->setAutoFillBackground(true);
+    Edit7->setMargin(2);
     Button1 = new QPushButton(QStringLiteral("OK"), this);
     Button1->setObjectName("Button1");
     Button2 = new QPushButton(q(t.chiqish), this);
@@ -91,7 +102,8 @@ void RoomChoiceWindow::resizeEvent(QResizeEvent* event) {
     // The status line and the buttons follow the bottom, which the room refill moves. The
     // line takes the whole width above the buttons: a busy room's text is long.
     const int y = height() - 31;
-    Edit7->setGeometry(8, y - 29, width() - 16, 23);
+    const int lines = 2 * Edit7->fontMetrics().lineSpacing() + 2 * (Edit7->frameWidth() + Edit7->margin());
+    Edit7->setGeometry(8, y - 6 - lines, width() - 16, lines);
     Button1->setGeometry(width() - 174, y, 75, 25);
     Button2->setGeometry(width() - 91, y, 75, 25);
 }
@@ -114,9 +126,25 @@ void RoomChoiceWindow::xonaTanlash(int dars, int guruh, int kun, int soat, int x
     Edit6->setText(f >= 1 && f <= sigim(s.fansoni, s.fanbaza.size()) ? q(s.fanbaza[static_cast<std::size_t>(f)].nomi)
                                                                       : QString());
     Edit7->clear();
+    ustunlarniMoslash();
     kataklarniBuyash();
     openOver(this);
     Button1->setFocus();
+}
+
+void RoomChoiceWindow::ustunlarniMoslash() {
+    // 80 pixels hold the usual "101-xona"; a longer name widens every column alike.
+    const QFontMetrics fm(StringGrid1->font());
+    const int chet = 2 * (StringGrid1->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, StringGrid1) + 1) + 1;
+    int kenglik = 80;
+    for (int row = 0; row < StringGrid1->rowCount(); ++row)
+        for (int column = 0; column < StringGrid1->columnCount(); ++column)
+            kenglik = std::max(kenglik, fm.horizontalAdvance(katakMatni(StringGrid1, column, row)) + chet);
+    if (kenglik == StringGrid1->horizontalHeader()->defaultSectionSize()) return;
+    StringGrid1->horizontalHeader()->setDefaultSectionSize(kenglik);
+    StringGrid1->resize(ustunlar * kenglik + 2, StringGrid1->height());
+    if (auto* box = findChild<QGroupBox*>("GroupBox1")) box->resize(StringGrid1->width(), box->height());
+    resize(StringGrid1->width() + 16, height());
 }
 
 void RoomChoiceWindow::kataklarniBuyash() {
@@ -133,9 +161,6 @@ void RoomChoiceWindow::StringGrid1MouseMove(int column, int row) {
     const XonaHolati h = xonaHolati(windows_.school, dars_, guruh_, kun_, soat_, xaftaturi_,
                                     katakMatni(StringGrid1, column, row).toStdString());
     Edit7->setText(q(h.matn));
-    // The start names the room and who holds it; the whole text is in the tooltip.
-    Edit7->setCursorPosition(0);
-    Edit7->setToolTip(Edit7->text());
     QPalette p = Edit7->palette();
     p.setColor(QPalette::Base, holatRangi(windows_, h.rang));
     Edit7->setPalette(p);

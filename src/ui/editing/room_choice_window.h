@@ -5,6 +5,7 @@
 // and this window to the number of rooms.
 #include <QDialog>
 
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTableWidget;
@@ -26,7 +27,8 @@ public:
     void xonaTanlash(int dars, int guruh, int kun, int soat, int xaftaturi);
 
     QLineEdit *Edit1 = nullptr, *Edit2 = nullptr, *Edit3 = nullptr, *Edit4 = nullptr, *Edit5 = nullptr,
-              *Edit6 = nullptr, *Edit7 = nullptr;
+              *Edit6 = nullptr;
+    QLabel* Edit7 = nullptr;  // the status line: the room under the pointer, on up to two lines
     QTableWidget* StringGrid1 = nullptr;
     QPushButton* Button1 = nullptr;  // OK
     QPushButton* Button2 = nullptr;  // Chiqish
@@ -43,6 +45,9 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    // The room columns as wide as the longest room name, and the window with them.
+    void ustunlarniMoslash();
+
     WindowSet& windows_;
     int dars_ = 0, guruh_ = 0, kun_ = 0, soat_ = 0, xaftaturi_ = 0;
 };

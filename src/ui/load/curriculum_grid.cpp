@@ -80,7 +80,7 @@ public:
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         QStyleOptionViewItem o(option);
         initStyleOption(&o, index);
-        return {QFontMetrics(o.font).horizontalAdvance(o.text) + 1, QStyledItemDelegate::sizeHint(option, index).height()};
+        return {QFontMetrics(o.font).horizontalAdvance(o.text), QStyledItemDelegate::sizeHint(option, index).height()};
     }
 };
 

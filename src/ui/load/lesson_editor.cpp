@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QStyleOption>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QHBoxLayout>
@@ -17,6 +18,7 @@
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "engine/grid/cells.h"
 #include "engine/load/hour_texts.h"
@@ -297,7 +299,32 @@ void LessonEditor::setPickers(LessonClassPicker* sinflar, RoomPicker* xonalar) {
 
 // ---- Opening -------------------------------------------------------------------------
 
+void LessonEditor::ustunlarniMoslash() {
+    // A subject or teacher name longer than its column widens the column, and the chooser
+    // under it, so that it shows whole in both.
+    auto* guruh = qobject_cast<QGridLayout*>(GroupBox1->layout());
+    bool kengaydi = false;
+    for (const auto& [ustun, tanlov] : {std::pair{int(fan), ComboBox3}, {int(ustoz), ComboBox4}, {int(taqiq), ComboBox6}}) {
+        int matn = 0;
+        for (int i = 0; i < tanlov->count(); ++i) matn = std::max(matn, tanlov->fontMetrics().horizontalAdvance(tanlov->itemText(i)));
+        QStyleOptionComboBox o;
+        o.initFrom(tanlov);
+        const int kerak = tanlov->style()->sizeFromContents(QStyle::CT_ComboBox, &o, QSize(matn, tanlov->height()), tanlov).width();
+        if (kerak <= StringGrid1->columnWidth(ustun)) continue;
+        StringGrid1->setColumnWidth(ustun, kerak);
+        if (guruh) guruh->setColumnMinimumWidth(ustun, kerak);
+        kengaydi = true;
+    }
+    if (!kengaydi) return;
+    int jami = 2 * StringGrid1->frameWidth();
+    for (int c = 0; c < ustunlar; ++c) jami += StringGrid1->columnWidth(c);
+    StringGrid1->setFixedWidth(jami);
+    layout()->activate();
+    resize(std::max(width(), minimumSizeHint().width()), height());
+}
+
 void LessonEditor::formShow() {
+    ustunlarniMoslash();
     for (QComboBox* c : {ComboBox2, ComboBox3, ComboBox4, ComboBox5, ComboBox6}) c->setCurrentIndex(c->count() > 0 ? 0 : -1);
     Button3->setVisible(taxrir_ == 0);
     if (taxrir_ != 0) Button3->setEnabled(false);

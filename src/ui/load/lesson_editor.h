@@ -63,6 +63,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Columns as wide as their choosers' longest names.
+    void ustunlarniMoslash();
     // Handlers, named as the user knows the controls.
     void ComboBox3Change();
     void ComboBox4Change();

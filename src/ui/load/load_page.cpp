@@ -198,7 +198,8 @@ LoadPage::LoadPage(const Texts& tx, QWidget* parent) : QWidget(parent), tx_(tx) 
         Tarifikatsiya->setHeaderLabels(headers);
         QHeaderView* header = Tarifikatsiya->header();
         header->setStretchLastSection(false);
-        header->setSectionResizeMode(1, QHeaderView::Stretch);
+        // The explanations are read whole: their column is as wide as the longest.
+        header->setSectionResizeMode(1, QHeaderView::ResizeToContents);
         Tarifikatsiya->setColumnWidth(0, 30);
         Tarifikatsiya->setColumnWidth(2, 150);
         Tarifikatsiya->setColumnWidth(3, 80);

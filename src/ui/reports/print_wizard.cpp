@@ -19,6 +19,7 @@
 #include <QStandardPaths>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "engine/reports/report_generator.h"
 #include "ui/mainwindow/main_window.h"
@@ -295,6 +296,7 @@ void PrintWizard::jadvalUchun(int chopturi, int joriy) {
     CheckBox4->setText(q(tur.checkBox4));
     Panel3->setText(q(tur.panel3));
     Memo1->setPlainText(q(tur.memo1));
+    kenglikniMoslash();
     nima_[0]->setChecked(true);
     kurinish_[0]->setChecked(true);
     rangli_->setChecked(true);
@@ -315,6 +317,12 @@ void PrintWizard::jadvalUchun(int chopturi, int joriy) {
         item->setCheckState(Qt::Unchecked);
     }
     sahifaniKursat();
+}
+
+void PrintWizard::kenglikniMoslash() {
+    // The window keeps its width unless an option of the report asks for more.
+    layout()->activate();
+    setFixedSize(std::max(395, layout()->minimumSize().width()), 370);
 }
 
 std::vector<std::string> PrintWizard::tanlanganNomlar(bool hammasi) const {

@@ -60,6 +60,8 @@ private:
     void chiqishTugadi(const ReportOutput::Natija& n);
     void CheckListBox1ClickCheck();
     void CheckBox1MouseUp();
+    // As wide as the longest option text of the report asks, never narrower than at start.
+    void kenglikniMoslash();
     void rangniTanla(int k);
     void sahifaniKursat();
     QColor rang(int k) const;

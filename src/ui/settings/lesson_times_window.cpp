@@ -5,10 +5,12 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QStringList>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "ui/platform/platform.h"
 #include "ui/mainwindow/main_window.h"
@@ -45,16 +47,23 @@ LessonTimesWindow::LessonTimesWindow(School& school, QWidget* parent) : QDialog(
     moveWindowByPressing(panel1);
     sarlavha->addWidget(SpeedButton1);
 
-    StringGrid1 = new QTableWidget(soatlar, 1, this);
+    // Column 0 numbers the periods under its own title; column 1 holds their times.
+    StringGrid1 = new QTableWidget(soatlar, 2, this);
     StringGrid1->setObjectName("StringGrid1");
-    StringGrid1->setHorizontalHeaderLabels({q(t.darsVaqtiUstuni)});
-    QStringList raqamlar;
-    for (int p = 1; p <= soatlar; ++p) raqamlar << QString::number(p);
-    StringGrid1->setVerticalHeaderLabels(raqamlar);
-    StringGrid1->setCornerButtonEnabled(false);
-    StringGrid1->setColumnWidth(0, 89);
+    StringGrid1->setHorizontalHeaderLabels({q(t.darsUstuni), q(t.darsVaqtiUstuni)});
+    StringGrid1->verticalHeader()->hide();
+    for (int p = 1; p <= soatlar; ++p) {
+        auto* raqam = new QTableWidgetItem(QString::number(p));
+        raqam->setFlags(Qt::ItemIsEnabled);
+        StringGrid1->setItem(p - 1, 0, raqam);
+        StringGrid1->setItem(p - 1, vaqtUstuni, new QTableWidgetItem);
+    }
+    // 32 pixels hold the numbers; the title of the column takes what it needs.
+    const int sarlavhaChetlari = 2 * StringGrid1->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, StringGrid1);
+    StringGrid1->setColumnWidth(
+        0, std::max(32, StringGrid1->horizontalHeader()->fontMetrics().horizontalAdvance(q(t.darsUstuni)) + sarlavhaChetlari));
+    StringGrid1->setColumnWidth(vaqtUstuni, 89);
     StringGrid1->verticalHeader()->setDefaultSectionSize(17);
-    for (int p = 1; p <= soatlar; ++p) StringGrid1->setItem(p - 1, 0, new QTableWidgetItem);
     StringGrid1->setItemDelegate(new HujjatMatniDelegati(school.tx().document, StringGrid1));
 
     Memo1 = new QPlainTextEdit(this);
@@ -99,12 +108,12 @@ LessonTimesWindow::LessonTimesWindow(WindowSet& w) : LessonTimesWindow(w.school,
 
 DarsVaqtlari LessonTimesWindow::jadvaldan() const {
     DarsVaqtlari v{};
-    for (int p = 1; p <= soatlar; ++p) v[p] = s(StringGrid1->item(p - 1, 0)->text());
+    for (int p = 1; p <= soatlar; ++p) v[p] = s(StringGrid1->item(p - 1, vaqtUstuni)->text());
     return v;
 }
 
 void LessonTimesWindow::jadvalga(const DarsVaqtlari& v) {
-    for (int p = 1; p <= soatlar; ++p) StringGrid1->item(p - 1, 0)->setText(q(v[p]));
+    for (int p = 1; p <= soatlar; ++p) StringGrid1->item(p - 1, vaqtUstuni)->setText(q(v[p]));
 }
 
 void LessonTimesWindow::maktabdanYuklash() { jadvalga(school_.darsvaqtlari); }
@@ -131,6 +140,7 @@ void LessonTimesWindow::showEvent(QShowEvent* e) {
     maktabdanYuklash();
     darsvaqti = jadvaldan();
     if (platform_) platform_->sounds.play(Sound::oynachiq);
+    StringGrid1->setCurrentCell(0, vaqtUstuni);
     StringGrid1->setFocus();
 }
 

@@ -32,6 +32,7 @@ public:
     void ochish();
 
     QTableWidget* StringGrid1 = nullptr;
+    static constexpr int vaqtUstuni = 1;  // the column of the period times
     QPlainTextEdit* Memo1 = nullptr;
     QPushButton* Button1 = nullptr;  // OK
     QPushButton* Button2 = nullptr;  // cancel

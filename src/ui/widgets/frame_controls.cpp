@@ -6,6 +6,7 @@
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
@@ -15,6 +16,7 @@
 #include <QStylePainter>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <algorithm>
 
 #include "ui/widgets/qt_text.h"
 #include "ui/widgets/tool_icons.h"
@@ -28,6 +30,64 @@ void ustunkengligi(QTableWidget* grid, int column, int width) {
 }
 
 namespace {
+
+// Keeps the last shown column of a list that sizes it to its longest text reaching the
+// view's right edge without ever being narrower than that text: stretched by the header
+// alone, it would take only what the other columns leave, and a larger font cuts it.
+class LastColumnFill : public QObject {
+public:
+    LastColumnFill(QTreeView* list, int column) : QObject(list), list_(list), column_(column) {
+        QHeaderView* header = list->header();
+        header->setStretchLastSection(false);
+        header->setSectionResizeMode(column, QHeaderView::Interactive);
+        viewport_ = list->viewport();
+        viewport_->installEventFilter(this);
+        list->installEventFilter(this);
+        connect(header, &QHeaderView::sectionResized, this, [this](int section) {
+            if (section != column_) fill();
+        });
+        connect(header, &QHeaderView::geometriesChanged, this, &LastColumnFill::fill);
+    }
+    void watch(QAbstractItemModel* model) {
+        for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+            connect(model, signal, this, &LastColumnFill::later);
+        connect(model, &QAbstractItemModel::dataChanged, this, &LastColumnFill::later);
+        connect(model, &QAbstractItemModel::modelReset, this, &LastColumnFill::later);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        // Only compares: the list may be in its destructor already.
+        if ((watched == viewport_ && event->type() == QEvent::Resize) ||
+            (watched == list_ && (event->type() == QEvent::FontChange || event->type() == QEvent::Show)))
+            later();
+        return false;
+    }
+
+private:
+    void later() {
+        if (pending_) return;
+        pending_ = true;
+        QMetaObject::invokeMethod(this, [this] { fill(); }, Qt::QueuedConnection);
+    }
+    void fill() {
+        pending_ = false;
+        if (filling_) return;
+        filling_ = true;
+        QHeaderView* header = list_->header();
+        int others = 0;
+        for (int c = 0; c < header->count(); ++c)
+            if (c != column_ && !header->isSectionHidden(c)) others += header->sectionSize(c);
+        const int text = std::max(static_cast<QAbstractItemView*>(list_)->sizeHintForColumn(column_), header->sectionSizeHint(column_));
+        header->resizeSection(column_, std::max(text, list_->viewport()->width() - others));
+        filling_ = false;
+    }
+
+    QTreeView* list_;
+    QObject* viewport_ = nullptr;
+    int column_;
+    bool filling_ = false, pending_ = false;
+};
 
 class CaptionButton : public QToolButton {
 public:
@@ -97,6 +157,10 @@ QTreeWidget* listView(QWidget* parent, const char* name, const std::vector<std::
         }
         ++column;
     }
+    int last = int(headers.size()) - 1;
+    while (last > 0 && list->isColumnHidden(last)) --last;
+    if (last >= 0 && header->sectionResizeMode(last) == QHeaderView::ResizeToContents)
+        (new LastColumnFill(list, last))->watch(list->model());
     return list;
 }
 
