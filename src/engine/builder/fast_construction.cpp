@@ -12,7 +12,8 @@
 // r - 1, r, r + 1 and from the shift start to r (the latter only for its own lesson), and
 // its teachers and rooms at r and r + 1. So only the entries of that class, teacher or
 // room, only on day d and only near p, are asked again; a class whose entries' answers
-// did not change keeps its candidates and costs. The answers at p - 1 change too but are
+// did not change keeps its candidates and costs, and in another class only the entries
+// whose answers changed are costed again. The answers at p - 1 change too but are
 // never read again: the slots still to come are at p or later, and the counts over the
 // days start at the slot's own period. So they are not asked.
 
@@ -51,12 +52,22 @@ inline int32_t FastConstruction::withBonus(const LessonFacts& f, int k) const {
 }
 
 void FastConstruction::prepare(const LessonFacts& f) {
+    const size_t classEntries = f.sinfIshlari.items.size() + 1;
     masks_.assign(static_cast<size_t>(f.ishsoni + 1) * kDays, Masks{});
     dirty_.assign(f.sinfsoni + 1, 0);
+    dirtyList_.clear();
+    dirtyList_.reserve(f.sinfsoni + 1);
+    changed_.assign(classEntries, 0);
+    changedCount_.assign(f.sinfsoni + 1, 0);
+    changedMark_.assign(f.ishsoni + 1, 0);
+    live_.assign(classEntries, 0);
+    liveCount_.assign(f.sinfsoni + 1, 0);
     candCount_.assign(f.sinfsoni + 1, 0);
-    cand_.assign(f.sinfIshlari.items.size() + 1, 0);
+    cand_.assign(classEntries, 0);
+    flags_.assign(f.ishsoni + 1, 0);
     kind_.assign(f.ishsoni + 1, 0);
     cost_.assign(f.ishsoni + 1, 0);
+    classAt_.assign(f.sinfsoni + 1, ClassAtSlot{});
     tuliqSoni_.assign(f.ustozsoni + 1, 0);
     bonus_.assign(f.ustozsoni + 1, 0);
     bonusable_.assign(f.ishsoni + 1, 0);
@@ -65,7 +76,7 @@ void FastConstruction::prepare(const LessonFacts& f) {
     bestDirty_.assign(f.sinfsoni + 1, 1);
     bestCost_.assign(f.sinfsoni + 1, kEngYuqori);
     bestCount_.assign(f.sinfsoni + 1, 0);
-    bestTie_.assign(f.sinfIshlari.items.size() + 1, 0);
+    bestTie_.assign(classEntries, 0);
     prevTeacher_.assign(f.ustozsoni + 1, 0);
     popcnt_ = processorCountsBits();
     startMasks_.clear();  // found for other facts
@@ -77,6 +88,11 @@ void FastConstruction::countFull(const LessonFacts& f, int32_t u, int delta) {
     tuliqSoni_[u] += delta;
     if (bonus_[u] == 0 || before == (tuliqSoni_[u] < 3)) return;
     for (const int32_t* it = f.ustozIshlari.begin(u); it != f.ustozIshlari.end(u); ++it) bestDirty_[f.ish[*it].sinf] = 1;
+}
+
+void FastConstruction::countFullOf(const LessonFacts& f, int k, int delta) {
+    const IshFakt& e = f.ish[k];
+    for (int g = e.gBosh; g <= e.gOxir; ++g) countFull(f, f.dars[e.dars].guruh[g].ustoz, delta);
 }
 
 void FastConstruction::classBest(const LessonFacts& f, int c) {
@@ -96,6 +112,11 @@ void FastConstruction::classBest(const LessonFacts& f, int c) {
     bestCost_[c] = best;
     bestCount_[c] = m;
     bestDirty_[c] = 0;
+}
+
+void FastConstruction::markClass(int c, bool whole) {
+    if (dirty_[c] == 0) dirtyList_.push_back(c);
+    dirty_[c] = std::max<uint8_t>(dirty_[c], whole ? 2 : 1);
 }
 
 bool FastConstruction::refreshMasks(const BuilderView& v, int k, int d, int r0, int r1) {
@@ -122,146 +143,269 @@ bool FastConstruction::refreshMasks(const BuilderView& v, int k, int d, int r0, 
     return !(m == old);
 }
 
+namespace {
+// Every group of the entry finds its teacher free and one of its rooms free in the named halves.
+bool resourcesFree(const TrialGrids& t, const IshFakt& e, const DarsFakt& df, int d, int r, bool odd, bool even) {
+    for (int g = e.gBosh; g <= e.gOxir; ++g) {
+        const GuruhFakt& gf = df.guruh[g];
+        if (!feasibility_detail::teacherFree(t, gf, d, r, odd, even)) return false;
+        if (!feasibility_detail::roomFree(t, gf, d, r, odd, even)) return false;
+    }
+    return true;
+}
+}  // namespace
+
+// Of everything the checks ask, a placement in another class changes only teacher and
+// room cells at p..top; every other answer stands, so a period that fitted keeps fitting
+// exactly when the teachers and rooms are still free there (and, for a double lesson, at
+// the period after it). Periods that did not fit cannot start fitting: cells only fill.
+bool FastConstruction::dropTakenPeriods(const BuilderView& v, int k, int d, int p, int top) {
+    const int32_t q = v.w.ruyxat[k].qolgan;
+    if (q == 0) return false;
+    Masks& m = masks_[static_cast<size_t>(k) * kDays + d];
+    const Masks old = m;
+    const IshFakt& e = v.f.ish[k];
+    const DarsFakt& df = v.f.dars[e.dars];
+    const bool needBoth = q > 1, needHalf = q % 2 == 1, twoPeriods = df.juftlik == Juftlik::ha;
+    top = std::min(top, soatlar);
+    for (int r = p; r <= top; ++r) {
+        const uint16_t bit = static_cast<uint16_t>(1u << r);
+        if (needBoth && (m.both & bit) &&
+            !(resourcesFree(v.t, e, df, d, r, true, true) &&
+              (!twoPeriods || r + 1 > top || resourcesFree(v.t, e, df, d, r + 1, true, true))))
+            m.both &= static_cast<uint16_t>(~bit);
+        if (needHalf) {
+            if ((m.odd & bit) && !resourcesFree(v.t, e, df, d, r, true, false)) m.odd &= static_cast<uint16_t>(~bit);
+            if ((m.even & bit) && !resourcesFree(v.t, e, df, d, r, false, true)) m.even &= static_cast<uint16_t>(~bit);
+        }
+    }
+    return !(m == old);
+}
+
+inline uint8_t FastConstruction::fitFlags(const WorkList& w, int k, int d, int p) const {
+    const int32_t q = w.ruyxat[k].qolgan;
+    const Masks& m = masks_[static_cast<size_t>(k) * kDays + d];
+    const uint16_t pbit = static_cast<uint16_t>(1u << p);
+    const bool odd = q % 2 == 1;
+    uint8_t fl = 0;
+    if (q > 1 && (m.both & pbit)) fl |= kFitBoth;
+    if (odd && (m.odd & pbit)) fl |= kFitOdd;
+    if (odd && (m.even & pbit)) fl |= kFitEven;
+    return fl;
+}
+
+namespace {
+int kindOf(uint8_t flags) {
+    return (flags & 1) ? kToqJuft : (flags & 2) ? kYarimToq : (flags & 4) ? kYarimJuft : 0;
+}
+}  // namespace
+
+inline void FastConstruction::countFits(const LessonFacts& f, const WorkList& w, int k, uint8_t flags, int sign,
+                                        ClassAtSlot& cs) const {
+    const bool B = flags & kFitBoth, O = flags & kFitOdd, E = flags & kFitEven;
+    const bool odd = w.ruyxat[k].qolgan % 2 == 1;
+    cs.fitBoth += sign * ((O || E) + B);
+    cs.fitBothOrGroupHalf += sign * ((O || E || (odd && B && f.ish[k].guruh != 0)) + B);
+    cs.oddFits += sign * O;
+    cs.evenFits += sign * E;
+}
+
+void FastConstruction::scoreSlot(const ConstructionInput& in, const BuilderView& v, int c, int d, int p) {
+    ClassAtSlot& cs = classAt_[c];
+    const auto& day = in.t.sinf[c][d];
+    const int S = in.prm.izlashboshi[in.f.sinf[c].navbat];
+    const int lastP = std::min(lastPeriod(v, in.s, c), soatlar);
+    cs.range = lastP < p ? 0u : (((1u << (lastP + 1)) - 1u) & ~((1u << p) - 1u));
+    cs.hardest = in.s.sinfdarslari[c].murakkab;
+    cs.firstOdd = firstLesson(day, S, p, true, false);
+    cs.firstEven = firstLesson(day, S, p, false, true);
+    cs.prevHardOdd = p > 1 && hardestLesson(in.f, day[p - 1].toqdars[1], cs.hardest);
+    cs.prevHardEven = p > 1 && hardestLesson(in.f, day[p - 1].juftdars[1], cs.hardest);
+    cs.scored = true;
+}
+
 // Both forms below inline this one body: the one built for processors with a bit-count
 // instruction turns each std::popcount into that instruction, the other into a library call.
-[[gnu::always_inline]] inline void FastConstruction::refreshClass(const ConstructionInput& in, const BuilderView& v,
-                                                                  int c, int d, int p) {
+[[gnu::always_inline]] inline int32_t FastConstruction::entryCost(const ConstructionInput& in, int c, int k, int d,
+                                                                  int p) {
     const LessonFacts& f = in.f;
-    const WorkList& w = in.w;
     const PenaltyWeights& wt = in.wt;
+    const ClassAtSlot& cs = classAt_[c];
+    const sinfsoattype& cell = in.t.sinf[c][d][p];
+    const bool pv = p > 1;
+    const uint16_t pbit = static_cast<uint16_t>(1u << p);
+    const IshFakt& e = f.ish[k];
+    const DarsFakt& df = f.dars[e.dars];
+    const int32_t q = in.w.ruyxat[k].qolgan;
+    const int h = kind_[k];
+    const Masks* mk = &masks_[static_cast<size_t>(k) * kDays];
+    const uint32_t range = cs.range;
+    int32_t cost = -e.murakkablik;
+    if (h == kToqJuft) {
+        if (cs.firstOdd && cs.firstEven) {
+            if (e.murakkablik == cs.hardest) cost += wt.murakkabChegara;
+            if (e.urni == Urin::birinchi) cost -= wt.sinfChetki;
+        }
+        if (e.urni == Urin::oxirgi) cost += wt.sinfChetki;
+        int total = 0, daysWith = 0, today = 0;
+        for (int de = 1; de <= ishKunlari; ++de) {
+            const int n = std::popcount(static_cast<uint32_t>(mk[de].both) & range);
+            total += n;
+            daysWith += n > 0;
+            if (de == d) today = n;
+        }
+        const bool ha = df.juftlik == Juftlik::ha;
+        if (ha && total == q / 4) cost -= 2 * wt.sinfQuyilmagan;
+        if (!ha && total == q / 2) cost -= wt.sinfQuyilmagan;
+        if ((df.juftlik == Juftlik::yuq || df.juftlik == Juftlik::agar) && daysWith == q / 2 && today == 1)
+            cost -= wt.sinfQuyilmagan;
+        if (cs.fitBoth == 1) cost -= wt.sinfQuyilmagan;
+        if (pv) {
+            if (cs.prevHardOdd || cs.prevHardEven) cost -= wt.murakkabChegara;
+            for (int g = e.gBosh; g <= e.gOxir; ++g) {
+                const uint8_t tp = prevTeacher_[df.guruh[g].ustoz];
+                const bool oddBusy = tp & kToqBand, evenBusy = tp & kJuftBand;
+                if (e.guruh == 0 ? (oddBusy && evenBusy) : (oddBusy || evenBusy)) cost -= wt.ustozBittaBush;
+            }
+        }
+    } else {
+        const bool odd = h == kYarimToq;
+        const Xafta mine = odd ? toq : juft, other = odd ? juft : toq;
+        if (odd ? cs.firstOdd : cs.firstEven) {
+            if (e.murakkablik == cs.hardest) cost += wt.murakkabChegara;
+            if (e.urni == Urin::birinchi) cost -= wt.sinfChetki;
+        }
+        if (e.urni == Urin::oxirgi) cost += wt.sinfChetki;
+        int chances = 0;
+        for (int de = 1; de <= ishKunlari; ++de) {
+            const uint32_t halves = static_cast<uint32_t>(mk[de].odd | mk[de].even);
+            const uint32_t notBoth = q > 1 ? ~static_cast<uint32_t>(mk[de].both) : ~0u;
+            chances += std::popcount(halves & notBoth & range);
+        }
+        if (chances == 1) cost -= wt.sinfQuyilmagan;
+        if (cell.yopiq(other) || cell.soni(other) > 0) {
+            cost -= wt.sinfBushJoy;
+        } else {
+            // A partner is another odd entry fitting the other half; this entry counts itself out.
+            const Masks& m = mk[d];
+            const bool selfOther = odd ? (m.even & pbit) != 0 : (m.odd & pbit) != 0;
+            const int partners = (odd ? cs.evenFits : cs.oddFits) - (selfOther ? 1 : 0);
+            if ((odd ? cs.fitBoth : cs.fitBothOrGroupHalf) == 1) cost -= wt.sinfQuyilmagan;
+            if (partners <= 0) cost += wt.sinfBushJoy;
+        }
+        if (pv) {
+            if (odd ? cs.prevHardOdd : cs.prevHardEven) cost -= wt.murakkabChegara;
+            if (cell.yopiq(mine) == 0 && cell.soni(mine) == 0) cost += wt.sinfBushJoy;
+            for (int g = e.gBosh; g <= e.gOxir; ++g) {
+                const uint8_t tp = prevTeacher_[df.guruh[g].ustoz];
+                if (odd && e.guruh == 0 && (tp & kBushJoy)) continue;
+                if (tp & (mine == toq ? kToqBush : kJuftBush)) cost += wt.sinfBushJoy;
+            }
+        }
+    }
+    return cost;
+}
+
+__attribute__((target("popcnt"))) int32_t FastConstruction::entryCostPopcnt(const ConstructionInput& in, int c,
+                                                                             int k, int d, int p) {
+    return entryCost(in, c, k, d, p);
+}
+
+int32_t FastConstruction::entryCostAny(const ConstructionInput& in, int c, int k, int d, int p) {
+    return entryCost(in, c, k, d, p);
+}
+
+void FastConstruction::refreshClass(const ConstructionInput& in, const BuilderView& v, int c, int d, int p) {
+    const LessonFacts& f = in.f;
     const int off = f.sinfIshlari.start[c];
-    const int shift = f.sinf[c].navbat;
+    const bool shift1 = f.sinf[c].navbat == 1;
+    for (int i = 0; i < changedCount_[c]; ++i) changedMark_[changed_[off + i]] = 0;
+    changedCount_[c] = 0;
+    if (candCount_[c] == 0 && liveCount_[c] == 0) return;
     bestDirty_[c] = 1;
 
     // Take back this class's old listings in the teachers' both-week counts.
-    for (int i = 0; i < candCount_[c]; ++i) {
-        const int k = cand_[off + i];
-        if (kind_[k] != kToqJuft || shift != 1) continue;
-        const IshFakt& e = f.ish[k];
-        for (int g = e.gBosh; g <= e.gOxir; ++g) countFull(f, f.dars[e.dars].guruh[g].ustoz, -1);
-    }
+    if (shift1)
+        for (int i = 0; i < candCount_[c]; ++i)
+            if (kind_[cand_[off + i]] == kToqJuft) countFullOf(f, cand_[off + i], -1);
     candidates_ -= candCount_[c];
-    candCount_[c] = 0;
 
-    const uint16_t pbit = static_cast<uint16_t>(1u << p);
-    int X1 = 0, X2 = 0, oddPartners = 0, evenPartners = 0, count = 0;
-    for (const int32_t* it = f.sinfIshlari.begin(c); it != f.sinfIshlari.end(c); ++it) {
-        const int k = *it;
-        const int32_t q = w.ruyxat[k].qolgan;
-        if (q == 0) continue;
-        const Masks& m = masks_[static_cast<size_t>(k) * kDays + d];
-        const bool B = q > 1 && (m.both & pbit);
-        const bool odd = q % 2 == 1;
-        const bool O = odd && (m.odd & pbit), E = odd && (m.even & pbit);
-        X1 += (O || E) + B;
-        X2 += (O || E || (odd && B && f.ish[k].guruh != 0)) + B;
-        oddPartners += O;
-        evenPartners += E;
-        const int8_t h = B ? kToqJuft : O ? kYarimToq : E ? kYarimJuft : 0;
-        kind_[k] = h;
+    ClassAtSlot& cs = classAt_[c];
+    cs = ClassAtSlot{};
+    int count = 0;
+    for (int i = 0; i < liveCount_[c]; ++i) {
+        const int k = live_[off + i];
+        const uint8_t fl = fitFlags(in.w, k, d, p);
+        flags_[k] = fl;
+        countFits(f, in.w, k, fl, +1, cs);
+        const int h = kindOf(fl);
+        kind_[k] = static_cast<int8_t>(h);
         if (h != 0) cand_[off + count++] = k;
     }
     candCount_[c] = count;
     candidates_ += count;
     if (count == 0) return;
 
-    const School& s = in.s;
-    const auto& day = in.t.sinf[c][d];
-    const sinfsoattype& cell = day[p];
-    const int S = in.prm.izlashboshi[shift];
-    const int lastP = std::min(lastPeriod(v, s, c), soatlar);
-    const uint32_t range = lastP < p ? 0u : (((1u << (lastP + 1)) - 1u) & ~((1u << p) - 1u));
-    const int32_t hardest = s.sinfdarslari[c].murakkab;
-    const bool firstOdd = firstLesson(day, S, p, true, false);
-    const bool firstEven = firstLesson(day, S, p, false, true);
-    const bool firstBoth = firstOdd && firstEven;
-    const sinfsoattype* pv = p > 1 ? &day[p - 1] : nullptr;
-    const bool prevHardOdd = pv && hardestLesson(f, pv->toqdars[1], hardest);
-    const bool prevHardEven = pv && hardestLesson(f, pv->juftdars[1], hardest);
-
+    scoreSlot(in, v, c, d, p);
     for (int i = 0; i < count; ++i) {
         const int k = cand_[off + i];
-        const IshFakt& e = f.ish[k];
-        const DarsFakt& df = f.dars[e.dars];
-        const int32_t q = w.ruyxat[k].qolgan;
-        const int h = kind_[k];
-        const Masks* mk = &masks_[static_cast<size_t>(k) * kDays];
-        int32_t cost = -e.murakkablik;
-        if (h == kToqJuft) {
-            if (firstBoth) {
-                if (e.murakkablik == hardest) cost += wt.murakkabChegara;
-                if (e.urni == Urin::birinchi) cost -= wt.sinfChetki;
-            }
-            if (e.urni == Urin::oxirgi) cost += wt.sinfChetki;
-            int total = 0, daysWith = 0, today = 0;
-            for (int de = 1; de <= ishKunlari; ++de) {
-                const int n = std::popcount(static_cast<uint32_t>(mk[de].both) & range);
-                total += n;
-                daysWith += n > 0;
-                if (de == d) today = n;
-            }
-            const bool ha = df.juftlik == Juftlik::ha;
-            if (ha && total == q / 4) cost -= 2 * wt.sinfQuyilmagan;
-            if (!ha && total == q / 2) cost -= wt.sinfQuyilmagan;
-            if ((df.juftlik == Juftlik::yuq || df.juftlik == Juftlik::agar) && daysWith == q / 2 && today == 1)
-                cost -= wt.sinfQuyilmagan;
-            if (X1 == 1) cost -= wt.sinfQuyilmagan;
-            if (pv) {
-                if (prevHardOdd || prevHardEven) cost -= wt.murakkabChegara;
-                for (int g = e.gBosh; g <= e.gOxir; ++g) {
-                    const uint8_t tp = prevTeacher_[df.guruh[g].ustoz];
-                    const bool oddBusy = tp & kToqBand, evenBusy = tp & kJuftBand;
-                    if (e.guruh == 0 ? (oddBusy && evenBusy) : (oddBusy || evenBusy)) cost -= wt.ustozBittaBush;
-                }
-            }
-            if (shift == 1)
-                for (int g = e.gBosh; g <= e.gOxir; ++g) countFull(f, df.guruh[g].ustoz, +1);
-        } else {
-            const bool odd = h == kYarimToq;
-            const Xafta mine = odd ? toq : juft, other = odd ? juft : toq;
-            if (odd ? firstOdd : firstEven) {
-                if (e.murakkablik == hardest) cost += wt.murakkabChegara;
-                if (e.urni == Urin::birinchi) cost -= wt.sinfChetki;
-            }
-            if (e.urni == Urin::oxirgi) cost += wt.sinfChetki;
-            int chances = 0;
-            for (int de = 1; de <= ishKunlari; ++de) {
-                const uint32_t halves = static_cast<uint32_t>(mk[de].odd | mk[de].even);
-                const uint32_t notBoth = q > 1 ? ~static_cast<uint32_t>(mk[de].both) : ~0u;
-                chances += std::popcount(halves & notBoth & range);
-            }
-            if (chances == 1) cost -= wt.sinfQuyilmagan;
-            if (cell.yopiq(other) || cell.soni(other) > 0) {
-                cost -= wt.sinfBushJoy;
-            } else {
-                // A partner is another odd entry fitting the other half; this entry counts itself out.
-                const Masks& m = mk[d];
-                const bool selfOther = odd ? (m.even & pbit) != 0 : (m.odd & pbit) != 0;
-                const int partners = (odd ? evenPartners : oddPartners) - (selfOther ? 1 : 0);
-                if ((odd ? X1 : X2) == 1) cost -= wt.sinfQuyilmagan;
-                if (partners <= 0) cost += wt.sinfBushJoy;
-            }
-            if (pv) {
-                if (odd ? prevHardOdd : prevHardEven) cost -= wt.murakkabChegara;
-                if (cell.yopiq(mine) == 0 && cell.soni(mine) == 0) cost += wt.sinfBushJoy;
-                for (int g = e.gBosh; g <= e.gOxir; ++g) {
-                    const uint8_t tp = prevTeacher_[df.guruh[g].ustoz];
-                    if (odd && e.guruh == 0 && (tp & kBushJoy)) continue;
-                    if (tp & (mine == toq ? kToqBush : kJuftBush)) cost += wt.sinfBushJoy;
-                }
-            }
-        }
-        cost_[k] = cost;
+        if (shift1 && kind_[k] == kToqJuft) countFullOf(f, k, +1);
+        cost_[k] = costOf(in, c, k, d, p);
     }
 }
 
-__attribute__((target("popcnt"))) void FastConstruction::refreshClassPopcnt(const ConstructionInput& in,
-                                                                             const BuilderView& v, int c, int d, int p) {
-    refreshClass(in, v, c, d, p);
-}
-
-void FastConstruction::refreshClassAny(const ConstructionInput& in, const BuilderView& v, int c, int d, int p) {
-    refreshClass(in, v, c, d, p);
+// The class's own cells did not change, so what its candidates' costs read of the class
+// stands; the changed entries are counted again, and the costs are found again for them
+// alone unless the class's counts of fitting entries moved.
+void FastConstruction::refreshChangedEntries(const ConstructionInput& in, const BuilderView& v, int c, int d,
+                                             int p) {
+    const LessonFacts& f = in.f;
+    const int off = f.sinfIshlari.start[c];
+    const bool shift1 = f.sinf[c].navbat == 1;
+    ClassAtSlot& cs = classAt_[c];
+    const ClassAtSlot before = cs;
+    bool candidatesMoved = false;
+    for (int i = 0; i < changedCount_[c]; ++i) {
+        const int k = changed_[off + i];
+        changedMark_[k] = 0;
+        const uint8_t fl = fitFlags(in.w, k, d, p), old = flags_[k];
+        if (fl == old) continue;
+        countFits(f, in.w, k, old, -1, cs);
+        countFits(f, in.w, k, fl, +1, cs);
+        flags_[k] = fl;
+        const int was = kind_[k], now = kindOf(fl);
+        if (was == now) continue;
+        if (shift1 && was == kToqJuft) countFullOf(f, k, -1);
+        if (shift1 && now == kToqJuft) countFullOf(f, k, +1);
+        kind_[k] = static_cast<int8_t>(now);
+        candidatesMoved = candidatesMoved || (was == 0) != (now == 0);
+    }
+    bestDirty_[c] = 1;
+    if (candidatesMoved) {
+        // Kept in entry order, as a whole refresh lists them.
+        candidates_ -= candCount_[c];
+        int count = 0;
+        for (int i = 0; i < liveCount_[c]; ++i)
+            if (kind_[live_[off + i]] != 0) cand_[off + count++] = live_[off + i];
+        candCount_[c] = count;
+        candidates_ += count;
+    }
+    if (candCount_[c] == 0) {
+        changedCount_[c] = 0;
+        return;
+    }
+    if (!cs.scored) scoreSlot(in, v, c, d, p);
+    const bool countsMoved = cs.fitBoth != before.fitBoth || cs.fitBothOrGroupHalf != before.fitBothOrGroupHalf ||
+                             cs.oddFits != before.oddFits || cs.evenFits != before.evenFits;
+    if (countsMoved) {
+        for (int i = 0; i < candCount_[c]; ++i) cost_[cand_[off + i]] = costOf(in, c, cand_[off + i], d, p);
+    } else {
+        for (int i = 0; i < changedCount_[c]; ++i) {
+            const int k = changed_[off + i];
+            if (kind_[k] != 0) cost_[k] = costOf(in, c, k, d, p);
+        }
+    }
+    changedCount_[c] = 0;
 }
 
 ConstructionStats FastConstruction::run(ConstructionInput& in) {
@@ -272,7 +416,18 @@ ConstructionStats FastConstruction::run(ConstructionInput& in) {
 
     std::fill(tuliqSoni_.begin(), tuliqSoni_.end(), 0);
     std::fill(candCount_.begin(), candCount_.end(), 0);
+    std::fill(changedCount_.begin(), changedCount_.end(), 0);
+    std::fill(changedMark_.begin(), changedMark_.end(), 0);
+    std::fill(dirty_.begin(), dirty_.end(), 0);
+    dirtyList_.clear();
     candidates_ = 0;
+    for (int c = 1; c <= f.sinfsoni; ++c) {
+        const int off = f.sinfIshlari.start[c];
+        int n = 0;
+        for (const int32_t* it = f.sinfIshlari.begin(c); it != f.sinfIshlari.end(c); ++it)
+            if (f.ish[*it].yaroqli && w.ruyxat[*it].qolgan > 0) live_[off + n++] = *it;
+        liveCount_[c] = n;
+    }
     for (int u = 0; u <= f.ustozsoni; ++u)
         prevTeacher_[u] = in.s.ustozbaza[static_cast<std::size_t>(u)].bushjoy == 1 ? kBushJoy : 0;
     for (int u = 1; u <= f.ustozsoni; ++u)
@@ -302,7 +457,6 @@ ConstructionStats FastConstruction::run(ConstructionInput& in) {
 
     for (int p = 1; p <= soatlar; ++p) {
         for (int d = 1; d <= ishKunlari; ++d) {
-            std::fill(dirty_.begin(), dirty_.end(), 1);
             // What the costs read of the teachers at p - 1; no placement at this slot
             // changes it.
             if (p > 1)
@@ -315,13 +469,15 @@ ConstructionStats FastConstruction::run(ConstructionInput& in) {
                     if (tp.ish(juft) == 1 && tp.dars(juft) == 0) b |= kJuftBush;
                     prevTeacher_[u] = b;
                 }
+            // Every cost depends on the slot: each class is scored afresh.
+            for (int c = 1; c <= f.sinfsoni; ++c) refreshClass(in, v, c, d, p);
             for (;;) {
-                for (int c = 1; c <= f.sinfsoni; ++c)
-                    if (dirty_[c]) {
-                        if (popcnt_) refreshClassPopcnt(in, v, c, d, p);
-                        else refreshClassAny(in, v, c, d, p);
-                        dirty_[c] = 0;
-                    }
+                for (const int c : dirtyList_) {
+                    if (dirty_[c] == 2) refreshClass(in, v, c, d, p);
+                    else refreshChangedEntries(in, v, c, d, p);
+                    dirty_[c] = 0;
+                }
+                dirtyList_.clear();
                 // The cheapest cost of the school and every entry at it, class by class.
                 int32_t best = kEngYuqori;
                 int m = 0;
@@ -361,25 +517,41 @@ ConstructionStats FastConstruction::run(ConstructionInput& in) {
                 ++st.quyishlar;
 
                 const IshFakt& e = f.ish[chosen];
+                const int own = e.sinf, ownOff = f.sinfIshlari.start[own];
+                if (w.ruyxat[chosen].qolgan == 0) {
+                    int n2 = 0;
+                    for (int i = 0; i < liveCount_[own]; ++i)
+                        if (live_[ownOff + i] != chosen) live_[ownOff + n2++] = live_[ownOff + i];
+                    liveCount_[own] = n2;
+                }
                 const int top = iz.ikkilangan ? p + 1 : p;
-                dirty_[e.sinf] = 1;
-                for (const int32_t* it = f.sinfIshlari.begin(e.sinf); it != f.sinfIshlari.end(e.sinf); ++it)
-                    refreshMasks(v, *it, d, p, f.ish[*it].dars == e.dars ? soatlar : top + 1);
-                auto refreshSharers = [&](const Qatorlar& rows, int row) {
-                    for (const int32_t* it = rows.begin(row); it != rows.end(row); ++it)
-                        if (refreshMasks(v, *it, d, p, top)) dirty_[f.ish[*it].sinf] = 1;
+                markClass(own, true);
+                for (int i = 0; i < liveCount_[own]; ++i) {
+                    const int k = live_[ownOff + i];
+                    refreshMasks(v, k, d, p, f.ish[k].dars == e.dars ? soatlar : top + 1);
+                }
+                // The placement's own class is looked at whole; in other classes only the
+                // entries that lost periods to its teachers or rooms.
+                auto dropForSharers = [&](const Qatorlar& rows, int row) {
+                    for (const int32_t* it = rows.begin(row); it != rows.end(row); ++it) {
+                        const int k = *it, c = f.ish[k].sinf;
+                        if (c == own || !dropTakenPeriods(v, k, d, p, top) || changedMark_[k]) continue;
+                        changedMark_[k] = 1;
+                        changed_[f.sinfIshlari.start[c] + changedCount_[c]++] = k;
+                        markClass(c, false);
+                    }
                 };
                 const DarsFakt& df = f.dars[e.dars];
                 for (int g = e.gBosh; g <= e.gOxir; ++g) {
                     const int32_t u = df.guruh[g].ustoz;
                     bool seen = u == 0;
                     for (int h = e.gBosh; h < g && !seen; ++h) seen = df.guruh[h].ustoz == u;
-                    if (!seen) refreshSharers(f.ustozIshlari, u);
+                    if (!seen) dropForSharers(f.ustozIshlari, u);
                 }
                 for (int i = 0; i < iz.xonasoni; ++i) {
                     bool seen = false;
                     for (int j = 0; j < i && !seen; ++j) seen = iz.xona[j] == iz.xona[i];
-                    if (!seen) refreshSharers(f.xonaIshlari, iz.xona[i]);
+                    if (!seen) dropForSharers(f.xonaIshlari, iz.xona[i]);
                 }
             }
         }
