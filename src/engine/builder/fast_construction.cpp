@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <bit>
 
 #include "engine/builder/candidate_cost.h"
@@ -395,9 +396,13 @@ void FastConstruction::refreshChangedEntries(const ConstructionInput& in, const 
         return;
     }
     if (!cs.scored) scoreSlot(in, v, c, d, p);
-    const bool countsMoved = cs.fitBoth != before.fitBoth || cs.fitBothOrGroupHalf != before.fitBothOrGroupHalf ||
-                             cs.oddFits != before.oddFits || cs.evenFits != before.evenFits;
-    if (countsMoved) {
+    // The costs ask whether a count is exactly one, and whether partners are left once the
+    // entry itself is counted out: beyond two, a count's value is not read.
+    auto read = [](const ClassAtSlot& a) {
+        return std::array<int, 4>{a.fitBoth == 1, a.fitBothOrGroupHalf == 1, std::min(a.oddFits, 2),
+                                  std::min(a.evenFits, 2)};
+    };
+    if (read(cs) != read(before)) {
         for (int i = 0; i < candCount_[c]; ++i) cost_[cand_[off + i]] = costOf(in, c, cand_[off + i], d, p);
     } else {
         for (int i = 0; i < changedCount_[c]; ++i) {
