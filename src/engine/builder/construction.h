@@ -83,9 +83,10 @@ private:
     static constexpr uint8_t kFitBoth = 1, kFitOdd = 2, kFitEven = 4;
 
     bool refreshMasks(const BuilderView& v, int k, int d, int r0, int r1);
-    // A placement in another class took teachers' or rooms' cells at periods p..top of day d:
-    // clears the periods where entry k no longer finds a free teacher or room.
-    bool dropTakenPeriods(const BuilderView& v, int k, int d, int p, int top);
+    // A placement of another lesson took cells at periods p..top of day d: clears the periods
+    // where entry k no longer finds its class's halves (when in the same class), a free
+    // teacher or room.
+    bool dropTakenPeriods(const BuilderView& v, int k, int d, int p, int top, bool ownClass);
     void refreshClass(const ConstructionInput& in, const BuilderView& v, int c, int d, int p);
     // Only the entries listed as changed in class c are looked at again.
     void refreshChangedEntries(const ConstructionInput& in, const BuilderView& v, int c, int d, int p);

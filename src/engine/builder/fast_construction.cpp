@@ -156,28 +156,38 @@ bool resourcesFree(const TrialGrids& t, const IshFakt& e, const DarsFakt& df, in
 }
 }  // namespace
 
-// Of everything the checks ask, a placement in another class changes only teacher and
-// room cells at p..top; every other answer stands, so a period that fitted keeps fitting
-// exactly when the teachers and rooms are still free there (and, for a double lesson, at
-// the period after it). Periods that did not fit cannot start fitting: cells only fill.
-bool FastConstruction::dropTakenPeriods(const BuilderView& v, int k, int d, int p, int top) {
-    const int32_t q = v.w.ruyxat[k].qolgan;
-    if (q == 0) return false;
+// Of everything the checks ask, a placement changes only its class's cells and its teachers'
+// and rooms' cells at p..top. For an entry of another lesson every other answer at p..top
+// stands (its own lesson's days, the periods before), so a period that fitted keeps fitting
+// exactly when those cells still leave it room: the class's halves (`ownClass`), the
+// teachers and rooms, and for a double lesson the same at the period after it. A period
+// that did not fit cannot start fitting there: cells only fill.
+bool FastConstruction::dropTakenPeriods(const BuilderView& v, int k, int d, int p, int top, bool ownClass) {
+    top = std::min(top, soatlar);
+    const uint16_t window = static_cast<uint16_t>(((1u << (top + 1)) - 1u) & ~((1u << p) - 1u));
     Masks& m = masks_[static_cast<size_t>(k) * kDays + d];
+    if (((m.both | m.odd | m.even) & window) == 0) return false;
+    const int32_t q = v.w.ruyxat[k].qolgan;
+    if (q == 0) return false;  // never read again
     const Masks old = m;
     const IshFakt& e = v.f.ish[k];
     const DarsFakt& df = v.f.dars[e.dars];
+    const auto& day = v.t.sinf[e.sinf][d];
     const bool needBoth = q > 1, needHalf = q % 2 == 1, twoPeriods = df.juftlik == Juftlik::ha;
-    top = std::min(top, soatlar);
+    auto oddTaken = [&](int r) { return ownClass && (day[r].toqyopiq || day[r].toqsoni); };
+    auto evenTaken = [&](int r) { return ownClass && (day[r].juftyopiq || day[r].juftsoni); };
     for (int r = p; r <= top; ++r) {
         const uint16_t bit = static_cast<uint16_t>(1u << r);
         if (needBoth && (m.both & bit) &&
-            !(resourcesFree(v.t, e, df, d, r, true, true) &&
-              (!twoPeriods || r + 1 > top || resourcesFree(v.t, e, df, d, r + 1, true, true))))
+            (oddTaken(r) || evenTaken(r) || !resourcesFree(v.t, e, df, d, r, true, true) ||
+             (twoPeriods && r + 1 <= top &&
+              (oddTaken(r + 1) || evenTaken(r + 1) || !resourcesFree(v.t, e, df, d, r + 1, true, true)))))
             m.both &= static_cast<uint16_t>(~bit);
         if (needHalf) {
-            if ((m.odd & bit) && !resourcesFree(v.t, e, df, d, r, true, false)) m.odd &= static_cast<uint16_t>(~bit);
-            if ((m.even & bit) && !resourcesFree(v.t, e, df, d, r, false, true)) m.even &= static_cast<uint16_t>(~bit);
+            if ((m.odd & bit) && (oddTaken(r) || !resourcesFree(v.t, e, df, d, r, true, false)))
+                m.odd &= static_cast<uint16_t>(~bit);
+            if ((m.even & bit) && (evenTaken(r) || !resourcesFree(v.t, e, df, d, r, false, true)))
+                m.even &= static_cast<uint16_t>(~bit);
         }
     }
     return !(m == old);
@@ -531,16 +541,24 @@ ConstructionStats FastConstruction::run(ConstructionInput& in) {
                 }
                 const int top = iz.ikkilangan ? p + 1 : p;
                 markClass(own, true);
+                // The placed lesson's entries are asked again for the rest of the day (a lesson
+                // once a day); the class's other entries lose what the placement took and are
+                // asked again after it, where the placement may now be followed.
                 for (int i = 0; i < liveCount_[own]; ++i) {
                     const int k = live_[ownOff + i];
-                    refreshMasks(v, k, d, p, f.ish[k].dars == e.dars ? soatlar : top + 1);
+                    if (f.ish[k].dars == e.dars) {
+                        refreshMasks(v, k, d, p, soatlar);
+                    } else {
+                        dropTakenPeriods(v, k, d, p, top, true);
+                        refreshMasks(v, k, d, top + 1, top + 1);
+                    }
                 }
                 // The placement's own class is looked at whole; in other classes only the
                 // entries that lost periods to its teachers or rooms.
                 auto dropForSharers = [&](const Qatorlar& rows, int row) {
                     for (const int32_t* it = rows.begin(row); it != rows.end(row); ++it) {
                         const int k = *it, c = f.ish[k].sinf;
-                        if (c == own || !dropTakenPeriods(v, k, d, p, top) || changedMark_[k]) continue;
+                        if (c == own || !dropTakenPeriods(v, k, d, p, top, false) || changedMark_[k]) continue;
                         changedMark_[k] = 1;
                         changed_[f.sinfIshlari.start[c] + changedCount_[c]++] = k;
                         markClass(c, false);
