@@ -555,9 +555,14 @@ ConstructionStats FastConstruction::run(ConstructionInput& in) {
                 }
                 // The placement's own class is looked at whole; in other classes only the
                 // entries that lost periods to its teachers or rooms.
+                const uint16_t window = static_cast<uint16_t>(((1u << (top + 1)) - 1u) & ~((1u << p) - 1u));
                 auto dropForSharers = [&](const Qatorlar& rows, int row) {
                     for (const int32_t* it = rows.begin(row); it != rows.end(row); ++it) {
-                        const int k = *it, c = f.ish[k].sinf;
+                        const int k = *it;
+                        // Most of them fit nowhere in the periods taken.
+                        const Masks& m = masks_[static_cast<size_t>(k) * kDays + d];
+                        if (((m.both | m.odd | m.even) & window) == 0) continue;
+                        const int c = f.ish[k].sinf;
                         if (c == own || !dropTakenPeriods(v, k, d, p, top, false) || changedMark_[k]) continue;
                         changedMark_[k] = 1;
                         changed_[f.sinfIshlari.start[c] + changedCount_[c]++] = k;
