@@ -91,8 +91,11 @@ private:
     // Only the entries listed as changed in class c are looked at again.
     void refreshChangedEntries(const ConstructionInput& in, const BuilderView& v, int c, int d, int p);
     void scoreSlot(const ConstructionInput& in, const BuilderView& v, int c, int d, int p);
-    uint8_t fitFlags(const WorkList& w, int k, int d, int p) const;
-    void countFits(const LessonFacts& f, const WorkList& w, int k, uint8_t flags, int sign, ClassAtSlot& cs) const;
+    uint8_t fitFlags(int k, int d, int p) const;
+    void countFits(int k, uint8_t flags, int sign, ClassAtSlot& cs) const;
+    // What entry k's remainder and kind ask of the fit flags.
+    static constexpr uint8_t kNeedBoth = 1, kNeedHalf = 2, kGroup = 4;
+    void setNeed(const LessonFacts& f, const WorkList& w, int k);
     // Both forms below inline this one body: the one built for processors with a bit-count
     // instruction turns each std::popcount into that instruction, the other into a library call.
     int32_t entryCost(const ConstructionInput& in, int c, int k, int d, int p);
@@ -123,6 +126,7 @@ private:
     std::vector<int32_t> candCount_;  // per class
     std::vector<int32_t> cand_;       // per class, at the class's offset in the class entry table
     std::vector<uint8_t> flags_;      // per live entry: fit flags at the current slot
+    std::vector<uint8_t> need_;       // per entry: kNeedBoth, kNeedHalf, kGroup
     std::vector<int8_t> kind_;        // per entry: half kind at the current slot
     std::vector<int32_t> cost_;       // per entry: cost before the bonus
     std::vector<ClassAtSlot> classAt_;  // per class

@@ -67,6 +67,7 @@ void FastConstruction::prepare(const LessonFacts& f) {
     cand_.assign(classEntries, 0);
     flags_.assign(f.ishsoni + 1, 0);
     kind_.assign(f.ishsoni + 1, 0);
+    need_.assign(f.ishsoni + 1, 0);
     cost_.assign(f.ishsoni + 1, 0);
     classAt_.assign(f.sinfsoni + 1, ClassAtSlot{});
     tuliqSoni_.assign(f.ustozsoni + 1, 0);
@@ -193,32 +194,46 @@ bool FastConstruction::dropTakenPeriods(const BuilderView& v, int k, int d, int 
     return !(m == old);
 }
 
-inline uint8_t FastConstruction::fitFlags(const WorkList& w, int k, int d, int p) const {
-    const int32_t q = w.ruyxat[k].qolgan;
+inline uint8_t FastConstruction::fitFlags(int k, int d, int p) const {
     const Masks& m = masks_[static_cast<size_t>(k) * kDays + d];
-    const uint16_t pbit = static_cast<uint16_t>(1u << p);
-    const bool odd = q % 2 == 1;
-    uint8_t fl = 0;
-    if (q > 1 && (m.both & pbit)) fl |= kFitBoth;
-    if (odd && (m.odd & pbit)) fl |= kFitOdd;
-    if (odd && (m.even & pbit)) fl |= kFitEven;
-    return fl;
+    const unsigned need = need_[k], half = (need & kNeedHalf) ? 1u : 0u;
+    return static_cast<uint8_t>(((m.both >> p) & 1u & need) | (((m.odd >> p) & half) << 1) |
+                                (((m.even >> p) & half) << 2));
 }
 
 namespace {
 int kindOf(uint8_t flags) {
     return (flags & 1) ? kToqJuft : (flags & 2) ? kYarimToq : (flags & 4) ? kYarimJuft : 0;
 }
+
+// What an entry adds to its class's counts, by its fit flags (bits 0-2), an odd remainder
+// (bit 3) and being a separately placed group (bit 4).
+struct FitCounts {
+    int8_t fitBoth, fitBothOrGroupHalf, odd, even;
+};
+constexpr std::array<FitCounts, 32> kFitCounts = [] {
+    std::array<FitCounts, 32> t{};
+    for (int i = 0; i < 32; ++i) {
+        const bool B = i & 1, O = i & 2, E = i & 4, odd = i & 8, group = i & 16;
+        t[i] = FitCounts{static_cast<int8_t>((O || E) + B), static_cast<int8_t>((O || E || (odd && B && group)) + B),
+                         static_cast<int8_t>(O), static_cast<int8_t>(E)};
+    }
+    return t;
+}();
 }  // namespace
 
-inline void FastConstruction::countFits(const LessonFacts& f, const WorkList& w, int k, uint8_t flags, int sign,
-                                        ClassAtSlot& cs) const {
-    const bool B = flags & kFitBoth, O = flags & kFitOdd, E = flags & kFitEven;
-    const bool odd = w.ruyxat[k].qolgan % 2 == 1;
-    cs.fitBoth += sign * ((O || E) + B);
-    cs.fitBothOrGroupHalf += sign * ((O || E || (odd && B && f.ish[k].guruh != 0)) + B);
-    cs.oddFits += sign * O;
-    cs.evenFits += sign * E;
+inline void FastConstruction::countFits(int k, uint8_t flags, int sign, ClassAtSlot& cs) const {
+    const FitCounts& n = kFitCounts[flags | ((need_[k] & kNeedHalf) << 2) | ((need_[k] & kGroup) << 2)];
+    cs.fitBoth += sign * n.fitBoth;
+    cs.fitBothOrGroupHalf += sign * n.fitBothOrGroupHalf;
+    cs.oddFits += sign * n.odd;
+    cs.evenFits += sign * n.even;
+}
+
+void FastConstruction::setNeed(const LessonFacts& f, const WorkList& w, int k) {
+    const int32_t q = w.ruyxat[k].qolgan;
+    need_[k] = static_cast<uint8_t>((q > 1 ? kNeedBoth : 0) | (q % 2 == 1 ? kNeedHalf : 0) |
+                                    (f.ish[k].guruh != 0 ? kGroup : 0));
 }
 
 void FastConstruction::scoreSlot(const ConstructionInput& in, const BuilderView& v, int c, int d, int p) {
@@ -346,9 +361,9 @@ void FastConstruction::refreshClass(const ConstructionInput& in, const BuilderVi
     int count = 0;
     for (int i = 0; i < liveCount_[c]; ++i) {
         const int k = live_[off + i];
-        const uint8_t fl = fitFlags(in.w, k, d, p);
+        const uint8_t fl = fitFlags(k, d, p);
         flags_[k] = fl;
-        countFits(f, in.w, k, fl, +1, cs);
+        countFits(k, fl, +1, cs);
         const int h = kindOf(fl);
         kind_[k] = static_cast<int8_t>(h);
         if (h != 0) cand_[off + count++] = k;
@@ -379,10 +394,10 @@ void FastConstruction::refreshChangedEntries(const ConstructionInput& in, const 
     for (int i = 0; i < changedCount_[c]; ++i) {
         const int k = changed_[off + i];
         changedMark_[k] = 0;
-        const uint8_t fl = fitFlags(in.w, k, d, p), old = flags_[k];
+        const uint8_t fl = fitFlags(k, d, p), old = flags_[k];
         if (fl == old) continue;
-        countFits(f, in.w, k, old, -1, cs);
-        countFits(f, in.w, k, fl, +1, cs);
+        countFits(k, old, -1, cs);
+        countFits(k, fl, +1, cs);
         flags_[k] = fl;
         const int was = kind_[k], now = kindOf(fl);
         if (was == now) continue;
@@ -443,6 +458,7 @@ ConstructionStats FastConstruction::run(ConstructionInput& in) {
             if (f.ish[*it].yaroqli && w.ruyxat[*it].qolgan > 0) live_[off + n++] = *it;
         liveCount_[c] = n;
     }
+    for (int k = 1; k <= f.ishsoni; ++k) setNeed(f, w, k);
     for (int u = 0; u <= f.ustozsoni; ++u)
         prevTeacher_[u] = in.s.ustozbaza[static_cast<std::size_t>(u)].bushjoy == 1 ? kBushJoy : 0;
     for (int u = 1; u <= f.ustozsoni; ++u)
@@ -533,6 +549,7 @@ ConstructionStats FastConstruction::run(ConstructionInput& in) {
 
                 const IshFakt& e = f.ish[chosen];
                 const int own = e.sinf, ownOff = f.sinfIshlari.start[own];
+                setNeed(f, w, chosen);
                 if (w.ruyxat[chosen].qolgan == 0) {
                     int n2 = 0;
                     for (int i = 0; i < liveCount_[own]; ++i)
