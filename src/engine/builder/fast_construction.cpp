@@ -359,6 +359,17 @@ void FastConstruction::refreshClass(const ConstructionInput& in, const BuilderVi
     ClassAtSlot& cs = classAt_[c];
     cs = ClassAtSlot{};
     int count = 0;
+    // Nothing fits a cell whose halves are both closed or taken: outside the class's shift,
+    // or once it is placed.
+    const sinfsoattype& cell = in.t.sinf[c][d][p];
+    if ((cell.toqyopiq || cell.toqsoni) && (cell.juftyopiq || cell.juftsoni)) {
+        for (int i = 0; i < liveCount_[c]; ++i) {
+            flags_[live_[off + i]] = 0;
+            kind_[live_[off + i]] = 0;
+        }
+        candCount_[c] = 0;
+        return;
+    }
     for (int i = 0; i < liveCount_[c]; ++i) {
         const int k = live_[off + i];
         const uint8_t fl = fitFlags(k, d, p);
