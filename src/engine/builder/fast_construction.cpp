@@ -572,13 +572,19 @@ ConstructionStats FastConstruction::run(ConstructionInput& in) {
                 // The placed lesson's entries are asked again for the rest of the day (a lesson
                 // once a day); the class's other entries lose what the placement took and are
                 // asked again after it, where the placement may now be followed.
+                // A cell after it that is closed or taken in both halves was so before: nothing
+                // fitted there and nothing will.
+                const bool nextShut = top + 1 > soatlar || [&] {
+                    const sinfsoattype& nx = in.t.sinf[own][d][top + 1];
+                    return (nx.toqyopiq || nx.toqsoni) && (nx.juftyopiq || nx.juftsoni);
+                }();
                 for (int i = 0; i < liveCount_[own]; ++i) {
                     const int k = live_[ownOff + i];
                     if (f.ish[k].dars == e.dars) {
                         refreshMasks(v, k, d, p, soatlar);
                     } else {
                         dropTakenPeriods(v, k, d, p, top, true);
-                        refreshMasks(v, k, d, top + 1, top + 1);
+                        if (!nextShut) refreshMasks(v, k, d, top + 1, top + 1);
                     }
                 }
                 // The placement's own class is looked at whole; in other classes only the
