@@ -114,10 +114,16 @@ private:
     // Class c is to be looked at again before the next pass: every entry (`whole`) or the
     // changed ones only.
     void markClass(int c, bool whole);
+    // Class c has candidates: the passes look at it.
+    void listWithCandidates(int c);
 
     std::vector<Masks> masks_;        // (entry, day) -> periods where each half kind fits
     std::vector<uint8_t> dirty_;      // per class: 0 clean, 1 changed entries only, 2 every entry
     std::vector<int32_t> dirtyList_;  // the classes with dirty_ set
+    // The classes a pass compares: every class with candidates, and some that lost them
+    // since (dropped at the next pass); in no particular order.
+    std::vector<int32_t> withCandidates_;
+    std::vector<uint8_t> listed_;     // per class: in withCandidates_
     std::vector<int32_t> changed_;    // per class, at the class's offset: entries whose masks changed
     std::vector<int32_t> changedCount_;
     std::vector<uint8_t> changedMark_;  // per entry: listed in changed_

@@ -58,6 +58,9 @@ void FastConstruction::prepare(const LessonFacts& f) {
     dirty_.assign(f.sinfsoni + 1, 0);
     dirtyList_.clear();
     dirtyList_.reserve(f.sinfsoni + 1);
+    listed_.assign(f.sinfsoni + 1, 0);
+    withCandidates_.clear();
+    withCandidates_.reserve(f.sinfsoni + 1);
     changed_.assign(classEntries, 0);
     changedCount_.assign(f.sinfsoni + 1, 0);
     changedMark_.assign(f.ishsoni + 1, 0);
@@ -114,6 +117,12 @@ void FastConstruction::classBest(const LessonFacts& f, int c) {
     bestCost_[c] = best;
     bestCount_[c] = m;
     bestDirty_[c] = 0;
+}
+
+void FastConstruction::listWithCandidates(int c) {
+    if (listed_[c]) return;
+    listed_[c] = 1;
+    withCandidates_.push_back(c);
 }
 
 void FastConstruction::markClass(int c, bool whole) {
@@ -382,6 +391,7 @@ void FastConstruction::refreshClass(const ConstructionInput& in, const BuilderVi
     candCount_[c] = count;
     candidates_ += count;
     if (count == 0) return;
+    listWithCandidates(c);
 
     scoreSlot(in, v, c, d, p);
     for (int i = 0; i < count; ++i) {
@@ -426,6 +436,7 @@ void FastConstruction::refreshChangedEntries(const ConstructionInput& in, const 
             if (kind_[live_[off + i]] != 0) cand_[off + count++] = live_[off + i];
         candCount_[c] = count;
         candidates_ += count;
+        if (count > 0) listWithCandidates(c);
     }
     if (candCount_[c] == 0) {
         changedCount_[c] = 0;
@@ -461,6 +472,8 @@ ConstructionStats FastConstruction::run(ConstructionInput& in) {
     std::fill(changedMark_.begin(), changedMark_.end(), 0);
     std::fill(dirty_.begin(), dirty_.end(), 0);
     dirtyList_.clear();
+    std::fill(listed_.begin(), listed_.end(), 0);
+    withCandidates_.clear();
     candidates_ = 0;
     for (int c = 1; c <= f.sinfsoni; ++c) {
         const int off = f.sinfIshlari.start[c];
@@ -523,8 +536,13 @@ ConstructionStats FastConstruction::run(ConstructionInput& in) {
                 // The cheapest cost of the school and every entry at it, class by class.
                 int32_t best = kEngYuqori;
                 int m = 0;
-                for (int c = 1; c <= f.sinfsoni; ++c) {
-                    if (candCount_[c] == 0) continue;
+                int listed = 0;
+                for (const int c : withCandidates_) {
+                    if (candCount_[c] == 0) {
+                        listed_[c] = 0;
+                        continue;
+                    }
+                    withCandidates_[listed++] = c;
                     if (bestDirty_[c]) classBest(f, c);
                     if (bestCost_[c] > best) continue;
                     if (bestCost_[c] < best) {
@@ -534,6 +552,7 @@ ConstructionStats FastConstruction::run(ConstructionInput& in) {
                     const int32_t* ties = &bestTie_[f.sinfIshlari.start[c]];
                     for (int i = 0; i < bestCount_[c]; ++i) tie_[m++] = ties[i];
                 }
+                withCandidates_.resize(listed);
                 const int n = static_cast<int>(candidates_);
                 if (in.kuzatuvchi) {
                     int seen = 0;
@@ -547,7 +566,7 @@ ConstructionStats FastConstruction::run(ConstructionInput& in) {
                 }
                 st.nomzodlar += n;
                 if (m == 0) break;
-                // Classes are visited in class order; ties are drawn in entry order.
+                // Ties are drawn in entry order, whatever order the classes were visited in.
                 std::sort(tie_.begin(), tie_.begin() + m);
                 const int32_t chosen = drawTie(tie_.data(), m, in.rng);
                 if (in.kuzatuvchi) {
