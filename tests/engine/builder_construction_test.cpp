@@ -69,6 +69,45 @@ BuilderMaktab richSchool() {
     return s;
 }
 
+// Alike classes crowded onto few teachers and rooms, so that one placement takes periods
+// from entries of other classes and the cheapest candidates tie across classes: rooms with
+// an alternative and without one, double lessons, separately placed groups sharing a room,
+// odd remainders (half placements), a closed half in mid-day and a locked placement.
+BuilderMaktab crowdedSchool() {
+    BuilderMaktab s;
+    std::vector<int> c;
+    for (const char* n : {"5-A", "5-B", "6-A", "6-B"}) c.push_back(s.sinf(n, 1, 5, 2, 5));
+    std::vector<int> t;
+    for (const char* n : {"Aliyev", "Boboyev", "Valiyev", "Gofurov", "Dadayev"}) t.push_back(s.ustoz(n));
+    const int r1 = s.xona("101"), r2 = s.xona("102"), gym = s.xona("Zal");
+    const int math = s.fan("Algebra", 9), lang = s.fan("Ona tili", 6), pe = s.fan("Jismoniy", 2),
+              art = s.fan("Rasm", 1);
+    for (int ci : c) {
+        s.dars(ci, {{t[0], math, {r1, r2}}}, 5, "Yo'q");
+        s.dars(ci, {{t[1], lang, {r1}}}, 4, "Ha");
+        s.dars(ci, {{t[2], pe, {gym}}, {t[3], pe, {gym}}}, 3, "-", false);
+        s.dars(ci, {{t[4], art}, {t[2], art}}, 3, "Agar");
+    }
+    s.sinfbaza[c[1]].jadval[2][3].toqyopiq = 1;
+    s.quy(1, 0, 1, 2, ikkala, r1, true);
+    return s;
+}
+
+// Two alike double lessons of two classes want room 101 on Monday's first two periods; the
+// second class may also use room 102, which a locked lesson holds in period 2. Whichever
+// class takes 101 first leaves the other no room for its second period.
+BuilderMaktab doublesAfterOneRoom() {
+    BuilderMaktab s;
+    const int a = s.sinf("5-A", 1, 2), b = s.sinf("5-B", 1, 2), c = s.sinf("6-A", 1, 2);
+    const int r1 = s.xona("101"), r2 = s.xona("102");
+    const int lang = s.fan("Ona tili", 6), art = s.fan("Rasm", 1);
+    s.dars(a, {{s.ustoz("Aliyev"), lang, {r1}}}, 4, "Ha");
+    s.dars(b, {{s.ustoz("Boboyev"), lang, {r1, r2}}}, 4, "Ha");
+    const int locked = s.dars(c, {{s.ustoz("Valiyev"), art, {r2}}}, 2);
+    s.quy(locked, 0, 1, 2, ikkala, r2, true);
+    return s;
+}
+
 // The work list without the candidate positions, which only the plain form keeps.
 std::vector<int32_t> remainders(const WorkList& w) {
     std::vector<int32_t> q;
@@ -113,6 +152,14 @@ TEST(BuilderConstruction, FastFormChoosesTheSameCandidatesWithTheSameCostsAsTheP
         const UstozHisob& h = probe.teacherCounters()[8];
         ASSERT_EQ(h.tuliqbush[1], h.tuliqdars[1]);  // the bottleneck bonus takes part
         for (uint64_t seed : {1, 2, 3}) expectSameConstructions(s, 3, seed);
+    }
+    {
+        SCOPED_TRACE("classes crowded onto few teachers and rooms");
+        for (uint64_t seed : {1, 2, 3, 4, 5, 6}) expectSameConstructions(crowdedSchool(), 3, seed);
+    }
+    {
+        SCOPED_TRACE("double lessons after one room");
+        for (uint64_t seed : {1, 2, 3, 4}) expectSameConstructions(doublesAfterOneRoom(), 1, seed);
     }
     {
         SCOPED_TRACE("small generated school");

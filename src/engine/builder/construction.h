@@ -68,24 +68,74 @@ private:
         uint16_t both = 0, odd = 0, even = 0;
         bool operator==(const Masks&) const = default;
     };
+    // What the costs of one class's candidates read of the class at the current slot,
+    // besides the entries themselves: found when all its candidates are scored, and kept
+    // while only other classes' placements take its entries' teachers or rooms.
+    struct ClassAtSlot {
+        int32_t fitBoth = 0, fitBothOrGroupHalf = 0;  // fitting entries, counted as the costs count them
+        int32_t oddFits = 0, evenFits = 0;            // entries fitting the odd / the even half alone
+        uint32_t range = 0;                           // periods p..the class's last, as bits
+        int32_t hardest = 0;
+        bool firstOdd = false, firstEven = false, prevHardOdd = false, prevHardEven = false;
+        bool scored = false;  // the fields from `range` on hold for the current slot
+    };
+    // Fit flags of an entry at the current slot.
+    static constexpr uint8_t kFitBoth = 1, kFitOdd = 2, kFitEven = 4;
+
     bool refreshMasks(const BuilderView& v, int k, int d, int r0, int r1);
+    // A placement of another lesson took cells at periods p..top of day d: clears the periods
+    // where entry k no longer finds its class's halves (when in the same class), a free
+    // teacher or room.
+    bool dropTakenPeriods(const BuilderView& v, int k, int d, int p, int top, bool ownClass);
     void refreshClass(const ConstructionInput& in, const BuilderView& v, int c, int d, int p);
-    // The same, its bit counts the processor's own instruction where it has one.
-    void refreshClassPopcnt(const ConstructionInput& in, const BuilderView& v, int c, int d, int p);
-    void refreshClassAny(const ConstructionInput& in, const BuilderView& v, int c, int d, int p);
+    // Only the entries listed as changed in class c are looked at again.
+    void refreshChangedEntries(const ConstructionInput& in, const BuilderView& v, int c, int d, int p);
+    void scoreSlot(const ConstructionInput& in, const BuilderView& v, int c, int d, int p);
+    uint8_t fitFlags(int k, int d, int p) const;
+    void countFits(int k, uint8_t flags, int sign, ClassAtSlot& cs) const;
+    // What entry k's remainder and kind ask of the fit flags.
+    static constexpr uint8_t kNeedBoth = 1, kNeedHalf = 2, kGroup = 4;
+    void setNeed(const LessonFacts& f, const WorkList& w, int k);
+    // Both forms below inline this one body: the one built for processors with a bit-count
+    // instruction turns each std::popcount into that instruction, the other into a library call.
+    int32_t entryCost(const ConstructionInput& in, int c, int k, int d, int p);
+    int32_t entryCostPopcnt(const ConstructionInput& in, int c, int k, int d, int p);
+    int32_t entryCostAny(const ConstructionInput& in, int c, int k, int d, int p);
+    int32_t costOf(const ConstructionInput& in, int c, int k, int d, int p) {
+        return popcnt_ ? entryCostPopcnt(in, c, k, d, p) : entryCostAny(in, c, k, d, p);
+    }
     // A teacher's count of both-week listings moved by `delta`; a class whose candidates
     // take that teacher's bonus is scored again when the count crosses the bonus limit.
     void countFull(const LessonFacts& f, int32_t u, int delta);
+    void countFullOf(const LessonFacts& f, int k, int delta);
     int32_t withBonus(const LessonFacts& f, int k) const;
     // The class's cheapest candidate cost with the bonuses, and its entries at that cost.
     void classBest(const LessonFacts& f, int c);
+    // Class c is to be looked at again before the next pass: every entry (`whole`) or the
+    // changed ones only.
+    void markClass(int c, bool whole);
+    // Class c has candidates: the passes look at it.
+    void listWithCandidates(int c);
 
     std::vector<Masks> masks_;        // (entry, day) -> periods where each half kind fits
-    std::vector<uint8_t> dirty_;      // per class: candidates to recompute
+    std::vector<uint8_t> dirty_;      // per class: 0 clean, 1 changed entries only, 2 every entry
+    std::vector<int32_t> dirtyList_;  // the classes with dirty_ set
+    // The classes a pass compares: every class with candidates, and some that lost them
+    // since (dropped at the next pass); in no particular order.
+    std::vector<int32_t> withCandidates_;
+    std::vector<uint8_t> listed_;     // per class: in withCandidates_
+    std::vector<int32_t> changed_;    // per class, at the class's offset: entries whose masks changed
+    std::vector<int32_t> changedCount_;
+    std::vector<uint8_t> changedMark_;  // per entry: listed in changed_
+    std::vector<int32_t> live_;       // per class, at the class's offset: valid entries with a remainder
+    std::vector<int32_t> liveCount_;
     std::vector<int32_t> candCount_;  // per class
     std::vector<int32_t> cand_;       // per class, at the class's offset in the class entry table
+    std::vector<uint8_t> flags_;      // per live entry: fit flags at the current slot
+    std::vector<uint8_t> need_;       // per entry: kNeedBoth, kNeedHalf, kGroup
     std::vector<int8_t> kind_;        // per entry: half kind at the current slot
     std::vector<int32_t> cost_;       // per entry: cost before the bonus
+    std::vector<ClassAtSlot> classAt_;  // per class
     std::vector<int32_t> tuliqSoni_;  // per teacher: shift-1 both-week listings
     std::vector<int32_t> bonus_;      // per teacher: its bottleneck bonus this construction
     std::vector<uint8_t> bonusable_;  // per entry: a shift-1 entry with a teacher who has a bonus
@@ -108,3 +158,4 @@ private:
 };
 
 }  // namespace zenkora
+
