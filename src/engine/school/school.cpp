@@ -244,9 +244,6 @@ bool School::sameData(const School& o) const {
                sameFirst(a.uquvreja, b.uquvreja, 1, classes);
     };
     auto same = [](const auto& a, const auto& b) { return a == b; };
-    auto sameClassList = [](const sinfdarslaritype& a, const sinfdarslaritype& b) {
-        return sameList(a, b) && a.murakkab == b.murakkab;
-    };
     return sinfsoni == o.sinfsoni && fansoni == o.fansoni && xonasoni == o.xonasoni &&
            ustozsoni == o.ustozsoni && darssoni == o.darssoni && zamensoni == o.zamensoni &&
            sozlamalar == o.sozlamalar && darsvaqtlari == o.darsvaqtlari &&
@@ -256,7 +253,7 @@ bool School::sameData(const School& o) const {
            samePrefix(ustozbaza, o.ustozbaza, inUse(ustozsoni, maxUstoz), same) &&
            samePrefix(darsbaza, o.darsbaza, inUse(darssoni, maxDars), sameLesson) &&
            samePrefix(zamenbaza, o.zamenbaza, inUse(zamensoni, maxZamen), same) &&
-           samePrefix(sinfdarslari, o.sinfdarslari, classes, sameClassList) &&
+           samePrefix(sinfdarslari, o.sinfdarslari, classes, sameList<sinfdarslaritype>) &&
            samePrefix(ustozdarslari, o.ustozdarslari, inUse(ustozsoni, maxUstoz), sameList<ustozdarslaritype>) &&
            samePrefix(fandarslari, o.fandarslari, inUse(fansoni, maxFan), sameList<fandarslaritype>);
 }
