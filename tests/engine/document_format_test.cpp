@@ -1,6 +1,7 @@
 // The document's lines as the writer lays them out and as the reader takes them.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <iterator>
 
@@ -257,4 +258,66 @@ TEST(DocumentFormat, LinesEndedByLineFeedAloneAreRead) {
     auto s = oqi(lf);
     ASSERT_TRUE(s);
     EXPECT_TRUE(s->sameData(kichikMaktab()));
+}
+
+TEST(DocumentFormat, AnyLineMayEndInLineFeedAloneAmongCrLfLines) {
+    // Empty lines next to each other (the teacher's gaps flag and working time) are where
+    // a line end is easiest to take for part of the next line.
+    auto lines = qatorlar(jadvalMatni(kichikMaktab(), nuqtali));
+    lines.at(54) = "";
+    lines.at(55) = "";
+    const auto expected = oqi(birlashtir(lines));
+    ASSERT_TRUE(expected);
+    for (std::size_t bare = 0; bare < lines.size(); ++bare) {
+        std::string doc;
+        for (std::size_t i = 0; i < lines.size(); ++i) doc += lines[i] + (i == bare ? "\n" : "\r\n");
+        ReadResult r = jadvalniOqish(doc, Edition::uz, nuqtali);
+        ASSERT_TRUE(r.school) << "line " << bare + 1 << " ended by LF: " << r.error->message;
+        EXPECT_TRUE(r.school->sameData(*expected)) << "line " << bare + 1 << " ended by LF";
+    }
+}
+
+TEST(DocumentFormat, DatesAreWrittenAsDayMonthAndAFourDigitYear) {
+    struct Case { double day; const char* line; double back; };
+    const double leapDay = sanaRaqami(2024, 2, 29);
+    const double lastDay = sanaRaqami(9999, 12, 31);
+    const Case cases[] = {
+        {static_cast<double>(sanaRaqami(1, 1, 1)), "01.01.0001", static_cast<double>(sanaRaqami(1, 1, 1))},
+        {static_cast<double>(sanaRaqami(987, 6, 5)), "05.06.0987", static_cast<double>(sanaRaqami(987, 6, 5))},
+        {lastDay, "31.12.9999", lastDay},
+        {0, "30.12.1899", 0},
+        {-1, "29.12.1899", -1},
+        {leapDay + 0.75, "29.02.2024", leapDay},  // the time of day is not stored
+        {lastDay + 1, "30.12.1899", 0},           // beyond the calendar: day 0
+        {std::nan(""), "30.12.1899", 0},
+    };
+    for (const Case& c : cases) {
+        School s = kichikMaktab();
+        s.sinfbaza[1].uquvchilar[1].tugilgansana = c.day;
+        const std::string doc = jadvalMatni(s);
+        EXPECT_EQ(qatorlar(doc).at(36), c.line) << c.line;
+        const auto back = oqi(doc);
+        ASSERT_TRUE(back) << c.line;
+        EXPECT_EQ(back->sinfbaza[1].uquvchilar[1].tugilgansana, c.back) << c.line;
+    }
+}
+
+TEST(DocumentFormat, ALongTextIsWrittenWholeOnItsOneLine) {
+    // Far longer than any buffer the writer gathers lines in, with letters of both code
+    // pages and control characters all along it.
+    School s = kichikMaktab();
+    std::string text, expected;
+    for (int i = 0; i < 5000; ++i) {
+        text += "Ab\tЖ ";
+        expected += "Ab Ж ";
+    }
+    s.ustozbaza[1].tavsif = text;
+    const std::string doc = jadvalMatni(s);
+    const auto lines = qatorlar(doc);
+    ASSERT_EQ(lines.size(), 104u);
+    EXPECT_EQ(lines[70].size(), 5000u * 5);
+    const auto back = oqi(doc);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->ustozbaza[1].tavsif, expected);
+    EXPECT_EQ(jadvalMatni(*back), doc);
 }

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "document_fixture.h"
+#include "engine/builder/evaluation.h"
+#include "engine/document/document_reader.h"
+#include "engine/document/document_writer.h"
 #include "engine/samples/school_generator.h"
 #include "engine/school/fixed_text.h"
 #include "engine/school/school.h"
@@ -110,4 +113,17 @@ TEST(School, SameDataLooksOnlyAtWhatIsInUse) {
     // What is in use still counts.
     b.darsbaza[2].guruhlar[1].xona[1] = 3;
     EXPECT_FALSE(a.sameData(b));
+}
+
+TEST(School, SameDataLeavesOutWhatTheBuilderWorksOut) {
+    // The builder scores a school on the school itself; what it works out for that is not
+    // stored, so the school is still the one its document holds.
+    const School stored = doctest::boyMaktab();
+    School scored = stored;
+    jadvalnibaholash(scored, scored.jarimalar);
+    ASSERT_NE(scored.sinfdarslari[1].murakkab, stored.sinfdarslari[1].murakkab);
+    EXPECT_TRUE(scored.sameData(stored));
+    ReadResult back = jadvalniOqish(jadvalMatni(scored), scored.tx().edition, SanaFormati{});
+    ASSERT_TRUE(back.school);
+    EXPECT_TRUE(back.school->sameData(scored));
 }

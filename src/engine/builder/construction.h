@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/builder/builder_params.h"
+#include "engine/builder/grid_snapshot.h"
 #include "engine/builder/feasibility.h"
 #include "engine/builder/random_source.h"
 #include "engine/builder/weights.h"
@@ -151,8 +152,9 @@ private:
     bool popcnt_ = false;             // the processor counts bits itself
     std::vector<uint8_t> prevTeacher_;  // per teacher: what the costs read of period p - 1
     // Constructions start from the accepted timetable, the same until one is accepted: the
-    // masks of the start are kept with the grids and remainders they were found for.
-    TrialGrids startGrids_;
+    // masks of the start are kept with the grids and remainders they were found for (the
+    // grids as a compact copy: a full one would be megabytes for the whole search).
+    GridSnapshot startGrids_;
     std::vector<int32_t> startRemainders_;
     std::vector<Masks> startMasks_;
 };

@@ -494,7 +494,7 @@ ConstructionStats FastConstruction::run(ConstructionInput& in) {
             for (int g = e.gBosh; g <= e.gOxir; ++g) any = any || bonus_[f.dars[e.dars].guruh[g].ustoz] != 0;
         bonusable_[k] = any;
     }
-    bool sameStart = !startMasks_.empty() && startRemainders_.size() == w.ruyxat.size() && startGrids_ == in.t;
+    bool sameStart = !startMasks_.empty() && startRemainders_.size() == w.ruyxat.size() && startGrids_.sameAs(in.t);
     for (std::size_t k = 0; sameStart && k < w.ruyxat.size(); ++k) sameStart = startRemainders_[k] == w.ruyxat[k].qolgan;
     if (sameStart) {
         masks_ = startMasks_;
@@ -504,7 +504,7 @@ ConstructionStats FastConstruction::run(ConstructionInput& in) {
                 masks_[static_cast<size_t>(k) * kDays + d] = Masks{};
                 if (f.ish[k].yaroqli) refreshMasks(v, k, d, 1, soatlar);
             }
-        startGrids_ = in.t;
+        startGrids_.take(in.t);
         startRemainders_.resize(w.ruyxat.size());
         for (std::size_t k = 0; k < w.ruyxat.size(); ++k) startRemainders_[k] = w.ruyxat[k].qolgan;
         startMasks_ = masks_;

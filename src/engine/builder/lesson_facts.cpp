@@ -58,7 +58,13 @@ void LessonFacts::build(const School& s) {
     }
 
     // Entries in the order the work list numbers them.
-    ish.assign(1, IshFakt{});
+    // Counted first: grown entry by entry, the table would hold up to twice its size for
+    // the whole search.
+    std::size_t entries = 1;
+    for (int i = 1; i <= darssoni; ++i) entries += dars[i].birvaqtda ? 1 : static_cast<std::size_t>(dars[i].guruhsoni);
+    ish.clear();
+    ish.reserve(entries);
+    ish.emplace_back();
     birinchiish.assign(darssoni + 1, 0);
     for (int i = 1; i <= darssoni; ++i) {
         const DarsFakt& f = dars[i];

@@ -18,8 +18,8 @@ struct GuruhFakt {
     int32_t murakkablik = 0;  // the subject's difficulty, 0 for an unknown subject
     int32_t taqiqfan = 0;     // forbidden neighbouring subject, 0 = none
     Urin urni = Urin::yuq_belgi;
-    int32_t xonasoni = 0;     // valid attached rooms
-    std::array<int32_t, maxBiriktirilgan> xona{};
+    uint8_t xonasoni = 0;     // valid attached rooms
+    std::array<uint8_t, maxBiriktirilgan> xona{};  // rooms are numbered within a byte, as stored
 };
 
 struct DarsFakt {

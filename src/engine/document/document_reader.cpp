@@ -44,7 +44,7 @@ public:
         s_.sinfuzgardi = 1;
         s_.vakantindeks = 0;
         settings();
-        for (int p = 1; p <= soatlar; ++p) s_.darsvaqtlari[p] = text(anyLength);
+        for (int p = 1; p <= soatlar; ++p) text(s_.darsvaqtlari[p], anyLength);
         classes();
         subjects();
         rooms();
@@ -62,9 +62,10 @@ private:
             ++line_;
             refuse(tx_.faylTugadi);
         }
-        // Most lines are a few digits: a plain scan beats a library search call.
-        std::size_t end = pos_;
-        while (end < data_.size() && data_[end] != '\n') ++end;
+        // Numbers take the path of integer(); what comes here is mostly texts and grids.
+        const char* from = data_.data() + pos_;
+        const void* lf = std::memchr(from, '\n', data_.size() - pos_);
+        const std::size_t end = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - data_.data()) : data_.size();
         std::string_view l = data_.substr(pos_, end - pos_);
         pos_ = end + 1;
         ++line_;
@@ -74,6 +75,25 @@ private:
 
     // A whole number of digits only, from `min` to `max`.
     long integer(long min, long max) {
+        // Most lines of a document are a few digits and CR LF: read in place. Anything
+        // else, the end of the data included, is left to the full reading below.
+        if (pos_ >= data_.size()) return integerLine(min, max);
+        const char* const begin = data_.data() + pos_;
+        const char* const stop = data_.data() + data_.size();
+        const char* const digitsEnd = stop - begin > 18 ? begin + 18 : stop;  // 18 digits fit in a long
+        const char* p = begin;
+        long v = 0;
+        while (p != digitsEnd && static_cast<unsigned char>(*p - '0') < 10) v = v * 10 + (*p++ - '0');
+        if (p != begin && stop - p >= 2 && p[0] == '\r' && p[1] == '\n') {
+            pos_ += static_cast<std::size_t>(p + 2 - begin);
+            ++line_;
+            if (v > max || v < min) refuse(tx_.chegaradanTashqari);
+            return v;
+        }
+        return integerLine(min, max);
+    }
+
+    long integerLine(long min, long max) {
         const std::string_view l = next();
         if (l.empty()) refuse(tx_.butunSonEmas);
         long v = 0;
@@ -92,25 +112,54 @@ private:
     uint8_t u8(long min = 0, long max = u8Max) { return static_cast<uint8_t>(integer(min, max)); }
     int32_t index(long min, long max) { return static_cast<int32_t>(integer(min, max)); }
 
-    uint8_t flag() { return next() == "1" ? 1 : 0; }
+    uint8_t flag() {
+        // One character and CR LF; an empty line ended by LF alone is not one.
+        if (pos_ + 3 <= data_.size() && data_[pos_] != '\n' && data_[pos_ + 1] == '\r' && data_[pos_ + 2] == '\n') {
+            const char c = data_[pos_];
+            pos_ += 3;
+            ++line_;
+            return c == '1' ? 1 : 0;
+        }
+        return next() == "1" ? 1 : 0;
+    }
 
     // One byte is one character in the file, so a fixed-capacity field is cut before decoding.
     // A control character becomes the space the writer would write for it, so the school
-    // read is the school that the next save writes.
-    std::string text(std::size_t capacity) {
+    // read is the school that the next save writes. Read into its field, a text reuses the
+    // room the field already has.
+    void text(std::string& out, std::size_t capacity) {
         std::string_view l = next();
         if (l.size() > capacity) l = l.substr(0, capacity);
-        std::string t = cp1251ToUtf8(l);
-        for (char& c : t)
+        bool plain = true;  // printable ASCII: the same bytes in both encodings
+        for (char c : l) plain &= static_cast<unsigned char>(c - 0x20) < 0x60;
+        if (plain) {
+            out.assign(l);
+            return;
+        }
+        out = cp1251ToUtf8(l);
+        for (char& c : out)
             if (static_cast<unsigned char>(c) < 0x20) c = ' ';
-        return t;
     }
 
     // The program writes dd.MM.yyyy whatever the regional format, so that is tried first; the
     // regional format then reads documents written before, under this machine's settings.
     double date() {
         const std::string_view l = next();
-        if (auto d = sananiOqish(l, SanaFormati{})) return *d;
+        // dd.MM.yyyy, as the program writes it, without going through the format.
+        if (l.size() == 10 && l[2] == '.' && l[5] == '.') {
+            int parts[3] = {0, 0, 0};
+            bool digits = true;
+            for (std::size_t i = 0, k = 0; i < 10; ++i) {
+                if (i == 2 || i == 5) {
+                    ++k;
+                    continue;
+                }
+                digits &= l[i] >= '0' && l[i] <= '9';
+                parts[k] = parts[k] * 10 + (l[i] - '0');
+            }
+            if (digits && sanaMavjud(parts[2], parts[1], parts[0])) return sanaRaqami(parts[2], parts[1], parts[0]);
+        }
+        if (auto d = sananiOqish(l, writtenFormat_)) return *d;
         if (auto d = sananiOqish(l, format_)) return *d;
         refuse(tx_.sanaEmas);
     }
@@ -138,7 +187,7 @@ private:
     void settings() {
         Sozlamalar& z = s_.sozlamalar;
         for (std::string* t : {&z.viloyatnomi, &z.tumannomi, &z.tumanturi, &z.muassasanomi, &z.direktornomi})
-            *t = text(anyLength);
+            text(*t, anyLength);
         // A setting outside its range is refused like any other field: taking it in would have
         // the settings window change it quietly at the next save.
         const std::pair<uint8_t*, const SozlamaOraligi*> fields[] = {
@@ -153,15 +202,15 @@ private:
         const StoredWords& words = s_.tx().words;
         for (int c = 1; c <= s_.sinfsoni; ++c) {
             sinftype& k = s_.sinfbaza[c];
-            k.nomi = text(anyLength);
+            text(k.nomi, anyLength);
             for (uint8_t* v : {&k.navbat, &k.uquvchisoni, &k.kunlikmin, &k.kunlikmax}) *v = u8();
             k.kiritilgansoni = u8(0, maxUquvchi);
             const std::string sinfi = fitText(k.nomi, cap::sinfi);
             for (int u = 1; u <= k.kiritilgansoni; ++u) {
                 uquvchitype& q = k.uquvchilar[u];
-                q.familiya = text(cap::uquvchiFamiliya);
-                q.kimu = text(cap::kimu);
-                q.tavsif = text(cap::uquvchiTavsif);
+                text(q.familiya, cap::uquvchiFamiliya);
+                text(q.kimu, cap::kimu);
+                text(q.tavsif, cap::uquvchiTavsif);
                 q.jinsi = next() == "e" ? words.erkak : words.ayol;
                 q.tugilgansana = date();
                 q.sinfi = sinfi;
@@ -179,9 +228,9 @@ private:
         s_.fansoni = index(0, maxFan);
         for (int f = 1; f <= s_.fansoni; ++f) {
             fantype& x = s_.fanbaza[f];
-            x.nomi = text(cap::fanNomi);
-            x.qisqanomi = text(cap::qisqanomi);
-            x.soxasi = text(cap::soxasi);
+            text(x.nomi, cap::fanNomi);
+            text(x.qisqanomi, cap::qisqanomi);
+            text(x.soxasi, cap::soxasi);
             x.murakkablik = u8();
             hours(&x.dts[1], 9);
             hours(&x.uquvreja[1], s_.sinfsoni);
@@ -192,7 +241,7 @@ private:
         s_.xonasoni = index(0, maxXona);
         for (int r = 1; r <= s_.xonasoni; ++r) {
             xonatype& x = s_.xonabaza[r];
-            x.nomi = text(cap::xonaNomi);
+            text(x.nomi, cap::xonaNomi);
             x.joysoni = u8();
             x.bino = u8();
             for (int d = 1; d <= ishKunlari; ++d)
@@ -204,9 +253,9 @@ private:
         s_.ustozsoni = index(0, maxUstoz);
         for (int t = 1; t <= s_.ustozsoni; ++t) {
             ustoztype& u = s_.ustozbaza[t];
-            u.familiya = text(cap::ustozFamiliya);
+            text(u.familiya, cap::ustozFamiliya);
             if (vakantNomimi(u.familiya)) s_.vakantindeks = t;  // either edition's name
-            u.lavozimi = text(cap::lavozimi);
+            text(u.lavozimi, cap::lavozimi);
             u.asosiyfan = u8(0, s_.fansoni);
             u.asosiyxona = u8(0, s_.xonasoni);
             u.bushjoy = flag();
@@ -218,19 +267,19 @@ private:
             for (int d = 1; d <= ishKunlari; ++d)
                 u.jadval[d].uslubiykun = static_cast<std::size_t>(d) <= days.size() && days[d - 1] == '1' ? 1 : 0;
             u.belgi = flag();
-            u.manzil = text(cap::manzil);
-            u.uyraqami = text(cap::uyraqami);
-            u.jinsi = text(cap::jinsi);
+            text(u.manzil, cap::manzil);
+            text(u.uyraqami, cap::uyraqami);
+            text(u.jinsi, cap::jinsi);
             u.tugilgansana = date();
-            u.millati = text(cap::millati);
-            u.malumoti = text(cap::malumoti);
-            u.uquvyurti = text(cap::uquvyurti);
-            u.tamomlaganyili = text(cap::tamomlaganyili);
+            text(u.millati, cap::millati);
+            text(u.malumoti, cap::malumoti);
+            text(u.uquvyurti, cap::uquvyurti);
+            text(u.tamomlaganyili, cap::tamomlaganyili);
             u.ishstaji = u8();
-            u.uytelefon = text(cap::uytelefon);
-            u.qultelefon = text(cap::qultelefon);
-            u.elektronquti = text(cap::elektronquti);
-            u.tavsif = text(anyLength);
+            text(u.uytelefon, cap::uytelefon);
+            text(u.qultelefon, cap::qultelefon);
+            text(u.elektronquti, cap::elektronquti);
+            text(u.tavsif, anyLength);
         }
     }
 
@@ -284,7 +333,7 @@ private:
             d.sinf = u8(1, s_.sinfsoni);
             const int firstLine = line_;
             d.haftasoat[1] = u8();
-            d.juftligi = text(cap::juftligi);
+            text(d.juftligi, cap::juftligi);
             d.birvaqtda = flag();
             d.guruhsoni = u8(1, maxGuruh);
             placed_.clear();
@@ -293,7 +342,7 @@ private:
                 gr.ustoz = u8(1, s_.ustozsoni);
                 gr.fan = u8(1, s_.fansoni);
                 gr.taqiqfan = u8(0, s_.fansoni);
-                gr.urni = text(cap::urni);
+                text(gr.urni, cap::urni);
                 gr.daftar = flag();
                 gr.biriktirilgan = u8(0, maxBiriktirilgan);
                 for (int k = 1; k <= gr.biriktirilgan; ++k) gr.xona[k] = u8(0, s_.xonasoni);
@@ -336,6 +385,7 @@ private:
     School& s_;
     const DocumentTexts& tx_;
     const SanaFormati& format_;
+    const SanaFormati writtenFormat_{};
     std::vector<Placed> placed_;
 };
 

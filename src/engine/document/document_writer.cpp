@@ -30,7 +30,10 @@ class Writer {
 public:
     explicit Writer(const School& s) : s_(s) { out_.reserve(1 << 20); }
 
-    std::string take() { return std::move(out_); }
+    std::string take() {
+        flush();
+        return std::move(out_);
+    }
 
     void write() {
         settings();
@@ -44,41 +47,85 @@ public:
     }
 
 private:
-    void end() { out_ += "\r\n"; }
+    // Lines are gathered in a buffer of a few kilobytes and appended to the document a
+    // buffer at a time: appending each short line on its own costs more than its digits.
+    static constexpr std::size_t bufferSize = 1 << 14;
+
+    // Room for n more bytes (n at most bufferSize) at buffer_ + used_.
+    char* room(std::size_t n) {
+        if (bufferSize - used_ < n) flush();
+        return buffer_ + used_;
+    }
+    void flush() {
+        out_.append(buffer_, used_);
+        used_ = 0;
+    }
+    void put(char c) {
+        *room(1) = c;
+        ++used_;
+    }
+
+    void end() {
+        char* p = room(2);
+        p[0] = '\r';
+        p[1] = '\n';
+        used_ += 2;
+    }
 
     // Written with its line end in one piece: a document is mostly short numbers.
     void number(long v) {
-        char buf[24];
-        char* e = std::to_chars(buf, buf + sizeof buf - 2, v).ptr;
+        char* const p = room(24);
+        char* e = std::to_chars(p, p + 22, v).ptr;
         *e++ = '\r';
         *e++ = '\n';
-        out_.append(buf, e);
+        used_ += static_cast<std::size_t>(e - p);
     }
 
     void flag(uint8_t v) {
-        out_ += v ? '1' : '0';
-        end();
+        char* p = room(3);
+        p[0] = v ? '1' : '0';
+        p[1] = '\r';
+        p[2] = '\n';
+        used_ += 3;
     }
 
     // A line break inside a text would shift every later line of the document. A field of
     // fixed capacity is written as the reader keeps it (one byte is one character), so
     // writing what was read gives the same bytes.
     void text(const std::string& t, std::size_t capacity = std::string::npos) {
-        const std::size_t from = out_.size();
-        if (std::all_of(t.begin(), t.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
-            out_ += t;  // the same bytes in both encodings
-        else
-            out_ += utf8ToCp1251(t);
-        if (out_.size() - from > capacity) out_.resize(from + capacity);
-        for (std::size_t i = from; i < out_.size(); ++i)
-            if (static_cast<unsigned char>(out_[i]) < 0x20) out_[i] = ' ';
+        std::string_view bytes = t;
+        if (!std::all_of(t.begin(), t.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+            encoded_ = utf8ToCp1251(t);  // ASCII is the same bytes in both encodings
+            bytes = encoded_;
+        }
+        if (bytes.size() > capacity) bytes = bytes.substr(0, capacity);
+        while (!bytes.empty()) {
+            const std::size_t n = std::min(bytes.size(), bufferSize / 2);
+            char* p = room(n);
+            for (std::size_t i = 0; i < n; ++i) p[i] = static_cast<unsigned char>(bytes[i]) < 0x20 ? ' ' : bytes[i];
+            used_ += n;
+            bytes.remove_prefix(n);
+        }
         end();
     }
 
     // Always dd.MM.yyyy: a document must read the same under every regional format.
     void date(double d) {
-        out_ += sanaMatni(d, SanaFormati{});
-        end();
+        const SanaQismlari q = sanaQismlari(d);  // years 1..9999: four digits
+        char* p = room(12);
+        auto twoDigits = [&p](int v) {
+            *p++ = static_cast<char>('0' + v / 10);
+            *p++ = static_cast<char>('0' + v % 10);
+        };
+        twoDigits(q.kun);
+        *p++ = '.';
+        twoDigits(q.oy);
+        *p++ = '.';
+        twoDigits(q.yil / 100);
+        twoDigits(q.yil % 100);
+        *p++ = '\r';
+        *p = '\n';
+        used_ += 12;
     }
 
     template <class Cell>
@@ -86,7 +133,7 @@ private:
         for (int d = 1; d <= ishKunlari; ++d)
             for (int p = 1; p <= soatlar; ++p) {
                 auto [toq, juft] = cellAt(d, p);
-                out_ += ishVaqtiKodi(toq, juft);
+                put(ishVaqtiKodi(toq, juft));
             }
         end();
     }
@@ -115,7 +162,7 @@ private:
                 text(q.familiya, cap::uquvchiFamiliya);
                 text(q.kimu, cap::kimu);
                 text(q.tavsif, cap::uquvchiTavsif);
-                out_ += q.jinsi == s_.tx().words.erkak ? 'e' : 'a';
+                put(q.jinsi == s_.tx().words.erkak ? 'e' : 'a');
                 end();
                 date(q.tugilgansana);
             }
@@ -127,7 +174,7 @@ private:
     }
 
     void hours(const uint8_t* values, int n) {
-        for (int i = 0; i < n; ++i) out_ += soatKodi(values[i]);
+        for (int i = 0; i < n; ++i) put(soatKodi(values[i]));
         end();
     }
 
@@ -170,7 +217,7 @@ private:
                 const soattype& cell = u.jadval[d].soatlar[p];
                 return std::pair{cell.toqish, cell.juftish};
             });
-            for (int d = 1; d <= ishKunlari; ++d) out_ += u.jadval[d].uslubiykun == 1 ? '1' : '0';
+            for (int d = 1; d <= ishKunlari; ++d) put(u.jadval[d].uslubiykun == 1 ? '1' : '0');
             end();
             flag(u.belgi);
             text(u.manzil, cap::manzil);
@@ -293,6 +340,9 @@ private:
 
     const School& s_;
     std::string out_;
+    char buffer_[bufferSize];
+    std::size_t used_ = 0;
+    std::string encoded_;             // a text in the document's code page
     std::vector<Placement> found_;
     std::vector<std::size_t> first_;  // by lesson and group: where its run in placed_ starts
     std::vector<Placement> placed_;

@@ -30,6 +30,11 @@ namespace {
 
 // A record that holds nothing is left alone: reading it is far cheaper than writing it
 // again, and most records of a school are never used. Only used records are rebuilt.
+template <class T>
+void makeEmpty(T& r) {
+    r = T{};
+}
+
 template <class T, class Empty>
 void emptyAll(std::vector<T>& table, std::size_t size, const Empty& isEmpty) {
     if (table.size() != size) {
@@ -38,7 +43,7 @@ void emptyAll(std::vector<T>& table, std::size_t size, const Empty& isEmpty) {
         return;
     }
     for (T& r : table)
-        if (!isEmpty(r)) r = T{};
+        if (!isEmpty(r)) makeEmpty(r);
 }
 
 template <class T>
@@ -56,15 +61,50 @@ bool emptyBlock(const T& block) {
     return std::memcmp(&block, &empty, sizeof block) == 0 || block == empty;
 }
 
+bool emptyPupil(const uquvchitype& u) {
+    return u.familiya.empty() && u.sinfi.empty() && u.kimu.empty() && u.tavsif.empty() && u.jinsi.empty() &&
+           u.tugilgansana == 0;
+}
+
 bool emptyClass(const sinftype& c) {
     if (!c.nomi.empty() || c.navbat || c.uquvchisoni || c.kunlikmin || c.kunlikmax || c.kiritilgansoni ||
         !emptyBlock(c.jadval))
         return false;
     for (const uquvchitype& u : c.uquvchilar)
-        if (!u.familiya.empty() || !u.sinfi.empty() || !u.kimu.empty() || !u.tavsif.empty() || !u.jinsi.empty() ||
-            u.tugilgansana != 0)
-            return false;
+        if (!emptyPupil(u)) return false;
     return true;
+}
+
+// A class is a grid of plain bytes and 55 pupils that are mostly unused: emptied in place,
+// it costs a fraction of a new record built and moved over it, which is most of the time
+// an open document takes to empty a school. Every stored field is reset; the strings keep
+// their room for the next document.
+template <>
+void makeEmpty(sinftype& c) {
+    static_assert(std::is_trivially_copyable_v<SinfJadval>);
+    c.nomi.clear();
+    c.navbat = c.uquvchisoni = c.kunlikmin = c.kunlikmax = c.kiritilgansoni = 0;
+    std::memset(static_cast<void*>(&c.jadval), 0, sizeof c.jadval);  // every cell's fields are zero when empty
+    for (uquvchitype& u : c.uquvchilar)
+        if (!emptyPupil(u)) {
+            for (std::string* t : {&u.familiya, &u.sinfi, &u.kimu, &u.tavsif, &u.jinsi}) t->clear();
+            u.tugilgansana = 0;
+        }
+}
+
+// Thousands of lessons: the same, field by field.
+template <>
+void makeEmpty(darstype& d) {
+    d.sinf = d.birvaqtda = d.guruhsoni = 0;
+    d.juftligi.clear();
+    d.haftasoat = {};
+    d.quyilgan = {};
+    d.birinchiish = 0;
+    for (guruhtype& g : d.guruhlar) {
+        g.fan = g.ustoz = g.biriktirilgan = g.taqiqfan = g.daftar = 0;
+        g.xona = {};
+        g.urni.clear();
+    }
 }
 
 bool emptySubject(const fantype& f) {
@@ -204,9 +244,6 @@ bool School::sameData(const School& o) const {
                sameFirst(a.uquvreja, b.uquvreja, 1, classes);
     };
     auto same = [](const auto& a, const auto& b) { return a == b; };
-    auto sameClassList = [](const sinfdarslaritype& a, const sinfdarslaritype& b) {
-        return sameList(a, b) && a.murakkab == b.murakkab;
-    };
     return sinfsoni == o.sinfsoni && fansoni == o.fansoni && xonasoni == o.xonasoni &&
            ustozsoni == o.ustozsoni && darssoni == o.darssoni && zamensoni == o.zamensoni &&
            sozlamalar == o.sozlamalar && darsvaqtlari == o.darsvaqtlari &&
@@ -216,7 +253,7 @@ bool School::sameData(const School& o) const {
            samePrefix(ustozbaza, o.ustozbaza, inUse(ustozsoni, maxUstoz), same) &&
            samePrefix(darsbaza, o.darsbaza, inUse(darssoni, maxDars), sameLesson) &&
            samePrefix(zamenbaza, o.zamenbaza, inUse(zamensoni, maxZamen), same) &&
-           samePrefix(sinfdarslari, o.sinfdarslari, classes, sameClassList) &&
+           samePrefix(sinfdarslari, o.sinfdarslari, classes, sameList<sinfdarslaritype>) &&
            samePrefix(ustozdarslari, o.ustozdarslari, inUse(ustozsoni, maxUstoz), sameList<ustozdarslaritype>) &&
            samePrefix(fandarslari, o.fandarslari, inUse(fansoni, maxFan), sameList<fandarslaritype>);
 }

@@ -238,7 +238,7 @@ struct zamentype {
 struct sinfdarslaritype {
     int32_t soni = 0;
     std::array<int32_t, maxSinfDarslari + 1> ruyxat{};
-    uint8_t murakkab = 0;
+    uint8_t murakkab = 0;  // the hardest subject difficulty, worked out by the builder; never stored
     bool operator==(const sinfdarslaritype&) const = default;
 };
 struct ustozdarslaritype {

@@ -3,20 +3,20 @@
 #include <QThreadPool>
 #include <atomic>
 
-#include "engine/builder/commit.h"
-
 namespace zenkora {
 
-// Shared with the worker, so a construction that outlives its window still has its data.
 struct SearchSession::State {
-    explicit State(const School& s)
-        : copy(s), builder(copy, s.jarimalar, BuilderParams::fromSchool(s)) {}
-    School copy;
+    explicit State(School& s) : builder(s, s.jarimalar, BuilderParams::fromSchool(s)) {
+        worker.setMaxThreadCount(1);
+    }
     TimetableBuilder builder;
     std::atomic<bool> finished{false};
+    // Last, so that it is destroyed first: its destructor waits for the construction
+    // under way and ends the thread, whose stack goes back to the system with it.
+    QThreadPool worker;
 };
 
-SearchSession::SearchSession(const School& school) : state_(std::make_shared<State>(school)) {}
+SearchSession::SearchSession(School& school) : state_(std::make_unique<State>(school)) {}
 
 SearchSession::~SearchSession() = default;
 
@@ -24,7 +24,8 @@ void SearchSession::startConstruction() {
     if (running_) return;
     running_ = true;
     state_->finished.store(false, std::memory_order_relaxed);
-    QThreadPool::globalInstance()->start([state = state_] {
+    State* state = state_.get();
+    state->worker.start([state] {
         state->builder.construct();
         state->finished.store(true, std::memory_order_release);
     });
@@ -38,11 +39,9 @@ void SearchSession::take() {
 
 const TimetableBuilder& SearchSession::builder() const { return state_->builder; }
 
-void SearchSession::commit(School& school) {
+void SearchSession::commit() {
     if (running_) return;
-    TimetableBuilder& b = state_->builder;
-    sinovniqabulqilish(school, b.facts(), b.trial());
-    b.commit();
+    state_->builder.commit();
 }
 
 }  // namespace zenkora

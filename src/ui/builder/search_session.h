@@ -1,8 +1,11 @@
 #pragma once
-// One opening of the search window: a copy of the school and the builder that works on
-// it. Constructions run on a worker thread and touch only the copy, so the window stays
-// responsive however long one takes; the program's school is written only by commit(),
-// in the window's thread, while no construction runs.
+// One opening of the search window: the builder on the program's school. Constructions
+// run on a worker thread of the session's own, so the window stays responsive however
+// long one takes. A construction reads the school and writes only the builder's own
+// tables and scratch fields, and the window is modal, so nothing else writes the school
+// while one runs; the accepted timetable is written only by commit(), in the window's
+// thread, while no construction runs. Working on the school itself rather than on a copy
+// spares the search the memory of a second school.
 #include <memory>
 
 #include "engine/builder/timetable_builder.h"
@@ -12,10 +15,11 @@ namespace zenkora {
 
 class SearchSession {
 public:
-    // The launch: copies the school, builds the work list and the trial grids, computes
-    // the teachers' counters and scores the accepted timetable.
-    explicit SearchSession(const School& school);
-    // A construction still running goes on with its own copy and is then dropped.
+    // The launch: builds the work list and the trial grids, computes the teachers'
+    // counters and scores the accepted timetable. The school outlives the session.
+    explicit SearchSession(School& school);
+    // Waits for a construction still running (the school may change once the session is
+    // gone), then frees the builder and ends the worker thread.
     ~SearchSession();
     SearchSession(const SearchSession&) = delete;
     SearchSession& operator=(const SearchSession&) = delete;
@@ -32,13 +36,13 @@ public:
 
     // The builder, to read between constructions (not while running()).
     const TimetableBuilder& builder() const;
-    // Puts the last trial into `school` and into the copy, and scores the new accepted
-    // timetable. Only while no construction runs. Marks the school's document changed.
-    void commit(School& school);
+    // Puts the last trial into the school and scores the new accepted timetable. Only
+    // while no construction runs. Marks the school's document changed.
+    void commit();
 
 private:
     struct State;
-    std::shared_ptr<State> state_;
+    std::unique_ptr<State> state_;
     bool running_ = false;
 };
 

@@ -227,12 +227,12 @@ void SearchWindow::FormShow() {
 void SearchWindow::FormClose() {
     izlashsanoq_ = 0;
     Timer1->setInterval(bekorInterval);
-    // A trial that was not accepted is dropped; a construction still running finishes on
-    // its own copy of the school and is thrown away.
+    // A trial that was not accepted is dropped; a construction still running is let finish
+    // (it reads the school, which may change once the window is closed) and thrown away.
     session_.reset();
 #ifdef __GLIBC__
-    // The session held a copy of the school and the builder's tables, tens of megabytes;
-    // freed, they would stay with the process until it ends. Hand them back now.
+    // The session held the builder's tables, megabytes; freed, they would stay with the
+    // process until it ends. Hand them back now.
     malloc_trim(0);
 #endif
     sinovBor_ = false;
@@ -322,7 +322,7 @@ void SearchWindow::SpeedButton3Click() {
 }
 
 void SearchWindow::acceptTrial() {
-    session_->commit(school_);
+    session_->commit();
     sinovBor_ = false;
     showStatus(session_->builder().qabuljarima().sinfqolgan);
     emit committed();
