@@ -77,12 +77,7 @@ namespace {
 
 // Texts known to be cut still, "window/objectName" (a list or grid names its cells
 // and its header by the view). Each fix takes its lines out.
-const std::set<QString> stillCut = {
-    // The lesson's rooms, as many as it has, on one line and in the narrow rooms column;
-    // the whole list is in the field's tooltip.
-    "lesson editor/Edit2",
-    "lesson editor/StringGrid1",
-};
+const std::set<QString> stillCut = {};
 
 // Reaches the option fillers that Qt keeps for the widgets' own painting.
 // What a tab asks for and how a view lays out its items are protected: reached through

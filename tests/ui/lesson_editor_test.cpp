@@ -287,6 +287,40 @@ private slots:
         QVERIFY(backTo(&d.mainWindow));
     }
 
+    // A lesson of five rooms: the field and the rooms column show the whole list, and the
+    // window is as narrow as before once a lesson without rooms is shown again.
+    void theRoomsColumnTakesTheLongestListAndGivesItBack() {
+        Dastur d;
+        d.boshlash({QStringLiteral(ZENKORA_SOURCE_DIR "/examples/maktab.kvt")});
+        QTRY_VERIFY(d.school.sinfsoni > 0);
+        d.mainWindow.TabbedNotebook1->setCurrentIndex(MainWindow::yuklamalar);
+        d.mainWindow.loadPage->TabSet2->setCurrentIndex(LoadPage::darslar);
+        LessonEditor* e = qushishniOchish(d);
+        QTableWidget* guruhlar = ol<QTableWidget>(e, "StringGrid1");
+        QLineEdit* xonalar = ol<QLineEdit>(e, "Edit2");
+        const int ustun = guruhlar->columnWidth(LessonEditor::xonalar);
+        const int eni = e->width();
+        bos(ol<QPushButton>(e, "Button5"));
+        QVERIFY(!e->isVisible());
+
+        QVERIFY(qatorniTanla(d, 1));
+        bos(d.mainWindow.loadPage->SpeedButton5);
+        QVERIFY(waitsOver(&d.mainWindow, e));
+        const QString royxat = katak(guruhlar, 0, LessonEditor::xonalar);
+        QVERIFY2(royxat.count(QLatin1Char(',')) >= 3, qPrintable(royxat));
+        QCOMPARE(xonalar->text(), royxat);
+        const int matn = xonalar->fontMetrics().horizontalAdvance(royxat);
+        QVERIFY2(matn + 8 <= xonalar->width(), qPrintable(QStringLiteral("%1 in %2").arg(matn).arg(xonalar->width())));
+        QVERIFY(guruhlar->fontMetrics().horizontalAdvance(royxat) + 8 <= guruhlar->columnWidth(LessonEditor::xonalar));
+        QVERIFY(e->width() > eni);
+        bos(ol<QPushButton>(e, "Button5"));
+
+        qushishniOchish(d);
+        QCOMPARE(guruhlar->columnWidth(LessonEditor::xonalar), ustun);
+        QCOMPARE(e->width(), eni);
+        bos(ol<QPushButton>(e, "Button5"));
+    }
+
     void groupsComeAndGoWithTheAllTogetherBox() {
         Dastur d;
         ochish(d, maktab());

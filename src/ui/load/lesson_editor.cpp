@@ -145,6 +145,7 @@ LessonEditor::LessonEditor(School& school, Platform& platform, MainWindow& owner
         if (c == xonalar) w = std::max(w, fm.horizontalAdvance(q(t.qulda)) + 12 + 28);
         ustunkengligi(StringGrid1, c, w);
     }
+    xonaUstuniAsosi_ = StringGrid1->columnWidth(xonalar);
     int jami = 2 * StringGrid1->frameWidth();
     for (int c = 0; c < ustunlar; ++c) jami += StringGrid1->columnWidth(c);
     StringGrid1->setFixedWidth(jami);
@@ -417,15 +418,42 @@ QString LessonEditor::katak(int row, int column) const { return katakMatni(Strin
 
 void LessonEditor::katakYoz(int row, int column, const QString& text) {
     katakniYoz(StringGrid1, column, row, text);
-    // Several rooms rarely fit their column: the hint shows them whole.
-    if (column == xonalar)
-        if (QTableWidgetItem* item = StringGrid1->item(row, column)) item->setToolTip(text);
+    if (column != xonalar) return;
+    if (QTableWidgetItem* item = StringGrid1->item(row, column)) item->setToolTip(text);
+    xonaUstuniniMoslash();
 }
 
 void LessonEditor::xonaMaydoni(const QString& text) {
     Edit2->setText(text);
     Edit2->setCursorPosition(0);  // the first room shows, not the end of the list
     Edit2->setToolTip(text);
+    xonaUstuniniMoslash();
+}
+
+void LessonEditor::xonaUstuniniMoslash() {
+    // A group may have many rooms, and the user reads them all: the rooms column, and the
+    // field with its button under it, take the longest list shown, and give the width back
+    // when the lists get shorter.
+    auto* guruh = GroupBox1 ? qobject_cast<QGridLayout*>(GroupBox1->layout()) : nullptr;
+    if (!guruh || !Edit2 || !SpeedButton2) return;
+    // What the table itself asks for the column's cells, its grid line included.
+    int kerak = std::max(xonaUstuniAsosi_, static_cast<QAbstractItemView*>(StringGrid1)->sizeHintForColumn(xonalar));
+    QStyleOptionFrame o;
+    o.initFrom(Edit2);
+    o.lineWidth = Edit2->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &o, Edit2);
+    o.rect = QRect(0, 0, 1000, Edit2->height());
+    const int chetlari = 1000 - Edit2->style()->subElementRect(QStyle::SE_LineEditContents, &o, Edit2).width();
+    const QMargins m = Edit2->textMargins();
+    // The line edit keeps a small margin either side of its text.
+    const int maydonga = Edit2->fontMetrics().horizontalAdvance(Edit2->text()) + 4 + chetlari + m.left() + m.right() + 1;
+    kerak = std::max(kerak, maydonga + SpeedButton2->sizeHint().width());
+    if (kerak == StringGrid1->columnWidth(xonalar)) return;
+    StringGrid1->setColumnWidth(xonalar, kerak);
+    guruh->setColumnMinimumWidth(xonalar, kerak);
+    int jami = 2 * StringGrid1->frameWidth();
+    for (int c = 0; c < ustunlar; ++c) jami += StringGrid1->columnWidth(c);
+    StringGrid1->setFixedWidth(jami);
+    if (layout()) layout()->activate();
 }
 
 void LessonEditor::qatorQushish(const QStringList& kataklar) {

@@ -91,6 +91,7 @@ private:
     QString katak(int row, int column) const;
     void katakYoz(int row, int column, const QString& text);
     void xonaMaydoni(const QString& text);
+    void xonaUstuniniMoslash();
     void ustozlarTartibiniOl();
     void ustozlarniQaytar();
     void tozalash();
@@ -108,6 +109,7 @@ private:
     QStringList ustozTartibi_;          // the teachers as the lists page shows them
     bool ustozlarQurildi_ = false;      // the teacher list was rebuilt for a subject
     bool xonaKutilmoqda_ = false;       // the room picker serves this window
+    int xonaUstuniAsosi_ = 0;           // the rooms column's width for "by hand"
 
     QLabel* Panel3 = nullptr;
     QToolButton* SpeedButton3 = nullptr;
