@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -23,6 +24,7 @@
 #include <QStyleOption>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTableWidget>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -37,6 +39,7 @@
 #include "document_fixture.h"
 #include "engine/school/school.h"
 #include "ui/builder/search_window.h"
+#include "ui/documents/document_commands.h"
 #include "ui/editing/lock_wizard_window.h"
 #include "ui/editing/room_choice_window.h"
 #include "ui/grid/cell_delegate.h"
@@ -755,6 +758,62 @@ private slots:
         }
         QVERIFY2(f.byWindow.empty(), qPrintable(QStringLiteral("cut texts in: ") + windows.join(QStringLiteral(", "))));
     }
+    // Qt's own file dialog, as the Open and Save As commands show it, on a folder that
+    // holds a document: its side panel, its file list with our document's type name, its
+    // header and its choosers.
+    void fileDialogTextWhole_data() {
+        QTest::addColumn<bool>("russian");
+        QTest::newRow("uz") << false;
+        QTest::newRow("ru") << true;
+    }
+    void fileDialogTextWhole() {
+        QFETCH(bool, russian);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString document = folder.filePath(QStringLiteral("maktab.kvt"));
+        QVERIFY(QFile::copy(QStringLiteral(ZENKORA_SOURCE_DIR "/examples/maktab.kvt"), document));
+        Dastur d(russian ? Edition::ru : Edition::uz);
+        d.mainWindow.boshlanishQadami2();
+        d.boshlash({document});
+        QVERIFY(QTest::qWaitForWindowExposed(&d.mainWindow));
+        QTRY_VERIFY(d.school.sinfsoni > 0);
+        Findings f;
+        std::set<QTabBar*> open;
+        for (const char* command : {"Ochish1", "Qandaysaqlash1"}) {
+            DocumentCommands::of(d.mainWindow).ochishNomi = document;
+            auto* action = d.mainWindow.findChild<QAction*>(QString::fromLatin1(command));
+            QVERIFY2(action, command);
+            // The dialog runs its own loop: it is looked at and closed from inside it.
+            bool looked = false, listed = false;
+            QTimer inside;
+            connect(&inside, &QTimer::timeout, [&] {
+                auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+                if (!dialog || looked) return;
+                looked = true;
+                // The file list fills from a thread of its own.
+                auto* files = dialog->findChild<QAbstractItemView*>(QStringLiteral("treeView"));
+                for (int i = 0; i < 150 && files && !listed; ++i) {
+                    QTest::qWait(20);
+                    listed = files->model()->rowCount(files->rootIndex()) > 0;
+                }
+                QTest::qWait(50);
+                walk(f, QStringLiteral("file dialog of ") + QLatin1String(command), dialog, open);
+                dialog->reject();
+            });
+            inside.start(20);
+            action->trigger();
+            inside.stop();
+            QVERIFY2(looked, command);
+            QVERIFY2(listed, "the folder with the document was not listed");
+        }
+        QStringList windows;
+        for (const auto& [window, lines] : f.byWindow) {
+            qWarning().noquote() << QStringLiteral("%1:\n").arg(window) + lines.join(QLatin1Char('\n'));
+            windows << window;
+        }
+        QVERIFY2(f.byWindow.empty(), qPrintable(QStringLiteral("cut texts in: ") + windows.join(QStringLiteral(", "))));
+    }
+
     // The texts the timetable grids write into their lesson cells, in both editions, at
     // the start size and maximised, and with the lists' font at 14.
     void everyGridCellWhole_data() { everyTextWhole_data(); }

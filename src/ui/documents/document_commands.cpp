@@ -6,10 +6,15 @@
 #include <QFileDialog>
 #include <QFileIconProvider>
 #include <QFileInfo>
+#include <QHeaderView>
+#include <QListView>
+#include <QScrollBar>
 #include <QSignalBlocker>
+#include <QSplitter>
 #include <QStandardPaths>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QTreeWidget>
 #include <algorithm>
 #include <fstream>
@@ -97,6 +102,29 @@ QWidget* egasi(QWidget* mainWindow) {
     return owner;
 }
 
+// Qt's file dialog gives its side panel and its list's columns fixed widths that cut the
+// places' names ("Computer" in a longer language), our document type's name and the
+// dates. The columns after the name take their contents' width as the folder fills, and
+// the side panel its widest place, once the dialog is laid out.
+void sigimlarniMoslash(QFileDialog& d) {
+    if (auto* files = d.findChild<QTreeView*>(QStringLiteral("treeView"))) {
+        QHeaderView* header = files->header();
+        for (int c = 1; c < header->count(); ++c) header->setSectionResizeMode(c, QHeaderView::ResizeToContents);
+    }
+    auto* places = d.findChild<QListView*>(QStringLiteral("sidebar"));
+    auto* splitter = d.findChild<QSplitter*>(QStringLiteral("splitter"));
+    if (!places || !splitter || splitter->count() < 2 || splitter->widget(0) != places) return;
+    QTimer::singleShot(0, &d, [places, splitter] {
+        QList<int> sizes = splitter->sizes();
+        const int need = static_cast<QAbstractItemView*>(places)->sizeHintForColumn(0) + 2 * places->frameWidth() +
+                         (places->verticalScrollBar()->isVisible() ? places->verticalScrollBar()->width() : 0) + 2;
+        if (sizes.size() < 2 || sizes[0] >= need) return;
+        sizes[1] = std::max(0, sizes[1] - (need - sizes[0]));
+        sizes[0] = need;
+        splitter->setSizes(sizes);
+    });
+}
+
 void dialogniTayyorlash(QFileDialog& d, const char* name, const std::string& title, const std::string& filter,
                         const QString& fileName) {
     d.setObjectName(name);
@@ -108,6 +136,7 @@ void dialogniTayyorlash(QFileDialog& d, const char* name, const std::string& tit
     if (!proposed.isAbsolute())
         d.setDirectory(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
     if (!fileName.isEmpty()) d.selectFile(fileName);
+    sigimlarniMoslash(d);
 }
 
 // The path of a command-line argument as the system gave it. Qt decodes the arguments as
