@@ -797,7 +797,12 @@ private slots:
                     listed = files->model()->rowCount(files->rootIndex()) > 0;
                 }
                 QTest::qWait(50);
-                walk(f, QStringLiteral("file dialog of ") + QLatin1String(command), dialog, open);
+                const QString name = QStringLiteral("file dialog of ") + QLatin1String(command);
+                walk(f, name, dialog, open);
+                // The columns are read side by side, without scrolling the list sideways.
+                if (auto* tree = qobject_cast<QTreeView*>(files); tree && tree->header()->length() > tree->viewport()->width())
+                    f.add(name, tree->objectName(), QStringLiteral("(columns past the list's right edge)"),
+                          tree->header()->length(), tree->viewport()->width());
                 dialog->reject();
             });
             inside.start(20);

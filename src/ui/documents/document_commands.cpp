@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QListView>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSplitter>
@@ -107,14 +108,36 @@ QWidget* egasi(QWidget* mainWindow) {
 // dates. The columns after the name take their contents' width as the folder fills, and
 // the side panel its widest place, once the dialog is laid out.
 void sigimlarniMoslash(QFileDialog& d) {
+    QTimer* later = nullptr;
     if (auto* files = d.findChild<QTreeView*>(QStringLiteral("treeView"))) {
         QHeaderView* header = files->header();
         for (int c = 1; c < header->count(); ++c) header->setSectionResizeMode(c, QHeaderView::ResizeToContents);
+        // The dialog widens with them, as far as the screen lets it, so that they are read
+        // side by side rather than by scrolling the list. A folder's rows resize the
+        // columns many times at once: the dialog is measured once they are done.
+        later = new QTimer(&d);
+        later->setSingleShot(true);
+        later->setInterval(0);
+        QObject::connect(later, &QTimer::timeout, &d, [&d, files, header, later] {
+            const int past = header->length() - files->viewport()->width();
+            if (past <= 0) return;
+            int width = d.width() + past;
+            if (const QScreen* screen = d.screen()) width = std::min(width, screen->availableGeometry().width());
+            if (width <= d.width()) return;
+            d.resize(width, d.height());
+            later->start();  // looked at again once the list has its new width
+        });
+        QObject::connect(header, &QHeaderView::sectionResized, later, qOverload<>(&QTimer::start));
     }
     auto* places = d.findChild<QListView*>(QStringLiteral("sidebar"));
     auto* splitter = d.findChild<QSplitter*>(QStringLiteral("splitter"));
     if (!places || !splitter || splitter->count() < 2 || splitter->widget(0) != places) return;
-    QTimer::singleShot(0, &d, [places, splitter] {
+    // A wider dialog gives its width to the list, not to the places.
+    splitter->setStretchFactor(0, 0);
+    splitter->setStretchFactor(1, 1);
+    // Shown: the list's columns may have taken their widths before the dialog had its own.
+    QTimer::singleShot(0, &d, [places, splitter, later] {
+        if (later) later->start();
         QList<int> sizes = splitter->sizes();
         const int need = static_cast<QAbstractItemView*>(places)->sizeHintForColumn(0) + 2 * places->frameWidth() +
                          (places->verticalScrollBar()->isVisible() ? places->verticalScrollBar()->width() : 0) + 2;
