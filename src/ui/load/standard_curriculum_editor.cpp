@@ -33,6 +33,8 @@ constexpr int ustunlar = 12;
 class DtsKataklari : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
+    // The room a text keeps from the grid line at its right.
+    static constexpr int chet = 2;
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         const int col = index.column(), row = index.row();
         const int rows = index.model()->rowCount();
@@ -45,13 +47,13 @@ public:
         f.setBold((col == 1 && row == 1) || (col == 2 && row == 1) || (col == 2 && row == 0) || (col == 0 && row == 1));
         painter->setFont(f);
         painter->setPen(option.palette.color(QPalette::Text));
-        painter->drawText(option.rect, Qt::AlignLeft | Qt::AlignTop, index.data().toString());
+        painter->drawText(option.rect.adjusted(0, 0, -chet, 0), Qt::AlignLeft | Qt::AlignTop, index.data().toString());
     }
-    // What the painting above needs: the text, in bold where it is bold, and no margin.
+    // What the painting above needs: the text, in bold where it is bold, and its margin.
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         QFont f = option.font;
         f.setBold(index.row() <= 1 && index.column() <= 2);
-        return {QFontMetrics(f).horizontalAdvance(index.data().toString()),
+        return {QFontMetrics(f).horizontalAdvance(index.data().toString()) + chet,
                 QStyledItemDelegate::sizeHint(option, index).height()};
     }
 };
@@ -112,7 +114,29 @@ StandardCurriculumEditor::StandardCurriculumEditor(WindowSet& windows, QWidget* 
     katak(1, 1, q(t.fanlar));
     katak(0, 1, q(t.raqam));
     for (int g = 1; g <= 9; ++g) katak(g + 2, 1, QStringLiteral(" %1").arg(g) + q(t.sinf));
+    sinfUstunlariniMoslash();
     dtsnitoldirish();
+}
+
+void StandardCurriculumEditor::sinfUstunlariniMoslash() {
+    // A grade's caption ("1-класс" in the Russian edition) stays clear of the grid line in
+    // this font: its column widens where it needs, and the grid and window with it.
+    const QFontMetrics fm(StringGrid1->font());
+    int kengaydi = 0;
+    for (int c = 3; c < ustunlar; ++c) {
+        const QTableWidgetItem* item = StringGrid1->item(1, c);
+        if (!item) continue;
+        const int kerak = fm.horizontalAdvance(item->text()) + DtsKataklari::chet + 1;  // and the grid line
+        if (kerak <= StringGrid1->columnWidth(c)) continue;
+        kengaydi += kerak - StringGrid1->columnWidth(c);
+        StringGrid1->setColumnWidth(c, kerak);
+    }
+    if (kengaydi == 0) return;
+    StringGrid1->resize(StringGrid1->width() + kengaydi, StringGrid1->height());
+    GroupBox1->resize(GroupBox1->width() + kengaydi, GroupBox1->height());
+    setFixedSize(width() + kengaydi, height());
+    SpeedButton1->move(SpeedButton1->x() + kengaydi, SpeedButton1->y());
+    for (QWidget* w : std::initializer_list<QWidget*>{Button1, Button2}) w->move(w->x() + kengaydi / 2, w->y());
 }
 
 void StandardCurriculumEditor::setKeypad(HoursPopup* keypad) {

@@ -52,6 +52,7 @@ private:
     void katak(int column, int row, const QString& text);
     void qatorlarniQur();
     void keypadYopildi();
+    void sinfUstunlariniMoslash();
 
     WindowSet& windows_;
     HoursPopup* keypad_ = nullptr;
