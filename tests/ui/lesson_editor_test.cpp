@@ -309,15 +309,16 @@ private slots:
         const QString royxat = katak(guruhlar, 0, LessonEditor::xonalar);
         QVERIFY2(royxat.count(QLatin1Char(',')) >= 3, qPrintable(royxat));
         QCOMPARE(xonalar->text(), royxat);
+        // The window takes its new width as the system gives it.
         const int matn = xonalar->fontMetrics().horizontalAdvance(royxat);
-        QVERIFY2(matn + 8 <= xonalar->width(), qPrintable(QStringLiteral("%1 in %2").arg(matn).arg(xonalar->width())));
+        QTRY_VERIFY2(matn + 8 <= xonalar->width(), qPrintable(QStringLiteral("%1 in %2").arg(matn).arg(xonalar->width())));
         QVERIFY(guruhlar->fontMetrics().horizontalAdvance(royxat) + 8 <= guruhlar->columnWidth(LessonEditor::xonalar));
         QVERIFY(e->width() > eni);
         bos(ol<QPushButton>(e, "Button5"));
 
         qushishniOchish(d);
         QCOMPARE(guruhlar->columnWidth(LessonEditor::xonalar), ustun);
-        QCOMPARE(e->width(), eni);
+        QTRY_COMPARE(e->width(), eni);
         bos(ol<QPushButton>(e, "Button5"));
     }
 
