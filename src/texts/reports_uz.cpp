@@ -84,7 +84,7 @@ ReportsTexts reportsTextsUz() {
     t.usta.checkBox2 = "Darslarning boshlanish va tugash vaqtlarini chop etish";
     t.usta.ranglar = "Jadval yo'laklari ranglari";
     t.usta.rangNomlari = {"Sarlavxa rangi", "Sarlavxa osti rangi", "Qolgan qismlar rangi"};
-    t.usta.rangNamunalari = {"Dushanba", "Fan noni", "Matematika"};
+    t.usta.rangNamunalari = {"Dushanba", "Fan nomi", "Matematika"};
     t.usta.chopKurinishi = "Chop etish ko'rinishi";
     t.usta.rangli = "Rangli";
     t.usta.oqQora = "Oq-qora";
