@@ -19,6 +19,7 @@ int main(int argc, char* argv[]) {
     zenkora::School school(edition);
     QApplication::setApplicationName(zenkora::q(school.tx().shell.dasturNomi));
     zenkora::installQtTranslations(edition);
+    zenkora::useEditionLocale(edition);
     // Every window is made before the event loop; the splash window's ticks do the rest.
     zenkora::WindowSet windows(school);
     windows.splashWindow->show();

@@ -16,6 +16,7 @@ ListsTexts listsTextsRu() {
                        "  Искусство", "  Технология", "  Физическая культура", "  -"};
     t.malumotlar = {"Высшее", "Неполное высшее", "Среднее", "-"};
     t.profillar = {"-", "Gumanitar-filiolog", "Gumanitar", "Tabiiy-matematik"};
+    t.uquvchiJinslari = {"Мужской", "Женский"};
     t.sinfHarflari = {"", "А", "Б", "В", "Г", "Д", "Е", "Ж", "З", "К", "Л", "М", "Н", "О", "П", "Р"};
 
     t.katalog = {

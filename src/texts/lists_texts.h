@@ -24,6 +24,9 @@ struct ListsTexts {
     std::vector<std::string> taLimSoxalari;   // the subject editor's fields of education
     std::vector<std::string> malumotlar;      // the teacher editor's education levels
     std::vector<std::string> profillar;       // the pupil editor's profiles
+    // The pupil editor's gender box as the user reads it; the document keeps the words
+    // that are the same in both editions (Texts::words erkak, ayol), in this order.
+    std::vector<std::string> uquvchiJinslari;
     std::array<std::string, 16> sinfHarflari; // 1..15: the letters of class names
 
     // The catalogue of standard subjects, in the order of adding.

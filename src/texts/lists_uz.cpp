@@ -17,6 +17,7 @@ ListsTexts listsTextsUz() {
                        "  San'at",      "  Texnologiya", "  Sog'lomlashtirish", "  -"};
     t.malumotlar = {"Oliy", "To'ldirilmagam oliy", "O'rta", "-"};
     t.profillar = {"-", "Gumanitar-filiolog", "Gumanitar", "Tabiiy-matematik"};
+    t.uquvchiJinslari = {"Erkak", "Ayol"};
     t.sinfHarflari = {"", "A", "B", "V", "G", "D", "E", "J", "Z", "K", "L", "M", "N", "O", "P", "R"};
 
     t.katalog = {

@@ -84,7 +84,7 @@ ReportsTexts reportsTextsUz() {
     t.usta.checkBox2 = "Darslarning boshlanish va tugash vaqtlarini chop etish";
     t.usta.ranglar = "Jadval yo'laklari ranglari";
     t.usta.rangNomlari = {"Sarlavxa rangi", "Sarlavxa osti rangi", "Qolgan qismlar rangi"};
-    t.usta.rangNamunalari = {"Dushanba", "Fan noni", "Matematika"};
+    t.usta.rangNamunalari = {"Dushanba", "Fan nomi", "Matematika"};
     t.usta.chopKurinishi = "Chop etish ko'rinishi";
     t.usta.rangli = "Rangli";
     t.usta.oqQora = "Oq-qora";
@@ -103,7 +103,7 @@ ReportsTexts reportsTextsUz() {
                         "Chop etish uchun sinf tanlang",
                         "Xonalarni ko'rsatish",
                         "Ustozning Familiya I.Sh.ini ko'rsatish",
-                        "Jadvalining boshqa ko'rinishlari ro'yxatini <Ustozlar> va <Xonalar> saxifasida <Chop etish>buyrug'ini "
+                        "Jadvalining boshqa ko'rinishlari ro'yxatini <Ustozlar> va <Xonalar> saxifasida <Chop etish> buyrug'ini "
                         "tanlash orqali hosil qilishingiz mumkin."};
     t.usta.turlar[1] = {"Ustozlar",
                         {"Barcha ustozlarni chop etish", "Bir nechta ustozni chop etish", "Joriy ustozni chop etish"},
@@ -111,7 +111,7 @@ ReportsTexts reportsTextsUz() {
                         "Chop etish uchun ustoz tanlang",
                         "Xonalarni ko'rsatish",
                         "Fanning nomini ko'rsatish",
-                        "Jadvalining boshqa ko'rinishlari ro'yxatini <Sinflar> va <Xonalar> saxifasida <Chop etish>buyrug'ini "
+                        "Jadvalining boshqa ko'rinishlari ro'yxatini <Sinflar> va <Xonalar> saxifasida <Chop etish> buyrug'ini "
                         "tanlash orqali hosil qilishingiz mumkin."};
     t.usta.turlar[2] = {"Xonalar",
                         {"Barcha xonalarni chop etish", "Bir nechta xonani chop etish", "Joriy xonani chop etish"},
@@ -119,7 +119,7 @@ ReportsTexts reportsTextsUz() {
                         "Chop etish uchun xona tanlang",
                         "Fanning nomini ko'rsatish",
                         "Ustozning Familiya I.Sh. ni ko'rsatish",
-                        "Jadvalining boshqa ko'rinishlari ro'yxatini <Sinflar> va <Ustozlar> saxifasida <Chop etish>buyrug'ini "
+                        "Jadvalining boshqa ko'rinishlari ro'yxatini <Sinflar> va <Ustozlar> saxifasida <Chop etish> buyrug'ini "
                         "tanlash orqali hosil qilishingiz mumkin."};
     return t;
 }

@@ -35,7 +35,7 @@ SettingsTexts settingsTextsUz() {
     t.kursorGuruhi = "Kursorni sozlash";
     t.kursorUchibYonsin = "Kursor o'chib-yonib tursin";
     t.rangGuruhi = "Saxifa rangi";
-    t.shaxmatQatorlar = "Saxifada qatorlar shaxmat ranglii";
+    t.shaxmatQatorlar = "Saxifada qatorlar shaxmat rangli";
     t.jarimaIzohlari[10] = "Qo'yilmagan dars uchun";
     t.jarimaIzohlari[11] = "Kunlik darslar soni eng yuqori chegaradan ortib ketsa";
     t.jarimaIzohlari[12] = "Kunlik darslar soni eng quyi chegaradan kamayib ketsa ";

@@ -28,12 +28,13 @@ std::string readAll(const fs::path& p) {
     return s.str();
 }
 
-std::vector<fs::path> russianSources() {
+std::vector<fs::path> editionSources(const std::string& suffix) {
     std::vector<fs::path> r;
     for (const auto& e : fs::directory_iterator(textsDir))
-        if (e.path().filename().string().ends_with("_ru.cpp")) r.push_back(e.path());
+        if (e.path().filename().string().ends_with(suffix)) r.push_back(e.path());
     return r;
 }
+std::vector<fs::path> russianSources() { return editionSources("_ru.cpp"); }
 
 // The string literals of one source line.
 std::vector<std::string> literals(const std::string& line) {
@@ -149,6 +150,17 @@ TEST(RussianTexts, CarryNoneOfTheKnownMisspellings) {
     EXPECT_EQ(ru.words.ha, "Да");
     EXPECT_EQ(ru.loadWizards.diqqat, "Внимание!");
     EXPECT_EQ(ru.words.erkak, "Erkak");  // pupil genders are the same letters in both editions
+}
+
+// The Uzbek edition's own slips, in texts it only shows.
+TEST(UzbekTexts, CarryNoneOfTheKnownMisspellings) {
+    const std::vector<std::string> wrong = {"Fan noni", "ranglii", "jafvalga"};
+    const std::vector<fs::path> files = editionSources("_uz.cpp");
+    ASSERT_GE(files.size(), 18u) << textsDir;
+    for (const fs::path& p : files) {
+        const std::string text = readAll(p);
+        for (const std::string& w : wrong) EXPECT_EQ(text.find(w), std::string::npos) << p.filename() << ": " << w;
+    }
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // New, Open, Save and Save as with their dialogs and questions; a save that fails
 // changes nothing.
 #include <QComboBox>
+#include <QAbstractProxyModel>
 #include <QFileDialog>
+#include <QTreeView>
 #include <QFileSystemModel>
 #include <QLineEdit>
 #include <QTabBar>
@@ -270,6 +272,43 @@ private slots:
         });
         p.mainWindow.Ochish1Click();
         QCOMPARE(shown, typeName);
+    }
+
+    // The file list writes a document's date in the edition's form, not the system's
+    // ("15 Dec 2026 10:30:00" under a C locale).
+    void fileDialogsWriteDatesInTheEditionsForm_data() {
+        QTest::addColumn<int>("edition");
+        QTest::addColumn<QLocale>("locale");
+        QTest::newRow("uz") << int(Edition::uz) << QLocale(QLocale::Uzbek, QLocale::LatinScript, QLocale::Uzbekistan);
+        QTest::newRow("ru") << int(Edition::ru) << QLocale(QLocale::Russian, QLocale::Russia);
+    }
+    void fileDialogsWriteDatesInTheEditionsForm() {
+        QFETCH(int, edition);
+        QFETCH(QLocale, locale);
+        const QString path = yul("maktab.kvt");
+        QVERIFY(hujjatYoz(kichikMaktab(), path));
+        const QDateTime saved(QDate(2026, 12, 15), QTime(10, 30));
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.setFileTime(saved, QFileDevice::FileModificationTime));
+        }
+        Dastur p{Edition(edition)};
+        p.boshlash();
+        QString shown;
+        whenModal<QFileDialog>([&](QFileDialog* d) {
+            d->setDirectory(papka());
+            auto* files = d->findChild<QFileSystemModel*>();
+            auto* list = d->findChild<QTreeView*>(QStringLiteral("treeView"));
+            if (files && list && QTest::qWaitFor([&] { return files->index(path).isValid(); })) {
+                auto* view = qobject_cast<QAbstractProxyModel*>(list->model());
+                const QModelIndex date = files->index(path).siblingAtColumn(3);
+                shown = (view ? view->mapFromSource(date) : date).data().toString();
+            }
+            d->reject();
+        });
+        p.mainWindow.Ochish1Click();
+        QCOMPARE(shown, locale.toString(saved, QLocale::ShortFormat));
     }
 
     void openStartsASecondInstanceOnAnExistingDocumentOnly() {

@@ -23,6 +23,7 @@
 #include "ui/widgets/message_dialog.h"
 #include "ui/widgets/qt_text.h"
 #include "ui/mainwindow/splash_window.h"
+#include "ui/platform/qt_translations.h"
 #include "ui/window_set.h"
 
 namespace zenkora::fixture {
@@ -175,6 +176,8 @@ inline QStringList ustun(QTreeWidget* list, int column) {
 // window themselves. The school outlives the windows.
 struct Dastur {
     School school;
+    // The program sets the edition's locale before it makes its windows.
+    bool editionLocaleSet = (useEditionLocale(school.tx().edition), true);
     WindowSet windows;
     MainWindow& mainWindow;
 

@@ -8,6 +8,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QCryptographicHash>
+#include <QDir>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -35,6 +37,7 @@
 #include <map>
 #include <set>
 #include <typeinfo>
+#include <utility>
 
 #include "document_fixture.h"
 #include "engine/school/school.h"
@@ -126,6 +129,11 @@ QString nameOf(const QWidget* w) {
 
 struct Findings {
     std::map<QString, QStringList> byWindow;  // window: one line per cut text
+    // ZENKORA_WINDOW_SHOTS=<dir>: each window and page looked at is also saved as a
+    // picture in this folder, to be read by eye; empty takes none.
+    QString pictures;
+    int picturesTaken = 0;
+    std::set<QByteArray> picturesSeen;  // a page walked again looks the same: saved once
     void add(const QString& window, const QString& widget, const QString& text, int need, int given) {
         QString name = widget;
         name.remove(QRegularExpression(QStringLiteral("\\[\\d+\\]$")));  // a cell's or tab's column
@@ -403,8 +411,28 @@ void check(Findings& f, const QString& win, QWidget* root) {
 // Checks the window, then every page of every tab strip of few tabs on it, one strip
 // inside another as deep as they go. Strips of many tabs choose data (a class, a
 // letter) rather than a page: only their tabs are checked.
+// The window as it is now, named by its number, the window and the page of each of its
+// tab strips of few tabs: <nnn>-<window>-<page>.png.
+void picture(Findings& f, const QString& win, QWidget* root) {
+    if (f.pictures.isEmpty()) return;
+    const QImage image = root->window()->grab().toImage();
+    const QByteArray sum = QCryptographicHash::hash(
+        QByteArrayView(image.constBits(), image.sizeInBytes()), QCryptographicHash::Sha1);
+    if (!f.picturesSeen.insert(sum).second) return;
+    QStringList pages;
+    for (QTabBar* bar : root->findChildren<QTabBar*>())
+        if (bar->isVisible() && bar->window() == root->window() && bar->count() <= 8 && bar->currentIndex() >= 0)
+            pages << shown(bar->tabText(bar->currentIndex())).trimmed();
+    QString name = QStringLiteral("%1-%2-%3").arg(++f.picturesTaken, 3, 10, QLatin1Char('0')).arg(win, pages.join(QLatin1Char('+')));
+    name.replace(QRegularExpression(QStringLiteral("[^\\w+-]+"), QRegularExpression::UseUnicodePropertiesOption),
+                 QStringLiteral("_"));
+    QDir().mkpath(f.pictures);
+    image.save(f.pictures + QLatin1Char('/') + name.left(120) + QStringLiteral(".png"));
+}
+
 void walk(Findings& f, const QString& win, QWidget* root, std::set<QTabBar*>& open) {
     check(f, win, root);
+    picture(f, win, root);
     for (QTabBar* bar : root->findChildren<QTabBar*>()) {
         if (!bar->isVisible() || open.count(bar) || bar->count() > 8) continue;
         open.insert(bar);
@@ -709,6 +737,8 @@ private slots:
         });
         decline.start(50);
         Findings f;
+        if (!listFont && qEnvironmentVariableIsSet("ZENKORA_WINDOW_SHOTS"))
+            f.pictures = qEnvironmentVariable("ZENKORA_WINDOW_SHOTS") + (russian ? QStringLiteral("/ru") : QStringLiteral("/uz"));
         std::set<QTabBar*> open;
         const QSize start = d.mainWindow.size();
         // The week grids as the user meets them: a class and a teacher chosen, their day
@@ -724,9 +754,11 @@ private slots:
         d.mainWindow.TabbedNotebook1->setCurrentIndex(MainWindow::ruyxatlar);
         walk(f, QStringLiteral("main window"), &d.mainWindow, open);
         // Maximised: what a wider window shows, such as the count panel, still fits.
+        const QString pictures = std::exchange(f.pictures, QString());
         d.mainWindow.resize(1600, 1000);
         QTest::qWait(20);
         walk(f, QStringLiteral("main window, maximised"), &d.mainWindow, open);
+        f.pictures = pictures;
         d.mainWindow.resize(start);
         QTest::qWait(20);
         std::vector<Opener> all = openers();

@@ -251,6 +251,37 @@ private slots:
         QCOMPARE(control<QLineEdit>(editor, "Edit1")->text(), QString());
     }
 
+    // The Russian edition names the genders in Russian; the document keeps the words both
+    // editions read.
+    void pupilGenderReadsInTheEditionAndStoresTheDocumentsWord() {
+        Sahifa s(Edition::ru, ListsPage::uquvchilar);
+        s.d.school = kichikMaktab(Edition::ru);
+        s.tuldir();
+        School& school = s.d.school;
+        s.p.SpeedButton1->click();
+        PupilEditor* editor = s.d.windows.pupilEditor;
+        QVERIFY(waitsOver(&s.d.mainWindow, editor));
+        auto* gender = control<QComboBox>(editor, "ComboBox2");
+        QCOMPARE(gender->itemText(0), QString("Мужской"));
+        QCOMPARE(gender->itemText(1), QString("Женский"));
+        editor->ComboBox3->setCurrentText("5-A");
+        control<QLineEdit>(editor, "Edit1")->setText("Алиева Нодира");
+        gender->setCurrentIndex(1);
+        {
+            BirXilJavoblar j(school.tx().shell.tugmaYuq);
+            control<QPushButton>(editor, "Button1")->click();
+            QTRY_VERIFY(backTo(&s.d.mainWindow));
+        }
+        QCOMPARE(int(school.sinfbaza[2].kiritilgansoni), 1);
+        QCOMPARE(school.sinfbaza[2].uquvchilar[1].jinsi, std::string("Ayol"));
+        s.p.uquvchilist->topLevelItem(0)->setSelected(true);
+        s.p.SpeedButton3->click();
+        QVERIFY(waitsOver(&s.d.mainWindow, editor));
+        QCOMPARE(gender->currentText(), QString("Женский"));
+        control<QPushButton>(editor, "Button2")->click();
+        QTRY_VERIFY(backTo(&s.d.mainWindow));
+    }
+
     void pupilAddedThenChangedStoresWhatWasEntered() {
         Sahifa s(Edition::uz, ListsPage::uquvchilar);
         s.d.school = kichikMaktab();

@@ -10,6 +10,8 @@
 #include <QListView>
 #include <QScreen>
 #include <QScrollBar>
+#include <QFileSystemModel>
+#include <QIdentityProxyModel>
 #include <QSignalBlocker>
 #include <QSplitter>
 #include <QStandardPaths>
@@ -36,6 +38,7 @@
 #include "ui/settings/list_appearance_sort.h"
 #include "ui/mainwindow/lists_filling.h"
 #include "ui/mainwindow/main_window.h"
+#include "ui/widgets/frame_controls.h"
 #include "ui/widgets/qt_text.h"
 #include "ui/settings/settings_window.h"
 #include "ui/documents/unsaved_changes_prompt.h"
@@ -96,6 +99,23 @@ private:
     QString documents_;
 };
 
+// The file list's date column. Qt writes it in the system's locale ("15 Dec 2026 10:30:00"
+// under a C or English one); the edition writes it in its own.
+class EditionFileDates : public QIdentityProxyModel {
+public:
+    EditionFileDates(const QLocale& locale, QObject* parent) : QIdentityProxyModel(parent), locale_(locale) {}
+    QVariant data(const QModelIndex& index, int role) const override {
+        static constexpr int dateColumn = 3;
+        if (role == Qt::DisplayRole && index.column() == dateColumn)
+            if (const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel()))
+                return locale_.toString(files->lastModified(mapToSource(index)), QLocale::ShortFormat);
+        return QIdentityProxyModel::data(index, role);
+    }
+
+private:
+    QLocale locale_;
+};
+
 // The window a dialog belongs to: the active one, unless it is disabled.
 QWidget* egasi(QWidget* mainWindow) {
     QWidget* owner = QApplication::activeWindow();
@@ -149,12 +169,13 @@ void sigimlarniMoslash(QFileDialog& d) {
 }
 
 void dialogniTayyorlash(QFileDialog& d, const char* name, const std::string& title, const std::string& filter,
-                        const QString& fileName) {
+                        const QString& fileName, Edition edition) {
     d.setObjectName(name);
     d.setWindowTitle(q(title));
     d.setNameFilter(q(filter));
     d.setFileMode(QFileDialog::AnyFile);
     d.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
+    d.setProxyModel(new EditionFileDates(editionLocale(edition == Edition::ru), &d));
     const QFileInfo proposed(fileName);
     if (!proposed.isAbsolute())
         d.setDirectory(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
@@ -361,7 +382,7 @@ bool DocumentCommands::saqlashDialogi() {
     SaqlashDialogi d(egasi(&mainWindow_), [this](const QString& name) { return SaveDialog1CanClose(name); });
     d.setIconProvider(&types);
     d.setAcceptMode(QFileDialog::AcceptSave);
-    dialogniTayyorlash(d, "SaveDialog1", t.saqlashSarlavhasi, t.saqlashFiltri, saqlashNomi);
+    dialogniTayyorlash(d, "SaveDialog1", t.saqlashSarlavhasi, t.saqlashFiltri, saqlashNomi, mainWindow_.tx().edition);
     connect(&d, &QDialog::finished, this, [this] { mainWindow_.platform().sounds.play(Sound::ciqish); });
     // The dialog closes by its save button only once the document is written.
     return d.exec() == QDialog::Accepted;
@@ -414,7 +435,7 @@ void DocumentCommands::Ochish1Click() {
     QFileDialog d(egasi(&mainWindow_));
     d.setIconProvider(&types);
     d.setAcceptMode(QFileDialog::AcceptOpen);
-    dialogniTayyorlash(d, "OpenDialog1", t.ochishSarlavhasi, t.ochishFiltri, ochishNomi);
+    dialogniTayyorlash(d, "OpenDialog1", t.ochishSarlavhasi, t.ochishFiltri, ochishNomi, mainWindow_.tx().edition);
     connect(&d, &QDialog::finished, this, [&p] { p.sounds.play(Sound::ciqish); });
     if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return;
     const QString path = d.selectedFiles().first();

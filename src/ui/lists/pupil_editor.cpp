@@ -92,7 +92,7 @@ void PupilEditor::setSchool(School* school, MainWindow* main) {
     ComboBox1->clear();
     for (const std::string& p : t.profillar) ComboBox1->addItem(q(p));
     ComboBox2->clear();
-    ComboBox2->addItems({q(tx.words.erkak), q(tx.words.ayol)});
+    for (const std::string& jins : t.uquvchiJinslari) ComboBox2->addItem(q(jins));
     hujjatMatniQoidasi(Edit1, tx.document);
     hujjatMatniQoidasi(Edit3, tx.document, static_cast<int>(cap::uquvchiTavsif));
 }
@@ -166,7 +166,8 @@ void PupilEditor::Button1Click() {
         return;
     }
     const QString sinf = q(school_->sinfbaza[c].nomi);
-    const UquvchiMalumot m{s(ComboBox1->currentText()), s(Edit3->text()), s(ComboBox2->currentText()),
+    const std::string& jinsi = ComboBox2->currentIndex() == 0 ? tx.words.erkak : tx.words.ayol;
+    const UquvchiMalumot m{s(ComboBox1->currentText()), s(Edit3->text()), jinsi,
                            static_cast<double>(kunlarBoshi.daysTo(DateTimePicker1->date()))};
     if (taxrir_ == 1) {
         main_->platform().sounds.play(Sound::tushdi);

@@ -5,6 +5,8 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include "ui/widgets/frame_controls.h"
+
 namespace zenkora {
 
 QTranslator* installQtTranslations(Edition edition) {
@@ -32,6 +34,10 @@ QTranslator* installQtTranslations(Edition edition) {
         return translator ? translator : supplement;
     delete supplement;
     return translator;
+}
+
+void useEditionLocale(Edition edition) {
+    QLocale::setDefault(editionLocale(edition == Edition::ru));
 }
 
 }  // namespace zenkora

@@ -13,4 +13,9 @@ namespace zenkora {
 // none to load.
 QTranslator* installQtTranslations(Edition edition);
 
+// What Qt writes by the locale, such as the file dialog's dates, is written in the
+// edition's language (Uzbek in Latin letters, Russian) whatever the system's locale.
+// The document is written by the engine and does not depend on it.
+void useEditionLocale(Edition edition);
+
 }  // namespace zenkora

@@ -193,9 +193,13 @@ void readableWhenDisabled(QWidget* frame) {
     frame->setPalette(p);
 }
 
+QLocale editionLocale(bool russian) {
+    return russian ? QLocale(QLocale::Russian, QLocale::Russia)
+                   : QLocale(QLocale::Uzbek, QLocale::LatinScript, QLocale::Uzbekistan);
+}
+
 void editionDatePicker(QDateEdit* picker, bool russian) {
-    const QLocale locale = russian ? QLocale(QLocale::Russian, QLocale::Russia)
-                                   : QLocale(QLocale::Uzbek, QLocale::LatinScript, QLocale::Uzbekistan);
+    const QLocale locale = editionLocale(russian);
     picker->setLocale(locale);
     picker->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     if (QCalendarWidget* calendar = picker->calendarWidget()) {
