@@ -73,6 +73,8 @@ private slots:
             {"lesson classes", l->Comsinf}, {"lesson teachers", l->Comustoz},
         };
         p.mainWindow.resize(1200, 800);
+        // One style serves every drop-down rather than a style (and its caches) per box.
+        QCOMPARE(t->ComboBox8->style(), l->Comsinf->style());
         for (const auto& [name, box] : boxes) {
             QVERIFY2(box->count() > 20, name);
             QCOMPARE(box->maxVisibleItems(), 15);

@@ -5,6 +5,9 @@
 #include <QHBoxLayout>
 #include <QCalendarWidget>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QDateEdit>
 #include <QEvent>
 #include <QHeaderView>
@@ -178,11 +181,36 @@ QComboBox* comboBox(QWidget* parent, const char* name, int width) {
     return c;
 }
 
+namespace {
+
+// Fusion and its kin open the list over the box at its full height, ignoring the limit
+// (60 teachers run off the screen); this style asks for the scrolling list instead. One
+// serves every drop-down: a style sheet per box would give each a style of its own with
+// rule caches for the box and every part of its list, megabytes over the program's boxes.
+class ScrollingPopupStyle final : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* answer) const override {
+        if (hint == SH_ComboBox_Popup) return 0;
+        return QProxyStyle::styleHint(hint, option, widget, answer);
+    }
+};
+
+QStyle* scrollingPopupStyle() {
+    // Owned by the application, so that it outlives every box.
+    static QPointer<QStyle> style;
+    if (!style) {
+        style = new ScrollingPopupStyle;
+        style->setParent(QCoreApplication::instance());
+    }
+    return style;
+}
+
+}  // namespace
+
 void limitPopupRows(QComboBox* box) {
     box->setMaxVisibleItems(15);
-    // Fusion and its kin open the list over the box at its full height, ignoring the limit
-    // (60 teachers run off the screen); this asks for the scrolling list instead.
-    box->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
+    box->setStyle(scrollingPopupStyle());
 }
 
 void readableWhenDisabled(QWidget* frame) {
