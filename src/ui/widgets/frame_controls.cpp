@@ -12,6 +12,7 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QTableWidget>
 #include <QFontMetrics>
@@ -221,15 +222,56 @@ void readableWhenDisabled(QWidget* frame) {
     frame->setPalette(p);
 }
 
+namespace {
+
+// The popup calendar is a whole month view with its menus and buttons, which the picker
+// makes when first asked for it. It is put into the edition's form on the first press or
+// focus in the picker, before the picker can open it, rather than made for every picker
+// of every window at the start.
+class CalendarInEditionForm final : public QObject {
+public:
+    CalendarInEditionForm(QDateEdit* picker, const QLocale& locale) : QObject(picker), picker_(picker), locale_(locale) {
+        picker->installEventFilter(this);
+        for (QLineEdit* text : picker->findChildren<QLineEdit*>()) text->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject*, QEvent* e) override {
+        switch (e->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::FocusIn:
+        case QEvent::KeyPress:
+        case QEvent::ShortcutOverride:
+            setUp();
+            break;
+        default: break;
+        }
+        return false;
+    }
+
+private:
+    void setUp() {
+        if (done_) return;
+        done_ = true;
+        if (QCalendarWidget* calendar = picker_->calendarWidget()) {
+            calendar->setLocale(locale_);
+            calendar->setFirstDayOfWeek(Qt::Monday);
+        }
+    }
+
+    QDateEdit* picker_;
+    QLocale locale_;
+    bool done_ = false;
+};
+
+}  // namespace
+
 void editionDatePicker(QDateEdit* picker, bool russian) {
     const QLocale locale = russian ? QLocale(QLocale::Russian, QLocale::Russia)
                                    : QLocale(QLocale::Uzbek, QLocale::LatinScript, QLocale::Uzbekistan);
     picker->setLocale(locale);
     picker->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    if (QCalendarWidget* calendar = picker->calendarWidget()) {
-        calendar->setLocale(locale);
-        calendar->setFirstDayOfWeek(Qt::Monday);
-    }
+    new CalendarInEditionForm(picker, locale);
 }
 
 QLabel* captionLabel(QWidget* parent, const char* name, const QString& text) {
