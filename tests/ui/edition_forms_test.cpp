@@ -52,10 +52,19 @@ private slots:
             picker->setDate(QDate(2026, 12, 14));
             QCOMPARE(picker->text(), QString("14.12.2026"));
             QCOMPARE(picker->displayFormat(), QString("dd.MM.yyyy"));
+            // The month view is made only when the user first reaches the picker.
+            QVERIFY2(!picker->findChild<QCalendarWidget*>(), name);
+            picker->window()->show();
+            QVERIFY(QTest::qWaitForWindowExposed(picker->window()));
+            QTest::mouseClick(picker, Qt::LeftButton, {}, QPoint(picker->width() - 6, picker->height() / 2));
             QCalendarWidget* calendar = picker->calendarWidget();
             QVERIFY2(calendar, name);
+            QTRY_VERIFY2(calendar->isVisible(), name);
             QCOMPARE(calendar->locale().standaloneMonthName(12).toLower(), december.toLower());
             QCOMPARE(calendar->firstDayOfWeek(), Qt::Monday);
+            QTest::keyClick(calendar, Qt::Key_Escape);
+            QTRY_VERIFY2(!calendar->isVisible(), name);
+            picker->window()->hide();
         }
     }
 
@@ -73,6 +82,8 @@ private slots:
             {"lesson classes", l->Comsinf}, {"lesson teachers", l->Comustoz},
         };
         p.mainWindow.resize(1200, 800);
+        // One style serves every drop-down rather than a style (and its caches) per box.
+        QCOMPARE(t->ComboBox8->style(), l->Comsinf->style());
         for (const auto& [name, box] : boxes) {
             QVERIFY2(box->count() > 20, name);
             QCOMPARE(box->maxVisibleItems(), 15);

@@ -336,6 +336,8 @@ private slots:
         QVERIFY(backTo(&p->mainWindow));
         QVERIFY(p->school.sameData(s));
         QCOMPARE(p->school.uzgardi, 0);
+        // Its drawing buffer, megabytes on a large screen, goes back with the builder.
+        QTRY_VERIFY(!w->backingStore());
         // Opened again, it starts from the accepted timetable.
         w = ochish(*p);
         QVERIFY(w);

@@ -72,9 +72,12 @@ private slots:
             QVERIFY2(!w.mainWindow->isVisible(), "shown before the eighth tick");
         }
         QVERIFY(w.splashWindow->isVisible());
+        QVERIFY(!w.splashWindow->Image1->pixmap().isNull());
         w.splashWindow->Timer1Timer();
         QVERIFY(w.mainWindow->isVisible());
         QVERIFY(!w.splashWindow->isVisible());
+        // Hidden for good, it gives its picture back.
+        QVERIFY(w.splashWindow->Image1->pixmap().isNull());
         QCOMPARE(w.mainWindow->windowTitle(), caption);
         QCOMPARE(school.uzgardi, uint8_t(0));
         QCOMPARE(school.nomsiz, uint8_t(1));
@@ -134,6 +137,7 @@ private slots:
         QVERIFY(!shape.contains(QPoint(1, 1)));
         QVERIFY(!shape.contains(QPoint(371, 190)));
         QVERIFY(shape.contains(QPoint(186, 1)));
+        splash->show();  // as the program shows it
         QVERIFY(!splash->Image1->pixmap().isNull());
     }
 

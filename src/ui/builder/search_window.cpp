@@ -235,6 +235,14 @@ void SearchWindow::FormClose() {
     // process until it ends. Hand them back now.
     malloc_trim(0);
 #endif
+    // The window's drawing buffer is as large as the window and outlives a hide; it is
+    // made again when the window next shows. Not from inside the hide itself.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (!isVisible()) destroy();
+        },
+        Qt::QueuedConnection);
     sinovBor_ = false;
     platform_.sounds.play(Sound::ciqish);
     emit closed();

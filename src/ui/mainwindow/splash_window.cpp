@@ -44,7 +44,6 @@ SplashWindow::SplashWindow(WindowSet& windows) : QWidget(nullptr, Qt::FramelessW
     Image1 = new QLabel(this);
     Image1->setObjectName("Image1");
     Image1->setGeometry(0, 0, splashWidth, splashHeight);
-    Image1->setPixmap(splashPicture(windows.school.tx(), QSize(splashWidth, splashHeight)));
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
     FormCreate();
@@ -173,7 +172,16 @@ void SplashWindow::tick4() {
 
 void SplashWindow::tick8() {
     hide();
+    // Never shown again: its picture and drawing buffer would stay for the whole run.
+    Image1->clear();
+    destroy();
     windows_.mainWindow->show();
+}
+
+void SplashWindow::showEvent(QShowEvent* e) {
+    // Painted when first shown, not by a window set that never shows it.
+    if (Image1->pixmap().isNull()) Image1->setPixmap(splashPicture(windows_.school.tx(), QSize(splashWidth, splashHeight)));
+    QWidget::showEvent(e);
 }
 
 void SplashWindow::beeb() { windows_.platform.sounds.beep(); }

@@ -37,6 +37,9 @@ public:
 public slots:
     void Timer1Timer();
 
+protected:
+    void showEvent(QShowEvent* e) override;
+
 private:
     void FormCreate();
     void tick1();

@@ -5,10 +5,14 @@
 #include <QHBoxLayout>
 #include <QCalendarWidget>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QDateEdit>
 #include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QTableWidget>
 #include <QFontMetrics>
@@ -178,11 +182,36 @@ QComboBox* comboBox(QWidget* parent, const char* name, int width) {
     return c;
 }
 
+namespace {
+
+// Fusion and its kin open the list over the box at its full height, ignoring the limit
+// (60 teachers run off the screen); this style asks for the scrolling list instead. One
+// serves every drop-down: a style sheet per box would give each a style of its own with
+// rule caches for the box and every part of its list, megabytes over the program's boxes.
+class ScrollingPopupStyle final : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* answer) const override {
+        if (hint == SH_ComboBox_Popup) return 0;
+        return QProxyStyle::styleHint(hint, option, widget, answer);
+    }
+};
+
+QStyle* scrollingPopupStyle() {
+    // Owned by the application, so that it outlives every box.
+    static QPointer<QStyle> style;
+    if (!style) {
+        style = new ScrollingPopupStyle;
+        style->setParent(QCoreApplication::instance());
+    }
+    return style;
+}
+
+}  // namespace
+
 void limitPopupRows(QComboBox* box) {
     box->setMaxVisibleItems(15);
-    // Fusion and its kin open the list over the box at its full height, ignoring the limit
-    // (60 teachers run off the screen); this asks for the scrolling list instead.
-    box->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
+    box->setStyle(scrollingPopupStyle());
 }
 
 void readableWhenDisabled(QWidget* frame) {
@@ -198,14 +227,55 @@ QLocale editionLocale(bool russian) {
                    : QLocale(QLocale::Uzbek, QLocale::LatinScript, QLocale::Uzbekistan);
 }
 
+namespace {
+
+// The popup calendar is a whole month view with its menus and buttons, which the picker
+// makes when first asked for it. It is put into the edition's form on the first press or
+// focus in the picker, before the picker can open it, rather than made for every picker
+// of every window at the start.
+class CalendarInEditionForm final : public QObject {
+public:
+    CalendarInEditionForm(QDateEdit* picker, const QLocale& locale) : QObject(picker), picker_(picker), locale_(locale) {
+        picker->installEventFilter(this);
+        for (QLineEdit* text : picker->findChildren<QLineEdit*>()) text->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject*, QEvent* e) override {
+        switch (e->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::FocusIn:
+        case QEvent::KeyPress:
+        case QEvent::ShortcutOverride:
+            setUp();
+            break;
+        default: break;
+        }
+        return false;
+    }
+
+private:
+    void setUp() {
+        if (done_) return;
+        done_ = true;
+        if (QCalendarWidget* calendar = picker_->calendarWidget()) {
+            calendar->setLocale(locale_);
+            calendar->setFirstDayOfWeek(Qt::Monday);
+        }
+    }
+
+    QDateEdit* picker_;
+    QLocale locale_;
+    bool done_ = false;
+};
+
+}  // namespace
+
 void editionDatePicker(QDateEdit* picker, bool russian) {
     const QLocale locale = editionLocale(russian);
     picker->setLocale(locale);
     picker->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    if (QCalendarWidget* calendar = picker->calendarWidget()) {
-        calendar->setLocale(locale);
-        calendar->setFirstDayOfWeek(Qt::Monday);
-    }
+    new CalendarInEditionForm(picker, locale);
 }
 
 QLabel* captionLabel(QWidget* parent, const char* name, const QString& text) {
