@@ -31,6 +31,23 @@ struct Refusal {
     const std::string* reason;
 };
 
+// Bytes 0x20..0x7F only: the same bytes in both encodings. Eight bytes are looked at a time,
+// as most texts of a school are names of that kind.
+bool plainAscii(std::string_view t) {
+    constexpr uint64_t ones = 0x0101010101010101ull, highBits = 0x8080808080808080ull;
+    const char* p = t.data();
+    std::size_t n = t.size();
+    for (; n >= 8; p += 8, n -= 8) {
+        uint64_t w;
+        std::memcpy(&w, p, sizeof w);
+        const uint64_t belowSpace = (w - ones * 0x20) & ~w;  // high bit set where a byte is below 0x20
+        if ((belowSpace | w) & highBits) return false;
+    }
+    for (; n; ++p, --n)
+        if (static_cast<unsigned char>(*p - 0x20) >= 0x60) return false;
+    return true;
+}
+
 constexpr std::size_t anyLength = std::numeric_limits<std::size_t>::max();
 constexpr long u8Max = 255;
 
@@ -74,10 +91,38 @@ private:
     }
 
     // A whole number of digits only, from `min` to `max`.
-    long integer(long min, long max) {
+    [[gnu::always_inline]] long integer(long min, long max) {
         // Most lines of a document are a few digits and CR LF: read in place. Anything
         // else, the end of the data included, is left to the full reading below.
         if (pos_ >= data_.size()) return integerLine(min, max);
+        // One, two or three digits are nearly all of them: taken without a loop.
+        const std::size_t left = data_.size() - pos_;
+        if (left >= 5) {
+            const auto* d = reinterpret_cast<const unsigned char*>(data_.data()) + pos_;
+            const unsigned d0 = d[0] - 0u - '0', d1 = d[1] - 0u - '0', d2 = d[2] - 0u - '0';
+            long v = -1;
+            std::size_t taken = 0;
+            if (d0 < 10) {
+                if (d[1] == '\r' && d[2] == '\n') {
+                    v = d0;
+                    taken = 3;
+                } else if (d1 < 10) {
+                    if (d[2] == '\r' && d[3] == '\n') {
+                        v = d0 * 10 + d1;
+                        taken = 4;
+                    } else if (d2 < 10 && d[3] == '\r' && d[4] == '\n') {
+                        v = d0 * 100 + d1 * 10 + d2;
+                        taken = 5;
+                    }
+                }
+            }
+            if (taken) {
+                pos_ += taken;
+                ++line_;
+                if (v > max || v < min) refuse(tx_.chegaradanTashqari);
+                return v;
+            }
+        }
         const char* const begin = data_.data() + pos_;
         const char* const stop = data_.data() + data_.size();
         const char* const digitsEnd = stop - begin > 18 ? begin + 18 : stop;  // 18 digits fit in a long
@@ -130,9 +175,7 @@ private:
     void text(std::string& out, std::size_t capacity) {
         std::string_view l = next();
         if (l.size() > capacity) l = l.substr(0, capacity);
-        bool plain = true;  // printable ASCII: the same bytes in both encodings
-        for (char c : l) plain &= static_cast<unsigned char>(c - 0x20) < 0x60;
-        if (plain) {
+        if (plainAscii(l)) {
             out.assign(l);
             return;
         }
