@@ -5,7 +5,10 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <bit>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 
@@ -31,21 +34,21 @@ struct Refusal {
     const std::string* reason;
 };
 
-// Bytes 0x20..0x7F only: the same bytes in both encodings. Eight bytes are looked at a time,
-// as most texts of a school are names of that kind.
-bool plainAscii(std::string_view t) {
+// Where the bytes 0x20..0x7F from `p` end: they are the same in both encodings, and most
+// texts of a school are names made of them alone. Eight bytes are looked at a time.
+const char* plainEnd(const char* p, const char* stop) {
+    static_assert(std::endian::native == std::endian::little, "the first byte is the lowest");
     constexpr uint64_t ones = 0x0101010101010101ull, highBits = 0x8080808080808080ull;
-    const char* p = t.data();
-    std::size_t n = t.size();
-    for (; n >= 8; p += 8, n -= 8) {
+    for (; stop - p >= 8; p += 8) {
         uint64_t w;
         std::memcpy(&w, p, sizeof w);
-        const uint64_t belowSpace = (w - ones * 0x20) & ~w;  // high bit set where a byte is below 0x20
-        if ((belowSpace | w) & highBits) return false;
+        // High bit set where a byte is below 0x20 or above 0x7F. A byte below 0x20 may mark
+        // the bytes after it as well, never one before it: the lowest mark is exact.
+        const uint64_t other = (((w - ones * 0x20) & ~w) | w) & highBits;
+        if (other) return p + std::countr_zero(other) / 8;
     }
-    for (; n; ++p, --n)
-        if (static_cast<unsigned char>(*p - 0x20) >= 0x60) return false;
-    return true;
+    while (p != stop && static_cast<unsigned char>(*p - 0x20) < 0x60) ++p;
+    return p;
 }
 
 constexpr std::size_t anyLength = std::numeric_limits<std::size_t>::max();
@@ -154,8 +157,8 @@ private:
         return v;
     }
 
-    uint8_t u8(long min = 0, long max = u8Max) { return static_cast<uint8_t>(integer(min, max)); }
-    int32_t index(long min, long max) { return static_cast<int32_t>(integer(min, max)); }
+    [[gnu::always_inline]] uint8_t u8(long min = 0, long max = u8Max) { return static_cast<uint8_t>(integer(min, max)); }
+    [[gnu::always_inline]] int32_t index(long min, long max) { return static_cast<int32_t>(integer(min, max)); }
 
     uint8_t flag() {
         // One character and CR LF; an empty line ended by LF alone is not one.
@@ -173,12 +176,21 @@ private:
     // read is the school that the next save writes. Read into its field, a text reuses the
     // room the field already has.
     void text(std::string& out, std::size_t capacity) {
+        // A line of plain bytes ended by CR LF is taken in one pass; anything else is left
+        // to next() and the code page.
+        if (pos_ < data_.size()) {
+            const char* const begin = data_.data() + pos_;
+            const char* const stop = data_.data() + data_.size();
+            const char* const end = plainEnd(begin, stop);
+            if (stop - end >= 2 && end[0] == '\r' && end[1] == '\n') {
+                pos_ += static_cast<std::size_t>(end + 2 - begin);
+                ++line_;
+                out.assign(begin, std::min(static_cast<std::size_t>(end - begin), capacity));
+                return;
+            }
+        }
         std::string_view l = next();
         if (l.size() > capacity) l = l.substr(0, capacity);
-        if (plainAscii(l)) {
-            out.assign(l);
-            return;
-        }
         out = cp1251ToUtf8(l);
         for (char& c : out)
             if (static_cast<unsigned char>(c) < 0x20) c = ' ';
