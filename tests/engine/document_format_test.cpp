@@ -159,6 +159,22 @@ TEST(DocumentFormat, LineBreaksInsideTextsBecomeSpaces) {
     EXPECT_EQ(back->zamensoni, 1);
 }
 
+TEST(DocumentFormat, ControlAndCodePageBytesAreTakenAsSuchWhereverTheyStandInAText) {
+    // Long texts are looked at several bytes at a time: one odd byte is found at any place.
+    struct Case { char byte; const char* read; };
+    const Case cases[] = {{'\x01', " "}, {'\x1F', " "}, {'\t', " "}, {'\x80', "\xD0\x82"},
+                          {'\xC0', "\xD0\x90"}, {'\xFF', "\xD1\x8F"}, {'\x7F', "\x7F"}, {' ', " "}};
+    for (const Case& c : cases)
+        for (std::size_t at = 0; at < 20; ++at) {
+            std::string text(20, 'x');
+            text[at] = c.byte;
+            auto s = oqi(kichikBilan(5, text));
+            ASSERT_TRUE(s);
+            EXPECT_EQ(s->sozlamalar.direktornomi, std::string(at, 'x') + c.read + std::string(19 - at, 'x'))
+                << "byte " << int(static_cast<unsigned char>(c.byte)) << " at " << at;
+        }
+}
+
 TEST(DocumentFormat, CharactersOutsideTheCodePageAreWrittenAsQuestionMarks) {
     School s = kichikMaktab();
     s.sozlamalar.direktornomi = "Ёқубов Ш.";

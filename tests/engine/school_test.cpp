@@ -75,6 +75,9 @@ TEST(School, ResetOfAFullSchoolLeavesEveryRecordAsANewSchoolHasIt) {
     s.darsbaza[maxDars].birinchiish = 9;
     s.ustozbaza[7].tuliqnomzod.ruyxat[1] = {1, 2, 3};
     s.ustozbaza[8].yarimbush[2] = 4;
+    s.ustozbaza[9].tuliqdars[3] = 2;
+    s.ustozbaza[9].yarimnomzod.soni[1] = 1;
+    s.ustozbaza[9].yarimnomzod.ruyxat[3] = {4};
     s.zamenbaza[maxZamen].dars = 5;
     s.sinfdarslari[0].ruyxat[3] = 6;
     s.tozalash();
@@ -90,8 +93,11 @@ TEST(School, ResetOfAFullSchoolLeavesEveryRecordAsANewSchoolHasIt) {
     for (int t = 0; t <= maxUstoz; ++t) {
         const ustoztype& u = s.ustozbaza[t];
         ASSERT_EQ(u, ustoztype{}) << t;
-        ASSERT_EQ(u.tuliqnomzod.ruyxat[1].size(), 0u) << t;
+        ASSERT_EQ(u.tuliqnomzod.ruyxat[1].capacity(), 0u) << t;
+        ASSERT_EQ(u.yarimnomzod.ruyxat[3].capacity(), 0u) << t;
+        ASSERT_EQ(u.yarimnomzod.soni, (std::array<int32_t, 4>{})) << t;
         ASSERT_EQ(u.yarimbush, (std::array<int32_t, 4>{})) << t;
+        ASSERT_EQ(u.tuliqdars, (std::array<int32_t, 4>{})) << t;
     }
     EXPECT_EQ(s.darsbaza[maxDars].birinchiish, 0);
     EXPECT_EQ(s.sinfsoni + s.fansoni + s.xonasoni + s.ustozsoni + s.darssoni + s.zamensoni, 0);

@@ -5,7 +5,10 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <bit>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 
@@ -30,6 +33,23 @@ struct Refusal {
     int line;
     const std::string* reason;
 };
+
+// Where the bytes 0x20..0x7F from `p` end: they are the same in both encodings, and most
+// texts of a school are names made of them alone. Eight bytes are looked at a time.
+const char* plainEnd(const char* p, const char* stop) {
+    static_assert(std::endian::native == std::endian::little, "the first byte is the lowest");
+    constexpr uint64_t ones = 0x0101010101010101ull, highBits = 0x8080808080808080ull;
+    for (; stop - p >= 8; p += 8) {
+        uint64_t w;
+        std::memcpy(&w, p, sizeof w);
+        // High bit set where a byte is below 0x20 or above 0x7F. A byte below 0x20 may mark
+        // the bytes after it as well, never one before it: the lowest mark is exact.
+        const uint64_t other = (((w - ones * 0x20) & ~w) | w) & highBits;
+        if (other) return p + std::countr_zero(other) / 8;
+    }
+    while (p != stop && static_cast<unsigned char>(*p - 0x20) < 0x60) ++p;
+    return p;
+}
 
 constexpr std::size_t anyLength = std::numeric_limits<std::size_t>::max();
 constexpr long u8Max = 255;
@@ -74,10 +94,38 @@ private:
     }
 
     // A whole number of digits only, from `min` to `max`.
-    long integer(long min, long max) {
+    [[gnu::always_inline]] long integer(long min, long max) {
         // Most lines of a document are a few digits and CR LF: read in place. Anything
         // else, the end of the data included, is left to the full reading below.
         if (pos_ >= data_.size()) return integerLine(min, max);
+        // One, two or three digits are nearly all of them: taken without a loop.
+        const std::size_t left = data_.size() - pos_;
+        if (left >= 5) {
+            const auto* d = reinterpret_cast<const unsigned char*>(data_.data()) + pos_;
+            const unsigned d0 = d[0] - 0u - '0', d1 = d[1] - 0u - '0', d2 = d[2] - 0u - '0';
+            long v = -1;
+            std::size_t taken = 0;
+            if (d0 < 10) {
+                if (d[1] == '\r' && d[2] == '\n') {
+                    v = d0;
+                    taken = 3;
+                } else if (d1 < 10) {
+                    if (d[2] == '\r' && d[3] == '\n') {
+                        v = d0 * 10 + d1;
+                        taken = 4;
+                    } else if (d2 < 10 && d[3] == '\r' && d[4] == '\n') {
+                        v = d0 * 100 + d1 * 10 + d2;
+                        taken = 5;
+                    }
+                }
+            }
+            if (taken) {
+                pos_ += taken;
+                ++line_;
+                if (v > max || v < min) refuse(tx_.chegaradanTashqari);
+                return v;
+            }
+        }
         const char* const begin = data_.data() + pos_;
         const char* const stop = data_.data() + data_.size();
         const char* const digitsEnd = stop - begin > 18 ? begin + 18 : stop;  // 18 digits fit in a long
@@ -109,8 +157,8 @@ private:
         return v;
     }
 
-    uint8_t u8(long min = 0, long max = u8Max) { return static_cast<uint8_t>(integer(min, max)); }
-    int32_t index(long min, long max) { return static_cast<int32_t>(integer(min, max)); }
+    [[gnu::always_inline]] uint8_t u8(long min = 0, long max = u8Max) { return static_cast<uint8_t>(integer(min, max)); }
+    [[gnu::always_inline]] int32_t index(long min, long max) { return static_cast<int32_t>(integer(min, max)); }
 
     uint8_t flag() {
         // One character and CR LF; an empty line ended by LF alone is not one.
@@ -128,14 +176,21 @@ private:
     // read is the school that the next save writes. Read into its field, a text reuses the
     // room the field already has.
     void text(std::string& out, std::size_t capacity) {
+        // A line of plain bytes ended by CR LF is taken in one pass; anything else is left
+        // to next() and the code page.
+        if (pos_ < data_.size()) {
+            const char* const begin = data_.data() + pos_;
+            const char* const stop = data_.data() + data_.size();
+            const char* const end = plainEnd(begin, stop);
+            if (stop - end >= 2 && end[0] == '\r' && end[1] == '\n') {
+                pos_ += static_cast<std::size_t>(end + 2 - begin);
+                ++line_;
+                out.assign(begin, std::min(static_cast<std::size_t>(end - begin), capacity));
+                return;
+            }
+        }
         std::string_view l = next();
         if (l.size() > capacity) l = l.substr(0, capacity);
-        bool plain = true;  // printable ASCII: the same bytes in both encodings
-        for (char c : l) plain &= static_cast<unsigned char>(c - 0x20) < 0x60;
-        if (plain) {
-            out.assign(l);
-            return;
-        }
         out = cp1251ToUtf8(l);
         for (char& c : out)
             if (static_cast<unsigned char>(c) < 0x20) c = ' ';

@@ -499,8 +499,9 @@ std::optional<DocumentError> faylniXavfsizYozish(const std::string& path, const 
 std::optional<DocumentError> jadvalniYozish(const School& s, const std::string& path, const SanaFormati& format) {
     const Edition edition = s.tx().edition;
     const Tekshiruvchi check = [&](std::string_view written) -> std::optional<std::string> {
-        School back(edition);
-        if (auto error = jadvalniOqish(written, back, format)) return error->message;
+        // Into a new school, which is empty already: emptying it again reads its megabytes once more.
+        const ReadResult back = jadvalniOqish(written, edition, format);
+        if (back.error) return back.error->message;
         return std::nullopt;
     };
     return safeWrite(path, jadvalMatni(s), edition, &check);
@@ -510,8 +511,9 @@ SaqlashNatijasi jadvalniSaqlash(const School& s, const std::string& path, const 
                                 const HujjatIzi& oxirgi) {
     const Edition edition = s.tx().edition;
     const Tekshiruvchi check = [&](std::string_view written) -> std::optional<std::string> {
-        School back(edition);
-        if (auto error = jadvalniOqish(written, back, format)) return error->message;
+        // Into a new school, which is empty already: emptying it again reads its megabytes once more.
+        const ReadResult back = jadvalniOqish(written, edition, format);
+        if (back.error) return back.error->message;
         return std::nullopt;
     };
     SaqlashNatijasi n;

@@ -107,6 +107,33 @@ void makeEmpty(darstype& d) {
     }
 }
 
+// Teachers and rooms are mostly their week grids: those are zeroed where they stand
+// rather than built anew and copied over, and the texts keep their room.
+template <>
+void makeEmpty(xonatype& r) {
+    static_assert(std::is_trivially_copyable_v<HaftaJadval>);
+    r.nomi.clear();
+    r.joysoni = r.bino = 0;
+    std::memset(static_cast<void*>(&r.jadval), 0, sizeof r.jadval);
+}
+
+template <>
+void makeEmpty(ustoztype& u) {
+    static_assert(std::is_trivially_copyable_v<HaftaJadval>);
+    for (std::string* t : {&u.familiya, &u.lavozimi, &u.manzil, &u.uyraqami, &u.jinsi, &u.millati, &u.malumoti,
+                           &u.uquvyurti, &u.tamomlaganyili, &u.uytelefon, &u.qultelefon, &u.elektronquti, &u.tavsif})
+        t->clear();
+    u.asosiyfan = u.asosiyxona = u.bushjoy = u.belgi = u.ishstaji = 0;
+    u.tugilgansana = 0;
+    std::memset(static_cast<void*>(&u.jadval), 0, sizeof u.jadval);
+    u.tuliqbush = u.yarimbush = u.tuliqdars = u.yarimdars = {};
+    // The builder's candidate lists give their memory back, as a new teacher would.
+    for (nomzodruyxattype* n : {&u.tuliqnomzod, &u.yarimnomzod}) {
+        n->soni = {};
+        for (std::vector<int32_t>& list : n->ruyxat) std::vector<int32_t>().swap(list);
+    }
+}
+
 bool emptySubject(const fantype& f) {
     return f.nomi.empty() && f.qisqanomi.empty() && f.soxasi.empty() && f.murakkablik == 0 && emptyBlock(f.dts) &&
            emptyBlock(f.uquvreja);

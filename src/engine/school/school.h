@@ -124,6 +124,9 @@ struct uquvchitype {
 };
 
 struct sinftype {
+    // Every field has its initialiser: a class made in a table is written once, not first
+    // zeroed whole and then written again.
+    sinftype() noexcept {}
     std::string nomi;
     uint8_t navbat = 0;
     uint8_t uquvchisoni = 0;
