@@ -248,42 +248,19 @@ private slots:
 
 
     // The open and save dialogs name our documents in the edition's words, not by the
-    // system's English guess at their content.
-    void fileDialogsNameDocumentsInTheEditionsWords_data() {
+    // system's English guess at their content, and write their dates in the edition's
+    // form, not the system's ("15 Dec 2026 10:30:00" under a C locale).
+    void fileDialogsShowDocumentsInTheEditionsWords_data() {
         QTest::addColumn<int>("edition");
         QTest::addColumn<QString>("typeName");
-        QTest::newRow("uz") << int(Edition::uz) << "Zenkora dars jadvali";
-        QTest::newRow("ru") << int(Edition::ru) << "Зенкора расписание уроков";
+        QTest::addColumn<QLocale>("locale");
+        QTest::newRow("uz") << int(Edition::uz) << "Zenkora dars jadvali"
+                            << QLocale(QLocale::Uzbek, QLocale::LatinScript, QLocale::Uzbekistan);
+        QTest::newRow("ru") << int(Edition::ru) << "Зенкора расписание уроков" << QLocale(QLocale::Russian, QLocale::Russia);
     }
-    void fileDialogsNameDocumentsInTheEditionsWords() {
+    void fileDialogsShowDocumentsInTheEditionsWords() {
         QFETCH(int, edition);
         QFETCH(QString, typeName);
-        const QString path = yul("maktab.kvt");
-        QVERIFY(hujjatYoz(kichikMaktab(), path));
-        Dastur p{Edition(edition)};
-        p.boshlash();
-        QString shown;
-        whenModal<QFileDialog>([&](QFileDialog* d) {
-            d->setDirectory(papka());
-            auto* files = d->findChild<QFileSystemModel*>();
-            if (files && QTest::qWaitFor([&] { return files->index(path).isValid(); }))
-                shown = files->type(files->index(path));
-            d->reject();
-        });
-        p.mainWindow.Ochish1Click();
-        QCOMPARE(shown, typeName);
-    }
-
-    // The file list writes a document's date in the edition's form, not the system's
-    // ("15 Dec 2026 10:30:00" under a C locale).
-    void fileDialogsWriteDatesInTheEditionsForm_data() {
-        QTest::addColumn<int>("edition");
-        QTest::addColumn<QLocale>("locale");
-        QTest::newRow("uz") << int(Edition::uz) << QLocale(QLocale::Uzbek, QLocale::LatinScript, QLocale::Uzbekistan);
-        QTest::newRow("ru") << int(Edition::ru) << QLocale(QLocale::Russian, QLocale::Russia);
-    }
-    void fileDialogsWriteDatesInTheEditionsForm() {
-        QFETCH(int, edition);
         QFETCH(QLocale, locale);
         const QString path = yul("maktab.kvt");
         QVERIFY(hujjatYoz(kichikMaktab(), path));
@@ -295,20 +272,22 @@ private slots:
         }
         Dastur p{Edition(edition)};
         p.boshlash();
-        QString shown;
+        QString type, date;
         whenModal<QFileDialog>([&](QFileDialog* d) {
             d->setDirectory(papka());
             auto* files = d->findChild<QFileSystemModel*>();
             auto* list = d->findChild<QTreeView*>(QStringLiteral("treeView"));
             if (files && list && QTest::qWaitFor([&] { return files->index(path).isValid(); })) {
+                type = files->type(files->index(path));
                 auto* view = qobject_cast<QAbstractProxyModel*>(list->model());
-                const QModelIndex date = files->index(path).siblingAtColumn(3);
-                shown = (view ? view->mapFromSource(date) : date).data().toString();
+                const QModelIndex modified = files->index(path).siblingAtColumn(3);
+                date = (view ? view->mapFromSource(modified) : modified).data().toString();
             }
             d->reject();
         });
         p.mainWindow.Ochish1Click();
-        QCOMPARE(shown, locale.toString(saved, QLocale::ShortFormat));
+        QCOMPARE(type, typeName);
+        QCOMPARE(date, locale.toString(saved, QLocale::ShortFormat));
     }
 
     void openStartsASecondInstanceOnAnExistingDocumentOnly() {

@@ -701,6 +701,22 @@ void closeAll(Dastur& d) {
         if (w != d.windows.mainWindow && w != d.windows.splashWindow && w->isVisible()) w->hide();
 }
 
+// The example school opened as the command line opens it, its lists' font set to
+// `listFont` points (0: as it starts).
+void openExample(Dastur& d, int listFont) {
+    d.mainWindow.boshlanishQadami2();
+    d.boshlash({QStringLiteral(ZENKORA_SOURCE_DIR "/examples/maktab.kvt")});
+    QVERIFY(QTest::qWaitForWindowExposed(&d.mainWindow));
+    QTRY_VERIFY(d.school.sinfsoni > 0);
+    if (!listFont) return;
+    ListAppearance* lists = ListAppearance::of(&d.mainWindow);
+    QVERIFY(lists);
+    lists->parametrlarniYozish = nullptr;  // the test leaves the preferences file alone
+    lists->FontDialog1.setPointSize(listFont);
+    lists->sorov(true, false, 1);
+    QTRY_COMPARE(lists->shriftulchami, listFont);
+}
+
 }  // namespace
 
 class EveryWindowTextTest : public QObject {
@@ -718,18 +734,8 @@ private slots:
         QFETCH(bool, russian);
         QFETCH(int, listFont);
         Dastur d(russian ? Edition::ru : Edition::uz);
-        d.mainWindow.boshlanishQadami2();
-        d.boshlash({QStringLiteral(ZENKORA_SOURCE_DIR "/examples/maktab.kvt")});
-        QVERIFY(QTest::qWaitForWindowExposed(&d.mainWindow));
-        QTRY_VERIFY(d.school.sinfsoni > 0);
-        if (listFont) {
-            ListAppearance* lists = ListAppearance::of(&d.mainWindow);
-            QVERIFY(lists);
-            lists->parametrlarniYozish = nullptr;  // the test leaves the preferences file alone
-            lists->FontDialog1.setPointSize(listFont);
-            lists->sorov(true, false, 1);
-            QTRY_COMPARE(lists->shriftulchami, listFont);
-        }
+        openExample(d, listFont);
+        if (QTest::currentTestFailed()) return;
         // A question a command asks on the way is declined: the windows are what is checked.
         QTimer decline;
         connect(&decline, &QTimer::timeout, [] {
@@ -858,18 +864,8 @@ private slots:
         QFETCH(bool, russian);
         QFETCH(int, listFont);
         Dastur d(russian ? Edition::ru : Edition::uz);
-        d.mainWindow.boshlanishQadami2();
-        d.boshlash({QStringLiteral(ZENKORA_SOURCE_DIR "/examples/maktab.kvt")});
-        QVERIFY(QTest::qWaitForWindowExposed(&d.mainWindow));
-        QTRY_VERIFY(d.school.sinfsoni > 0);
-        if (listFont) {
-            ListAppearance* lists = ListAppearance::of(&d.mainWindow);
-            QVERIFY(lists);
-            lists->parametrlarniYozish = nullptr;
-            lists->FontDialog1.setPointSize(listFont);
-            lists->sorov(true, false, 1);
-            QTRY_COMPARE(lists->shriftulchami, listFont);
-        }
+        openExample(d, listFont);
+        if (QTest::currentTestFailed()) return;
         Findings f;
         d.mainWindow.TabbedNotebook1->setCurrentIndex(MainWindow::darsJadvali);
         everyGrid(f, QStringLiteral("timetable grids"), *d.mainWindow.timetablePage);
