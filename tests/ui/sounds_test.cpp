@@ -67,6 +67,7 @@ private slots:
         sounds.setOn(true);
         sounds.play(Sound::click);  // must neither throw nor hang
         QCOMPARE(sounds.filesTouched(), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(!sounds.loading(), 5000);
     }
 
     void ourSoundsAreFoundByName() {
@@ -77,6 +78,7 @@ private slots:
             sounds.play(s);
             QCOMPARE(QFileInfo(sounds.lastPlayed()).fileName(), Sounds::fileName(s));
         }
+        QTRY_VERIFY_WITH_TIMEOUT(!sounds.loading(), 5000);
     }
 
     void defaultFolderIsBesideTheProgram() {

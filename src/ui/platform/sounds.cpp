@@ -38,6 +38,8 @@ void Sounds::play(Sound sound) {
     lastPlayed_ = info.absoluteFilePath();
 }
 
+bool Sounds::loading() const { return player_ && player_->status() == QSoundEffect::Loading; }
+
 void Sounds::beep() {
     if (on_) QApplication::beep();
 }

@@ -37,6 +37,9 @@ public:
     int filesTouched() const { return filesTouched_; }
     // The file of the last sound that really started, empty when none did.
     const QString& lastPlayed() const { return lastPlayed_; }
+    // Qt reads a sound's file in a thread of its own. A program that ends during that
+    // read leaves the read's objects behind, which a leak check reports.
+    bool loading() const;
 
 private:
     bool on_ = false;
