@@ -15,3 +15,13 @@ inline bool waitsOver(QWidget* owner, QWidget* window) {
 inline bool backTo(QWidget* owner) {
     return owner->isEnabled() && QApplication::activeModalWidget() == nullptr;
 }
+
+// The control of `window` that carries this objectName (its form-designer name). A test
+// that names a control the window does not have stops at once with that name, rather
+// than crashing later on a null pointer.
+template <class T>
+T* named(const QObject* window, const char* objectName) {
+    T* child = window->findChild<T*>(QString::fromLatin1(objectName));
+    if (!child) qFatal("%s has no %s named %s", qPrintable(window->objectName()), T::staticMetaObject.className(), objectName);
+    return child;
+}
