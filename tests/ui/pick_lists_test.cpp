@@ -27,6 +27,7 @@
 #include "ui/mainwindow/pick_lists.h"
 #include "ui/substitutions/substitution_editor.h"
 #include "ui/substitutions/substitutions_page.h"
+#include "window_checks.h"
 
 using namespace zenkora;
 using namespace zenkora::fixture;
@@ -95,7 +96,7 @@ private slots:
             {load.Comustoz, QStringList{all} + teachers, 0},
             {grids.ComboBox5, teachers, 0},
             {p.oyna<TransferWizard>(p.windows.transferWizard)->ComboBox1, teachers, 0},
-            {p.mainWindow.substitutionsPage->ComboBox7, QStringList{all} + teachers, 0},
+            {named<QComboBox>(p.mainWindow.substitutionsPage, "ComboBox7"), QStringList{all} + teachers, 0},
             {load.ComboBox9, teachers, 0},
         };
         for (const Case& c : cases) {
@@ -277,7 +278,7 @@ private slots:
     void russianEditionOpensWithItsOwnAllItem() {
         Dastur p(Edition::ru);
         p.mainWindow.ustozlarnitarqatish();
-        QCOMPARE(items(p.mainWindow.substitutionsPage->ComboBox7), QStringList{" [Все]"});
+        QCOMPARE(items(named<QComboBox>(p.mainWindow.substitutionsPage, "ComboBox7")), QStringList{" [Все]"});
     }
 };
 

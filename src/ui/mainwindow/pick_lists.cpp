@@ -211,7 +211,7 @@ void MainWindow::ustozlarnitarqatish() {
     varaqlarniTuldirish(timetablePage->TabControl5, timetablePage->ComboBox5);
     if (auto* transferWizard = windows_ ? windows_->transferWizard : nullptr)
         ruyxatniTuldirish(transferWizard->ComboBox1, {}, names, true, 0);
-    ruyxatniTuldirish(substitutionsPage->ComboBox7, hammasi, names, true, 0);
+    substitutionsPage->setTeachers(names);
     ruyxatniTuldirish(loadPage->ComboBox9, {}, names, true, 0);
 }
 
