@@ -29,6 +29,7 @@
 #include "ui/mainwindow/pick_lists.h"
 #include "ui/documents/unsaved_changes_prompt.h"
 #include "ui/substitutions/substitutions_page.h"
+#include "window_checks.h"
 
 using namespace zenkora;
 using namespace zenkora::fixture;
@@ -359,7 +360,7 @@ private slots:
         p.boshlash({path});
         QCOMPARE(p.school.sinfsoni, 4);
         // Lists that other pages fill: New empties them too.
-        for (QTreeWidget* list : {p.mainWindow.substitutionsPage->zamenlist, p.mainWindow.loadPage->syuk})
+        for (QTreeWidget* list : {named<QTreeWidget>(p.mainWindow.substitutionsPage, "zamenlist"), p.mainWindow.loadPage->syuk})
             list->addTopLevelItem(new QTreeWidgetItem(QStringList{"1"}));
         p.mainWindow.TabbedNotebook1->setCurrentIndex(MainWindow::almashtirishlar);
         bool asked = false;
@@ -376,7 +377,7 @@ private slots:
         const LoadPage& load = *p.mainWindow.loadPage;
         const TimetablePage& grids = *p.mainWindow.timetablePage;
         for (QComboBox* combo : {load.Comsinf, load.Comfan, load.Comustoz, p.mainWindow.listsPage->ComboBox1,
-                                 p.mainWindow.substitutionsPage->ComboBox7})
+                                 named<QComboBox>(p.mainWindow.substitutionsPage, "ComboBox7")})
             QCOMPARE(combo->count(), 1);
         for (QComboBox* combo : {grids.ComboBox4, grids.ComboBox5, grids.ComboBox8, load.ComboBox9})
             QCOMPARE(combo->count(), 0);

@@ -592,7 +592,7 @@ const std::vector<Opener> openers() {
              d.windows.substitutionEditor->openFor(1, 1, 2, 3, 3);
              return d.windows.substitutionEditor;
          }},
-        {"substitution help", [=](Dastur& d) -> QWidget* { d.windows.substitutionHelp->ochish(); return d.windows.substitutionHelp; }},
+        {"substitution help", [=](Dastur& d) -> QWidget* { d.windows.substitutionHelp->openOverOwner(); return d.windows.substitutionHelp; }},
         {"print wizard", [=](Dastur& d) -> QWidget* {
              page(d, MainWindow::ruyxatlar);
              d.mainWindow.SpeedButton11Click();

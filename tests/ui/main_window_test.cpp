@@ -16,6 +16,7 @@
 #include "ui/platform/platform.h"
 #include "ui/mainwindow/main_window.h"
 #include "ui/substitutions/substitutions_page.h"
+#include "window_checks.h"
 
 using namespace zenkora;
 
@@ -199,15 +200,15 @@ private slots:
         school.zamensoni = 2;  // the page lists the table as it is entered
         w->TabbedNotebook1->setCurrentIndex(3);
         press(QKeySequence("Ctrl+A"));
-        QCOMPARE(w->substitutionsPage->zamenlist->selectedItems().size(), 2);
+        QCOMPARE(named<QTreeWidget>(w->substitutionsPage, "zamenlist")->selectedItems().size(), 2);
 
         // The timetable page has no list to select.
         school.darssoni = 1;
         w->TabbedNotebook1->setCurrentIndex(2);
-        w->substitutionsPage->zamenlist->clearSelection();
+        named<QTreeWidget>(w->substitutionsPage, "zamenlist")->clearSelection();
         w->setFocus();
         press(QKeySequence("Ctrl+A"));
-        QCOMPARE(w->substitutionsPage->zamenlist->selectedItems().size(), 0);
+        QCOMPARE(named<QTreeWidget>(w->substitutionsPage, "zamenlist")->selectedItems().size(), 0);
     }
 
     void pageSwitchShowsThePageAndItsCount() {
@@ -291,7 +292,7 @@ private slots:
         w->FormCanResize(400, 639);
         QCOMPARE(w->katakeni, 128);
         QCOMPARE(w->statusPanel(0)->width(), 730);
-        QCOMPARE(w->substitutionsPage->Panel14->width(), 90);  // 400 - 310
+        QCOMPARE(named<QWidget>(w->substitutionsPage, "Panel14")->width(), 90);  // 400 - 310
     }
 
     void schoolPageCellFollowsItsDaySection() {
@@ -322,8 +323,8 @@ private slots:
         QCOMPARE(w->loadPage->syuk->columnWidth(0), 35);
         QCOMPARE(w->timetablePage->sinfj->columnCount(), 13);
         QCOMPARE(w->timetablePage->sinfj->columnWidth(2), 50);
-        QCOMPARE(w->substitutionsPage->zamenlist->columnCount(), 9);
-        QVERIFY(w->substitutionsPage->zamenlist->isColumnHidden(8));
+        QCOMPARE(named<QTreeWidget>(w->substitutionsPage, "zamenlist")->columnCount(), 9);
+        QVERIFY(named<QTreeWidget>(w->substitutionsPage, "zamenlist")->isColumnHidden(8));
         QCOMPARE(w->timetablePage->sinfr->columnCount(), 7);
         QCOMPARE(w->timetablePage->sinfr->rowCount(), 15);
     }
@@ -334,7 +335,7 @@ private slots:
         QEvent enter(QEvent::Enter);
         QApplication::sendEvent(lock, &enter);
         QCOMPARE(w->statusText(0), QString(" Sinfning jadvalga joylangan darslarini avtomatik qulflash"));
-        QApplication::sendEvent(w->substitutionsPage->zamenlist, &enter);
+        QApplication::sendEvent(named<QTreeWidget>(w->substitutionsPage, "zamenlist"), &enter);
         QCOMPARE(w->statusText(0), QString());
     }
 };

@@ -19,6 +19,7 @@
 #include "ui/load/load_page.h"
 #include "ui/substitutions/substitutions_page.h"
 #include "ui/widgets/frame_controls.h"
+#include "window_checks.h"
 
 using namespace zenkora;
 using namespace zenkora::fixture;
@@ -115,8 +116,9 @@ private slots:
         w.TabbedNotebook1->setCurrentIndex(MainWindow::almashtirishlar);
         QTest::qWait(50);
         SubstitutionsPage& subs = *w.substitutionsPage;
-        QVERIFY(holds(subs.Shape7, subs.findChild<QLabel*>(QStringLiteral("Label5"))));
-        QVERIFY(holds(subs.Shape7, subs.ComboBox7));
+        QFrame* filterFrame = named<QFrame>(&subs, "Shape7");
+        QVERIFY(holds(filterFrame, subs.findChild<QLabel*>(QStringLiteral("Label5"))));
+        QVERIFY(holds(filterFrame, named<QComboBox>(&subs, "ComboBox7")));
     }
 };
 

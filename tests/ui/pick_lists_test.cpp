@@ -27,6 +27,7 @@
 #include "ui/mainwindow/pick_lists.h"
 #include "ui/substitutions/substitution_editor.h"
 #include "ui/substitutions/substitutions_page.h"
+#include "window_checks.h"
 
 using namespace zenkora;
 using namespace zenkora::fixture;
@@ -95,7 +96,7 @@ private slots:
             {load.Comustoz, QStringList{all} + teachers, 0},
             {grids.ComboBox5, teachers, 0},
             {p.oyna<TransferWizard>(p.windows.transferWizard)->ComboBox1, teachers, 0},
-            {p.mainWindow.substitutionsPage->ComboBox7, QStringList{all} + teachers, 0},
+            {named<QComboBox>(p.mainWindow.substitutionsPage, "ComboBox7"), QStringList{all} + teachers, 0},
             {load.ComboBox9, teachers, 0},
         };
         for (const Case& c : cases) {
@@ -118,8 +119,8 @@ private slots:
         };
         const Case cases[] = {
             {teacherEditor->ComboBox1, subjects, -1}, {lessonEditor->ComboBox3, subjects, -1},
-            {lessonEditor->ComboBox6, subjects, -1}, {substitutionEditor->ComboBox2, subjects, -1},
-            {teacherEditor->ComboBox2, rooms, 0},     {substitutionEditor->ComboBox3, rooms, -1},
+            {lessonEditor->ComboBox6, subjects, -1}, {named<QComboBox>(substitutionEditor, "ComboBox2"), subjects, -1},
+            {teacherEditor->ComboBox2, rooms, 0},     {named<QComboBox>(substitutionEditor, "ComboBox3"), rooms, -1},
             {lessonEditor->ComboBox4, {"-", "Karimov A.B.", "aliyeva D.", "Vakant"}, -1},
         };
         for (const Case& c : cases) {
@@ -277,7 +278,7 @@ private slots:
     void russianEditionOpensWithItsOwnAllItem() {
         Dastur p(Edition::ru);
         p.mainWindow.ustozlarnitarqatish();
-        QCOMPARE(items(p.mainWindow.substitutionsPage->ComboBox7), QStringList{" [Все]"});
+        QCOMPARE(items(named<QComboBox>(p.mainWindow.substitutionsPage, "ComboBox7")), QStringList{" [Все]"});
     }
 };
 

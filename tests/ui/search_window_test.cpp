@@ -192,7 +192,7 @@ private slots:
         // The trial's line writes the accepted count as the opening did: the decimal comma
         // whatever the system's locale.
         QVERIFY2(matn(w, "Edit1").endsWith(" (" + q(yarimSoatMatni(oldin.sinfqolgan)) + ")"), qPrintable(matn(w, "Edit1")));
-        QCOMPARE(w->izlashsanoq(), 0);
+        QCOMPARE(w->searchCount(), 0);
         const auto [sinov, qabul] = qiymatlar(matn(w, "Edit14"));
         QVERIFY2(sinov > qabul, qPrintable(matn(w, "Edit14")));
         // It waits: the school still holds the accepted timetable.
@@ -302,14 +302,14 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(p->school.uzgardi == 1, 30000);
         const int n = sanoq(w);
         QTRY_VERIFY_WITH_TIMEOUT(sanoq(w) > n + 2, 30000);
-        QVERIFY(w->izlashsanoq() > 0);
+        QVERIFY(w->searchCount() > 0);
         QVERIFY(!korinadi(w, "SpeedButton3"));
         // The accepted value in brackets is that of the last committed trial, and better.
         const double qabul = qiymatlar(matn(w, "Edit14")).second;
         QVERIFY(qabul > ochilishda);
 
         bosish(w, "SpeedButton2");
-        QCOMPARE(w->izlashsanoq(), 0);
+        QCOMPARE(w->searchCount(), 0);
         QTRY_VERIFY_WITH_TIMEOUT(korinadi(w, "SpeedButton3"), 30000);  // the last trial waits
         const int toxtaganda = sanoq(w);
         QTest::qWait(150);

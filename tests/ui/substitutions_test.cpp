@@ -120,11 +120,11 @@ private slots:
         QCOMPARE(d.school.zamensoni, 24);
         d.mainWindow.TabbedNotebook1->setCurrentIndex(MainWindow::almashtirishlar);
         SubstitutionsPage& page = *d.mainWindow.substitutionsPage;
-        QTreeWidget* list = page.zamenlist;
+        QTreeWidget* list = named<QTreeWidget>(&page, "zamenlist");
         QCOMPARE(list->topLevelItemCount(), 24);
         QCOMPARE(d.mainWindow.statusText(1), QString("Hammasi: 24 ta"));
         // Table order first.
-        for (int i = 0; i < 24; ++i) QCOMPARE(list->topLevelItem(i)->text(SubstitutionsPage::sekret), QString::number(i + 1));
+        for (int i = 0; i < 24; ++i) QCOMPARE(list->topLevelItem(i)->text(SubstitutionsPage::recordColumn), QString::number(i + 1));
 
         QHeaderView* header = list->header();
         QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(header->sectionViewportPosition(1) + 5, 5));
@@ -133,7 +133,7 @@ private slots:
         for (int i = 0; i < 24; ++i) {
             const QTreeWidgetItem* it = list->topLevelItem(i);
             QCOMPARE(it->text(0), QString::number(i + 1));  // renumbered after the sort
-            const int n = it->text(SubstitutionsPage::sekret).toInt();
+            const int n = it->text(SubstitutionsPage::recordColumn).toInt();
             const double sana = d.school.zamenbaza[n].sana;
             QVERIFY2(sana >= oldingi, qPrintable(it->text(1)));
             oldingi = sana;
@@ -201,7 +201,7 @@ private slots:
 
         mw.TabbedNotebook1->setCurrentIndex(MainWindow::almashtirishlar);
         SubstitutionsPage& page = *mw.substitutionsPage;
-        QTreeWidget* list = page.zamenlist;
+        QTreeWidget* list = named<QTreeWidget>(&page, "zamenlist");
         QCOMPARE(ustun(list, 0), QStringList({"1", "2", "3"}));
         QCOMPARE(ustun(list, 2), QStringList({"Toq", "Juft", "Toq"}));
         QCOMPARE(ustun(list, 3), QStringList({" Se", " Se", " Se"}));
@@ -214,7 +214,7 @@ private slots:
             QCOMPARE(matni(m), QString("Taxrirlash uchun qator tanlanmadi!"));
             m->buttons().front()->click();
         });
-        QTest::mouseClick(page.SpeedButton47, Qt::LeftButton);
+        QTest::mouseClick(named<QToolButton>(&page, "SpeedButton47"), Qt::LeftButton);
 
         // Edit the third: the stored substitute stands alone until a filter is chosen.
         list->setCurrentItem(list->topLevelItem(2));
@@ -233,16 +233,17 @@ private slots:
         QCOMPARE(ustun(list, 7)[2], QString("Valiyeva, Ingliz tili, 31"));
 
         // The teacher filter: the replaced or the substitute teacher.
-        ustozniTanla(page.ComboBox7, "Valiyeva");
+        QComboBox* ustozFiltri = named<QComboBox>(&page, "ComboBox7");
+        ustozniTanla(ustozFiltri, "Valiyeva");
         QCOMPARE(ustun(list, 0), QStringList({"1", "2"}));
-        QCOMPARE(ustun(list, SubstitutionsPage::sekret), QStringList({"2", "3"}));
+        QCOMPARE(ustun(list, SubstitutionsPage::recordColumn), QStringList({"2", "3"}));
         QCOMPARE(mw.statusText(1), QString("Hammasi: 2 ta"));
-        ustozniTanla(page.ComboBox7, "Aliyev");
+        ustozniTanla(ustozFiltri, "Aliyev");
         QCOMPARE(list->topLevelItemCount(), 3);
-        QTest::mouseClick(page.UpDown12, Qt::LeftButton);
-        QCOMPARE(page.ComboBox7->currentIndex(), 0);  // " [Hammasi]"
-        QTest::mouseClick(page.UpDown12, Qt::LeftButton);
-        QCOMPARE(page.ComboBox7->currentIndex(), 0);
+        QTest::mouseClick(named<QToolButton>(&page, "UpDown12"), Qt::LeftButton);
+        QCOMPARE(ustozFiltri->currentIndex(), 0);  // " [Hammasi]"
+        QTest::mouseClick(named<QToolButton>(&page, "UpDown12"), Qt::LeftButton);
+        QCOMPARE(ustozFiltri->currentIndex(), 0);
         QCOMPARE(list->topLevelItemCount(), 3);
 
         // Delete the first of three.
@@ -253,13 +254,13 @@ private slots:
             savol = matni(m);
             bos(m, s.tx().shell.tugmaHa);
         });
-        QTest::mouseClick(page.SpeedButton48, Qt::LeftButton);
+        QTest::mouseClick(named<QToolButton>(&page, "SpeedButton48"), Qt::LeftButton);
         QCOMPARE(savol, q(s.tx().substitutions.uchirishSavoliBir));
         QCOMPARE(s.zamensoni, 2);
         QCOMPARE(s.zamenbaza[1], ikkinchi);
         QCOMPARE(s.zamenbaza[2], uchinchi);
         QCOMPARE(ustun(list, 0), QStringList({"1", "2"}));
-        QCOMPARE(ustun(list, SubstitutionsPage::sekret), QStringList({"1", "2"}));
+        QCOMPARE(ustun(list, SubstitutionsPage::recordColumn), QStringList({"1", "2"}));
 
         // Saved and read back, they are the same.
         const QString path = dir.filePath("qayta.kvt");
@@ -299,7 +300,7 @@ private slots:
         Dastur d;
         ochish(d, maktab(), "yordam.kvt");
         d.mainWindow.TabbedNotebook1->setCurrentIndex(MainWindow::almashtirishlar);
-        QTest::mouseClick(d.mainWindow.substitutionsPage->SpeedButton46, Qt::LeftButton);
+        QTest::mouseClick(named<QToolButton>(d.mainWindow.substitutionsPage, "SpeedButton46"), Qt::LeftButton);
         SubstitutionHelp* h = d.windows.substitutionHelp;
         QVERIFY(waitsOver(&d.mainWindow, h));
         QCOMPARE(h->windowTitle(), QString("O'rniga qo'yish qo'shish"));
@@ -316,7 +317,7 @@ private slots:
         QTRY_VERIFY(d.school.zamensoni > 0);
         MainWindow& mw = d.mainWindow;
         mw.TabbedNotebook1->setCurrentIndex(MainWindow::almashtirishlar);
-        QTreeWidget* list = mw.substitutionsPage->zamenlist;
+        QTreeWidget* list = named<QTreeWidget>(mw.substitutionsPage, "zamenlist");
         QCOMPARE(list->contextMenuPolicy(), Qt::CustomContextMenu);
         LoadPage& load = *mw.loadPage;
         for (QAction* shown : {load.Qoshish1, load.Malumotnitaxrirlash1, load.Ochirish1, load.Chopetish3})

@@ -61,23 +61,23 @@ SearchWindow::SearchWindow(School& school, Platform& platform, QWidget* owner)
     const BuilderTexts& t = school.tx().builder;
     setWindowTitle(q(t.sarlavha));
 
-    Image1 = new QLabel(this);
-    Image1->setObjectName("Image1");
-    Image1->setPixmap(style()->standardIcon(QStyle::SP_ComputerIcon).pixmap(24, 24));
-    Panel2 = new QLabel(q(t.ustaNomi), this);
-    Panel2->setObjectName("Panel2");
-    Panel2->setAlignment(Qt::AlignCenter);
-    Panel2->setAutoFillBackground(true);
-    SpeedButton4 = new QToolButton(this);
-    SpeedButton4->setObjectName("SpeedButton4");
-    SpeedButton4->setText(QStringLiteral("x"));
-    SpeedButton4->setToolTip(q(t.oynaniYopish));
-    moveWindowByPressing(Image1);
-    moveWindowByPressing(Panel2);
+    iconLabel = new QLabel(this);
+    iconLabel->setObjectName("Image1");
+    iconLabel->setPixmap(style()->standardIcon(QStyle::SP_ComputerIcon).pixmap(24, 24));
+    titleLabel = new QLabel(q(t.ustaNomi), this);
+    titleLabel->setObjectName("Panel2");
+    titleLabel->setAlignment(Qt::AlignCenter);
+    titleLabel->setAutoFillBackground(true);
+    closeButton = new QToolButton(this);
+    closeButton->setObjectName("SpeedButton4");
+    closeButton->setText(QStringLiteral("x"));
+    closeButton->setToolTip(q(t.oynaniYopish));
+    moveWindowByPressing(iconLabel);
+    moveWindowByPressing(titleLabel);
     auto* sarlavha = new QHBoxLayout;
-    sarlavha->addWidget(Image1);
-    sarlavha->addWidget(Panel2, 1);
-    sarlavha->addWidget(SpeedButton4);
+    sarlavha->addWidget(iconLabel);
+    sarlavha->addWidget(titleLabel, 1);
+    sarlavha->addWidget(closeButton);
 
     const auto guruh = [this](const char* name, const std::string& title) {
         auto* g = new QGroupBox(q(title), this);
@@ -87,46 +87,46 @@ SearchWindow::SearchWindow(School& school, Platform& platform, QWidget* owner)
         new QGridLayout(g);
         return g;
     };
-    GroupBox1 = guruh("GroupBox1", t.sinflarGuruhi);
-    GroupBox2 = guruh("GroupBox2", t.ustozlarGuruhi);
-    GroupBox3 = guruh("GroupBox3", t.gigiyenaGuruhi);
+    classesGroup = guruh("GroupBox1", t.sinflarGuruhi);
+    teachersGroup = guruh("GroupBox2", t.ustozlarGuruhi);
+    hygieneGroup = guruh("GroupBox3", t.gigiyenaGuruhi);
     for (int i = 1; i <= 13; ++i) {
-        QGroupBox* g = i <= 5 ? GroupBox1 : i <= 10 ? GroupBox2 : GroupBox3;
+        QGroupBox* g = i <= 5 ? classesGroup : i <= 10 ? teachersGroup : hygieneGroup;
         auto* grid = static_cast<QGridLayout*>(g->layout());
-        Edit[i] = new QLineEdit(g);
-        Edit[i]->setObjectName(QStringLiteral("Edit%1").arg(i));
-        Edit[i]->setReadOnly(true);
-        Edit[i]->setMaximumWidth(110);
+        penaltyEdits[i] = new QLineEdit(g);
+        penaltyEdits[i]->setObjectName(QStringLiteral("Edit%1").arg(i));
+        penaltyEdits[i]->setReadOnly(true);
+        penaltyEdits[i]->setMaximumWidth(110);
         // The frame is disabled, yet the counts are what the user reads: keep them legible.
-        QPalette p = Edit[i]->palette();
+        QPalette p = penaltyEdits[i]->palette();
         p.setColor(QPalette::Disabled, QPalette::Text, p.color(QPalette::Active, QPalette::Text));
-        Edit[i]->setPalette(p);
+        penaltyEdits[i]->setPalette(p);
         auto* label = new QLabel(q(t.jarimaNomlari[i]), g);
         label->setObjectName(QStringLiteral("Label%1").arg(i));
         const int row = grid->rowCount();
         grid->addWidget(label, row, 0);
-        grid->addWidget(Edit[i], row, 1);
+        grid->addWidget(penaltyEdits[i], row, 1);
     }
 
-    auto* panel3 = new QWidget(this);
-    panel3->setObjectName("Panel3");
-    auto* qiymat = new QHBoxLayout(panel3);
-    auto* qiymatNomi = new QLabel(q(t.qiymatNomi), panel3);
+    auto* valuePanel = new QWidget(this);
+    valuePanel->setObjectName("Panel3");
+    auto* qiymat = new QHBoxLayout(valuePanel);
+    auto* qiymatNomi = new QLabel(q(t.qiymatNomi), valuePanel);
     qiymatNomi->setObjectName("Label14");
-    Edit[14] = new QLineEdit(panel3);
-    Edit[14]->setObjectName("Edit14");
-    Edit[14]->setReadOnly(true);
+    valueEdit = new QLineEdit(valuePanel);
+    valueEdit->setObjectName("Edit14");
+    valueEdit->setReadOnly(true);
     qiymat->addWidget(qiymatNomi);
-    qiymat->addWidget(Edit[14], 1);
-    Edit[15] = new QLineEdit(this);
-    Edit[15]->setObjectName("Edit15");
-    Edit[15]->setReadOnly(true);
+    qiymat->addWidget(valueEdit, 1);
+    statusEdit = new QLineEdit(this);
+    statusEdit->setObjectName("Edit15");
+    statusEdit->setReadOnly(true);
 
-    ComboBox1 = new QComboBox(this);
-    ComboBox1->setObjectName("ComboBox1");
-    ComboBox1->setEditable(true);
-    for (const std::string& r : t.rejimlar) ComboBox1->addItem(q(r));
-    ComboBox1->setCurrentIndex(t.boshlangichRejim);
+    modeCombo = new QComboBox(this);
+    modeCombo->setObjectName("ComboBox1");
+    modeCombo->setEditable(true);
+    for (const std::string& r : t.rejimlar) modeCombo->addItem(q(r));
+    modeCombo->setCurrentIndex(t.boshlangichRejim);
     const auto tugma = [this](const char* name, const std::string& text) {
         auto* b = new QToolButton(this);
         b->setObjectName(name);
@@ -134,99 +134,99 @@ SearchWindow::SearchWindow(School& school, Platform& platform, QWidget* owner)
         b->setToolButtonStyle(Qt::ToolButtonTextOnly);
         return b;
     };
-    SpeedButton1 = tugma("SpeedButton1", t.boshlash);
-    SpeedButton2 = tugma("SpeedButton2", t.toxtatish);
-    SpeedButton3 = tugma("SpeedButton3", t.qabulQilish);
-    SpeedButton3->hide();
+    startButton = tugma("SpeedButton1", t.boshlash);
+    stopButton = tugma("SpeedButton2", t.toxtatish);
+    acceptButton = tugma("SpeedButton3", t.qabulQilish);
+    acceptButton->hide();
     auto* boshqaruv = new QHBoxLayout;
-    boshqaruv->addWidget(ComboBox1, 1);
-    boshqaruv->addWidget(SpeedButton1);
-    boshqaruv->addWidget(SpeedButton2);
-    boshqaruv->addWidget(SpeedButton3);
+    boshqaruv->addWidget(modeCombo, 1);
+    boshqaruv->addWidget(startButton);
+    boshqaruv->addWidget(stopButton);
+    boshqaruv->addWidget(acceptButton);
 
-    StaticText1 = new QLabel(vaqtmatni_, this);
-    StaticText1->setObjectName("StaticText1");
-    StaticText2 = new QLabel(this);
-    StaticText2->setObjectName("StaticText2");
+    timeLabel = new QLabel(timeText_, this);
+    timeLabel->setObjectName("StaticText1");
+    countLabel = new QLabel(this);
+    countLabel->setObjectName("StaticText2");
     auto* vaqtNomi = new QLabel(q(t.vaqtNomi), this);
     vaqtNomi->setObjectName("Label15");
     auto* sanoqNomi = new QLabel(q(t.sanoqNomi), this);
     sanoqNomi->setObjectName("Label16");
-    Button1 = new QPushButton(q(t.chiqish), this);
-    Button1->setObjectName("Button1");
-    Button1->setAutoDefault(false);
+    exitButton = new QPushButton(q(t.chiqish), this);
+    exitButton->setObjectName("Button1");
+    exitButton->setAutoDefault(false);
     auto* pastki = new QHBoxLayout;
     pastki->addWidget(vaqtNomi);
-    pastki->addWidget(StaticText1);
+    pastki->addWidget(timeLabel);
     pastki->addSpacing(16);
     pastki->addWidget(sanoqNomi);
-    pastki->addWidget(StaticText2, 1);
-    pastki->addWidget(Button1);
+    pastki->addWidget(countLabel, 1);
+    pastki->addWidget(exitButton);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(sarlavha);
     auto* jarimalar = new QHBoxLayout;
-    jarimalar->addWidget(GroupBox1);
-    jarimalar->addWidget(GroupBox2);
+    jarimalar->addWidget(classesGroup);
+    jarimalar->addWidget(teachersGroup);
     layout->addLayout(jarimalar);
-    layout->addWidget(GroupBox3);
-    layout->addWidget(panel3);
-    layout->addWidget(Edit[15]);
+    layout->addWidget(hygieneGroup);
+    layout->addWidget(valuePanel);
+    layout->addWidget(statusEdit);
     layout->addLayout(boshqaruv);
     layout->addLayout(pastki);
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName("Timer1");
-    Timer1->setInterval(bekorInterval);
-    Timer2 = new QTimer(this);
-    Timer2->setObjectName("Timer2");
-    Timer2->setInterval(1000);
-    connect(Timer1, &QTimer::timeout, this, &SearchWindow::Timer1Timer);
-    connect(Timer2, &QTimer::timeout, this, &SearchWindow::Timer2Timer);
-    Timer1->start();
-    Timer2->start();
+    searchTimer = new QTimer(this);
+    searchTimer->setObjectName("Timer1");
+    searchTimer->setInterval(bekorInterval);
+    clockTimer = new QTimer(this);
+    clockTimer->setObjectName("Timer2");
+    clockTimer->setInterval(1000);
+    connect(searchTimer, &QTimer::timeout, this, &SearchWindow::searchStep);
+    connect(clockTimer, &QTimer::timeout, this, &SearchWindow::tickClock);
+    searchTimer->start();
+    clockTimer->start();
 
-    connect(SpeedButton1, &QToolButton::clicked, this, &SearchWindow::SpeedButton1Click);
-    connect(SpeedButton2, &QToolButton::clicked, this, &SearchWindow::SpeedButton2Click);
-    connect(SpeedButton3, &QToolButton::clicked, this, &SearchWindow::SpeedButton3Click);
-    connect(SpeedButton4, &QToolButton::clicked, this, &QDialog::close);
-    connect(Button1, &QPushButton::clicked, this, &QDialog::close);
+    connect(startButton, &QToolButton::clicked, this, &SearchWindow::startSearch);
+    connect(stopButton, &QToolButton::clicked, this, &SearchWindow::stopSearch);
+    connect(acceptButton, &QToolButton::clicked, this, &SearchWindow::acceptWaitingTrial);
+    connect(closeButton, &QToolButton::clicked, this, &QDialog::close);
+    connect(exitButton, &QPushButton::clicked, this, &QDialog::close);
 }
 
 SearchWindow::~SearchWindow() = default;
 
 void SearchWindow::launch() {
-    izlashsanoq_ = 0;
-    sinovBor_ = false;
+    searchCount_ = 0;
+    trialWaiting_ = false;
     session_ = std::make_unique<SearchSession>(school_);
 }
 
 void SearchWindow::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
-    FormShow();
+    showOpeningState();
 }
 
 void SearchWindow::hideEvent(QHideEvent* e) {
     QDialog::hideEvent(e);
-    FormClose();
+    endSession();
 }
 
-void SearchWindow::FormShow() {
-    SpeedButton3->hide();
+void SearchWindow::showOpeningState() {
+    acceptButton->hide();
     if (!session_) launch();
     showAccepted();
-    const bool tuliq = Edit[1]->text() == QLatin1String("0");
+    const bool tuliq = penaltyEdits[1]->text() == QLatin1String("0");
     const BuilderTexts& t = school_.tx().builder;
-    Edit[15]->setText(tuliq ? q(t.jadvalTuzilganOchilishda)
-                            : q(t.jadvalTugallanmagan) + Edit[1]->text() + q(t.jadvalTugallanmaganOxiri));
-    colour(Edit[15], tuliq);
-    for (int i = 1; i <= 13; ++i) colour(Edit[i], Edit[i]->text() == QLatin1String("0"));
+    statusEdit->setText(tuliq ? q(t.jadvalTuzilganOchilishda)
+                              : q(t.jadvalTugallanmagan) + penaltyEdits[1]->text() + q(t.jadvalTugallanmaganOxiri));
+    colour(statusEdit, tuliq);
+    for (int i = 1; i <= 13; ++i) colour(penaltyEdits[i], penaltyEdits[i]->text() == QLatin1String("0"));
     platform_.sounds.play(Sound::oynachiq);
 }
 
-void SearchWindow::FormClose() {
-    izlashsanoq_ = 0;
-    Timer1->setInterval(bekorInterval);
+void SearchWindow::endSession() {
+    searchCount_ = 0;
+    searchTimer->setInterval(bekorInterval);
     // A trial that was not accepted is dropped; a construction still running is let finish
     // (it reads the school, which may change once the window is closed) and thrown away.
     session_.reset();
@@ -243,7 +243,7 @@ void SearchWindow::FormClose() {
             if (!isVisible()) destroy();
         },
         Qt::QueuedConnection);
-    sinovBor_ = false;
+    trialWaiting_ = false;
     platform_.sounds.play(Sound::ciqish);
     emit closed();
 }
@@ -252,11 +252,11 @@ void SearchWindow::FormClose() {
 void SearchWindow::showAccepted() {
     const jarimatype& a = session_->builder().qabuljarima();
     const std::array<int32_t, 14> n = sanoqlar(a);
-    for (int i = 1; i <= 13; ++i) Edit[i]->setText(QString::number(n[static_cast<std::size_t>(i)]));
-    Edit[1]->setText(q(yarimSoatMatni(a.sinfqolgan)));
-    Edit[6]->setText(q(yarimSoatMatni(a.ustozqolgan)));
-    Edit[3]->setText(QStringLiteral("0"));
-    Edit[14]->setText(umumiy(-a.qiymat));
+    for (int i = 1; i <= 13; ++i) penaltyEdits[i]->setText(QString::number(n[static_cast<std::size_t>(i)]));
+    penaltyEdits[1]->setText(q(yarimSoatMatni(a.sinfqolgan)));
+    penaltyEdits[6]->setText(q(yarimSoatMatni(a.ustozqolgan)));
+    penaltyEdits[3]->setText(QStringLiteral("0"));
+    valueEdit->setText(umumiy(-a.qiymat));
 }
 
 // The last trial's counts, each beside the accepted one.
@@ -269,19 +269,19 @@ void SearchWindow::showTrial() {
         const bool yarim = i == 1 || i == 6;
         const QString sx = yarim ? umumiy(nx[k] / 2.0) : QString::number(nx[k]);
         const QString sa = yarim ? umumiy(na[k] / 2.0) : QString::number(na[k]);
-        Edit[i]->setText(sx + QStringLiteral(" (") + sa + QLatin1Char(')'));
-        colour(Edit[i], nx[k] <= 0);
+        penaltyEdits[i]->setText(sx + QStringLiteral(" (") + sa + QLatin1Char(')'));
+        colour(penaltyEdits[i], nx[k] <= 0);
     }
-    Edit[14]->setText(umumiy(-x.qiymat) + QStringLiteral(" (") + umumiy(-a.qiymat) + QLatin1Char(')'));
+    valueEdit->setText(umumiy(-x.qiymat) + QStringLiteral(" (") + umumiy(-a.qiymat) + QLatin1Char(')'));
 }
 
 // The accepted timetable's state; success only when nothing is left unplaced.
 void SearchWindow::showStatus(int32_t sinfqolgan) {
     const BuilderTexts& t = school_.tx().builder;
     const bool tuliq = sinfqolgan <= 0;
-    Edit[15]->setText(tuliq ? q(t.izlashdaTuzilgan)
-                            : q(t.izlashdaTugallanmagan) + umumiy(sinfqolgan / 2.0) + q(t.izlashdaTugallanmaganOxiri));
-    colour(Edit[15], tuliq);
+    statusEdit->setText(tuliq ? q(t.izlashdaTuzilgan)
+                              : q(t.izlashdaTugallanmagan) + umumiy(sinfqolgan / 2.0) + q(t.izlashdaTugallanmaganOxiri));
+    colour(statusEdit, tuliq);
 }
 
 void SearchWindow::colour(QWidget* w, bool good) {
@@ -292,92 +292,92 @@ void SearchWindow::colour(QWidget* w, bool good) {
 
 SearchMode SearchWindow::mode() const {
     const BuilderTexts& t = school_.tx().builder;
-    const std::string m = s(ComboBox1->currentText());
+    const std::string m = s(modeCombo->currentText());
     if (m == t.rejimlar[0]) return SearchMode::yaxshirogi;
     if (m == t.rejimlar[1]) return SearchMode::avtomat;
     return SearchMode::boshqa;
 }
 
-void SearchWindow::SpeedButton1Click() {
+void SearchWindow::startSearch() {
     if (!session_) return;
-    izlashsanoq_ = 1;
-    soat_.start();
-    vaqtmatni_ = vaqtMatni(0);
-    StaticText1->setText(vaqtmatni_);
-    Timer1->setInterval(1);
-    SpeedButton3->hide();
+    searchCount_ = 1;
+    clock_.start();
+    timeText_ = vaqtMatni(0);
+    timeLabel->setText(timeText_);
+    searchTimer->setInterval(1);
+    acceptButton->hide();
 }
 
-void SearchWindow::SpeedButton2Click() {
-    const bool izlardi = Timer1->interval() != bekorInterval;
-    izlashsanoq_ = 0;
+void SearchWindow::stopSearch() {
+    const bool izlardi = searchTimer->interval() != bekorInterval;
+    searchCount_ = 0;
     if (session_ && session_->running()) return;  // the running construction's trial will wait
-    if (izlardi && sinovBor_) SpeedButton3->show();
-    Timer1->setInterval(bekorInterval);
+    if (izlardi && trialWaiting_) acceptButton->show();
+    searchTimer->setInterval(bekorInterval);
 }
 
-void SearchWindow::SpeedButton3Click() {
-    if (!session_ || session_->running() || !sinovBor_) return;
+void SearchWindow::acceptWaitingTrial() {
+    if (!session_ || session_->running() || !trialWaiting_) return;
     const TimetableBuilder& b = session_->builder();
     if (b.sinovjarima().qiymat > b.qabuljarima().qiymat) {
         const BuilderTexts& t = school_.tx().builder;
         if (!confirm_ || !confirm_(t.yomonrogiSavoli, t.ha, t.yuq)) return;
         if (!session_ || session_->running()) return;  // closed or restarted while asking
     }
-    acceptTrial();
+    commitTrial();
     showAccepted();
-    SpeedButton3->hide();
+    acceptButton->hide();
 }
 
-void SearchWindow::acceptTrial() {
+void SearchWindow::commitTrial() {
     session_->commit();
-    sinovBor_ = false;
+    trialWaiting_ = false;
     showStatus(session_->builder().qabuljarima().sinfqolgan);
     emit committed();
 }
 
-void SearchWindow::Timer1Timer() {
+void SearchWindow::searchStep() {
     if (session_ && session_->running()) {
         if (!session_->finished()) return;
         session_->take();
         trialFinished();
     }
-    if (izlashsanoq_ <= 0 || !session_) {
-        Timer1->setInterval(bekorInterval);
+    if (searchCount_ <= 0 || !session_) {
+        searchTimer->setInterval(bekorInterval);
         return;
     }
-    StaticText2->setText(QString::number(izlashsanoq_));
-    ++izlashsanoq_;
-    StaticText1->setText(vaqtmatni_);
+    countLabel->setText(QString::number(searchCount_));
+    ++searchCount_;
+    timeLabel->setText(timeText_);
     session_->startConstruction();
 }
 
 void SearchWindow::trialFinished() {
-    sinovBor_ = true;
+    trialWaiting_ = true;
     const TimetableBuilder& b = session_->builder();
     showTrial();
     showStatus(b.qabuljarima().sinfqolgan);
-    if (izlashsanoq_ <= 0) {  // stopped while it was built: it waits to be accepted
-        SpeedButton3->show();
+    if (searchCount_ <= 0) {  // stopped while it was built: it waits to be accepted
+        acceptButton->show();
         return;
     }
     if (!b.sinovYaxshiroq()) return;
     switch (mode()) {
         case SearchMode::yaxshirogi:
-            izlashsanoq_ = 0;
-            SpeedButton3->show();
+            searchCount_ = 0;
+            acceptButton->show();
             break;
         case SearchMode::avtomat:
-            acceptTrial();
+            commitTrial();
             break;
         case SearchMode::boshqa:
             break;
     }
 }
 
-void SearchWindow::Timer2Timer() {
-    if (izlashsanoq_ >= 1 && soat_.isValid()) vaqtmatni_ = vaqtMatni(soat_.elapsed());
-    StaticText1->setText(vaqtmatni_);
+void SearchWindow::tickClock() {
+    if (searchCount_ >= 1 && clock_.isValid()) timeText_ = vaqtMatni(clock_.elapsed());
+    timeLabel->setText(timeText_);
 }
 
 }  // namespace zenkora

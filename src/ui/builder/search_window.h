@@ -42,7 +42,7 @@ public:
     void launch();
 
     // The search's state, for whoever shows it: 0 none, otherwise constructions + 1.
-    int izlashsanoq() const { return izlashsanoq_; }
+    int searchCount() const { return searchCount_; }
 
 signals:
     // The school's timetable was replaced by a trial.
@@ -51,20 +51,20 @@ signals:
     void closed();
 
 private:
-    void FormShow();
-    void FormClose();
-    void SpeedButton1Click();  // Start
-    void SpeedButton2Click();  // Stop
-    void SpeedButton3Click();  // Accept
-    void Timer1Timer();        // one construction per tick
-    void Timer2Timer();        // the clock
+    void showOpeningState();
+    void endSession();
+    void startSearch();
+    void stopSearch();
+    void acceptWaitingTrial();
+    void searchStep();  // one construction per tick
+    void tickClock();
 
     void trialFinished();
     void showAccepted();
     void showTrial();
     void showStatus(int32_t sinfqolgan);
     void colour(QWidget* w, bool good);
-    void acceptTrial();
+    void commitTrial();
     SearchMode mode() const;
 
     void showEvent(QShowEvent* e) override;
@@ -74,18 +74,19 @@ private:
     Platform& platform_;
     Confirm confirm_;
     std::unique_ptr<SearchSession> session_;
-    int izlashsanoq_ = 0;
-    bool sinovBor_ = false;  // a constructed trial waits in the builder
-    QElapsedTimer soat_;     // since Start
-    QString vaqtmatni_ = QStringLiteral("00:00:00");
+    int searchCount_ = 0;
+    bool trialWaiting_ = false;  // a constructed trial waits in the builder
+    QElapsedTimer clock_;        // since Start
+    QString timeText_ = QStringLiteral("00:00:00");
 
-    std::array<QLineEdit*, 16> Edit{};  // 1..15
-    QGroupBox *GroupBox1 = nullptr, *GroupBox2 = nullptr, *GroupBox3 = nullptr;
-    QLabel *Panel2 = nullptr, *Image1 = nullptr, *StaticText1 = nullptr, *StaticText2 = nullptr;
-    QComboBox* ComboBox1 = nullptr;
-    QToolButton *SpeedButton1 = nullptr, *SpeedButton2 = nullptr, *SpeedButton3 = nullptr, *SpeedButton4 = nullptr;
-    QPushButton* Button1 = nullptr;
-    QTimer *Timer1 = nullptr, *Timer2 = nullptr;
+    std::array<QLineEdit*, 14> penaltyEdits{};  // 1..13
+    QLineEdit *valueEdit = nullptr, *statusEdit = nullptr;
+    QGroupBox *classesGroup = nullptr, *teachersGroup = nullptr, *hygieneGroup = nullptr;
+    QLabel *titleLabel = nullptr, *iconLabel = nullptr, *timeLabel = nullptr, *countLabel = nullptr;
+    QComboBox* modeCombo = nullptr;
+    QToolButton *startButton = nullptr, *stopButton = nullptr, *acceptButton = nullptr, *closeButton = nullptr;
+    QPushButton* exitButton = nullptr;
+    QTimer *searchTimer = nullptr, *clockTimer = nullptr;
 };
 
 }  // namespace zenkora

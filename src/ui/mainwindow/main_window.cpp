@@ -93,7 +93,7 @@ void MainWindow::sahifalarniQurish() {
     connect(loadPage->Panel10, &QPushButton::clicked, this, &MainWindow::Panel10Click);
     yuklamaSahifasiniUlash(*this);
     connect(timetablePage->TabbedNotebook2, &QTabWidget::currentChanged, this, &MainWindow::TabbedNotebook2Change);
-    connect(substitutionsPage->ComboBox7, &QComboBox::currentIndexChanged, this, &MainWindow::ComboBox7Change);
+    connect(substitutionsPage, &SubstitutionsPage::teacherFilterChanged, this, &MainWindow::ComboBox7Change);
     tahrirlashniUlash();
 }
 

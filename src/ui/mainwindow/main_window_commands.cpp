@@ -24,7 +24,7 @@ void MainWindow::TabbedNotebook2Change(int page) {
 void MainWindow::ComboBox6Change() { timetablePage->ComboBox6Change(); }
 
 // Substitutions page.
-void MainWindow::ComboBox7Change() { hammasiniYoz(substitutionsPage->ComboBox7Change()); }
+void MainWindow::ComboBox7Change() { hammasiniYoz(substitutionsPage->refillList()); }
 
 // Printing: print_commands.cpp.
 

@@ -158,7 +158,7 @@ void MainWindow::tozalash1Click() {
     const int page = TabbedNotebook1->currentIndex();
     if (page == ruyxatlar) list = listsPage->currentList();
     if (page == yuklamalar && loadPage->TabSet2->currentIndex() == LoadPage::darslar) list = loadPage->syuk;
-    if (page == almashtirishlar) list = substitutionsPage->zamenlist;
+    if (page == almashtirishlar) return substitutionsPage->selectAllRows();
     if (!list) return;
     list->setFocus();
     list->selectAll();

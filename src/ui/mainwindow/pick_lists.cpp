@@ -183,7 +183,7 @@ void MainWindow::fanlarnitarqatish() {
         ruyxatniTuldirish(lessonEditor->ComboBox6, yuq, names, false, -1);
     }
     ruyxatniTuldirish(loadPage->Comfan, q(tx().shell.barchasi), names, true, 0);
-    if (substitutionEditor) ruyxatniTuldirish(substitutionEditor->ComboBox2, yuq, names, false, -1);
+    if (substitutionEditor) substitutionEditor->setSubjects(names);
 }
 
 void MainWindow::xonalarnitarqatish() {
@@ -192,7 +192,7 @@ void MainWindow::xonalarnitarqatish() {
     auto* teacherEditor = windows_ ? windows_->teacherEditor : nullptr;
     auto* substitutionEditor = windows_ ? windows_->substitutionEditor : nullptr;
     if (teacherEditor) ruyxatniTuldirish(teacherEditor->ComboBox2, yuq, names, false, 0);
-    if (substitutionEditor) ruyxatniTuldirish(substitutionEditor->ComboBox3, yuq, names, false, -1);
+    if (substitutionEditor) substitutionEditor->setRooms(names);
     ruyxatniTuldirish(timetablePage->ComboBox8, {}, names, true, 0);
     varaqlarniTuldirish(timetablePage->TabSet5, timetablePage->ComboBox8, QStringLiteral(" "));
     if (auto* roomPicker = windows_ ? windows_->roomPicker : nullptr)
@@ -211,7 +211,7 @@ void MainWindow::ustozlarnitarqatish() {
     varaqlarniTuldirish(timetablePage->TabControl5, timetablePage->ComboBox5);
     if (auto* transferWizard = windows_ ? windows_->transferWizard : nullptr)
         ruyxatniTuldirish(transferWizard->ComboBox1, {}, names, true, 0);
-    ruyxatniTuldirish(substitutionsPage->ComboBox7, hammasi, names, true, 0);
+    substitutionsPage->setTeachers(names);
     ruyxatniTuldirish(loadPage->ComboBox9, {}, names, true, 0);
 }
 

@@ -64,10 +64,10 @@ void MainWindow::printTugmalariniUlash() {
         {timetablePage->SpeedButton19, &MainWindow::SpeedButton19Click},
         {timetablePage->SpeedButton29, &MainWindow::SpeedButton29Click},
         {timetablePage->SpeedButton50, &MainWindow::SpeedButton50Click},
-        {timetablePage->SpeedButton25, &MainWindow::SpeedButton25Click},
-        {substitutionsPage->SpeedButton49, &MainWindow::SpeedButton49Click}};
+        {timetablePage->SpeedButton25, &MainWindow::SpeedButton25Click}};
     for (const auto& [tugma, launcher] : tugmalar)
         if (tugma) connect(tugma, &QToolButton::clicked, this, launcher);
+    connect(substitutionsPage, &SubstitutionsPage::printRequested, this, &MainWindow::SpeedButton49Click);
 }
 
 void MainWindow::SpeedButton11Click() {
@@ -118,7 +118,7 @@ void MainWindow::SpeedButton10Click() {
 void MainWindow::SpeedButton49Click() {
     if (!windows_) return;
     HisobotSorovi r;
-    r.almashtirishlar = qatorlar(substitutionsPage->zamenlist, 8);
+    r.almashtirishlar = substitutionsPage->shownRows();
     windows_->printWizard->ruyxatUchun(chop::almashtirishlar, std::move(r));
     openOver(windows_->printWizard);
 }

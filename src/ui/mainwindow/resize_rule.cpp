@@ -53,9 +53,7 @@ void MainWindow::FormCanResize(int W, int H) {
     setWidth(listsPage->Panel2, W - s.panel2);
     setWidth(listsPage->Panel13, W - s.panel2);
     setWidth(listsPage->Shape1, W - s.shape1);
-    setWidth(substitutionsPage->Panel14, W - s.panel14);
-    setWidth(substitutionsPage->Panel15, W - s.panel15);
-    setWidth(substitutionsPage->Shape7, W - s.shape7);
+    substitutionsPage->resizeTeacherFilter(W - s.panel14, W - s.panel15, W - s.shape7);
     if (W < minimumWidth()) return;
 
     // 100 pixels for the count, or what its text needs where that is more; the hints'

@@ -21,6 +21,7 @@
 #include "engine/substitutions/substitute_teachers.h"
 #include "engine/substitutions/substitution_records.h"
 #include "ui/mainwindow/main_window.h"
+#include "ui/mainwindow/pick_lists.h"
 #include "ui/platform/platform.h"
 #include "ui/platform/window_shape.h"
 #include "ui/widgets/frame_controls.h"
@@ -56,199 +57,205 @@ SubstitutionEditor::SubstitutionEditor(School& school, Platform* platform, MainW
     const SubstitutionsTexts& t = school.tx().substitutions;
     setWindowTitle(q(t.sarlavha));
 
-    auto* image1 = new QLabel(this);
-    image1->setObjectName("Image1");
-    Panel1 = new QLabel(q(t.sarlavha), this);
-    Panel1->setObjectName("Panel1");
-    SpeedButton1 = new QToolButton(this);
-    SpeedButton1->setObjectName("SpeedButton1");
-    SpeedButton1->setText(QStringLiteral("x"));
-    SpeedButton1->setToolTip(q(t.oynaniYopish));
-    moveWindowByPressing(image1);
-    moveWindowByPressing(Panel1);
+    auto* icon = new QLabel(this);
+    icon->setObjectName("Image1");
+    titleLabel = new QLabel(q(t.sarlavha), this);
+    titleLabel->setObjectName("Panel1");
+    closeButton = new QToolButton(this);
+    closeButton->setObjectName("SpeedButton1");
+    closeButton->setText(QStringLiteral("x"));
+    closeButton->setToolTip(q(t.oynaniYopish));
+    moveWindowByPressing(icon);
+    moveWindowByPressing(titleLabel);
     auto* sarlavha = new QHBoxLayout;
-    sarlavha->addWidget(image1);
-    sarlavha->addWidget(Panel1, 1);
-    sarlavha->addWidget(SpeedButton1);
+    sarlavha->addWidget(icon);
+    sarlavha->addWidget(titleLabel, 1);
+    sarlavha->addWidget(closeButton);
 
-    Edit1 = oqishUchun(this, "Edit1");
-    Edit2 = oqishUchun(this, "Edit2");
-    Edit3 = oqishUchun(this, "Edit3");
-    Edit4 = oqishUchun(this, "Edit4");
-    Edit5 = oqishUchun(this, "Edit5");
-    DateTimePicker1 = new QDateEdit(this);
-    DateTimePicker1->setObjectName("DateTimePicker1");
-    DateTimePicker1->setCalendarPopup(true);
-    editionDatePicker(DateTimePicker1, school.tx().edition == Edition::ru);
-    DateTimePicker1->setMinimumDate(QDate(1900, 1, 1));
-    ComboBox4 = comboBox(this, "ComboBox4");
-    ComboBox4->addItems({q(t.toq), q(t.juft)});
-    ComboBox1 = comboBox(this, "ComboBox1", 200);
-    ComboBox2 = comboBox(this, "ComboBox2", 200);
-    ComboBox3 = comboBox(this, "ComboBox3", 200);
+    dayEdit = oqishUchun(this, "Edit1");
+    periodEdit = oqishUchun(this, "Edit2");
+    oldTeacherEdit = oqishUchun(this, "Edit3");
+    oldSubjectEdit = oqishUchun(this, "Edit4");
+    oldRoomEdit = oqishUchun(this, "Edit5");
+    dateEdit = new QDateEdit(this);
+    dateEdit->setObjectName("DateTimePicker1");
+    dateEdit->setCalendarPopup(true);
+    editionDatePicker(dateEdit, school.tx().edition == Edition::ru);
+    dateEdit->setMinimumDate(QDate(1900, 1, 1));
+    weekCombo = comboBox(this, "ComboBox4");
+    weekCombo->addItems({q(t.toq), q(t.juft)});
+    substituteCombo = comboBox(this, "ComboBox1", 200);
+    newSubjectCombo = comboBox(this, "ComboBox2", 200);
+    newRoomCombo = comboBox(this, "ComboBox3", 200);
 
     auto* bor = new QFormLayout;
-    bor->addRow(q(t.kunYorligi), Edit1);
-    bor->addRow(q(t.darsYorligi), Edit2);
+    bor->addRow(q(t.kunYorligi), dayEdit);
+    bor->addRow(q(t.darsYorligi), periodEdit);
     bor->addRow(new QLabel(q(t.borEdi), this));
-    bor->addRow(q(t.ustozYorligi), Edit3);
-    bor->addRow(q(t.fanYorligi), Edit4);
-    bor->addRow(q(t.xonaYorligi), Edit5);
+    bor->addRow(q(t.ustozYorligi), oldTeacherEdit);
+    bor->addRow(q(t.fanYorligi), oldSubjectEdit);
+    bor->addRow(q(t.xonaYorligi), oldRoomEdit);
     auto* yangi = new QFormLayout;
-    yangi->addRow(q(t.sanaYorligi), DateTimePicker1);
-    yangi->addRow(q(t.xaftaYorligi), ComboBox4);
+    yangi->addRow(q(t.sanaYorligi), dateEdit);
+    yangi->addRow(q(t.xaftaYorligi), weekCombo);
     yangi->addRow(new QLabel(q(t.uzgardi), this));
-    yangi->addRow(q(t.ustozYorligi), ComboBox1);
-    yangi->addRow(q(t.fanYorligi), ComboBox2);
-    yangi->addRow(q(t.xonaYorligi), ComboBox3);
+    yangi->addRow(q(t.ustozYorligi), substituteCombo);
+    yangi->addRow(q(t.fanYorligi), newSubjectCombo);
+    yangi->addRow(q(t.xonaYorligi), newRoomCombo);
     auto* ustunlar = new QHBoxLayout;
     ustunlar->addLayout(bor);
     ustunlar->addLayout(yangi);
 
-    RadioGroup1 = new QGroupBox(q(t.filtrSarlavha), this);
-    RadioGroup1->setObjectName("RadioGroup1");
-    filtrlar_ = new QButtonGroup(this);
-    auto* filtrQatorlari = new QVBoxLayout(RadioGroup1);
+    filterGroup = new QGroupBox(q(t.filtrSarlavha), this);
+    filterGroup->setObjectName("RadioGroup1");
+    filterButtons = new QButtonGroup(this);
+    auto* filtrQatorlari = new QVBoxLayout(filterGroup);
     for (int f = 0; f < zamenFiltrlari; ++f) {
-        auto* b = new QRadioButton(q(t.filtrlar[f]), RadioGroup1);
+        auto* b = new QRadioButton(q(t.filtrlar[f]), filterGroup);
         b->setObjectName(QStringLiteral("RadioButton%1").arg(f));
-        filtrlar_->addButton(b, f);
+        filterButtons->addButton(b, f);
         filtrQatorlari->addWidget(b);
     }
 
-    Memo1 = new QPlainTextEdit(this);
-    Memo1->setObjectName("Memo1");
-    Memo1->setReadOnly(true);
+    noteView = new QPlainTextEdit(this);
+    noteView->setObjectName("Memo1");
+    noteView->setReadOnly(true);
     QStringList izoh;
     for (const std::string& satr : t.izoh) izoh << q(satr);
-    Memo1->setPlainText(izoh.join('\n'));
+    noteView->setPlainText(izoh.join('\n'));
     // Room for the note's lines and one more, where the window's width wraps one of them,
     // so that it is read without a scroll bar.
-    Memo1->setFixedHeight((int(izoh.size()) + 1) * Memo1->fontMetrics().lineSpacing() + 2 * Memo1->frameWidth() +
-                          2 * int(Memo1->document()->documentMargin()) + 2);
+    noteView->setFixedHeight((int(izoh.size()) + 1) * noteView->fontMetrics().lineSpacing() + 2 * noteView->frameWidth() +
+                             2 * int(noteView->document()->documentMargin()) + 2);
 
-    Button1 = new QPushButton(q(t.ok), this);
-    Button1->setObjectName("Button1");
-    Button1->setDefault(true);
-    Button2 = new QPushButton(q(t.bekorQilish), this);
-    Button2->setObjectName("Button2");
-    Button2->setAutoDefault(false);
-    QHBoxLayout* tugmalar = buttonRow({Button1, Button2});
+    okButton = new QPushButton(q(t.ok), this);
+    okButton->setObjectName("Button1");
+    okButton->setDefault(true);
+    cancelButton = new QPushButton(q(t.bekorQilish), this);
+    cancelButton->setObjectName("Button2");
+    cancelButton->setAutoDefault(false);
+    QHBoxLayout* tugmalar = buttonRow({okButton, cancelButton});
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(sarlavha);
     layout->addLayout(ustunlar);
-    layout->addWidget(RadioGroup1);
-    layout->addWidget(Memo1);
+    layout->addWidget(filterGroup);
+    layout->addWidget(noteView);
     layout->addLayout(tugmalar);
 
-    connect(filtrlar_, &QButtonGroup::idClicked, this, [this] { RadioGroup1Click(); });
-    connect(ComboBox4, &QComboBox::currentIndexChanged, this, [this] { ComboBox4Change(); });
-    connect(Button1, &QPushButton::clicked, this, &SubstitutionEditor::Button1Click);
-    connect(Button2, &QPushButton::clicked, this, &SubstitutionEditor::Button2Click);
-    connect(SpeedButton1, &QToolButton::clicked, this, &SubstitutionEditor::Button2Click);
+    connect(filterButtons, &QButtonGroup::idClicked, this, [this] { listSubstitutes(); });
+    connect(weekCombo, &QComboBox::currentIndexChanged, this, [this] { listSubstitutes(); });
+    connect(okButton, &QPushButton::clicked, this, &SubstitutionEditor::saveSubstitution);
+    connect(cancelButton, &QPushButton::clicked, this, &SubstitutionEditor::cancelEditing);
+    connect(closeButton, &QToolButton::clicked, this, &SubstitutionEditor::cancelEditing);
 }
 
-Xafta SubstitutionEditor::xafta() const { return ComboBox4->currentIndex() == 1 ? juft : toq; }
+Xafta SubstitutionEditor::xafta() const { return weekCombo->currentIndex() == 1 ? juft : toq; }
 
-void SubstitutionEditor::kursat(const ZamenOynasi& o) {
-    joy_ = o.joy;
-    eskiXona_ = o.eskiXonaRaqami;
-    Edit1->setText(q(o.kunNomi));
-    Edit2->setText(o.joy.soat ? QString::number(o.joy.soat) : QString());
-    Edit3->setText(q(o.eskiUstoz));
-    Edit4->setText(q(o.eskiFan));
-    Edit5->setText(q(o.eskiXona));
-    ComboBox4->setCurrentIndex(o.xafta == juft ? 1 : 0);
-    ComboBox4->setEnabled(o.xaftaErkin);
-    tanla(ComboBox2, o.yangiFan);
+void SubstitutionEditor::showFields(const ZamenOynasi& o) {
+    place_ = o.joy;
+    oldRoom_ = o.eskiXonaRaqami;
+    dayEdit->setText(q(o.kunNomi));
+    periodEdit->setText(o.joy.soat ? QString::number(o.joy.soat) : QString());
+    oldTeacherEdit->setText(q(o.eskiUstoz));
+    oldSubjectEdit->setText(q(o.eskiFan));
+    oldRoomEdit->setText(q(o.eskiXona));
+    weekCombo->setCurrentIndex(o.xafta == juft ? 1 : 0);
+    weekCombo->setEnabled(o.xaftaErkin);
+    tanla(newSubjectCombo, o.yangiFan);
 }
 
 void SubstitutionEditor::openFor(int dars, int guruh, int kun, int soat, int xaftaturi) {
-    taxrir_ = 0;
-    joriyzamen_ = 0;
+    editing_ = 0;
+    editedRecord_ = 0;
     const ZamenOynasi o = yangiZamenOynasi(school_, dars, guruh, kun, soat, xaftaturi);
-    DateTimePicker1->setDate(QDate::currentDate());
-    kursat(o);
-    filtrlar_->button(0)->setChecked(true);
-    RadioGroup1Click();
-    xonalarniQurish(o.eskiXonaRaqami ? o.eskiXona : std::string());
+    dateEdit->setDate(QDate::currentDate());
+    showFields(o);
+    filterButtons->button(0)->setChecked(true);
+    listSubstitutes();
+    listRooms(o.eskiXonaRaqami ? o.eskiXona : std::string());
     openOver(this);
 }
 
 void SubstitutionEditor::edit(int zamen) {
     const ZamenOynasi o = zamenOynasi(school_, zamen);
-    joriyzamen_ = zamen;
-    DateTimePicker1->setDate(sanaga(o.sana));
-    kursat(o);
+    editedRecord_ = zamen;
+    dateEdit->setDate(sanaga(o.sana));
+    showFields(o);
     // No filter is chosen: the list holds the stored substitute until the user picks one.
-    filtrlar_->setExclusive(false);
-    for (QAbstractButton* b : filtrlar_->buttons()) b->setChecked(false);
-    filtrlar_->setExclusive(true);
-    ComboBox1->clear();
-    ComboBox1->addItem(q(school_.tx().words.chiziq));
-    if (!o.yangiUstoz.empty()) ComboBox1->addItem(q(o.yangiUstoz));
-    ComboBox1->setCurrentIndex(ComboBox1->count() - 1);
-    xonalarniQurish(o.yangiXona);
-    taxrir_ = 1;
+    filterButtons->setExclusive(false);
+    for (QAbstractButton* b : filterButtons->buttons()) b->setChecked(false);
+    filterButtons->setExclusive(true);
+    substituteCombo->clear();
+    substituteCombo->addItem(q(school_.tx().words.chiziq));
+    if (!o.yangiUstoz.empty()) substituteCombo->addItem(q(o.yangiUstoz));
+    substituteCombo->setCurrentIndex(substituteCombo->count() - 1);
+    listRooms(o.yangiXona);
+    editing_ = 1;
     openOver(this);
 }
 
-void SubstitutionEditor::RadioGroup1Click() {
-    ComboBox1->clear();
-    ComboBox1->addItem(q(school_.tx().words.chiziq));
-    const int f = filtrlar_->checkedId();
+void SubstitutionEditor::listSubstitutes() {
+    substituteCombo->clear();
+    substituteCombo->addItem(q(school_.tx().words.chiziq));
+    const int f = filterButtons->checkedId();
     if (f >= 0)
-        for (int t : almashtiruvchilar(school_, ZamenFiltri(f), joy_, xafta()))
-            ComboBox1->addItem(q(ustozNomi(school_, t)));
-    ComboBox1->setCurrentIndex(ComboBox1->count() > 1 ? 1 : 0);
+        for (int t : almashtiruvchilar(school_, ZamenFiltri(f), place_, xafta()))
+            substituteCombo->addItem(q(ustozNomi(school_, t)));
+    substituteCombo->setCurrentIndex(substituteCombo->count() > 1 ? 1 : 0);
 }
 
-void SubstitutionEditor::ComboBox4Change() { RadioGroup1Click(); }
-
-void SubstitutionEditor::xonalarniQurish(const std::string& tanlash) {
-    ComboBox3->clear();
-    ComboBox3->addItem(q(school_.tx().words.chiziq));
-    for (int x : almashtiruvchiXonalar(school_, joy_, xafta(), eskiXona_)) ComboBox3->addItem(q(xonaNomi(school_, x)));
-    tanla(ComboBox3, tanlash);
+void SubstitutionEditor::setSubjects(const QStringList& names) {
+    ruyxatniTuldirish(newSubjectCombo, q(school_.tx().words.chiziq), names, false, -1);
 }
 
-void SubstitutionEditor::Button1Click() {
+void SubstitutionEditor::setRooms(const QStringList& names) {
+    ruyxatniTuldirish(newRoomCombo, q(school_.tx().words.chiziq), names, false, -1);
+}
+
+void SubstitutionEditor::listRooms(const std::string& selected) {
+    newRoomCombo->clear();
+    newRoomCombo->addItem(q(school_.tx().words.chiziq));
+    for (int x : almashtiruvchiXonalar(school_, place_, xafta(), oldRoom_)) newRoomCombo->addItem(q(xonaNomi(school_, x)));
+    tanla(newRoomCombo, selected);
+}
+
+void SubstitutionEditor::saveSubstitution() {
     ZamenKiritma k;
-    k.joy = joy_;
+    k.joy = place_;
     k.xafta = xafta();
-    k.sana = sanadan(DateTimePicker1->date());
-    k.eskiUstoz = s(Edit3->text());
-    k.eskiFan = s(Edit4->text());
-    k.eskiXona = s(Edit5->text());
-    k.yangiUstoz = s(ComboBox1->currentText());
-    k.yangiFan = s(ComboBox2->currentText());
-    k.yangiXona = s(ComboBox3->currentText());
-    const ZamenYozish n = zamenniYozish(school_, taxrir_ == 1 ? joriyzamen_ : 0, k);
+    k.sana = sanadan(dateEdit->date());
+    k.eskiUstoz = s(oldTeacherEdit->text());
+    k.eskiFan = s(oldSubjectEdit->text());
+    k.eskiXona = s(oldRoomEdit->text());
+    k.yangiUstoz = s(substituteCombo->currentText());
+    k.yangiFan = s(newSubjectCombo->currentText());
+    k.yangiXona = s(newRoomCombo->currentText());
+    const ZamenYozish n = zamenniYozish(school_, editing_ == 1 ? editedRecord_ : 0, k);
     if (n.rad != ZamenRad::yuq) {
         if (platform_) platform_->sounds.beep();
         if (owner_) owner_->mymessagedlg(zamenRadMatni(school_, n.rad), DialogKind::warning, mbOK, {school_.tx().shell.tugmaOk});
         return;
     }
-    taxrir_ = 0;
+    editing_ = 0;
     emit saved();
     accept();
 }
 
-void SubstitutionEditor::Button2Click() {
-    taxrir_ = 0;
+void SubstitutionEditor::cancelEditing() {
+    editing_ = 0;
     reject();
 }
 
 void SubstitutionEditor::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     if (platform_) platform_->sounds.play(Sound::oynachiq);
-    RadioGroup1->setFocus();
+    filterGroup->setFocus();
 }
 
 void SubstitutionEditor::hideEvent(QHideEvent* e) {
     QDialog::hideEvent(e);
-    taxrir_ = 0;
+    editing_ = 0;
     if (platform_) platform_->sounds.play(Sound::ciqish);
 }
 

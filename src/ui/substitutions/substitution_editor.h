@@ -31,9 +31,10 @@ public:
     // Changes stored record `zamen`.
     void edit(int zamen);
 
-    // The pick lists that the subject and room refills fill.
-    QComboBox* ComboBox2 = nullptr;  // the new subject
-    QComboBox* ComboBox3 = nullptr;  // the new room
+    // The names offered as the new subject and as the new room, after a dash for none;
+    // nothing is selected.
+    void setSubjects(const QStringList& names);
+    void setRooms(const QStringList& names);
 
 signals:
     void saved();  // a record was written
@@ -43,37 +44,38 @@ protected:
     void hideEvent(QHideEvent* e) override;
 
 private:
-    void RadioGroup1Click();
-    void ComboBox4Change();
-    void Button1Click();
-    void Button2Click();
-    void kursat(const ZamenOynasi& o);
-    void xonalarniQurish(const std::string& tanlash);
+    void listSubstitutes();
+    void saveSubstitution();
+    void cancelEditing();
+    void showFields(const ZamenOynasi& o);
+    void listRooms(const std::string& selected);
     Xafta xafta() const;
 
     School& school_;
     Platform* platform_;
     MainWindow* owner_;
-    uint8_t taxrir_ = 0;   // 0: OK appends, 1: OK overwrites joriyzamen_
-    int joriyzamen_ = 0;
-    ZamenJoyi joy_;
-    int eskiXona_ = 0;
+    uint8_t editing_ = 0;  // 0: OK appends, 1: OK overwrites editedRecord_
+    int editedRecord_ = 0;
+    ZamenJoyi place_;
+    int oldRoom_ = 0;
 
-    QLabel* Panel1 = nullptr;
-    QToolButton* SpeedButton1 = nullptr;
-    QLineEdit* Edit1 = nullptr;
-    QLineEdit* Edit2 = nullptr;
-    QLineEdit* Edit3 = nullptr;
-    QLineEdit* Edit4 = nullptr;
-    QLineEdit* Edit5 = nullptr;
-    QDateEdit* DateTimePicker1 = nullptr;
-    QComboBox* ComboBox4 = nullptr;
-    QComboBox* ComboBox1 = nullptr;
-    QGroupBox* RadioGroup1 = nullptr;
-    QButtonGroup* filtrlar_ = nullptr;
-    QPlainTextEdit* Memo1 = nullptr;
-    QPushButton* Button1 = nullptr;
-    QPushButton* Button2 = nullptr;
+    QLabel* titleLabel = nullptr;
+    QToolButton* closeButton = nullptr;
+    QLineEdit* dayEdit = nullptr;
+    QLineEdit* periodEdit = nullptr;
+    QLineEdit* oldTeacherEdit = nullptr;
+    QLineEdit* oldSubjectEdit = nullptr;
+    QLineEdit* oldRoomEdit = nullptr;
+    QDateEdit* dateEdit = nullptr;
+    QComboBox* weekCombo = nullptr;
+    QComboBox* substituteCombo = nullptr;
+    QComboBox* newSubjectCombo = nullptr;
+    QComboBox* newRoomCombo = nullptr;
+    QGroupBox* filterGroup = nullptr;
+    QButtonGroup* filterButtons = nullptr;
+    QPlainTextEdit* noteView = nullptr;
+    QPushButton* okButton = nullptr;
+    QPushButton* cancelButton = nullptr;
 };
 
 }  // namespace zenkora

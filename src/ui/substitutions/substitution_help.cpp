@@ -16,23 +16,23 @@ SubstitutionHelp::SubstitutionHelp(const School& school, Platform* platform, QWi
     setObjectName("Form29");
     const SubstitutionsTexts& t = school.tx().substitutions;
     setWindowTitle(q(t.yordamSarlavha));
-    Memo1 = new QPlainTextEdit(this);
-    Memo1->setObjectName("Memo1");
-    Memo1->setReadOnly(true);
+    textView = new QPlainTextEdit(this);
+    textView->setObjectName("Memo1");
+    textView->setReadOnly(true);
     QStringList satrlar;
     for (const std::string& satr : t.yordamMatni) satrlar << q(satr);
-    Memo1->setPlainText(satrlar.join('\n'));
-    Memo1->setMinimumWidth(430);
-    Button1 = new QPushButton(q(t.ok), this);
-    Button1->setObjectName("Button1");
-    Button1->setDefault(true);
+    textView->setPlainText(satrlar.join('\n'));
+    textView->setMinimumWidth(430);
+    okButton = new QPushButton(q(t.ok), this);
+    okButton->setObjectName("Button1");
+    okButton->setDefault(true);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(Memo1);
-    layout->addWidget(Button1, 0, Qt::AlignHCenter);
-    connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
+    layout->addWidget(textView);
+    layout->addWidget(okButton, 0, Qt::AlignHCenter);
+    connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-void SubstitutionHelp::ochish() { openOver(this); }
+void SubstitutionHelp::openOverOwner() { openOver(this); }
 
 void SubstitutionHelp::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);

@@ -15,15 +15,15 @@ class SubstitutionHelp : public QDialog {  // objectName "Form29"
     Q_OBJECT
 public:
     SubstitutionHelp(const School& school, Platform* platform, QWidget* owner);
-    void ochish();
+    void openOverOwner();
 
 protected:
     void showEvent(QShowEvent* e) override;
 
 private:
     Platform* platform_;
-    QPlainTextEdit* Memo1 = nullptr;
-    QPushButton* Button1 = nullptr;
+    QPlainTextEdit* textView = nullptr;
+    QPushButton* okButton = nullptr;
 };
 
 }  // namespace zenkora

@@ -1,10 +1,14 @@
 #pragma once
 #include <QWidget>
+#include <functional>
 
+#include "engine/reports/report_request.h"
 #include "engine/school/school.h"
 
+class QAction;
 class QComboBox;
 class QFrame;
+class QMenu;
 class QToolButton;
 class QTreeWidget;
 
@@ -20,43 +24,64 @@ public:
     SubstitutionsPage(School& school, MainWindow* owner);
 
     // Refills the list from the table under the teacher filter; returns the rows shown.
-    int ComboBox7Change();
+    int refillList();
+    // Empties the list.
+    void clearList();
+    // Gives the list the keys and selects every row.
+    void selectAllRows();
+    // The rows as shown, top to bottom, without the hidden record number.
+    KuringanQatorlar shownRows() const;
 
-    void SpeedButton46Click();  // add: where substitutions are entered
-    void SpeedButton47Click();  // change the selected record
-    void SpeedButton48Click();  // delete the selected records
-    void UpDown12Click();       // previous teacher
-    void UpDown11Click();       // next teacher
+    // Fills the teacher filter with "all" and the teachers' names; no change is reported.
+    void setTeachers(const QStringList& names);
+    // Sets the widths of the teacher filter strip, of the filter in it and of its frame.
+    void resizeTeacherFilter(int stripWidth, int filterWidth, int frameWidth);
 
-    QWidget* TabControl3 = nullptr;
-    QWidget* Panel12 = nullptr;
-    QToolButton* SpeedButton46 = nullptr;  // add
-    QToolButton* SpeedButton47 = nullptr;  // change
-    QToolButton* SpeedButton48 = nullptr;  // delete
-    QToolButton* SpeedButton49 = nullptr;  // print
-    QWidget* Panel14 = nullptr;  // teacher filter strip
-    QWidget* Panel15 = nullptr;
-    QFrame* Shape7 = nullptr;
-    QToolButton* UpDown12 = nullptr;
-    QComboBox* ComboBox7 = nullptr;
-    QToolButton* UpDown11 = nullptr;
-    QTreeWidget* zamenlist = nullptr;
+    // The list's context menu is `menu`; its add, change, delete and print entries press
+    // this page's buttons while `pageShown()` says the page is the one shown.
+    void useListMenu(QMenu* menu, QAction* add, QAction* change, QAction* remove, QAction* print,
+                     std::function<bool()> pageShown);
 
     // The hidden column holding the record number of a row.
-    static constexpr int sekret = 8;
+    static constexpr int recordColumn = 8;
+
+signals:
+    // The teacher filter shows another teacher (or all of them).
+    void teacherFilterChanged();
+    // The print button was pressed.
+    void printRequested();
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
-    void zamenlistColumnClick(int ustun);
-    void qatorlarniRaqamlash();
-    void ogohlantirish(const std::string& matn);
+    void addSubstitution();  // shows where substitutions are entered
+    void changeSelected();
+    void deleteSelected();
+    void previousTeacher();
+    void nextTeacher();
+    void sortByColumn(int column);
+    void numberRows();
+    void warn(const std::string& text);
 
     School& school_;
     MainWindow* owner_;
-    int saralashUstuni_ = -1;
-    bool teskari_ = false;
+    int sortColumn_ = -1;
+    bool descending_ = false;
+
+    QFrame* pageFrame = nullptr;
+    QWidget* toolbarPanel = nullptr;
+    QToolButton* addButton = nullptr;
+    QToolButton* changeButton = nullptr;
+    QToolButton* deleteButton = nullptr;
+    QToolButton* printButton = nullptr;
+    QWidget* teacherFilterStrip = nullptr;
+    QWidget* teacherFilterPanel = nullptr;
+    QFrame* teacherFilterFrame = nullptr;
+    QToolButton* previousTeacherButton = nullptr;
+    QComboBox* teacherFilterCombo = nullptr;
+    QToolButton* nextTeacherButton = nullptr;
+    QTreeWidget* substitutionList = nullptr;
 };
 
 }  // namespace zenkora
