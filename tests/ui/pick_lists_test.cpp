@@ -27,6 +27,7 @@
 #include "ui/mainwindow/pick_lists.h"
 #include "ui/substitutions/substitution_editor.h"
 #include "ui/substitutions/substitutions_page.h"
+#include "window_checks.h"
 
 using namespace zenkora;
 using namespace zenkora::fixture;
@@ -117,9 +118,9 @@ private slots:
             int selected;
         };
         const Case cases[] = {
-            {teacherEditor->ComboBox1, subjects, -1}, {lessonEditor->ComboBox3, subjects, -1},
+            {named<QComboBox>(teacherEditor, "ComboBox1"), subjects, -1}, {lessonEditor->ComboBox3, subjects, -1},
             {lessonEditor->ComboBox6, subjects, -1}, {substitutionEditor->ComboBox2, subjects, -1},
-            {teacherEditor->ComboBox2, rooms, 0},     {substitutionEditor->ComboBox3, rooms, -1},
+            {named<QComboBox>(teacherEditor, "ComboBox2"), rooms, 0},     {substitutionEditor->ComboBox3, rooms, -1},
             {lessonEditor->ComboBox4, {"-", "Karimov A.B.", "aliyeva D.", "Vakant"}, -1},
         };
         for (const Case& c : cases) {
