@@ -178,7 +178,7 @@ void runCommands(WindowSet& windows) {
         return finished([&] { ok->click(); });
     };
     print("teacher-editor-ok", static_cast<double>(editorOk(ListsPage::ustozlar, windows.teacherEditor,
-                                                              windows.teacherEditor->Button1)));
+                                                              windows.teacherEditor->findChild<QPushButton*>("Button1"))));
     print("class-editor-ok", static_cast<double>(editorOk(ListsPage::sinflar, windows.classEditor,
                                                             windows.classEditor->Button1)));
 

@@ -748,18 +748,18 @@ private slots:
             s.p.SpeedButton1->click();
             TeacherEditor* teacher = s.d.windows.teacherEditor;
             QVERIFY(waitsOver(&s.d.mainWindow, teacher));
-            teacher->PageControl1->setCurrentIndex(1);
-            teacher->Memo1->setPlainText("Sinf rahbari");
-            teacher->Memo1->moveCursor(QTextCursor::End);
+            named<QTabWidget>(teacher, "PageControl1")->setCurrentIndex(1);
+            named<QPlainTextEdit>(teacher, "Memo1")->setPlainText("Sinf rahbari");
+            named<QPlainTextEdit>(teacher, "Memo1")->moveCursor(QTextCursor::End);
             {
                 BirXilJavoblar j(tx.shell.tugmaOk);
-                teacher->Memo1->insertPlainText(QString::fromUtf8(", Қашқадарё"));  // as a paste
+                named<QPlainTextEdit>(teacher, "Memo1")->insertPlainText(QString::fromUtf8(", Қашқадарё"));  // as a paste
                 QTRY_COMPARE(j.matnlar, QStringList{xabar});
             }
-            QCOMPARE(teacher->Memo1->toPlainText(), QString("Sinf rahbari"));
-            yoz(teacher->Memo1, QString::fromUtf8("қ!"));
-            QCOMPARE(teacher->Memo1->toPlainText(), QString("Sinf rahbari!"));
-            teacher->Button2->click();
+            QCOMPARE(named<QPlainTextEdit>(teacher, "Memo1")->toPlainText(), QString("Sinf rahbari"));
+            yoz(named<QPlainTextEdit>(teacher, "Memo1"), QString::fromUtf8("қ!"));
+            QCOMPARE(named<QPlainTextEdit>(teacher, "Memo1")->toPlainText(), QString("Sinf rahbari!"));
+            named<QPushButton>(teacher, "Button2")->click();
             QTRY_VERIFY(backTo(&s.d.mainWindow));
         }
     }
@@ -877,11 +877,11 @@ private slots:
         p.TabSet1->setCurrentIndex(ListsPage::fanlar);
         QCOMPARE(menyu(), QString("++++----"));
         QCOMPARE(m.statusText(1), "Hammasi: " + QString::number(school.fansoni) + " ta");
-        d.windows.teacherEditor->ComboBox1->setCurrentIndex(2);
+        named<QComboBox>(d.windows.teacherEditor, "ComboBox1")->setCurrentIndex(2);
         d.windows.lessonEditor->ComboBox6->setCurrentIndex(2);
         l.Comfan->setCurrentIndex(2);
         p.TabSet1->setCurrentIndex(ListsPage::ustozlar);
-        QCOMPARE(d.windows.teacherEditor->ComboBox1->currentText(), QString("-"));
+        QCOMPARE(named<QComboBox>(d.windows.teacherEditor, "ComboBox1")->currentText(), QString("-"));
         QCOMPARE(d.windows.lessonEditor->ComboBox6->currentText(), QString("-"));
         QCOMPARE(l.Comfan->currentIndex(), 0);
         // The teachers tab keeps the entries the subjects tab left.

@@ -118,9 +118,9 @@ private slots:
             int selected;
         };
         const Case cases[] = {
-            {teacherEditor->ComboBox1, subjects, -1}, {lessonEditor->ComboBox3, subjects, -1},
+            {named<QComboBox>(teacherEditor, "ComboBox1"), subjects, -1}, {lessonEditor->ComboBox3, subjects, -1},
             {lessonEditor->ComboBox6, subjects, -1}, {named<QComboBox>(substitutionEditor, "ComboBox2"), subjects, -1},
-            {teacherEditor->ComboBox2, rooms, 0},     {named<QComboBox>(substitutionEditor, "ComboBox3"), rooms, -1},
+            {named<QComboBox>(teacherEditor, "ComboBox2"), rooms, 0},     {named<QComboBox>(substitutionEditor, "ComboBox3"), rooms, -1},
             {lessonEditor->ComboBox4, {"-", "Karimov A.B.", "aliyeva D.", "Vakant"}, -1},
         };
         for (const Case& c : cases) {

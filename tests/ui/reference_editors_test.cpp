@@ -131,27 +131,27 @@ private slots:
         d.page().SpeedButton1->click();
         TeacherEditor* e = d.windows.teacherEditor;
         QVERIFY(waitsOver(&d.mainWindow, e));
-        QCOMPARE(e->Panel1->text(), QString("Ustoz qo'shish"));
-        QVERIFY(e->ishVaqti->toqJuft->isChecked());
-        QTest::keyClicks(e->Edit1, "ALIYEVA D.,,  Yangi U.A./#");
-        QCOMPARE(e->Edit1->text(), QString("ALIYEVA D., Yangi U.A."));  // no second comma, no space run, no / or #
-        e->Edit2->setText("Direktor o'rinbosari");
-        e->ComboBox1->setCurrentText("Matematika");
-        e->ComboBox2->setCurrentText("Sport zali");
-        e->CheckBox9->setChecked(true);
-        e->CheckBox[2]->setChecked(true);
+        QCOMPARE(named<QLabel>(e, "Panel1")->text(), QString("Ustoz qo'shish"));
+        QVERIFY(named<QCheckBox>(e, "CheckBox8")->isChecked());
+        QTest::keyClicks(named<QLineEdit>(e, "Edit1"), "ALIYEVA D.,,  Yangi U.A./#");
+        QCOMPARE(named<QLineEdit>(e, "Edit1")->text(), QString("ALIYEVA D., Yangi U.A."));  // no second comma, no space run, no / or #
+        named<QLineEdit>(e, "Edit2")->setText("Direktor o'rinbosari");
+        named<QComboBox>(e, "ComboBox1")->setCurrentText("Matematika");
+        named<QComboBox>(e, "ComboBox2")->setCurrentText("Sport zali");
+        named<QCheckBox>(e, "CheckBox9")->setChecked(true);
+        named<QCheckBox>(e, "CheckBox2")->setChecked(true);
         // Friday afternoon off in the odd week only.
-        e->ishVaqti->toqJuft->setChecked(false);
-        for (int soat = 7; soat <= 14; ++soat) bosish(e->StringGrid1, 5, soat);
-        e->PageControl1->setCurrentIndex(1);
-        e->Edit3->setText("Toshkent, Chilonzor");
-        e->ComboBox3->setCurrentIndex(1);
-        e->DateTimePicker1->setDate(QDate(1980, 5, 17));
-        e->ComboBox4->setCurrentIndex(2);
-        e->SpinEdit1->setValue(12);
-        e->Memo1->setPlainText("Tajribali");
+        named<QCheckBox>(e, "CheckBox8")->setChecked(false);
+        for (int soat = 7; soat <= 14; ++soat) bosish(named<QTableWidget>(e, "StringGrid1"), 5, soat);
+        named<QTabWidget>(e, "PageControl1")->setCurrentIndex(1);
+        named<QLineEdit>(e, "Edit3")->setText("Toshkent, Chilonzor");
+        named<QComboBox>(e, "ComboBox3")->setCurrentIndex(1);
+        named<QDateEdit>(e, "DateTimePicker1")->setDate(QDate(1980, 5, 17));
+        named<QComboBox>(e, "ComboBox4")->setCurrentIndex(2);
+        named<QSpinBox>(e, "SpinEdit1")->setValue(12);
+        named<QPlainTextEdit>(e, "Memo1")->setPlainText("Tajribali");
         Javoblar j({d.school.tx().shell.tugmaOk, d.school.tx().shell.tugmaYuq});
-        e->Button1->click();
+        named<QPushButton>(e, "Button1")->click();
         QTRY_VERIFY(backTo(&d.mainWindow));
         QCOMPARE(j.matnlar, (QStringList{"\"ALIYEVA D.\" bu ustoz takroran kiritilmoqda. Iltimos tekshiring.",
                                          q(d.school.tx().lists.yanaKiritasizmi)}));
@@ -180,9 +180,9 @@ private slots:
         QCOMPARE(d.mainWindow.statusText(1), QString("Hammasi: 4 ta"));
         QVERIFY(d.school.uzgardi);
         // The closing emptied the personal page for the next teacher.
-        QVERIFY(e->Edit3->text().isEmpty());
-        QCOMPARE(e->Edit9->text(), QString("+998"));
-        QCOMPARE(e->PageControl1->currentIndex(), 0);
+        QVERIFY(named<QLineEdit>(e, "Edit3")->text().isEmpty());
+        QCOMPARE(named<QLineEdit>(e, "Edit9")->text(), QString("+998"));
+        QCOMPARE(named<QTabWidget>(e, "PageControl1")->currentIndex(), 0);
     }
 
     void teacherNamesComeFromTheListEntryDialog() {
@@ -194,8 +194,8 @@ private slots:
         ListEntryDialog* dialog = d.windows.listEntryDialog;
         auto* memo = dialog->findChild<QPlainTextEdit*>("Memo1");
         QVERIFY(waitsOver(&d.mainWindow, e));
-        QTest::keyClicks(e->Edit1, "Yangi U.A.");
-        e->SpeedButton5->click();
+        QTest::keyClicks(named<QLineEdit>(e, "Edit1"), "Yangi U.A.");
+        named<QToolButton>(e, "SpeedButton5")->click();
         QVERIFY(waitsOver(e, dialog));
         QCOMPARE(dialog->windowTitle(), QString("Ustozlar"));
         QCOMPARE(dialog->findChild<QGroupBox*>("GroupBox1")->title(), QString("Ustozlar familiyalari"));
@@ -205,10 +205,10 @@ private slots:
         }
         dialog->findChild<QPushButton*>("Button1")->click();
         QTRY_VERIFY(waitsOver(&d.mainWindow, e));
-        QCOMPARE(e->Edit1->text(), QString("Yangi U.A., Nazarov B., karimov a.b., Sobirova M."));
+        QCOMPARE(named<QLineEdit>(e, "Edit1")->text(), QString("Yangi U.A., Nazarov B., karimov a.b., Sobirova M."));
         {
             Javoblar j({tx.shell.tugmaOk, tx.shell.tugmaYuq});
-            e->Button1->click();
+            named<QPushButton>(e, "Button1")->click();
             QTRY_VERIFY(backTo(&d.mainWindow));
             QCOMPARE(j.matnlar, (QStringList{"\"karimov a.b.\" bu ustoz takroran kiritilmoqda. Iltimos tekshiring.",
                                              q(tx.lists.yanaKiritasizmi)}));
@@ -221,13 +221,13 @@ private slots:
         // Names brought over and then left with "Chiqish" do not wait for the next opening.
         d.page().SpeedButton1->click();
         QVERIFY(waitsOver(&d.mainWindow, e));
-        e->SpeedButton5->click();
+        named<QToolButton>(e, "SpeedButton5")->click();
         QVERIFY(waitsOver(e, dialog));
         QTest::keyClicks(memo, "Qodirov");
         dialog->findChild<QPushButton*>("Button1")->click();
         QTRY_VERIFY(waitsOver(&d.mainWindow, e));
-        QCOMPARE(e->Edit1->text(), QString("Qodirov"));
-        e->Button2->click();
+        QCOMPARE(named<QLineEdit>(e, "Edit1")->text(), QString("Qodirov"));
+        named<QPushButton>(e, "Button2")->click();
         QTRY_VERIFY(backTo(&d.mainWindow));
         QCOMPARE(memo->toPlainText(), QString());
         QCOMPARE(d.school.ustozsoni, 6);
@@ -235,10 +235,10 @@ private slots:
         // While one teacher is changed the list button opens nothing.
         d.uzgartirish(ListsPage::ustozlar, QStringList{"Karimov A.B."});
         QVERIFY(waitsOver(&d.mainWindow, e));
-        e->SpeedButton5->click();
+        named<QToolButton>(e, "SpeedButton5")->click();
         QVERIFY(!dialog->isVisible());
         QVERIFY(waitsOver(&d.mainWindow, e));
-        e->Button2->click();
+        named<QPushButton>(e, "Button2")->click();
     }
 
     void teacherChangeLoadsAndStoresTheRecord() {
@@ -246,23 +246,23 @@ private slots:
         d.uzgartirish(ListsPage::ustozlar, {0});
         TeacherEditor* e = d.windows.teacherEditor;
         QVERIFY(waitsOver(&d.mainWindow, e));
-        QCOMPARE(e->Edit1->text(), QString("Karimov A.B."));
-        QCOMPARE(e->Edit2->text(), QString("O'qituvchi"));
-        QCOMPARE(e->ComboBox1->currentText(), QString("Fizika"));
-        QCOMPARE(e->ComboBox2->currentText(), QString("101"));
-        QVERIFY(e->CheckBox9->isChecked());
-        QVERIFY(e->CheckBox[3]->isChecked());
-        QVERIFY(!e->CheckBox[1]->isChecked());
+        QCOMPARE(named<QLineEdit>(e, "Edit1")->text(), QString("Karimov A.B."));
+        QCOMPARE(named<QLineEdit>(e, "Edit2")->text(), QString("O'qituvchi"));
+        QCOMPARE(named<QComboBox>(e, "ComboBox1")->currentText(), QString("Fizika"));
+        QCOMPARE(named<QComboBox>(e, "ComboBox2")->currentText(), QString("101"));
+        QVERIFY(named<QCheckBox>(e, "CheckBox9")->isChecked());
+        QVERIFY(named<QCheckBox>(e, "CheckBox3")->isChecked());
+        QVERIFY(!named<QCheckBox>(e, "CheckBox1")->isChecked());
         // A comma cannot be typed while one teacher is changed.
-        QTest::keyClicks(e->Edit1, ",");
-        QCOMPARE(e->Edit1->text(), QString("Karimov A.B."));
-        e->Edit1->setText("Karimov Akmal");
-        e->ComboBox1->setCurrentText("ona tili");
-        e->Edit8->clear();
-        QTest::keyClicks(e->Edit8, "71-2a3 45");  // the phone box drops the letter
-        QCOMPARE(e->Edit8->text(), QString("71-23 45"));
-        e->Edit1->setFocus();
-        QTest::keyClick(e->Edit1, Qt::Key_Return);  // Enter runs OK
+        QTest::keyClicks(named<QLineEdit>(e, "Edit1"), ",");
+        QCOMPARE(named<QLineEdit>(e, "Edit1")->text(), QString("Karimov A.B."));
+        named<QLineEdit>(e, "Edit1")->setText("Karimov Akmal");
+        named<QComboBox>(e, "ComboBox1")->setCurrentText("ona tili");
+        named<QLineEdit>(e, "Edit8")->clear();
+        QTest::keyClicks(named<QLineEdit>(e, "Edit8"), "71-2a3 45");  // the phone box drops the letter
+        QCOMPARE(named<QLineEdit>(e, "Edit8")->text(), QString("71-23 45"));
+        named<QLineEdit>(e, "Edit1")->setFocus();
+        QTest::keyClick(named<QLineEdit>(e, "Edit1"), Qt::Key_Return);  // Enter runs OK
         QTRY_VERIFY(backTo(&d.mainWindow));
         const ustoztype& u = d.school.ustozbaza[1];
         QCOMPARE(u.familiya, std::string("Karimov Akmal"));
@@ -280,11 +280,11 @@ private slots:
         d.uzgartirish(ListsPage::ustozlar, {0});
         TeacherEditor* e = d.windows.teacherEditor;
         QVERIFY(waitsOver(&d.mainWindow, e));
-        e->CheckBox[6]->setChecked(true);  // Saturday becomes a methodical day
+        named<QCheckBox>(e, "CheckBox6")->setChecked(true);  // Saturday becomes a methodical day
         {
             Tasdiq t(false);
             Javoblar j({d.school.tx().shell.tugmaOk});
-            e->Button1->click();
+            named<QPushButton>(e, "Button1")->click();
             QTRY_VERIFY(backTo(&d.mainWindow));
             QCOMPARE(t.ustozSarlavha,
                      QString("Karimov A.B.ning ish vaqti yoki uslubiy kun(lar)i o'zgarganligi uchun dars jadvalida "
@@ -296,14 +296,14 @@ private slots:
         QVERIFY(d.joyida());
         QCOMPARE(int(d.school.ustozbaza[1].jadval[6].uslubiykun), 0);
         QCOMPARE(e->taxrir(), 0);
-        QVERIFY(e->Edit1->text().isEmpty());
+        QVERIFY(named<QLineEdit>(e, "Edit1")->text().isEmpty());
         {
             // A class edit asked next shows the class heading, not the teacher's sentence.
             d.uzgartirish(ListsPage::sinflar, QStringList{"7-B"});
             ClassEditor* c = d.windows.classEditor;
             QVERIFY(waitsOver(&d.mainWindow, c));
-            c->ishVaqti->toqJuft->setChecked(true);
-            c->ishVaqti->SpeedButton2->click();
+            named<QCheckBox>(c, "CheckBox1")->setChecked(true);
+            named<QToolButton>(c, "SpeedButton2")->click();
             bosish(c->StringGrid2, 6, 2);
             Tasdiq t(false);
             Javoblar j({d.school.tx().shell.tugmaOk});
@@ -316,9 +316,9 @@ private slots:
 
         d.uzgartirish(ListsPage::ustozlar, QStringList{"Karimov A.B."});
         QVERIFY(waitsOver(&d.mainWindow, e));
-        e->CheckBox[6]->setChecked(true);
+        named<QCheckBox>(e, "CheckBox6")->setChecked(true);
         Tasdiq t(true);
-        e->Button1->click();
+        named<QPushButton>(e, "Button1")->click();
         QTRY_VERIFY(backTo(&d.mainWindow));
         QVERIFY(!t.ruyxat.isEmpty());
         QCOMPARE(int(d.school.sinfbaza[1].jadval[6][2].toqdars[1]), 0);
@@ -344,43 +344,43 @@ private slots:
         d.page().SpeedButton1->click();
         TeacherEditor* e = d.windows.teacherEditor;
         QVERIFY(waitsOver(&d.mainWindow, e));
-        e->Edit1->setText("     ");
+        named<QLineEdit>(e, "Edit1")->setText("     ");
         {
             Javoblar j({tx.shell.tugmaOk});
-            e->Button1->click();
+            named<QPushButton>(e, "Button1")->click();
             QTRY_COMPARE(j.matnlar, QStringList{"\"Familiya I.Sh.\" kiritilmadi. Saqlash mumkin emas!"});
         }
         QVERIFY(e->isVisible());
         QCOMPARE(d.school.ustozsoni, 3);
-        e->Button2->click();
+        named<QPushButton>(e, "Button2")->click();
         // Changing a name into another teacher's (compared as stored, letter case aside) is refused;
         // what was typed stays for a second try.
         d.uzgartirish(ListsPage::ustozlar, {0});
         QVERIFY(waitsOver(&d.mainWindow, e));
-        e->Edit1->setText("VAKANT");
-        e->PageControl1->setCurrentIndex(1);
-        e->Edit3->setText("Samarqand");
+        named<QLineEdit>(e, "Edit1")->setText("VAKANT");
+        named<QTabWidget>(e, "PageControl1")->setCurrentIndex(1);
+        named<QLineEdit>(e, "Edit3")->setText("Samarqand");
         {
             Javoblar j({tx.shell.tugmaOk});
-            e->Button1->click();
+            named<QPushButton>(e, "Button1")->click();
             QTRY_COMPARE(j.matnlar, QStringList{"\"VAKANT\" bu ustoz takroran kiritilmoqda. Iltimos tekshiring."});
         }
         QVERIFY(e->isVisible());
-        QCOMPARE(e->Edit3->text(), QString("Samarqand"));
+        QCOMPARE(named<QLineEdit>(e, "Edit3")->text(), QString("Samarqand"));
         QCOMPARE(d.school.ustozbaza[1].familiya, std::string("Karimov A.B."));
         // A name longer than the document keeps is refused rather than stored cut (cut to 20
         // characters, this one would equal the other teacher's name).
         d.school.ustozbaza[2].familiya = "Abdurahmonova Gulnor";
-        e->Edit1->setText("Abdurahmonova Gulnora");
+        named<QLineEdit>(e, "Edit1")->setText("Abdurahmonova Gulnora");
         {
             Javoblar j({tx.shell.tugmaOk});
-            e->Button1->click();
+            named<QPushButton>(e, "Button1")->click();
             QTRY_COMPARE(j.matnlar, QStringList{"\"Abdurahmonova Gulnora\" nomi juda uzun: hujjatga 20 ta belgidan "
                                                 "ortig'i yozilmaydi. Nomni qisqartiring."});
         }
         QVERIFY(e->isVisible());
         QCOMPARE(d.school.ustozbaza[1].familiya, std::string("Karimov A.B."));
-        e->Button2->click();
+        named<QPushButton>(e, "Button2")->click();
     }
 
     void teacherFieldsKeepToWhatTheDocumentHolds() {
@@ -389,15 +389,15 @@ private slots:
         d.page().SpeedButton1->click();
         TeacherEditor* e = d.windows.teacherEditor;
         QVERIFY(waitsOver(&d.mainWindow, e));
-        e->Edit1->insert(QString::fromUtf8("Qo\u02BBziyev"));  // as a paste
-        QCOMPARE(e->Edit1->text(), QString("Qo'ziyev"));
-        e->PageControl1->setCurrentIndex(1);
-        e->Memo1->insertPlainText(QString::fromUtf8("Ish \u2018boshi\u2019 "));
-        QCOMPARE(e->Memo1->toPlainText(), QString("Ish 'boshi' "));
-        e->Memo1->setPlainText(QString(600, 'x'));
-        QCOMPARE(e->Memo1->toPlainText().size(), 500);
-        e->Edit10->setText(QString(30, 'e'));
-        QCOMPARE(e->Edit10->text().size(), 20);
+        named<QLineEdit>(e, "Edit1")->insert(QString::fromUtf8("Qo\u02BBziyev"));  // as a paste
+        QCOMPARE(named<QLineEdit>(e, "Edit1")->text(), QString("Qo'ziyev"));
+        named<QTabWidget>(e, "PageControl1")->setCurrentIndex(1);
+        named<QPlainTextEdit>(e, "Memo1")->insertPlainText(QString::fromUtf8("Ish \u2018boshi\u2019 "));
+        QCOMPARE(named<QPlainTextEdit>(e, "Memo1")->toPlainText(), QString("Ish 'boshi' "));
+        named<QPlainTextEdit>(e, "Memo1")->setPlainText(QString(600, 'x'));
+        QCOMPARE(named<QPlainTextEdit>(e, "Memo1")->toPlainText().size(), 500);
+        named<QLineEdit>(e, "Edit10")->setText(QString(30, 'e'));
+        QCOMPARE(named<QLineEdit>(e, "Edit10")->text().size(), 20);
     }
 
     void classChangeThatRemovesALessonAsksAndNoChangesNothing() {
@@ -409,8 +409,8 @@ private slots:
         QCOMPARE(e->SpinEdit3->value(), 25);
         QCOMPARE(katakMatni(d.windows.classNamePicker->StringGrid1, 2, 7), QString("   "));  // being edited
         e->SpinEdit3->setValue(28);
-        e->ishVaqti->toqJuft->setChecked(false);
-        e->ishVaqti->SpeedButton2->click();  // "not working"
+        named<QCheckBox>(e, "CheckBox1")->setChecked(false);
+        named<QToolButton>(e, "SpeedButton2")->click();  // "not working"
         bosish(e->StringGrid3, 6, 2);        // Saturday period 2, even week only
         QCOMPARE(katak(e->StringGrid2, 6, 2), QString(" "));
         QCOMPARE(katak(e->StringGrid3, 6, 2), QString());
@@ -513,15 +513,15 @@ private slots:
         d.page().SpeedButton1->click();
         TeacherEditor* e = d.windows.teacherEditor;
         QVERIFY(waitsOver(&d.mainWindow, e));
-        e->Edit1->setText("X1, X2, X3");
+        named<QLineEdit>(e, "Edit1")->setText("X1, X2, X3");
         Javoblar j({d.school.tx().shell.tugmaOk});
-        e->Button1->click();
+        named<QPushButton>(e, "Button1")->click();
         QTRY_VERIFY(backTo(&d.mainWindow));
         QCOMPARE(j.matnlar, QStringList{"Ustozlar soni 255 taga yetdi. Endi saqlash mumkin emas!"});
         QCOMPARE(d.school.ustozsoni, 255);
         QCOMPARE(d.school.ustozbaza[255].familiya, std::string("X1"));
         QVERIFY(!e->isVisible());
-        QVERIFY(e->Edit1->text().isEmpty());
+        QVERIFY(named<QLineEdit>(e, "Edit1")->text().isEmpty());
         QCOMPARE(d.mainWindow.statusText(1), QString("Hammasi: 255 ta"));
     }
 
@@ -532,8 +532,8 @@ private slots:
         d.page().SpeedButton1->click();
         ClassEditor* c = d.windows.classEditor;
         QVERIFY(waitsOver(&d.mainWindow, c));
-        QVERIFY(c->ishVaqti->toqJuft->isChecked());
-        QVERIFY(c->ishVaqti->SpeedButton2->isChecked());
+        QVERIFY(named<QCheckBox>(c, "CheckBox1")->isChecked());
+        QVERIFY(named<QToolButton>(c, "SpeedButton2")->isChecked());
         // Shift 1 from period 1, at most 6 a day: the Monday header empties periods 1..6 only.
         for (int soat = 7; soat <= 9; ++soat) katakniYozish(c->StringGrid2, 1, soat, " ");
         bosish(c->StringGrid2, 1, 0);
@@ -544,18 +544,18 @@ private slots:
         bosish(c->StringGrid2, 6, 3);  // Saturday in a five-day week: nothing
         QCOMPARE(katak(c->StringGrid2, 2, 3), QString(" "));
         QCOMPARE(katak(c->StringGrid2, 6, 3), QString());
-        c->ishVaqti->SpeedButton1->click();
-        QVERIFY(!c->ishVaqti->SpeedButton2->isChecked());
+        named<QToolButton>(c, "SpeedButton1")->click();
+        QVERIFY(!named<QToolButton>(c, "SpeedButton2")->isChecked());
         bosish(c->StringGrid2, 0, 0);  // the corner: the band of every working day
         QCOMPARE(katak(c->StringGrid2, 1, 6), QString(" "));
         QCOMPARE(katak(c->StringGrid2, 5, 1), QString(" "));
         QCOMPARE(katak(c->StringGrid2, 1, 7), QString(" "));
         QCOMPARE(katak(c->StringGrid2, 6, 1), QString());
         // Dragging paints every cell it passes.
-        c->ishVaqti->SpeedButton2->click();
+        named<QToolButton>(c, "SpeedButton2")->click();
         QTableWidget* g = c->StringGrid3;
         QTest::mousePress(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(2, 3)).center());
-        QVERIFY(c->ishVaqti->buyalmoqda());
+        QVERIFY(c->ishVaqti->isPainting());
         for (int soat = 3; soat <= 5; ++soat) {
             QMouseEvent move(QEvent::MouseMove, g->visualRect(g->model()->index(soat, 3)).center(),
                              g->viewport()->mapToGlobal(g->visualRect(g->model()->index(soat, 3)).center()), Qt::NoButton,
@@ -563,10 +563,10 @@ private slots:
             QApplication::sendEvent(g->viewport(), &move);
         }
         QTest::mouseRelease(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(5, 3)).center());
-        QVERIFY(!c->ishVaqti->buyalmoqda());
+        QVERIFY(!c->ishVaqti->isPainting());
         for (int soat = 2; soat <= 5; ++soat) QCOMPARE(katak(g, 3, soat), QString());
         QCOMPARE(katak(c->StringGrid2, 3, 4), QString());
-        c->ishVaqti->SpeedButton1->click();  // leave the pencil as other checks expect
+        named<QToolButton>(c, "SpeedButton1")->click();  // leave the pencil as other checks expect
         c->Button2->click();
 
         // A teacher's methodical day stays working whatever is painted; ticking "Toq=Juft"
@@ -575,24 +575,24 @@ private slots:
         d.page().SpeedButton1->click();
         TeacherEditor* t = d.windows.teacherEditor;
         QVERIFY(waitsOver(&d.mainWindow, t));
-        t->CheckBox[3]->setChecked(true);
-        t->ishVaqti->SpeedButton2->click();
-        bosish(t->StringGrid1, 3, 4);
-        bosish(t->StringGrid1, 0, 10);  // period 10 of every working day
-        QCOMPARE(katak(t->StringGrid1, 3, 4), QString(" "));
-        QCOMPARE(katak(t->StringGrid1, 3, 10), QString(" "));
-        QCOMPARE(katak(t->StringGrid1, 2, 10), QString());
-        QCOMPARE(katak(t->StringGrid2, 2, 10), QString());
-        t->ishVaqti->toqJuft->setChecked(false);
-        bosish(t->StringGrid2, 1, 1);
-        QCOMPARE(katak(t->StringGrid1, 1, 1), QString(" "));
-        t->ishVaqti->toqJuft->setChecked(true);
-        QCOMPARE(katak(t->StringGrid2, 1, 1), QString(" "));
-        t->ishVaqti->toqJuft->setChecked(false);
-        bosish(t->StringGrid1, 1, 0);
+        named<QCheckBox>(t, "CheckBox3")->setChecked(true);
+        named<QToolButton>(t, "SpeedButton2")->click();
+        bosish(named<QTableWidget>(t, "StringGrid1"), 3, 4);
+        bosish(named<QTableWidget>(t, "StringGrid1"), 0, 10);  // period 10 of every working day
+        QCOMPARE(katak(named<QTableWidget>(t, "StringGrid1"), 3, 4), QString(" "));
+        QCOMPARE(katak(named<QTableWidget>(t, "StringGrid1"), 3, 10), QString(" "));
+        QCOMPARE(katak(named<QTableWidget>(t, "StringGrid1"), 2, 10), QString());
+        QCOMPARE(katak(named<QTableWidget>(t, "StringGrid2"), 2, 10), QString());
+        named<QCheckBox>(t, "CheckBox8")->setChecked(false);
+        bosish(named<QTableWidget>(t, "StringGrid2"), 1, 1);
+        QCOMPARE(katak(named<QTableWidget>(t, "StringGrid1"), 1, 1), QString(" "));
+        named<QCheckBox>(t, "CheckBox8")->setChecked(true);
+        QCOMPARE(katak(named<QTableWidget>(t, "StringGrid2"), 1, 1), QString(" "));
+        named<QCheckBox>(t, "CheckBox8")->setChecked(false);
+        bosish(named<QTableWidget>(t, "StringGrid1"), 1, 0);
         t->findChild<QToolButton*>("SpeedButton4")->click();  // odd to even
-        QCOMPARE(katak(t->StringGrid2, 1, 14), QString());
-        t->ishVaqti->SpeedButton1->click();
+        QCOMPARE(katak(named<QTableWidget>(t, "StringGrid2"), 1, 14), QString());
+        named<QToolButton>(t, "SpeedButton1")->click();
     }
 
     // A document of the other edition holds its own gender words: the editor shows them as
@@ -606,17 +606,17 @@ private slots:
             d.uzgartirish(ListsPage::ustozlar, {0});
             TeacherEditor* e = d.windows.teacherEditor;
             QVERIFY(waitsOver(&d.mainWindow, e));
-            QCOMPARE(e->ComboBox3->currentText(), q(own.ustozErkak));
-            e->Edit2->setText("Direktor");
-            e->Button1->click();
+            QCOMPARE(named<QComboBox>(e, "ComboBox3")->currentText(), q(own.ustozErkak));
+            named<QLineEdit>(e, "Edit2")->setText("Direktor");
+            named<QPushButton>(e, "Button1")->click();
             QTRY_VERIFY(backTo(&d.mainWindow));
             QCOMPARE(d.school.ustozbaza[1].lavozimi, std::string("Direktor"));
             QCOMPARE(d.school.ustozbaza[1].jinsi, other);
             // Another gender picked is stored in the edition's own word.
             d.uzgartirish(ListsPage::ustozlar, {0});
             QVERIFY(waitsOver(&d.mainWindow, e));
-            e->ComboBox3->setCurrentIndex(1);
-            e->Button1->click();
+            named<QComboBox>(e, "ComboBox3")->setCurrentIndex(1);
+            named<QPushButton>(e, "Button1")->click();
             QTRY_VERIFY(backTo(&d.mainWindow));
             QCOMPARE(d.school.ustozbaza[1].jinsi, own.ustozAyol);
         }
@@ -627,10 +627,10 @@ private slots:
         d.uzgartirish(ListsPage::ustozlar, {0});
         TeacherEditor* e = d.windows.teacherEditor;
         QVERIFY(waitsOver(&d.mainWindow, e));
-        e->CheckBox[6]->setChecked(true);
+        named<QCheckBox>(e, "CheckBox6")->setChecked(true);
         Tasdiq t(false);
         Javoblar j({d.school.tx().shell.tugmaOk});
-        e->Button1->click();
+        named<QPushButton>(e, "Button1")->click();
         QTRY_VERIFY(backTo(&d.mainWindow));
         QVERIFY(t.ustozSarlavha.isEmpty());
         QCOMPARE(t.ruyxat, QString::fromUtf8("Следующие уроки убраны из расписания уроков:\n\nСуббота, 2 час: 7-B -класс, Fizika, 101"));
@@ -641,11 +641,11 @@ private slots:
         QVERIFY(waitsOver(&d.mainWindow, e));
         {
             Javoblar b({"     &ОК     "});
-            e->Button1->click();
+            named<QPushButton>(e, "Button1")->click();
             QTRY_COMPARE(b.matnlar, QStringList{QString::fromUtf8("Не могу сохранить данные: ФИО учителя не задан.")});
         }
         QVERIFY(waitsOver(&d.mainWindow, e));
-        e->Button2->click();
+        named<QPushButton>(e, "Button2")->click();
     }
 };
 

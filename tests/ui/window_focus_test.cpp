@@ -72,7 +72,7 @@ private slots:
         ListEntryDialog* dialog = d.windows.listEntryDialog;
         auto* memo = dialog->findChild<QPlainTextEdit*>("Memo1");
         for (int i = 1; i <= 3; ++i) {
-            editor->SpeedButton5->click();
+            named<QToolButton>(editor, "SpeedButton5")->click();
             QVERIFY(waitsOver(editor, dialog));
             QTRY_COMPARE(QApplication::activeWindow(), dialog);
             QCOMPARE(QApplication::focusWidget(), memo);
@@ -87,7 +87,7 @@ private slots:
             QTRY_VERIFY(!dialog->isVisible());
             QTRY_COMPARE(QApplication::activeWindow(), editor);
         }
-        editor->Button2->click();
+        named<QPushButton>(editor, "Button2")->click();
         QTRY_VERIFY(backTo(&d.mainWindow));
         QTRY_COMPARE(QApplication::activeWindow(), &d.mainWindow);
     }

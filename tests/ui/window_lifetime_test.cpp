@@ -62,8 +62,8 @@ private slots:
         TeacherEditor* e = d->windows.teacherEditor;
         QVERIFY(waitsOver(&d->mainWindow, e));
         QVERIFY(QTest::qWaitForWindowExposed(e));
-        QVERIFY(e->ishVaqti->toq->isVisible() && e->ishVaqti->juft->isVisible());
-        e->Button2->click();
+        QVERIFY(named<QTableWidget>(e, "StringGrid1")->isVisible() && named<QTableWidget>(e, "StringGrid2")->isVisible());
+        named<QPushButton>(e, "Button2")->click();
         QVERIFY(backTo(&d->mainWindow));
 
         d->mainWindow.activateWindow();  // as the window manager does

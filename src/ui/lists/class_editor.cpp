@@ -144,7 +144,7 @@ void ClassEditor::setPicker(ClassNamePicker* picker, MainWindow* main) {
 
 void ClassEditor::qushish() {
     Panel2->setText(q(school_.tx().lists.sinfQushish));
-    ishVaqti->toqJuft->setChecked(true);
+    ishVaqti->setWeeksEqual(true);
 }
 
 void ClassEditor::sinfniozgartirish(const QStringList& nomlar, int joriy) {

@@ -147,7 +147,7 @@ void MainWindow::ruyxatniTartibla(int tab) {
         tanla(windows_->pupilEditor->ComboBox3, 0);
         break;
     case ListsPage::fanlar:
-        nomibilanTanla(windows_->teacherEditor->ComboBox1, "-");
+        windows_->teacherEditor->clearSubject();
         nomibilanTanla(windows_->lessonEditor->ComboBox6, "-");
         tanla(loadPage->Comfan, 0);
         break;

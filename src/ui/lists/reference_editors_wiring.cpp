@@ -47,8 +47,7 @@ void wireReferenceEditors(WindowSet& w) {
         a->rang = [ranglar](int shape) { return ranglar ? ranglar->rang(shape) : ColoursWindow::standartRang(shape); };
         if (ranglar)
             QObject::connect(ranglar, &ColoursWindow::ranglarUzgardi, a, [a] {
-                a->toq->viewport()->update();
-                a->juft->viewport()->update();
+                a->repaintGrids();
             });
     }
 }

@@ -31,86 +31,86 @@ RoomEditor::RoomEditor(School& school, Platform& platform, MainWindow& owner)
     const Texts& tx = school.tx();
     const RoomEditorTexts& t = tx.roomEditor;
     setWindowTitle(q(t.oyna));
-    Panel2 = captionStrip(this, q(t.qushish));
-    SpeedButton2 = closeButton(this, q(tx.lists.oynaniYopish));
-    Edit1 = new QLineEdit(this);
-    Edit1->setObjectName("Edit1");
-    hujjatMatniQoidasi(Edit1, tx.document);
-    SpeedButton1 = listButton(this, q(t.ruyxatIzohi));
-    SpinEdit1 = new QSpinBox(this);
-    SpinEdit1->setObjectName("SpinEdit1");
-    SpinEdit1->setRange(1, 100);
-    SpinEdit1->setValue(30);
-    SpinEdit2 = new QSpinBox(this);
-    SpinEdit2->setObjectName("SpinEdit2");
-    SpinEdit2->setRange(0, 20);
-    SpinEdit2->setValue(0);
-    Button1 = new QPushButton(q(tx.lists.ok), this);
-    Button1->setObjectName("Button1");
-    Button1->setDefault(true);
-    Button2 = new QPushButton(q(tx.lists.chiqish), this);
-    Button2->setObjectName("Button2");
+    captionLabel = captionStrip(this, q(t.qushish));
+    stripCloseButton = closeButton(this, q(tx.lists.oynaniYopish));
+    namesEdit = new QLineEdit(this);
+    namesEdit->setObjectName("Edit1");
+    hujjatMatniQoidasi(namesEdit, tx.document);
+    listEntryButton = listButton(this, q(t.ruyxatIzohi));
+    seatsSpin = new QSpinBox(this);
+    seatsSpin->setObjectName("SpinEdit1");
+    seatsSpin->setRange(1, 100);
+    seatsSpin->setValue(30);
+    buildingSpin = new QSpinBox(this);
+    buildingSpin->setObjectName("SpinEdit2");
+    buildingSpin->setRange(0, 20);
+    buildingSpin->setValue(0);
+    okButton = new QPushButton(q(tx.lists.ok), this);
+    okButton->setObjectName("Button1");
+    okButton->setDefault(true);
+    leaveButton = new QPushButton(q(tx.lists.chiqish), this);
+    leaveButton->setObjectName("Button2");
 
     auto* name = new QHBoxLayout;
-    name->addWidget(Edit1, 1);
-    name->addWidget(SpeedButton1);
+    name->addWidget(namesEdit, 1);
+    name->addWidget(listEntryButton);
     auto* form = new QFormLayout;
     form->addRow(q(t.nomiYorligi), name);
-    form->addRow(q(t.joySoniYorligi), SpinEdit1);
-    form->addRow(q(t.binoYorligi), SpinEdit2);
-    editorLayout(this, Panel2, SpeedButton2, form, Button1, Button2);
+    form->addRow(q(t.joySoniYorligi), seatsSpin);
+    form->addRow(q(t.binoYorligi), buildingSpin);
+    editorLayout(this, captionLabel, stripCloseButton, form, okButton, leaveButton);
     setMinimumWidth(440);
 
-    for (QWidget* w : std::initializer_list<QWidget*>{Edit1, SpinEdit1, SpinEdit2}) w->installEventFilter(this);
-    connect(Button1, &QPushButton::clicked, this, &RoomEditor::Button1Click);
-    connect(Button2, &QPushButton::clicked, this, &RoomEditor::Button2Click);
-    connect(SpeedButton2, &QToolButton::clicked, this, &RoomEditor::Button2Click);
-    connect(SpeedButton1, &QToolButton::clicked, this, &RoomEditor::ruyxatSurandi);
+    for (QWidget* w : std::initializer_list<QWidget*>{namesEdit, seatsSpin, buildingSpin}) w->installEventFilter(this);
+    connect(okButton, &QPushButton::clicked, this, &RoomEditor::saveRooms);
+    connect(leaveButton, &QPushButton::clicked, this, &RoomEditor::leave);
+    connect(stripCloseButton, &QToolButton::clicked, this, &RoomEditor::leave);
+    connect(listEntryButton, &QToolButton::clicked, this, &RoomEditor::ruyxatSurandi);
 }
 
 void RoomEditor::qushish() {
     kuptaxrir_ = 0;
     xonalar_.clear();
-    Edit1->setReadOnly(false);
-    Panel2->setText(q(school_.tx().roomEditor.qushish));
+    namesEdit->setReadOnly(false);
+    captionLabel->setText(q(school_.tx().roomEditor.qushish));
 }
 
 void RoomEditor::uzgartirish(const std::vector<int>& xonalar, int joriy) {
     xonalar_ = xonalar;
     QStringList nomlar;
     for (int r : xonalar) nomlar << q(school_.xonabaza[r].nomi);
-    Edit1->setText(nomlar.join(", "));
-    Edit1->setReadOnly(xonalar.size() > 1);
+    namesEdit->setText(nomlar.join(", "));
+    namesEdit->setReadOnly(xonalar.size() > 1);
     kuptaxrir_ = 1;  // one room is changed in the same mode as several
-    SpinEdit1->setValue(school_.xonabaza[joriy].joysoni);
-    SpinEdit2->setValue(school_.xonabaza[joriy].bino);
-    Panel2->setText(q(school_.tx().roomEditor.xossalari));
+    seatsSpin->setValue(school_.xonabaza[joriy].joysoni);
+    buildingSpin->setValue(school_.xonabaza[joriy].bino);
+    captionLabel->setText(q(school_.tx().roomEditor.xossalari));
 }
 
 void RoomEditor::ruyxatniOlish(const QStringList& qatorlar) {
     std::vector<std::string> v;
     for (const QString& x : qatorlar) v.push_back(s(x));
-    Edit1->setText(q(ruyxatniQushish(s(Edit1->text()), v)));
+    namesEdit->setText(q(ruyxatniQushish(s(namesEdit->text()), v)));
 }
 
-void RoomEditor::Button1Click() {
+void RoomEditor::saveRooms() {
     const Texts& tx = school_.tx();
     const RoomEditorTexts& t = tx.roomEditor;
-    const std::string matn = s(Edit1->text());
+    const std::string matn = s(namesEdit->text());
     auto ogohlantir = [&](const std::string& xabar, DialogKind kind, const std::string& tugma) {
         platform_.sounds.beep();
         main_.mymessagedlg(xabar, kind, mbOK, {tugma});
     };
     if (bushmi(matn)) return ogohlantir(t.nomiBush, DialogKind::warning, t.nomiBushTugma);
     // Several rooms being changed show their stored names, which fit.
-    if (kuptaxrir_ == 0 || !Edit1->isReadOnly()) {
+    if (kuptaxrir_ == 0 || !namesEdit->isReadOnly()) {
         const std::string uzun = sigmaydiganNom(matn, cap::xonaNomi, kuptaxrir_ == 1);
         if (!uzun.empty())
             return ogohlantir(xabarTuzish(tx.lists.nomUzun, uzun, std::to_string(cap::xonaNomi)), DialogKind::warning,
                               tx.shell.tugmaOk);
     }
     if (kuptaxrir_ == 0) {
-        const std::vector<NomNatijasi> n = xonalarniQushish(school_, matn, SpinEdit1->value(), SpinEdit2->value());
+        const std::vector<NomNatijasi> n = xonalarniQushish(school_, matn, seatsSpin->value(), buildingSpin->value());
         for (const NomNatijasi& x : n) {
             if (x.holat == NomHolati::qushildi) {
                 emit qatorQushildi(x.indeks);
@@ -120,49 +120,49 @@ void RoomEditor::Button1Click() {
                 platform_.sounds.beep();
                 emit sanoqUzgardi();
                 main_.mymessagedlg(t.tuldi, DialogKind::information, mbOK, {t.nomiBushTugma});
-                Edit1->clear();
-                yopish();
+                namesEdit->clear();
+                closeAndReset();
                 return;
             }
         }
-        Edit1->clear();
+        namesEdit->clear();
         emit ruyxatniBushat();
         emit sanoqUzgardi();
         if (!yanaSurash(n)) return;
         platform_.sounds.play(Sound::tushdi);
         if (main_.mymessagedlg(tx.lists.yanaKiritasizmi, DialogKind::confirmation, mbOK | mbCancel,
                                {tx.shell.tugmaHa, tx.shell.tugmaYuq}) != mrOk) {
-            yopish();
+            closeAndReset();
             platform_.sounds.play(Sound::ciqish);
         }
         return;
     }
-    const bool birXona = !Edit1->isReadOnly();
+    const bool birXona = !namesEdit->isReadOnly();
     std::vector<QString> eski;
     for (int r : xonalar_) eski.push_back(q(school_.xonabaza[r].nomi));
     if (birXona && xonaTakrori(school_, fitText(matn, cap::xonaNomi), xonalar_))
         return ogohlantir(t.takrorOldi + matn + t.takrorKeyin, DialogKind::warning, tx.shell.tugmaOk);
     platform_.sounds.play(Sound::tushdi);
-    xonalarniUzgartirish(school_, xonalar_, birXona ? &matn : nullptr, SpinEdit1->value(), SpinEdit2->value());
+    xonalarniUzgartirish(school_, xonalar_, birXona ? &matn : nullptr, seatsSpin->value(), buildingSpin->value());
     for (std::size_t i = 0; i < xonalar_.size(); ++i) emit qatorUzgardi(xonalar_[i], eski[i]);
     emit ruyxatniBushat();
     emit sanoqUzgardi();
-    Edit1->clear();
-    yopish();
+    namesEdit->clear();
+    closeAndReset();
 }
 
-void RoomEditor::Button2Click() {
-    Edit1->clear();
-    yopish();
+void RoomEditor::leave() {
+    namesEdit->clear();
+    closeAndReset();
     platform_.sounds.play(Sound::ciqish);
 }
 
-void RoomEditor::reject() { Button2Click(); }
+void RoomEditor::reject() { leave(); }
 
-void RoomEditor::yopish() {
+void RoomEditor::closeAndReset() {
     kuptaxrir_ = 0;
     xonalar_.clear();
-    Edit1->setReadOnly(false);
+    namesEdit->setReadOnly(false);
     emit ruyxatniBushat();
     QDialog::done(QDialog::Rejected);
     emit yopildi();
@@ -171,24 +171,24 @@ void RoomEditor::yopish() {
 void RoomEditor::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     platform_.sounds.play(Sound::oynachiq);
-    Edit1->setFocus();
+    namesEdit->setFocus();
 }
 
 void RoomEditor::closeEvent(QCloseEvent* event) {
     event->ignore();
-    Button2Click();
+    leave();
 }
 
 bool RoomEditor::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-        Button1Click();
+        saveRooms();
         return true;
     }
-    if (watched != Edit1 || Edit1->isReadOnly() || key->text().isEmpty() || !key->text().at(0).isPrint())
+    if (watched != namesEdit || namesEdit->isReadOnly() || key->text().isEmpty() || !key->text().at(0).isPrint())
         return QDialog::eventFilter(watched, event);
-    if (!nomBelgisiMumkin(s(Edit1->text()), s(key->text()), false)) return true;
+    if (!nomBelgisiMumkin(s(namesEdit->text()), s(key->text()), false)) return true;
     return QDialog::eventFilter(watched, event);
 }
 

@@ -45,9 +45,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void Button1Click();
-    void Button2Click();
-    void yopish();
+    // OK: adds the rooms named, or stores the one or several being changed.
+    void saveRooms();
+    // Leaves without storing: the name box emptied.
+    void leave();
+    // Back to add mode, closed.
+    void closeAndReset();
 
     School& school_;
     Platform& platform_;
@@ -55,14 +58,14 @@ private:
     int kuptaxrir_ = 0;
     std::vector<int> xonalar_;
 
-    QLabel* Panel2 = nullptr;
-    QToolButton* SpeedButton2 = nullptr;
-    QLineEdit* Edit1 = nullptr;
-    QToolButton* SpeedButton1 = nullptr;
-    QSpinBox* SpinEdit1 = nullptr;
-    QSpinBox* SpinEdit2 = nullptr;
-    QPushButton* Button1 = nullptr;
-    QPushButton* Button2 = nullptr;
+    QLabel* captionLabel = nullptr;
+    QToolButton* stripCloseButton = nullptr;
+    QLineEdit* namesEdit = nullptr;
+    QToolButton* listEntryButton = nullptr;
+    QSpinBox* seatsSpin = nullptr;
+    QSpinBox* buildingSpin = nullptr;
+    QPushButton* okButton = nullptr;
+    QPushButton* leaveButton = nullptr;
 };
 
 }  // namespace zenkora

@@ -30,49 +30,50 @@ SubjectEditor::SubjectEditor(School& school, Platform& platform, MainWindow& own
     setObjectName("Form5");
     const ListsTexts& t = school.tx().lists;
     setWindowTitle(q(t.fanOyna));
-    Panel2 = captionStrip(this, q(t.fanQushish));
-    SpeedButton2 = closeButton(this, q(t.oynaniYopish));
-    Edit1 = new QLineEdit(this);
-    Edit1->setObjectName("Edit1");
-    Edit2 = new QLineEdit(this);
-    Edit2->setObjectName("Edit2");
-    Edit2->setMaxLength(5);
-    hujjatMatniQoidasi(Edit1, school.tx().document);
-    hujjatMatniQoidasi(Edit2, school.tx().document, 5);
-    SpeedButton1 = listButton(this, q(t.fanRuyxatiIzohi));
-    SpinEdit1 = new QSpinBox(this);
-    SpinEdit1->setObjectName("SpinEdit1");
-    SpinEdit1->setRange(1, 100);
-    SpinEdit1->setValue(1);
-    ComboBox1 = new QComboBox(this);
-    ComboBox1->setObjectName("ComboBox1");
-    for (const std::string& soxa : t.taLimSoxalari) ComboBox1->addItem(q(soxa));
-    ComboBox1->setCurrentIndex(-1);  // the first opening shows no field
-    Button1 = new QPushButton(q(t.ok), this);
-    Button1->setObjectName("Button1");
-    Button1->setDefault(true);
-    Button2 = new QPushButton(q(t.chiqish), this);
-    Button2->setObjectName("Button2");
+    captionLabel = captionStrip(this, q(t.fanQushish));
+    stripCloseButton = closeButton(this, q(t.oynaniYopish));
+    namesEdit = new QLineEdit(this);
+    namesEdit->setObjectName("Edit1");
+    shortNameEdit = new QLineEdit(this);
+    shortNameEdit->setObjectName("Edit2");
+    shortNameEdit->setMaxLength(5);
+    hujjatMatniQoidasi(namesEdit, school.tx().document);
+    hujjatMatniQoidasi(shortNameEdit, school.tx().document, 5);
+    listEntryButton = listButton(this, q(t.fanRuyxatiIzohi));
+    difficultySpin = new QSpinBox(this);
+    difficultySpin->setObjectName("SpinEdit1");
+    difficultySpin->setRange(1, 100);
+    difficultySpin->setValue(1);
+    fieldCombo = new QComboBox(this);
+    fieldCombo->setObjectName("ComboBox1");
+    for (const std::string& soxa : t.taLimSoxalari) fieldCombo->addItem(q(soxa));
+    fieldCombo->setCurrentIndex(-1);  // the first opening shows no field
+    okButton = new QPushButton(q(t.ok), this);
+    okButton->setObjectName("Button1");
+    okButton->setDefault(true);
+    leaveButton = new QPushButton(q(t.chiqish), this);
+    leaveButton->setObjectName("Button2");
 
     auto* form = new QFormLayout;
     auto* name = new QHBoxLayout;
-    name->addWidget(Edit1, 1);
-    name->addWidget(SpeedButton1);
+    name->addWidget(namesEdit, 1);
+    name->addWidget(listEntryButton);
     form->addRow(q(t.fanNomiYorligi), name);
-    form->addRow(q(t.fanQisqaYorligi), Edit2);
-    form->addRow(q(t.fanMurakkablikYorligi), SpinEdit1);
-    form->addRow(q(t.fanSoxaYorligi), ComboBox1);
-    editorLayout(this, Panel2, SpeedButton2, form, Button1, Button2);
+    form->addRow(q(t.fanQisqaYorligi), shortNameEdit);
+    form->addRow(q(t.fanMurakkablikYorligi), difficultySpin);
+    form->addRow(q(t.fanSoxaYorligi), fieldCombo);
+    editorLayout(this, captionLabel, stripCloseButton, form, okButton, leaveButton);
     setMinimumWidth(440);
 
-    for (QWidget* w : std::initializer_list<QWidget*>{Edit1, Edit2, SpinEdit1, ComboBox1}) w->installEventFilter(this);
+    for (QWidget* w : std::initializer_list<QWidget*>{namesEdit, shortNameEdit, difficultySpin, fieldCombo})
+        w->installEventFilter(this);
     // Only a field the user picks replaces one the list does not hold.
-    connect(ComboBox1, &QComboBox::activated, this, [this] { soxaTanlandi_ = true; });
-    connect(Button1, &QPushButton::clicked, this, &SubjectEditor::Button1Click);
-    connect(Button2, &QPushButton::clicked, this, &SubjectEditor::Button2Click);
-    connect(SpeedButton2, &QToolButton::clicked, this, &SubjectEditor::Button2Click);
+    connect(fieldCombo, &QComboBox::activated, this, [this] { soxaTanlandi_ = true; });
+    connect(okButton, &QPushButton::clicked, this, &SubjectEditor::saveSubjects);
+    connect(leaveButton, &QPushButton::clicked, this, &SubjectEditor::leave);
+    connect(stripCloseButton, &QToolButton::clicked, this, &SubjectEditor::leave);
     // One subject being changed takes no list.
-    connect(SpeedButton1, &QToolButton::clicked, this, [this] {
+    connect(listEntryButton, &QToolButton::clicked, this, [this] {
         if (taxrir_ != 1) emit ruyxatSurandi();
     });
 }
@@ -81,33 +82,33 @@ void SubjectEditor::ruyxatniOlish(const QStringList& qatorlar) {
     std::vector<std::string> v;
     for (const QString& x : qatorlar) v.push_back(s(x));
     std::string birinchi;
-    Edit1->setText(q(ruyxatniQushish(s(Edit1->text()), v, &birinchi)));
-    if (!birinchi.empty()) Edit2->setText(q(fitText(birinchi, 5)));
+    namesEdit->setText(q(ruyxatniQushish(s(namesEdit->text()), v, &birinchi)));
+    if (!birinchi.empty()) shortNameEdit->setText(q(fitText(birinchi, 5)));
 }
 
 void SubjectEditor::qushish() {
     taxrir_ = kuptaxrir_ = 0;
     fanlar_.clear();
-    Panel2->setText(q(school_.tx().lists.fanQushish));
+    captionLabel->setText(q(school_.tx().lists.fanQushish));
 }
 
 void SubjectEditor::uzgartirish(const std::vector<int>& fanlar, int joriy) {
     fanlar_ = fanlar;
     QStringList nomlar;
     for (int f : fanlar) nomlar << q(school_.fanbaza[f].nomi);
-    Edit1->setText(nomlar.join(", "));
+    namesEdit->setText(nomlar.join(", "));
     taxrir_ = fanlar.size() == 1 ? 1 : 0;
     kuptaxrir_ = fanlar.size() == 1 ? 0 : 1;
-    Edit1->setReadOnly(kuptaxrir_ == 1);
+    namesEdit->setReadOnly(kuptaxrir_ == 1);
     const fantype& f = school_.fanbaza[joriy];
-    SpinEdit1->setValue(f.murakkablik);
+    difficultySpin->setValue(f.murakkablik);
     soxaTanlandi_ = false;
     const int i = tanlovIndeksi(school_.tx().lists.taLimSoxalari, f.soxasi, 20);
     // A field the list does not hold is shown greyed and kept unless another is picked.
-    ComboBox1->setPlaceholderText(i >= 0 ? QString() : q(f.soxasi));
-    ComboBox1->setCurrentIndex(i);
-    Edit2->setText(q(f.qisqanomi));
-    Panel2->setText(q(school_.tx().lists.fanXossalari));
+    fieldCombo->setPlaceholderText(i >= 0 ? QString() : q(f.soxasi));
+    fieldCombo->setCurrentIndex(i);
+    shortNameEdit->setText(q(f.qisqanomi));
+    captionLabel->setText(q(school_.tx().lists.fanXossalari));
 }
 
 bool SubjectEditor::nomSigadimi(const std::string& matn) {
@@ -125,17 +126,17 @@ int SubjectEditor::xabar(const std::string& matn, int kind, unsigned buttons, co
     return main_.mymessagedlg(matn, static_cast<DialogKind>(kind), buttons, captions);
 }
 
-void SubjectEditor::Button1Click() {
+void SubjectEditor::saveSubjects() {
     const Texts& tx = school_.tx();
     const ListsTexts& t = tx.lists;
-    const std::string matn = s(Edit1->text());
+    const std::string matn = s(namesEdit->text());
     if (bushmi(matn)) {
         platform_.sounds.beep();
         xabar(t.fanNomiBush, int(DialogKind::warning), mbOK, {tx.shell.tugmaOk});
         return;
     }
     if (!nomSigadimi(matn)) return;
-    const FanMalumot m{s(Edit2->text()), s(ComboBox1->currentText()), SpinEdit1->value()};
+    const FanMalumot m{s(shortNameEdit->text()), s(fieldCombo->currentText()), difficultySpin->value()};
     if (taxrir_ == 0 && kuptaxrir_ == 0) {
         const std::vector<NomNatijasi> n = fanlarniQushish(school_, matn, m);
         for (const NomNatijasi& x : n) {
@@ -148,19 +149,19 @@ void SubjectEditor::Button1Click() {
                 platform_.sounds.beep();
                 emit sanoqUzgardi();
                 xabar(t.fanlarTuldi, int(DialogKind::information), mbOK, {tx.shell.tugmaOk});
-                Edit1->clear();
-                yopish();
+                namesEdit->clear();
+                closeAndReset();
                 return;
             }
         }
-        Edit1->clear();
+        namesEdit->clear();
         emit ruyxatniBushat();
         emit sanoqUzgardi();
         if (!yanaSurash(n)) return;
         platform_.sounds.play(Sound::tushdi);
         if (xabar(t.yanaKiritasizmi, int(DialogKind::confirmation), mbOK | mbCancel, {tx.shell.tugmaHa, tx.shell.tugmaYuq}) !=
             mrOk) {
-            yopish();
+            closeAndReset();
             platform_.sounds.play(Sound::ciqish);
         }
         return;
@@ -186,34 +187,34 @@ void SubjectEditor::Button1Click() {
         for (int f : fanlar_) emit qatorUzgardi(f, q(school_.fanbaza[f].nomi));
     }
     emit sanoqUzgardi();
-    yopish();
+    closeAndReset();
 }
 
-void SubjectEditor::Button2Click() {
-    yopish();
+void SubjectEditor::leave() {
+    closeAndReset();
     platform_.sounds.play(Sound::ciqish);
 }
 
-void SubjectEditor::yopish() {
+void SubjectEditor::closeAndReset() {
     emit ruyxatniBushat();
     taxrir_ = kuptaxrir_ = 0;
     fanlar_.clear();
     soxaTanlandi_ = false;
-    Edit1->setReadOnly(false);
-    Edit1->clear();
-    ComboBox1->setPlaceholderText(QString());
-    ComboBox1->setCurrentIndex(ComboBox1->count() - 1);
+    namesEdit->setReadOnly(false);
+    namesEdit->clear();
+    fieldCombo->setPlaceholderText(QString());
+    fieldCombo->setCurrentIndex(fieldCombo->count() - 1);
     hide();
 }
 
 void SubjectEditor::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     platform_.sounds.play(Sound::oynachiq);
-    Edit1->setFocus();
+    namesEdit->setFocus();
 }
 
 void SubjectEditor::closeEvent(QCloseEvent* event) {
-    yopish();
+    closeAndReset();
     QDialog::closeEvent(event);
 }
 
@@ -221,13 +222,13 @@ bool SubjectEditor::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-        Button1Click();
+        saveSubjects();
         return true;
     }
-    if (watched != Edit1 || Edit1->isReadOnly() || key->text().isEmpty() || !key->text().at(0).isPrint())
+    if (watched != namesEdit || namesEdit->isReadOnly() || key->text().isEmpty() || !key->text().at(0).isPrint())
         return QDialog::eventFilter(watched, event);
-    const std::string matn = s(Edit1->text()), belgi = s(key->text());
-    if (charCount(matn) < 5) Edit2->setText(q(matn + belgi));
+    const std::string matn = s(namesEdit->text()), belgi = s(key->text());
+    if (charCount(matn) < 5) shortNameEdit->setText(q(matn + belgi));
     if (!nomBelgisiMumkin(matn, belgi, taxrir_ == 1)) return true;
     return QDialog::eventFilter(watched, event);
 }

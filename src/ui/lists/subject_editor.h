@@ -44,9 +44,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void Button1Click();
-    void Button2Click();
-    void yopish();
+    // OK: adds the subjects named, or stores the one or several being changed.
+    void saveSubjects();
+    // Leaves without storing.
+    void leave();
+    // Back to add mode with an empty name box, and hidden.
+    void closeAndReset();
     int xabar(const std::string& matn, int kind, unsigned buttons, const std::vector<std::string>& captions);
     // Refuses, with a warning naming it, a name the document would store cut.
     bool nomSigadimi(const std::string& matn);
@@ -59,15 +62,15 @@ private:
     std::vector<int> fanlar_;
     bool soxaTanlandi_ = false;  // the user picked a field in this opening
 
-    QLabel* Panel2 = nullptr;
-    QLineEdit* Edit1 = nullptr;
-    QLineEdit* Edit2 = nullptr;
-    QSpinBox* SpinEdit1 = nullptr;
-    QComboBox* ComboBox1 = nullptr;
-    QPushButton* Button1 = nullptr;
-    QPushButton* Button2 = nullptr;
-    QToolButton* SpeedButton2 = nullptr;
-    QToolButton* SpeedButton1 = nullptr;
+    QLabel* captionLabel = nullptr;
+    QLineEdit* namesEdit = nullptr;
+    QLineEdit* shortNameEdit = nullptr;
+    QSpinBox* difficultySpin = nullptr;
+    QComboBox* fieldCombo = nullptr;
+    QPushButton* okButton = nullptr;
+    QPushButton* leaveButton = nullptr;
+    QToolButton* stripCloseButton = nullptr;
+    QToolButton* listEntryButton = nullptr;
 };
 
 }  // namespace zenkora

@@ -16,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -34,6 +35,7 @@
 #include "ui/lists/class_editor_grid.h"
 #include "ui/lists/working_time_tools.h"
 #include "ui/mainwindow/main_window.h"
+#include "ui/mainwindow/pick_lists.h"
 #include "ui/platform/platform.h"
 #include "ui/widgets/document_text_rule.h"
 #include "ui/widgets/frame_controls.h"
@@ -87,45 +89,45 @@ TeacherEditor::TeacherEditor(School& school, QWidget* parent) : QDialog(parent),
     const DocumentTexts& d = tx.document;
     setWindowTitle(q(t.oyna));
 
-    Panel1 = new QLabel(q(t.oyna), this);
-    Panel1->setObjectName("Panel1");
-    Panel1->setFrameShape(QFrame::Panel);
-    Panel1->setAlignment(Qt::AlignCenter);
-    SpeedButton7 = new QToolButton(this);
-    SpeedButton7->setObjectName("SpeedButton7");
-    SpeedButton7->setToolTip(q(tx.lists.oynaniYopish));
-    SpeedButton7->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton));  // seen without hovering
-    PageControl1 = new QTabWidget(this);
-    PageControl1->setObjectName("PageControl1");
+    captionLabel = new QLabel(q(t.oyna), this);
+    captionLabel->setObjectName("Panel1");
+    captionLabel->setFrameShape(QFrame::Panel);
+    captionLabel->setAlignment(Qt::AlignCenter);
+    stripCloseButton = new QToolButton(this);
+    stripCloseButton->setObjectName("SpeedButton7");
+    stripCloseButton->setToolTip(q(tx.lists.oynaniYopish));
+    stripCloseButton->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton));  // seen without hovering
+    pageTabs = new QTabWidget(this);
+    pageTabs->setObjectName("PageControl1");
 
     // The first page: what the timetable needs.
     auto* asosiy = new QWidget;
-    Edit1 = maydon(asosiy, "Edit1", d, 0);  // several names: OK refuses one longer than the document keeps
-    SpeedButton5 = new QToolButton(asosiy);
-    SpeedButton5->setObjectName("SpeedButton5");
-    SpeedButton5->setToolTip(q(t.ruyxatIzohi));
-    SpeedButton5->setText(QStringLiteral("..."));
-    Edit2 = maydon(asosiy, "Edit2", d, cap::lavozimi);
-    ComboBox1 = new QComboBox(asosiy);
-    ComboBox1->setObjectName("ComboBox1");
-    ComboBox2 = new QComboBox(asosiy);
-    ComboBox2->setObjectName("ComboBox2");
-    for (QComboBox* b : {ComboBox1, ComboBox2}) {
+    namesEdit = maydon(asosiy, "Edit1", d, 0);  // several names: OK refuses one longer than the document keeps
+    listEntryButton = new QToolButton(asosiy);
+    listEntryButton->setObjectName("SpeedButton5");
+    listEntryButton->setToolTip(q(t.ruyxatIzohi));
+    listEntryButton->setText(QStringLiteral("..."));
+    positionEdit = maydon(asosiy, "Edit2", d, cap::lavozimi);
+    subjectCombo = new QComboBox(asosiy);
+    subjectCombo->setObjectName("ComboBox1");
+    roomCombo = new QComboBox(asosiy);
+    roomCombo->setObjectName("ComboBox2");
+    for (QComboBox* b : {subjectCombo, roomCombo}) {
         limitPopupRows(b);
         b->addItem(q(tx.words.chiziq));
         b->setMinimumContentsLength(20);
     }
-    CheckBox9 = new QCheckBox(q(t.bushjoy), asosiy);
-    CheckBox9->setObjectName("CheckBox9");
+    gapsAllowedCheckBox = new QCheckBox(q(t.bushjoy), asosiy);
+    gapsAllowedCheckBox->setObjectName("CheckBox9");
     auto* nomQatori = new QHBoxLayout;
-    nomQatori->addWidget(Edit1, 1);
-    nomQatori->addWidget(SpeedButton5);
+    nomQatori->addWidget(namesEdit, 1);
+    nomQatori->addWidget(listEntryButton);
     auto* form = new QFormLayout;
     form->addRow(q(t.familiya), nomQatori);
-    form->addRow(q(t.lavozimi), Edit2);
-    form->addRow(q(t.fani), ComboBox1);
-    form->addRow(q(t.xonasi), ComboBox2);
-    form->addRow(CheckBox9);
+    form->addRow(q(t.lavozimi), positionEdit);
+    form->addRow(q(t.fani), subjectCombo);
+    form->addRow(q(t.xonasi), roomCombo);
+    form->addRow(gapsAllowedCheckBox);
 
     auto* metod = new QGroupBox(q(t.uslubiyKunlar), asosiy);
     auto* kunlarQatori = new QHBoxLayout(metod);
@@ -133,70 +135,71 @@ TeacherEditor::TeacherEditor(School& school, QWidget* parent) : QDialog(parent),
         auto* b = new QCheckBox(q(tx.qisqakunnomlari[kun]).trimmed(), metod);
         b->setObjectName(QStringLiteral("CheckBox%1").arg(kun));
         b->setToolTip(q(tx.kunnomlari[kun]));
-        CheckBox[kun] = b;
+        methodicalDayCheckBoxes[kun] = b;
         kunlarQatori->addWidget(b);
         // Setting the box from code runs the handler as a click does.
-        connect(b, &QCheckBox::toggled, this, [this, kun] { CheckBoxClick(kun); });
+        connect(b, &QCheckBox::toggled, this, [this, kun] { makeDayWorking(kun); });
     }
     form->addRow(metod);
 
-    StringGrid1 = ishVaqtiJadvali(asosiy, "StringGrid1", tx);
-    StringGrid2 = ishVaqtiJadvali(asosiy, "StringGrid2", tx);
-    ishVaqti = new IshVaqtiAsboblari(StringGrid1, StringGrid2, asosiy, tx, "CheckBox8", "SpeedButton4", "SpeedButton3");
+    oddWeekGrid = ishVaqtiJadvali(asosiy, "StringGrid1", tx);
+    evenWeekGrid = ishVaqtiJadvali(asosiy, "StringGrid2", tx);
+    ishVaqti =
+        new IshVaqtiAsboblari(oddWeekGrid, evenWeekGrid, asosiy, tx, "CheckBox8", "SpeedButton4", "SpeedButton3");
     ishVaqti->setParent(this);
     ishVaqti->ishkuni = [this] { return std::clamp<int>(school_.sozlamalar.ishkuni, 1, ishKunlari); };
     ishVaqti->metodKun = [this](int kun) {
-        return kun >= 1 && kun <= ishKunlari && CheckBox[static_cast<std::size_t>(kun)]->isChecked();
+        return kun >= 1 && kun <= ishKunlari && methodicalDayCheckBoxes[static_cast<std::size_t>(kun)]->isChecked();
     };
     QGroupBox* ish = ishVaqti->guruh(asosiy, c);
 
     auto* asosiyLayout = new QHBoxLayout(asosiy);
     asosiyLayout->addLayout(form, 1);
     asosiyLayout->addWidget(ish, 0, Qt::AlignTop);
-    PageControl1->addTab(asosiy, q(t.asosiySahifa));
+    pageTabs->addTab(asosiy, q(t.asosiySahifa));
 
     // The second page: the personal data.
     auto* shaxsiy = new QWidget;
-    Edit3 = maydon(shaxsiy, "Edit3", d, cap::manzil);
-    Edit4 = maydon(shaxsiy, "Edit4", d, cap::uyraqami);
-    ComboBox3 = new QComboBox(shaxsiy);
-    ComboBox3->setObjectName("ComboBox3");
-    ComboBox3->addItems({q(tx.words.ustozErkak), q(tx.words.ustozAyol)});
-    DateTimePicker1 = new QDateEdit(shaxsiy);
-    DateTimePicker1->setObjectName("DateTimePicker1");
-    DateTimePicker1->setCalendarPopup(true);
-    editionDatePicker(DateTimePicker1, tx.edition == Edition::ru);
-    DateTimePicker1->setDate(QDate::currentDate());
-    Edit5 = maydon(shaxsiy, "Edit5", d, cap::millati);
-    ComboBox4 = new QComboBox(shaxsiy);
-    ComboBox4->setObjectName("ComboBox4");
-    for (const std::string& m : tx.lists.malumotlar) ComboBox4->addItem(q(m));
-    Edit6 = maydon(shaxsiy, "Edit6", d, cap::uquvyurti);
-    Edit7 = maydon(shaxsiy, "Edit7", d, cap::tamomlaganyili);
-    SpinEdit1 = new QSpinBox(shaxsiy);
-    SpinEdit1->setObjectName("SpinEdit1");
-    SpinEdit1->setRange(0, 40);
-    Edit8 = maydon(shaxsiy, "Edit8", d, cap::uytelefon);
-    Edit9 = maydon(shaxsiy, "Edit9", d, cap::qultelefon);
-    Edit9->setText(q(t.qulTelefonBoshi));
-    Edit10 = maydon(shaxsiy, "Edit10", d, cap::elektronquti);
-    Memo1 = new QPlainTextEdit(shaxsiy);
-    Memo1->setObjectName("Memo1");
-    Memo1->setTabChangesFocus(true);
-    kupQatorliMatnQoidasi(Memo1, d, tavsifSigimi);
+    addressEdit = maydon(shaxsiy, "Edit3", d, cap::manzil);
+    houseNumberEdit = maydon(shaxsiy, "Edit4", d, cap::uyraqami);
+    genderCombo = new QComboBox(shaxsiy);
+    genderCombo->setObjectName("ComboBox3");
+    genderCombo->addItems({q(tx.words.ustozErkak), q(tx.words.ustozAyol)});
+    birthDatePicker = new QDateEdit(shaxsiy);
+    birthDatePicker->setObjectName("DateTimePicker1");
+    birthDatePicker->setCalendarPopup(true);
+    editionDatePicker(birthDatePicker, tx.edition == Edition::ru);
+    birthDatePicker->setDate(QDate::currentDate());
+    nationalityEdit = maydon(shaxsiy, "Edit5", d, cap::millati);
+    educationCombo = new QComboBox(shaxsiy);
+    educationCombo->setObjectName("ComboBox4");
+    for (const std::string& m : tx.lists.malumotlar) educationCombo->addItem(q(m));
+    schoolFinishedEdit = maydon(shaxsiy, "Edit6", d, cap::uquvyurti);
+    yearFinishedEdit = maydon(shaxsiy, "Edit7", d, cap::tamomlaganyili);
+    yearsOfWorkSpin = new QSpinBox(shaxsiy);
+    yearsOfWorkSpin->setObjectName("SpinEdit1");
+    yearsOfWorkSpin->setRange(0, 40);
+    homePhoneEdit = maydon(shaxsiy, "Edit8", d, cap::uytelefon);
+    mobilePhoneEdit = maydon(shaxsiy, "Edit9", d, cap::qultelefon);
+    mobilePhoneEdit->setText(q(t.qulTelefonBoshi));
+    emailEdit = maydon(shaxsiy, "Edit10", d, cap::elektronquti);
+    descriptionEdit = new QPlainTextEdit(shaxsiy);
+    descriptionEdit->setObjectName("Memo1");
+    descriptionEdit->setTabChangesFocus(true);
+    kupQatorliMatnQoidasi(descriptionEdit, d, tavsifSigimi);
     auto* chap = new QFormLayout;
-    chap->addRow(q(t.manzil), Edit3);
-    chap->addRow(q(t.uyraqami), Edit4);
-    chap->addRow(q(t.jinsi), ComboBox3);
-    chap->addRow(q(t.tugilgansana), DateTimePicker1);
-    chap->addRow(q(t.millati), Edit5);
-    chap->addRow(q(t.malumoti), ComboBox4);
+    chap->addRow(q(t.manzil), addressEdit);
+    chap->addRow(q(t.uyraqami), houseNumberEdit);
+    chap->addRow(q(t.jinsi), genderCombo);
+    chap->addRow(q(t.tugilgansana), birthDatePicker);
+    chap->addRow(q(t.millati), nationalityEdit);
+    chap->addRow(q(t.malumoti), educationCombo);
     auto* ung = new QFormLayout;
-    ung->addRow(q(t.tamomlaganyili), Edit7);
-    ung->addRow(q(t.ishstaji), SpinEdit1);
-    ung->addRow(q(t.uytelefon), Edit8);
-    ung->addRow(q(t.qultelefon), Edit9);
-    ung->addRow(q(t.elektronquti), Edit10);
+    ung->addRow(q(t.tamomlaganyili), yearFinishedEdit);
+    ung->addRow(q(t.ishstaji), yearsOfWorkSpin);
+    ung->addRow(q(t.uytelefon), homePhoneEdit);
+    ung->addRow(q(t.qultelefon), mobilePhoneEdit);
+    ung->addRow(q(t.elektronquti), emailEdit);
     auto* ustunlar = new QHBoxLayout;
     ustunlar->addLayout(chap, 1);
     ustunlar->addLayout(ung, 1);
@@ -204,38 +207,40 @@ TeacherEditor::TeacherEditor(School& school, QWidget* parent) : QDialog(parent),
     shaxsiyLayout->addLayout(ustunlar);
     // The school's name is the longest field: it gets the page's whole width.
     auto* yurt = new QFormLayout;
-    yurt->addRow(q(t.uquvyurti), Edit6);
+    yurt->addRow(q(t.uquvyurti), schoolFinishedEdit);
     shaxsiyLayout->addLayout(yurt);
     shaxsiyLayout->addWidget(new QLabel(q(t.tavsif), shaxsiy));
-    shaxsiyLayout->addWidget(Memo1, 1);
-    PageControl1->addTab(shaxsiy, q(t.qushimchaSahifa));
+    shaxsiyLayout->addWidget(descriptionEdit, 1);
+    pageTabs->addTab(shaxsiy, q(t.qushimchaSahifa));
 
-    Button1 = new QPushButton(q(tx.lists.ok), this);
-    Button1->setObjectName("Button1");
-    Button1->setDefault(true);
-    Button2 = new QPushButton(q(tx.lists.chiqish), this);
-    Button2->setObjectName("Button2");
+    okButton = new QPushButton(q(tx.lists.ok), this);
+    okButton->setObjectName("Button1");
+    okButton->setDefault(true);
+    leaveButton = new QPushButton(q(tx.lists.chiqish), this);
+    leaveButton->setObjectName("Button2");
     auto* strip = new QHBoxLayout;
-    strip->addWidget(Panel1, 1);
-    strip->addWidget(SpeedButton7);
+    strip->addWidget(captionLabel, 1);
+    strip->addWidget(stripCloseButton);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(Button1);
-    buttons->addWidget(Button2);
+    buttons->addWidget(okButton);
+    buttons->addWidget(leaveButton);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(strip);
-    layout->addWidget(PageControl1, 1);
+    layout->addWidget(pageTabs, 1);
     layout->addLayout(buttons);
 
-    for (QWidget* w : std::initializer_list<QWidget*>{Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9,
-                                                       Edit10, Memo1, ComboBox1, ComboBox2, ComboBox3, ComboBox4,
-                                                       DateTimePicker1})
+    for (QWidget* w : std::initializer_list<QWidget*>{namesEdit, positionEdit, addressEdit, houseNumberEdit,
+                                                       nationalityEdit, schoolFinishedEdit, yearFinishedEdit,
+                                                       homePhoneEdit, mobilePhoneEdit, emailEdit, descriptionEdit,
+                                                       subjectCombo, roomCombo, genderCombo, educationCombo,
+                                                       birthDatePicker})
         w->installEventFilter(this);
-    connect(ishVaqti, &IshVaqtiAsboblari::enterBosildi, this, &TeacherEditor::Button1Click);
-    connect(Button1, &QPushButton::clicked, this, &TeacherEditor::Button1Click);
-    connect(Button2, &QPushButton::clicked, this, &TeacherEditor::Button2Click);
-    connect(SpeedButton7, &QToolButton::clicked, this, &TeacherEditor::Button2Click);
-    connect(SpeedButton5, &QToolButton::clicked, this, [this] {
+    connect(ishVaqti, &IshVaqtiAsboblari::enterBosildi, this, &TeacherEditor::saveTeachers);
+    connect(okButton, &QPushButton::clicked, this, &TeacherEditor::saveTeachers);
+    connect(leaveButton, &QPushButton::clicked, this, &TeacherEditor::leave);
+    connect(stripCloseButton, &QToolButton::clicked, this, &TeacherEditor::leave);
+    connect(listEntryButton, &QToolButton::clicked, this, [this] {
         if (taxrir_ == 0) emit ruyxatKiritish();
     });
 }
@@ -252,8 +257,8 @@ int TeacherEditor::xabar(const std::string& matn, int kind, unsigned buttons, co
     return main_ ? main_->mymessagedlg(matn, static_cast<DialogKind>(kind), buttons, captions) : mrOk;
 }
 
-void TeacherEditor::CheckBoxClick(int kun) {
-    for (QTableWidget* g : {StringGrid1, StringGrid2}) {
+void TeacherEditor::makeDayWorking(int kun) {
+    for (QTableWidget* g : {oddWeekGrid, evenWeekGrid}) {
         for (int soat = 1; soat <= soatlar; ++soat) katakniYozish(g, kun, soat, QStringLiteral(" "));
         g->viewport()->update();  // the day's colour follows the box
     }
@@ -261,11 +266,25 @@ void TeacherEditor::CheckBoxClick(int kun) {
 
 void TeacherEditor::ishKunlariKursatildi(int kunlar) {
     for (int k = 1; k <= ishKunlari; ++k) {
-        QCheckBox* box = CheckBox[static_cast<std::size_t>(k)];
+        QCheckBox* box = methodicalDayCheckBoxes[static_cast<std::size_t>(k)];
         box->setChecked(false);
         // Monday and Tuesday go together: with one working day there is no day to spare.
         box->setEnabled(k <= 2 ? kunlar >= 2 : kunlar >= k);
     }
+}
+
+void TeacherEditor::setSubjects(const QStringList& names) {
+    ruyxatniTuldirish(subjectCombo, q(school_.tx().words.chiziq), names, false, -1);
+}
+
+void TeacherEditor::setRooms(const QStringList& names) {
+    ruyxatniTuldirish(roomCombo, q(school_.tx().words.chiziq), names, false, 0);
+}
+
+void TeacherEditor::clearSubject() {
+    const QSignalBlocker quiet(subjectCombo);
+    const int i = subjectCombo->findText(QStringLiteral("-"), Qt::MatchExactly);
+    if (i >= 0) subjectCombo->setCurrentIndex(i);
 }
 
 void TeacherEditor::qushish() {
@@ -273,37 +292,38 @@ void TeacherEditor::qushish() {
     shownGender_ = -1;
     joriy_ = 0;
     ishVaqti->setIshVaqti(tuliqIshVaqti(school_.sozlamalar.ishkuni));
-    for (QComboBox* b : {ComboBox1, ComboBox2, ComboBox3, ComboBox4}) b->setCurrentIndex(0);
-    Panel1->setText(q(school_.tx().teacherEditor.qushish));
-    ishVaqti->toqJuft->setChecked(true);
+    for (QComboBox* b : {subjectCombo, roomCombo, genderCombo, educationCombo}) b->setCurrentIndex(0);
+    captionLabel->setText(q(school_.tx().teacherEditor.qushish));
+    ishVaqti->setWeeksEqual(true);
 }
 
 void TeacherEditor::uzgartirish(int t) {
     if (t < 1 || t > school_.ustozsoni) return;
     const ustoztype& u = school_.ustozbaza[t];
-    PageControl1->setCurrentIndex(0);
-    Edit1->setText(q(u.familiya));
-    Edit2->setText(q(u.lavozimi));
-    nomniTanlash(ComboBox1, school_.fanbaza, school_.fansoni, u.asosiyfan);
-    nomniTanlash(ComboBox2, school_.xonabaza, school_.xonasoni, u.asosiyxona);
-    CheckBox9->setChecked(u.bushjoy != 0);
-    for (int kun = 1; kun <= ishKunlari; ++kun) CheckBox[static_cast<std::size_t>(kun)]->setChecked(u.jadval[kun].uslubiykun != 0);
-    Edit3->setText(q(u.manzil));
-    Edit4->setText(q(u.uyraqami));
+    pageTabs->setCurrentIndex(0);
+    namesEdit->setText(q(u.familiya));
+    positionEdit->setText(q(u.lavozimi));
+    nomniTanlash(subjectCombo, school_.fanbaza, school_.fansoni, u.asosiyfan);
+    nomniTanlash(roomCombo, school_.xonabaza, school_.xonasoni, u.asosiyxona);
+    gapsAllowedCheckBox->setChecked(u.bushjoy != 0);
+    for (int kun = 1; kun <= ishKunlari; ++kun)
+        methodicalDayCheckBoxes[static_cast<std::size_t>(kun)]->setChecked(u.jadval[kun].uslubiykun != 0);
+    addressEdit->setText(q(u.manzil));
+    houseNumberEdit->setText(q(u.uyraqami));
     shownGender_ = ustozErkakmi(u.jinsi) ? 0 : 1;
     storedGender_ = u.jinsi;
-    ComboBox3->setCurrentIndex(shownGender_);
-    DateTimePicker1->setDate(qSana(u.tugilgansana));
-    Edit5->setText(q(u.millati));
+    genderCombo->setCurrentIndex(shownGender_);
+    birthDatePicker->setDate(qSana(u.tugilgansana));
+    nationalityEdit->setText(q(u.millati));
     const int m = tanlovIndeksi(school_.tx().lists.malumotlar, u.malumoti, 15);
-    if (m >= 0) ComboBox4->setCurrentIndex(m);
-    Edit6->setText(q(u.uquvyurti));
-    Edit7->setText(q(u.tamomlaganyili));
-    SpinEdit1->setValue(u.ishstaji);
-    Edit8->setText(q(u.uytelefon));
-    Edit9->setText(q(u.qultelefon));
-    Edit10->setText(q(u.elektronquti));
-    Memo1->setPlainText(q(u.tavsif));
+    if (m >= 0) educationCombo->setCurrentIndex(m);
+    schoolFinishedEdit->setText(q(u.uquvyurti));
+    yearFinishedEdit->setText(q(u.tamomlaganyili));
+    yearsOfWorkSpin->setValue(u.ishstaji);
+    homePhoneEdit->setText(q(u.uytelefon));
+    mobilePhoneEdit->setText(q(u.qultelefon));
+    emailEdit->setText(q(u.elektronquti));
+    descriptionEdit->setPlainText(q(u.tavsif));
     // The methodical-day boxes marked their days working as they were set; the grids
     // show the stored time.
     IshVaqti v;
@@ -313,69 +333,72 @@ void TeacherEditor::uzgartirish(int t) {
             v.juft[kun][soat] = u.jadval[kun].soatlar[soat].juftish != 0;
         }
     ishVaqti->setIshVaqti(v);
-    Panel1->setText(q(school_.tx().teacherEditor.xossalari));
+    captionLabel->setText(q(school_.tx().teacherEditor.xossalari));
     joriy_ = t;
     taxrir_ = 1;
     openOver(this);
 }
 
-UstozMalumot TeacherEditor::malumot() const {
+UstozMalumot TeacherEditor::enteredData() const {
     UstozMalumot m;
-    m.lavozimi = s(Edit2->text());
-    m.asosiyfan = ComboBox1->currentIndex() <= 0 ? 0 : nomIndeksi(school_.fanbaza, school_.fansoni, ComboBox1->currentText());
+    m.lavozimi = s(positionEdit->text());
+    m.asosiyfan =
+        subjectCombo->currentIndex() <= 0 ? 0 : nomIndeksi(school_.fanbaza, school_.fansoni, subjectCombo->currentText());
     m.asosiyxona =
-        ComboBox2->currentIndex() <= 0 ? 0 : nomIndeksi(school_.xonabaza, school_.xonasoni, ComboBox2->currentText());
-    m.bushjoy = CheckBox9->isChecked();
-    for (int kun = 1; kun <= ishKunlari; ++kun) m.uslubiykun[kun] = CheckBox[static_cast<std::size_t>(kun)]->isChecked();
+        roomCombo->currentIndex() <= 0 ? 0 : nomIndeksi(school_.xonabaza, school_.xonasoni, roomCombo->currentText());
+    m.bushjoy = gapsAllowedCheckBox->isChecked();
+    for (int kun = 1; kun <= ishKunlari; ++kun)
+        m.uslubiykun[kun] = methodicalDayCheckBoxes[static_cast<std::size_t>(kun)]->isChecked();
     m.ish = ishVaqti->ishVaqti();
-    m.manzil = s(Edit3->text());
-    m.uyraqami = s(Edit4->text());
-    m.jinsi = taxrir_ == 1 && ComboBox3->currentIndex() == shownGender_ ? storedGender_ : s(ComboBox3->currentText());
-    m.tugilgansana = oleSana(DateTimePicker1->date());
-    m.millati = s(Edit5->text());
-    m.malumoti = s(ComboBox4->currentText());
-    m.uquvyurti = s(Edit6->text());
-    m.tamomlaganyili = s(Edit7->text());
-    m.ishstaji = SpinEdit1->value();
-    m.uytelefon = s(Edit8->text());
-    m.qultelefon = s(Edit9->text());
-    m.elektronquti = s(Edit10->text());
-    m.tavsif = s(Memo1->toPlainText());
+    m.manzil = s(addressEdit->text());
+    m.uyraqami = s(houseNumberEdit->text());
+    m.jinsi =
+        taxrir_ == 1 && genderCombo->currentIndex() == shownGender_ ? storedGender_ : s(genderCombo->currentText());
+    m.tugilgansana = oleSana(birthDatePicker->date());
+    m.millati = s(nationalityEdit->text());
+    m.malumoti = s(educationCombo->currentText());
+    m.uquvyurti = s(schoolFinishedEdit->text());
+    m.tamomlaganyili = s(yearFinishedEdit->text());
+    m.ishstaji = yearsOfWorkSpin->value();
+    m.uytelefon = s(homePhoneEdit->text());
+    m.qultelefon = s(mobilePhoneEdit->text());
+    m.elektronquti = s(emailEdit->text());
+    m.tavsif = s(descriptionEdit->toPlainText());
     return m;
 }
 
-void TeacherEditor::Button1Click() {
+void TeacherEditor::saveTeachers() {
     const Texts& tx = school_.tx();
     CursorSlots* kursorlar = main_ ? &main_->platform().cursors : nullptr;
     const int eskikursor = kursorlar ? kursorlar->screenSlot() : 0;
     if (kursorlar) kursorlar->setScreenSlot(CursorSlots::band);
-    if (bushmi(s(Edit1->text()))) {
+    if (bushmi(s(namesEdit->text()))) {
         // This warning beeps even with the interface sounds off.
         QApplication::beep();
         if (kursorlar) kursorlar->setScreenSlot(eskikursor);
         xabar(tx.teacherEditor.nomBush, int(DialogKind::warning), mbOK, {tx.teacherEditor.nomBushTugma});
         return;
     }
-    if (const std::string uzun = sigmaydiganNom(s(Edit1->text()), cap::ustozFamiliya, taxrir_ == 1); !uzun.empty()) {
+    if (const std::string uzun = sigmaydiganNom(s(namesEdit->text()), cap::ustozFamiliya, taxrir_ == 1); !uzun.empty()) {
         if (main_) main_->platform().sounds.beep();
         if (kursorlar) kursorlar->setScreenSlot(eskikursor);
         xabar(xabarTuzish(tx.lists.nomUzun, uzun, std::to_string(cap::ustozFamiliya)), int(DialogKind::warning), mbOK,
               {tx.shell.tugmaOk});
         return;
     }
-    const bool tugadi = taxrir_ == 1 ? uzgartirishQadami() : qushishQadami();
+    const bool tugadi = taxrir_ == 1 ? changeTeacher() : addTeachers();
     if (tugadi) {
-        shaxsiyniTozalash();
-        PageControl1->setCurrentIndex(0);
+        clearPersonalPage();
+        pageTabs->setCurrentIndex(0);
         emit sanoqUzgardi();
     }
     if (kursorlar) kursorlar->setScreenSlot(eskikursor);
 }
 
 // False when the teacher table filled: the pass stopped and the window closed.
-bool TeacherEditor::qushishQadami() {
+bool TeacherEditor::addTeachers() {
     const Texts& tx = school_.tx();
-    const std::vector<NomNatijasi> n = ustozlarniQushish(school_, s(Edit1->text()), malumot());
+    const std::vector<NomNatijasi> n = ustozlarniQushish(school_, s(namesEdit->text()), enteredData());
     for (const NomNatijasi& x : n) {
         if (x.holat == NomHolati::qushildi) {
             emit qatorQushildi(x.indeks);
@@ -387,14 +410,14 @@ bool TeacherEditor::qushishQadami() {
             if (main_) main_->platform().sounds.beep();
             emit sanoqUzgardi();
             xabar(tx.lists.ustozlarTuldi, int(DialogKind::warning), mbOK, {tx.teacherEditor.nomBushTugma});
-            Edit1->clear();
+            namesEdit->clear();
             reject();
             return false;
         }
     }
-    Edit1->clear();
+    namesEdit->clear();
     emit ruyxatniBushat();
-    for (QTableWidget* g : {StringGrid1, StringGrid2})
+    for (QTableWidget* g : {oddWeekGrid, evenWeekGrid})
         for (int kun = 1; kun <= ishKunlari; ++kun)
             for (int soat = 1; soat <= soatlar; ++soat) katakniYozish(g, kun, soat, QStringLiteral(" "));
     const bool vakant = school_.ustozsoni >= 1 && vakantNomimi(school_.ustozbaza[school_.ustozsoni].familiya);
@@ -410,7 +433,7 @@ bool TeacherEditor::qushishQadami() {
 }
 
 // False when the name was refused: the window stays open with everything typed in it.
-bool TeacherEditor::uzgartirishQadami() {
+bool TeacherEditor::changeTeacher() {
     const Texts& tx = school_.tx();
     const int t = joriy_;
     if (t < 1 || t > school_.ustozsoni) {
@@ -418,7 +441,7 @@ bool TeacherEditor::uzgartirishQadami() {
         reject();
         return true;
     }
-    const std::string nomi = s(Edit1->text());
+    const std::string nomi = s(namesEdit->text());
     // The name is compared as it would be stored, so that no two teachers end up equal.
     if (ustozTakrori(school_, fitText(nomi, cap::ustozFamiliya), t)) {
         if (main_) main_->platform().sounds.beep();
@@ -426,7 +449,7 @@ bool TeacherEditor::uzgartirishQadami() {
               {tx.shell.tugmaOk});
         return false;
     }
-    const UstozMalumot m = malumot();
+    const UstozMalumot m = enteredData();
     const std::string eski = school_.ustozbaza[t].familiya;
     const OzgarishRuyxati r = ustozTasiri(school_, t, m);
     if (!r.bush()) {
@@ -441,7 +464,7 @@ bool TeacherEditor::uzgartirishQadami() {
             if (main_) main_->platform().sounds.beep();
             xabar(tx.teacherEditor.bekorOldi + eski + tx.teacherEditor.bekorKeyin, int(DialogKind::information), mbOK,
                   {tx.shell.tugmaOk});
-            Button2Click();
+            leave();
             return true;
         }
         olibtashlashniQullash(school_, r.olibtashlash);
@@ -451,38 +474,40 @@ bool TeacherEditor::uzgartirishQadami() {
     emit qatorUzgardi(t, q(eski));
     taxrir_ = 0;
     reject();
-    Edit1->clear();
+    namesEdit->clear();
     return true;
 }
 
-void TeacherEditor::Button2Click() {
+void TeacherEditor::leave() {
     taxrir_ = 0;
     joriy_ = 0;
-    Edit1->clear();
-    Edit2->clear();
+    namesEdit->clear();
+    positionEdit->clear();
     reject();
     if (main_) main_->platform().sounds.play(Sound::ciqish);
 }
 
-void TeacherEditor::shaxsiyniTozalash() {
-    for (QLineEdit* e : {Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit10}) e->clear();
-    Memo1->clear();
-    SpinEdit1->setValue(0);
-    Edit9->setText(q(school_.tx().teacherEditor.qulTelefonBoshi));
+void TeacherEditor::clearPersonalPage() {
+    for (QLineEdit* e : {addressEdit, houseNumberEdit, nationalityEdit, schoolFinishedEdit, yearFinishedEdit, homePhoneEdit,
+                         emailEdit})
+        e->clear();
+    descriptionEdit->clear();
+    yearsOfWorkSpin->setValue(0);
+    mobilePhoneEdit->setText(q(school_.tx().teacherEditor.qulTelefonBoshi));
 }
 
 void TeacherEditor::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (main_) main_->platform().sounds.play(Sound::oynachiq);
-    Edit1->setFocus();
+    namesEdit->setFocus();
 }
 
 void TeacherEditor::done(int result) {
     QDialog::done(result);
     // However the window closes, names waiting in the list entry dialog are not for the next opening.
     emit ruyxatniBushat();
-    shaxsiyniTozalash();
-    PageControl1->setCurrentIndex(0);
+    clearPersonalPage();
+    pageTabs->setCurrentIndex(0);
     emit yopildi();
 }
 
@@ -490,13 +515,13 @@ bool TeacherEditor::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-        Button1Click();
+        saveTeachers();
         return true;
     }
     const QString matn = key->text();
     if (matn.isEmpty() || !matn.at(0).isPrint()) return QDialog::eventFilter(watched, event);
-    if (watched == Edit1 && !nomBelgisiMumkin(s(Edit1->text()), s(matn), taxrir_ == 1, true)) return true;
-    if ((watched == Edit8 || watched == Edit9) &&
+    if (watched == namesEdit && !nomBelgisiMumkin(s(namesEdit->text()), s(matn), taxrir_ == 1, true)) return true;
+    if ((watched == homePhoneEdit || watched == mobilePhoneEdit) &&
         !matn.contains(QRegularExpression(QStringLiteral("^[0-9+\\- ]+$"))))
         return true;
     return QDialog::eventFilter(watched, event);
@@ -505,7 +530,7 @@ bool TeacherEditor::eventFilter(QObject* watched, QEvent* event) {
 void TeacherEditor::ruyxatniOlish(const QStringList& qatorlar) {
     std::vector<std::string> v;
     for (const QString& x : qatorlar) v.push_back(s(x));
-    Edit1->setText(q(ruyxatniQushish(s(Edit1->text()), v)));
+    namesEdit->setText(q(ruyxatniQushish(s(namesEdit->text()), v)));
 }
 
 }  // namespace zenkora

@@ -46,39 +46,18 @@ public:
     void ruyxatniOlish(const QStringList& qatorlar);
     int taxrir() const { return taxrir_; }
 
-    std::array<QCheckBox*, 7> CheckBox{};  // 1..6: Monday..Saturday; element 0 unused
     // The settings window's working days as shown: which methodical days can be chosen.
     void ishKunlariKursatildi(int kunlar);
-    // A change of a methodical-day box, ticked or not, makes the whole day working again.
-    void CheckBoxClick(int kun);
 
-    QLabel* Panel1 = nullptr;              // caption strip
-    QToolButton* SpeedButton7 = nullptr;   // close button on the strip
-    QTabWidget* PageControl1 = nullptr;    // main data, personal data
-    QLineEdit* Edit1 = nullptr;            // name(s)
-    QToolButton* SpeedButton5 = nullptr;   // the list entry dialog
-    QLineEdit* Edit2 = nullptr;            // position
-    QComboBox* ComboBox1 = nullptr;        // main subject
-    QComboBox* ComboBox2 = nullptr;        // own room
-    QCheckBox* CheckBox9 = nullptr;        // gaps allowed
-    QTableWidget* StringGrid1 = nullptr;   // odd-week working time
-    QTableWidget* StringGrid2 = nullptr;   // even-week working time
-    IshVaqtiAsboblari* ishVaqti = nullptr;  // pencils, copies, "Toq=Juft" (CheckBox8)
-    QLineEdit* Edit3 = nullptr;  // address
-    QLineEdit* Edit4 = nullptr;  // house number
-    QComboBox* ComboBox3 = nullptr;  // gender
-    QDateEdit* DateTimePicker1 = nullptr;  // birth date
-    QLineEdit* Edit5 = nullptr;  // nationality
-    QComboBox* ComboBox4 = nullptr;  // education
-    QLineEdit* Edit6 = nullptr;  // school finished
-    QLineEdit* Edit7 = nullptr;  // year finished
-    QSpinBox* SpinEdit1 = nullptr;  // years of work
-    QLineEdit* Edit8 = nullptr;  // home phone
-    QLineEdit* Edit9 = nullptr;  // mobile phone
-    QLineEdit* Edit10 = nullptr;  // e-mail
-    QPlainTextEdit* Memo1 = nullptr;  // description
-    QPushButton* Button1 = nullptr;  // OK
-    QPushButton* Button2 = nullptr;  // leave
+    // The working-time grids' pencils and copies; the wiring gives them their colours.
+    IshVaqtiAsboblari* ishVaqti = nullptr;
+
+    // The subject and room pick lists refilled: "-" first, then the names as given; no
+    // subject is chosen, the room list shows "-".
+    void setSubjects(const QStringList& names);
+    void setRooms(const QStringList& names);
+    // The main-subject list back on "-".
+    void clearSubject();
 
 signals:
     void qatorQushildi(int ustoz);
@@ -94,13 +73,45 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void Button1Click();
-    void Button2Click();
-    bool qushishQadami();
-    bool uzgartirishQadami();
-    void shaxsiyniTozalash();
-    UstozMalumot malumot() const;
+    // OK: adds the teachers named, or stores the one being changed.
+    void saveTeachers();
+    // Leaves without storing: the name boxes emptied, the window closed.
+    void leave();
+    bool addTeachers();
+    bool changeTeacher();
+    // A change of a methodical-day box, ticked or not, makes the whole day working again.
+    void makeDayWorking(int kun);
+    void clearPersonalPage();
+    UstozMalumot enteredData() const;
     int xabar(const std::string& matn, int kind, unsigned buttons, const std::vector<std::string>& captions);
+
+    QLabel* captionLabel = nullptr;
+    QToolButton* stripCloseButton = nullptr;
+    QTabWidget* pageTabs = nullptr;  // main data, personal data
+    QLineEdit* namesEdit = nullptr;
+    QToolButton* listEntryButton = nullptr;
+    QLineEdit* positionEdit = nullptr;
+    QComboBox* subjectCombo = nullptr;  // main subject
+    QComboBox* roomCombo = nullptr;     // own room
+    QCheckBox* gapsAllowedCheckBox = nullptr;
+    std::array<QCheckBox*, 7> methodicalDayCheckBoxes{};  // 1..6: Monday..Saturday; element 0 unused
+    QTableWidget* oddWeekGrid = nullptr;
+    QTableWidget* evenWeekGrid = nullptr;
+    QLineEdit* addressEdit = nullptr;
+    QLineEdit* houseNumberEdit = nullptr;
+    QComboBox* genderCombo = nullptr;
+    QDateEdit* birthDatePicker = nullptr;
+    QLineEdit* nationalityEdit = nullptr;
+    QComboBox* educationCombo = nullptr;
+    QLineEdit* schoolFinishedEdit = nullptr;
+    QLineEdit* yearFinishedEdit = nullptr;
+    QSpinBox* yearsOfWorkSpin = nullptr;
+    QLineEdit* homePhoneEdit = nullptr;
+    QLineEdit* mobilePhoneEdit = nullptr;
+    QLineEdit* emailEdit = nullptr;
+    QPlainTextEdit* descriptionEdit = nullptr;
+    QPushButton* okButton = nullptr;
+    QPushButton* leaveButton = nullptr;
 
     School& school_;
     MainWindow* main_ = nullptr;

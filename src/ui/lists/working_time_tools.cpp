@@ -36,36 +36,36 @@ QToolButton* tugma(QWidget* parent, const char* nom, const std::string& izoh) {
 
 IshVaqtiAsboblari::IshVaqtiAsboblari(QTableWidget* toqGrid, QTableWidget* juftGrid, QWidget* parent, const Texts& tx,
                                      const char* toqJuftNomi, const char* toqdanJuftgaNomi, const char* juftdanToqqaNomi)
-    : QObject(parent), toq(toqGrid), juft(juftGrid) {
+    : QObject(parent), oddWeekGrid(toqGrid), evenWeekGrid(juftGrid) {
     const ChangeConfirmationTexts& t = tx.changeConfirmation;
-    SpeedButton1 = tugma(parent, "SpeedButton1", t.ishVaqti);
-    SpeedButton2 = tugma(parent, "SpeedButton2", t.ishVaqtiEmas);
-    SpeedButton1->setIcon(QIcon(cursorPicture(CursorSlots::kukQalam).pixmap()));
-    SpeedButton2->setIcon(QIcon(cursorPicture(CursorSlots::qizilQalam).pixmap()));
+    workingPencilButton = tugma(parent, "SpeedButton1", t.ishVaqti);
+    notWorkingPencilButton = tugma(parent, "SpeedButton2", t.ishVaqtiEmas);
+    workingPencilButton->setIcon(QIcon(cursorPicture(CursorSlots::kukQalam).pixmap()));
+    notWorkingPencilButton->setIcon(QIcon(cursorPicture(CursorSlots::qizilQalam).pixmap()));
     auto* qalamlar = new QButtonGroup(this);
     qalamlar->setExclusive(true);
-    for (QToolButton* b : {SpeedButton1, SpeedButton2}) {
+    for (QToolButton* b : {workingPencilButton, notWorkingPencilButton}) {
         b->setCheckable(true);
         qalamlar->addButton(b);
     }
-    SpeedButton2->setChecked(true);
-    toqdanJuftga = tugma(parent, toqdanJuftgaNomi, t.toqdanJuftga);
-    toqdanJuftga->setText(QStringLiteral("»"));
-    juftdanToqqa = tugma(parent, juftdanToqqaNomi, t.juftdanToqqa);
-    juftdanToqqa->setText(QStringLiteral("«"));
-    toqJuft = new QCheckBox(q(t.toqJuft), parent);
-    toqJuft->setObjectName(toqJuftNomi);
-    connect(toqdanJuftga, &QToolButton::clicked, this, [this] { nusxalash(toq, juft); });
-    connect(juftdanToqqa, &QToolButton::clicked, this, [this] { nusxalash(juft, toq); });
+    notWorkingPencilButton->setChecked(true);
+    oddToEvenButton = tugma(parent, toqdanJuftgaNomi, t.toqdanJuftga);
+    oddToEvenButton->setText(QStringLiteral("»"));
+    evenToOddButton = tugma(parent, juftdanToqqaNomi, t.juftdanToqqa);
+    evenToOddButton->setText(QStringLiteral("«"));
+    weeksEqualCheckBox = new QCheckBox(q(t.toqJuft), parent);
+    weeksEqualCheckBox->setObjectName(toqJuftNomi);
+    connect(oddToEvenButton, &QToolButton::clicked, this, [this] { copyWeek(oddWeekGrid, evenWeekGrid); });
+    connect(evenToOddButton, &QToolButton::clicked, this, [this] { copyWeek(evenWeekGrid, oddWeekGrid); });
     // Ticking copies the odd week over the even one; unticking leaves both as they are.
-    connect(toqJuft, &QCheckBox::toggled, this, [this](bool on) {
-        if (on) nusxalash(toq, juft);
+    connect(weeksEqualCheckBox, &QCheckBox::toggled, this, [this](bool on) {
+        if (on) copyWeek(oddWeekGrid, evenWeekGrid);
     });
-    toqTirik_ = toq;
-    juftTirik_ = juft;
-    toqViewport_ = toq->viewport();
-    juftViewport_ = juft->viewport();
-    for (QTableWidget* g : {toq, juft}) {
+    toqTirik_ = oddWeekGrid;
+    juftTirik_ = evenWeekGrid;
+    toqViewport_ = oddWeekGrid->viewport();
+    juftViewport_ = evenWeekGrid->viewport();
+    for (QTableWidget* g : {oddWeekGrid, evenWeekGrid}) {
         g->setSelectionMode(QAbstractItemView::NoSelection);
         g->setItemDelegate(new IshVaqtiDelegati(*this, g));
         g->viewport()->installEventFilter(this);
@@ -75,19 +75,19 @@ IshVaqtiAsboblari::IshVaqtiAsboblari(QTableWidget* toqGrid, QTableWidget* juftGr
 }
 
 QTableWidget* IshVaqtiAsboblari::grid(QObject* viewport) const {
-    if (viewport == toqViewport_) return toq;
-    if (viewport == juftViewport_) return juft;
+    if (viewport == toqViewport_) return oddWeekGrid;
+    if (viewport == juftViewport_) return evenWeekGrid;
     return nullptr;
 }
 
-void IshVaqtiAsboblari::buyash(QTableWidget* g, int ustun, int qator) {
+void IshVaqtiAsboblari::paintStroke(QTableWidget* g, int ustun, int qator) {
     const auto [boshi, oxiri] = band ? band() : std::pair{1, soatlar};
     const int W = ishkuni ? ishkuni() : ishKunlari;
-    const QString v = SpeedButton1->isChecked() ? QStringLiteral(" ") : QString();
-    QTableWidget* boshqa = g == toq ? juft : toq;
+    const QString v = workingPencilButton->isChecked() ? QStringLiteral(" ") : QString();
+    QTableWidget* boshqa = g == oddWeekGrid ? evenWeekGrid : oddWeekGrid;
     for (const GridKatak& k : buyashKataklari(ustun, qator, W, boshi, oxiri)) {
         katakniYozish(g, k.kun, k.soat, v);
-        if (toqJuft->isChecked()) katakniYozish(boshqa, k.kun, k.soat, v);
+        if (weeksEqualCheckBox->isChecked()) katakniYozish(boshqa, k.kun, k.soat, v);
     }
     metodKunlarniTiklash();
 }
@@ -96,12 +96,19 @@ void IshVaqtiAsboblari::metodKunlarniTiklash() {
     if (!metodKun) return;
     for (int kun = 1; kun <= ishKunlari; ++kun) {
         if (!metodKun(kun)) continue;
-        for (QTableWidget* g : {toq, juft})
+        for (QTableWidget* g : {oddWeekGrid, evenWeekGrid})
             for (int soat = 1; soat <= soatlar; ++soat) katakniYozish(g, kun, soat, QStringLiteral(" "));
     }
 }
 
-void IshVaqtiAsboblari::nusxalash(const QTableWidget* dan, QTableWidget* ga) {
+void IshVaqtiAsboblari::setWeeksEqual(bool equal) { weeksEqualCheckBox->setChecked(equal); }
+
+void IshVaqtiAsboblari::repaintGrids() {
+    oddWeekGrid->viewport()->update();
+    evenWeekGrid->viewport()->update();
+}
+
+void IshVaqtiAsboblari::copyWeek(const QTableWidget* dan, QTableWidget* ga) {
     for (int kun = 1; kun <= kunlar; ++kun)
         for (int soat = 1; soat <= soatlar; ++soat) katakniYozish(ga, kun, soat, katak(dan, kun, soat));
 }
@@ -110,8 +117,8 @@ IshVaqti IshVaqtiAsboblari::ishVaqti() const {
     IshVaqti v;
     for (int kun = 1; kun <= kunlar; ++kun)
         for (int soat = 1; soat <= soatlar; ++soat) {
-            v.toq[kun][soat] = katak(toq, kun, soat) == QStringLiteral(" ");
-            v.juft[kun][soat] = katak(juft, kun, soat) == QStringLiteral(" ");
+            v.toq[kun][soat] = katak(oddWeekGrid, kun, soat) == QStringLiteral(" ");
+            v.juft[kun][soat] = katak(evenWeekGrid, kun, soat) == QStringLiteral(" ");
         }
     return v;
 }
@@ -119,15 +126,15 @@ IshVaqti IshVaqtiAsboblari::ishVaqti() const {
 void IshVaqtiAsboblari::setIshVaqti(const IshVaqti& v) {
     for (int kun = 1; kun <= kunlar; ++kun)
         for (int soat = 1; soat <= soatlar; ++soat) {
-            katakniYozish(toq, kun, soat, v.toq[kun][soat] ? QStringLiteral(" ") : QString());
-            katakniYozish(juft, kun, soat, v.juft[kun][soat] ? QStringLiteral(" ") : QString());
+            katakniYozish(oddWeekGrid, kun, soat, v.toq[kun][soat] ? QStringLiteral(" ") : QString());
+            katakniYozish(evenWeekGrid, kun, soat, v.juft[kun][soat] ? QStringLiteral(" ") : QString());
         }
 }
 
 bool IshVaqtiAsboblari::eventFilter(QObject* watched, QEvent* event) {
     // One grid of the pair gone: the editor is being destroyed, and the tools do nothing.
     if (!toqTirik_ || !juftTirik_) return false;
-    if (event->type() == QEvent::KeyPress && (watched == toq || watched == juft)) {
+    if (event->type() == QEvent::KeyPress && (watched == oddWeekGrid || watched == evenWeekGrid)) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             emit enterBosildi();
@@ -141,23 +148,23 @@ bool IshVaqtiAsboblari::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick: {
             const QModelIndex i = g->indexAt(static_cast<QMouseEvent*>(event)->position().toPoint());
-            if (i.isValid()) buyash(g, i.column(), i.row());
-            buyash_ = true;
+            if (i.isValid()) paintStroke(g, i.column(), i.row());
+            painting_ = true;
             g->setFocus();
             return true;
         }
         case QEvent::MouseMove: {
             if (cursors_)
                 cursors_->setControlSlot(g->viewport(),
-                                         SpeedButton1->isChecked() ? CursorSlots::kukQalam : CursorSlots::qizilQalam);
-            if (!buyash_) return false;
+                                         workingPencilButton->isChecked() ? CursorSlots::kukQalam : CursorSlots::qizilQalam);
+            if (!painting_) return false;
             // The grid that took the press holds the mouse until the release.
             const QModelIndex i = g->indexAt(static_cast<QMouseEvent*>(event)->position().toPoint());
-            if (i.isValid()) buyash(g, i.column(), i.row());
+            if (i.isValid()) paintStroke(g, i.column(), i.row());
             return true;
         }
         case QEvent::MouseButtonRelease:
-            buyash_ = false;
+            painting_ = false;
             return true;
         default:
             return false;
@@ -198,19 +205,19 @@ QVBoxLayout* sarlavhali(const QString& sarlavha, QWidget* w) {
 QGroupBox* IshVaqtiAsboblari::guruh(QWidget* parent, const ChangeConfirmationTexts& c) const {
     auto* ish = new QGroupBox(q(c.ishSoatlar), parent);
     auto* ishLayout = new QGridLayout(ish);
-    ishLayout->addLayout(sarlavhali(q(c.toqXafta), toq), 0, 0);
+    ishLayout->addLayout(sarlavhali(q(c.toqXafta), oddWeekGrid), 0, 0);
     auto* nusxa = new QVBoxLayout;
     nusxa->addStretch();
-    nusxa->addWidget(toqdanJuftga);
-    nusxa->addWidget(juftdanToqqa);
+    nusxa->addWidget(oddToEvenButton);
+    nusxa->addWidget(evenToOddButton);
     nusxa->addStretch();
     ishLayout->addLayout(nusxa, 0, 1);
-    ishLayout->addLayout(sarlavhali(q(c.juftXafta), juft), 0, 2);
+    ishLayout->addLayout(sarlavhali(q(c.juftXafta), evenWeekGrid), 0, 2);
     auto* asboblar = new QHBoxLayout;
-    asboblar->addWidget(SpeedButton1);
-    asboblar->addWidget(SpeedButton2);
+    asboblar->addWidget(workingPencilButton);
+    asboblar->addWidget(notWorkingPencilButton);
     asboblar->addStretch();
-    asboblar->addWidget(toqJuft);
+    asboblar->addWidget(weeksEqualCheckBox);
     ishLayout->addLayout(asboblar, 1, 0, 1, 3);
     return ish;
 }

@@ -30,14 +30,6 @@ public:
     IshVaqtiAsboblari(QTableWidget* toq, QTableWidget* juft, QWidget* parent, const Texts& tx,
                       const char* toqJuftNomi, const char* toqdanJuftgaNomi, const char* juftdanToqqaNomi);
 
-    QTableWidget* toq;
-    QTableWidget* juft;
-    QToolButton* SpeedButton1 = nullptr;  // pencil "working time"
-    QToolButton* SpeedButton2 = nullptr;  // pencil "not working time", down at first
-    QToolButton* toqdanJuftga = nullptr;
-    QToolButton* juftdanToqqa = nullptr;
-    QCheckBox* toqJuft = nullptr;          // "Toq=Juft"
-
     // What painting may reach: the working days, and the rows a class may mark (its
     // shift band; 1..14 when not set). A methodical day of a teacher stays working.
     std::function<int()> ishkuni;
@@ -48,12 +40,12 @@ public:
     std::function<QColor(int shape)> rang;
     void setCursors(const CursorSlots* cursors) { cursors_ = cursors; }
 
-    // One stroke of the pencil at grid cell (column, row), headers included.
-    void buyash(QTableWidget* g, int ustun, int qator);
-    // Copies days 1..7, periods 1..14 of one grid into the other.
-    void nusxalash(const QTableWidget* dan, QTableWidget* ga);
     // Every period of a ticked methodical day working again, in both grids.
     void metodKunlarniTiklash();
+    // Ticks or clears "Toq=Juft"; ticking copies the odd week over the even one.
+    void setWeeksEqual(bool equal);
+    // Both grids painted again, as after a change of the colours.
+    void repaintGrids();
 
     // The group box "working hours": both grids under their captions, the copy buttons
     // between them, the pencils and "Toq=Juft" below.
@@ -61,7 +53,7 @@ public:
 
     IshVaqti ishVaqti() const;
     void setIshVaqti(const IshVaqti& v);
-    bool buyalmoqda() const { return buyash_; }
+    bool isPainting() const { return painting_; }
 
 signals:
     // Enter in a grid: the editor's OK.
@@ -71,7 +63,19 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // One stroke of the pencil at grid cell (column, row), headers included.
+    void paintStroke(QTableWidget* g, int ustun, int qator);
+    // Copies days 1..7, periods 1..14 of one grid into the other.
+    void copyWeek(const QTableWidget* dan, QTableWidget* ga);
     QTableWidget* grid(QObject* viewport) const;
+
+    QTableWidget* oddWeekGrid;
+    QTableWidget* evenWeekGrid;
+    QToolButton* workingPencilButton = nullptr;
+    QToolButton* notWorkingPencilButton = nullptr;  // down at first
+    QToolButton* oddToEvenButton = nullptr;
+    QToolButton* evenToOddButton = nullptr;
+    QCheckBox* weeksEqualCheckBox = nullptr;  // "Toq=Juft"
     // The editor destroys its grids before these tools, which still watch the grid that
     // goes last: whether each grid lives is asked of a guard that needs nothing of the
     // grid, and its viewport is known by address alone.
@@ -80,7 +84,7 @@ private:
     const QObject* toqViewport_ = nullptr;
     const QObject* juftViewport_ = nullptr;
     const CursorSlots* cursors_ = nullptr;
-    bool buyash_ = false;  // a mouse button that started painting is held
+    bool painting_ = false;  // a mouse button that started painting is held
 };
 
 // Draws a working-time cell in its colour; headers the default way.

@@ -177,7 +177,7 @@ void MainWindow::fanlarnitarqatish() {
     auto* teacherEditor = windows_ ? windows_->teacherEditor : nullptr;
     auto* lessonEditor = windows_ ? windows_->lessonEditor : nullptr;
     auto* substitutionEditor = windows_ ? windows_->substitutionEditor : nullptr;
-    if (teacherEditor) ruyxatniTuldirish(teacherEditor->ComboBox1, yuq, names, false, -1);
+    if (teacherEditor) teacherEditor->setSubjects(names);
     if (lessonEditor) {
         ruyxatniTuldirish(lessonEditor->ComboBox3, yuq, names, false, -1);
         ruyxatniTuldirish(lessonEditor->ComboBox6, yuq, names, false, -1);
@@ -191,7 +191,7 @@ void MainWindow::xonalarnitarqatish() {
     const QString yuq = q(tx().words.chiziq);
     auto* teacherEditor = windows_ ? windows_->teacherEditor : nullptr;
     auto* substitutionEditor = windows_ ? windows_->substitutionEditor : nullptr;
-    if (teacherEditor) ruyxatniTuldirish(teacherEditor->ComboBox2, yuq, names, false, 0);
+    if (teacherEditor) teacherEditor->setRooms(names);
     if (substitutionEditor) substitutionEditor->setRooms(names);
     ruyxatniTuldirish(timetablePage->ComboBox8, {}, names, true, 0);
     varaqlarniTuldirish(timetablePage->TabSet5, timetablePage->ComboBox8, QStringLiteral(" "));
