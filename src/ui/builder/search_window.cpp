@@ -26,25 +26,25 @@ namespace zenkora {
 
 namespace {
 
-const QColor qizil(255, 140, 140);
-const QColor yashil(140, 255, 140);
-constexpr int bekorInterval = 1000;  // the search timer's interval while no search runs
+const QColor red(255, 140, 140);
+const QColor green(140, 255, 140);
+constexpr int idleInterval = 1000;  // the search timer's interval while no search runs
 
 // A number in the general floating-point format with the editions' decimal comma, as the
 // opening counts write it whatever the system's locale says; never "-0".
-QString umumiy(double v) {
+QString decimalText(double v) {
     if (v == 0) v = 0;
     QString t = QString::number(v, 'g', 15);
     return t.replace(QLatin1Char('.'), QLatin1Char(','));
 }
 
 // The counts of a penalty record in the order of the edits 2..13 (1 and 6 are halved).
-std::array<int32_t, 14> sanoqlar(const jarimatype& j) {
+std::array<int32_t, 14> penaltyCounts(const jarimatype& j) {
     return {0,           j.sinfqolgan,  j.kamkunlar, j.kopkunlar,  j.sinfdarcha, j.urinxato,   j.ustozqolgan,
             j.ustozdarcha, j.ketmaket, j.bittadars, j.binolar,    j.gigiyena17, j.gigiyena89, j.chegaralar};
 }
 
-QString vaqtMatni(qint64 ms) {
+QString clockText(qint64 ms) {
     const qint64 sekund = ms / 1000;
     return QStringLiteral("%1:%2:%3")
         .arg(sekund / 3600, 2, 10, QLatin1Char('0'))
@@ -79,7 +79,7 @@ SearchWindow::SearchWindow(School& school, Platform& platform, QWidget* owner)
     sarlavha->addWidget(titleLabel, 1);
     sarlavha->addWidget(closeButton);
 
-    const auto guruh = [this](const char* name, const std::string& title) {
+    const auto countsGroup = [this](const char* name, const std::string& title) {
         auto* g = new QGroupBox(q(title), this);
         g->setObjectName(name);
         g->setEnabled(false);  // the counts are only shown
@@ -87,9 +87,9 @@ SearchWindow::SearchWindow(School& school, Platform& platform, QWidget* owner)
         new QGridLayout(g);
         return g;
     };
-    classesGroup = guruh("GroupBox1", t.sinflarGuruhi);
-    teachersGroup = guruh("GroupBox2", t.ustozlarGuruhi);
-    hygieneGroup = guruh("GroupBox3", t.gigiyenaGuruhi);
+    classesGroup = countsGroup("GroupBox1", t.sinflarGuruhi);
+    teachersGroup = countsGroup("GroupBox2", t.ustozlarGuruhi);
+    hygieneGroup = countsGroup("GroupBox3", t.gigiyenaGuruhi);
     for (int i = 1; i <= 13; ++i) {
         QGroupBox* g = i <= 5 ? classesGroup : i <= 10 ? teachersGroup : hygieneGroup;
         auto* grid = static_cast<QGridLayout*>(g->layout());
@@ -127,16 +127,16 @@ SearchWindow::SearchWindow(School& school, Platform& platform, QWidget* owner)
     modeCombo->setEditable(true);
     for (const std::string& r : t.rejimlar) modeCombo->addItem(q(r));
     modeCombo->setCurrentIndex(t.boshlangichRejim);
-    const auto tugma = [this](const char* name, const std::string& text) {
+    const auto commandButton = [this](const char* name, const std::string& text) {
         auto* b = new QToolButton(this);
         b->setObjectName(name);
         b->setText(q(text));
         b->setToolButtonStyle(Qt::ToolButtonTextOnly);
         return b;
     };
-    startButton = tugma("SpeedButton1", t.boshlash);
-    stopButton = tugma("SpeedButton2", t.toxtatish);
-    acceptButton = tugma("SpeedButton3", t.qabulQilish);
+    startButton = commandButton("SpeedButton1", t.boshlash);
+    stopButton = commandButton("SpeedButton2", t.toxtatish);
+    acceptButton = commandButton("SpeedButton3", t.qabulQilish);
     acceptButton->hide();
     auto* boshqaruv = new QHBoxLayout;
     boshqaruv->addWidget(modeCombo, 1);
@@ -177,7 +177,7 @@ SearchWindow::SearchWindow(School& school, Platform& platform, QWidget* owner)
 
     searchTimer = new QTimer(this);
     searchTimer->setObjectName("Timer1");
-    searchTimer->setInterval(bekorInterval);
+    searchTimer->setInterval(idleInterval);
     clockTimer = new QTimer(this);
     clockTimer->setObjectName("Timer2");
     clockTimer->setInterval(1000);
@@ -226,7 +226,7 @@ void SearchWindow::showOpeningState() {
 
 void SearchWindow::endSession() {
     searchCount_ = 0;
-    searchTimer->setInterval(bekorInterval);
+    searchTimer->setInterval(idleInterval);
     // A trial that was not accepted is dropped; a construction still running is let finish
     // (it reads the school, which may change once the window is closed) and thrown away.
     session_.reset();
@@ -251,28 +251,28 @@ void SearchWindow::endSession() {
 // The accepted timetable's counts in full, and its value.
 void SearchWindow::showAccepted() {
     const jarimatype& a = session_->builder().qabuljarima();
-    const std::array<int32_t, 14> n = sanoqlar(a);
+    const std::array<int32_t, 14> n = penaltyCounts(a);
     for (int i = 1; i <= 13; ++i) penaltyEdits[i]->setText(QString::number(n[static_cast<std::size_t>(i)]));
     penaltyEdits[1]->setText(q(yarimSoatMatni(a.sinfqolgan)));
     penaltyEdits[6]->setText(q(yarimSoatMatni(a.ustozqolgan)));
     penaltyEdits[3]->setText(QStringLiteral("0"));
-    valueEdit->setText(umumiy(-a.qiymat));
+    valueEdit->setText(decimalText(-a.qiymat));
 }
 
 // The last trial's counts, each beside the accepted one.
 void SearchWindow::showTrial() {
     const jarimatype& x = session_->builder().sinovjarima();
     const jarimatype& a = session_->builder().qabuljarima();
-    const std::array<int32_t, 14> nx = sanoqlar(x), na = sanoqlar(a);
+    const std::array<int32_t, 14> nx = penaltyCounts(x), na = penaltyCounts(a);
     for (int i = 1; i <= 13; ++i) {
         const std::size_t k = static_cast<std::size_t>(i);
         const bool yarim = i == 1 || i == 6;
-        const QString sx = yarim ? umumiy(nx[k] / 2.0) : QString::number(nx[k]);
-        const QString sa = yarim ? umumiy(na[k] / 2.0) : QString::number(na[k]);
+        const QString sx = yarim ? decimalText(nx[k] / 2.0) : QString::number(nx[k]);
+        const QString sa = yarim ? decimalText(na[k] / 2.0) : QString::number(na[k]);
         penaltyEdits[i]->setText(sx + QStringLiteral(" (") + sa + QLatin1Char(')'));
         colour(penaltyEdits[i], nx[k] <= 0);
     }
-    valueEdit->setText(umumiy(-x.qiymat) + QStringLiteral(" (") + umumiy(-a.qiymat) + QLatin1Char(')'));
+    valueEdit->setText(decimalText(-x.qiymat) + QStringLiteral(" (") + decimalText(-a.qiymat) + QLatin1Char(')'));
 }
 
 // The accepted timetable's state; success only when nothing is left unplaced.
@@ -280,13 +280,13 @@ void SearchWindow::showStatus(int32_t sinfqolgan) {
     const BuilderTexts& t = school_.tx().builder;
     const bool tuliq = sinfqolgan <= 0;
     statusEdit->setText(tuliq ? q(t.izlashdaTuzilgan)
-                              : q(t.izlashdaTugallanmagan) + umumiy(sinfqolgan / 2.0) + q(t.izlashdaTugallanmaganOxiri));
+                              : q(t.izlashdaTugallanmagan) + decimalText(sinfqolgan / 2.0) + q(t.izlashdaTugallanmaganOxiri));
     colour(statusEdit, tuliq);
 }
 
 void SearchWindow::colour(QWidget* w, bool good) {
     QPalette p = w->palette();
-    p.setColor(QPalette::Base, good ? yashil : qizil);
+    p.setColor(QPalette::Base, good ? green : red);
     w->setPalette(p);
 }
 
@@ -302,18 +302,18 @@ void SearchWindow::startSearch() {
     if (!session_) return;
     searchCount_ = 1;
     clock_.start();
-    timeText_ = vaqtMatni(0);
+    timeText_ = clockText(0);
     timeLabel->setText(timeText_);
     searchTimer->setInterval(1);
     acceptButton->hide();
 }
 
 void SearchWindow::stopSearch() {
-    const bool izlardi = searchTimer->interval() != bekorInterval;
+    const bool izlardi = searchTimer->interval() != idleInterval;
     searchCount_ = 0;
     if (session_ && session_->running()) return;  // the running construction's trial will wait
     if (izlardi && trialWaiting_) acceptButton->show();
-    searchTimer->setInterval(bekorInterval);
+    searchTimer->setInterval(idleInterval);
 }
 
 void SearchWindow::acceptWaitingTrial() {
@@ -343,7 +343,7 @@ void SearchWindow::searchStep() {
         trialFinished();
     }
     if (searchCount_ <= 0 || !session_) {
-        searchTimer->setInterval(bekorInterval);
+        searchTimer->setInterval(idleInterval);
         return;
     }
     countLabel->setText(QString::number(searchCount_));
@@ -376,7 +376,7 @@ void SearchWindow::trialFinished() {
 }
 
 void SearchWindow::tickClock() {
-    if (searchCount_ >= 1 && clock_.isValid()) timeText_ = vaqtMatni(clock_.elapsed());
+    if (searchCount_ >= 1 && clock_.isValid()) timeText_ = clockText(clock_.elapsed());
     timeLabel->setText(timeText_);
 }
 

@@ -32,21 +32,21 @@ namespace zenkora {
 
 namespace {
 
-QLineEdit* oqishUchun(QWidget* parent, const char* name) {
+QLineEdit* readOnlyEdit(QWidget* parent, const char* name) {
     auto* e = new QLineEdit(parent);
     e->setObjectName(name);
     e->setReadOnly(true);
     return e;
 }
 
-QDate sanaga(double kun) {
+QDate toDate(double kun) {
     const SanaQismlari q = sanaQismlari(kun);
     return QDate(q.yil, q.oy, q.kun);
 }
 
-double sanadan(const QDate& d) { return sanaRaqami(d.year(), d.month(), d.day()); }
+double fromDate(const QDate& d) { return sanaRaqami(d.year(), d.month(), d.day()); }
 
-void tanla(QComboBox* c, const std::string& matn) { c->setCurrentIndex(matn.empty() ? -1 : c->findText(q(matn))); }
+void selectText(QComboBox* c, const std::string& text) { c->setCurrentIndex(text.empty() ? -1 : c->findText(q(text))); }
 
 }  // namespace
 
@@ -72,11 +72,11 @@ SubstitutionEditor::SubstitutionEditor(School& school, Platform* platform, MainW
     sarlavha->addWidget(titleLabel, 1);
     sarlavha->addWidget(closeButton);
 
-    dayEdit = oqishUchun(this, "Edit1");
-    periodEdit = oqishUchun(this, "Edit2");
-    oldTeacherEdit = oqishUchun(this, "Edit3");
-    oldSubjectEdit = oqishUchun(this, "Edit4");
-    oldRoomEdit = oqishUchun(this, "Edit5");
+    dayEdit = readOnlyEdit(this, "Edit1");
+    periodEdit = readOnlyEdit(this, "Edit2");
+    oldTeacherEdit = readOnlyEdit(this, "Edit3");
+    oldSubjectEdit = readOnlyEdit(this, "Edit4");
+    oldRoomEdit = readOnlyEdit(this, "Edit5");
     dateEdit = new QDateEdit(this);
     dateEdit->setObjectName("DateTimePicker1");
     dateEdit->setCalendarPopup(true);
@@ -162,7 +162,7 @@ void SubstitutionEditor::showFields(const ZamenOynasi& o) {
     oldRoomEdit->setText(q(o.eskiXona));
     weekCombo->setCurrentIndex(o.xafta == juft ? 1 : 0);
     weekCombo->setEnabled(o.xaftaErkin);
-    tanla(newSubjectCombo, o.yangiFan);
+    selectText(newSubjectCombo, o.yangiFan);
 }
 
 void SubstitutionEditor::openFor(int dars, int guruh, int kun, int soat, int xaftaturi) {
@@ -180,7 +180,7 @@ void SubstitutionEditor::openFor(int dars, int guruh, int kun, int soat, int xaf
 void SubstitutionEditor::edit(int zamen) {
     const ZamenOynasi o = zamenOynasi(school_, zamen);
     editedRecord_ = zamen;
-    dateEdit->setDate(sanaga(o.sana));
+    dateEdit->setDate(toDate(o.sana));
     showFields(o);
     // No filter is chosen: the list holds the stored substitute until the user picks one.
     filterButtons->setExclusive(false);
@@ -217,14 +217,14 @@ void SubstitutionEditor::listRooms(const std::string& selected) {
     newRoomCombo->clear();
     newRoomCombo->addItem(q(school_.tx().words.chiziq));
     for (int x : almashtiruvchiXonalar(school_, place_, xafta(), oldRoom_)) newRoomCombo->addItem(q(xonaNomi(school_, x)));
-    tanla(newRoomCombo, selected);
+    selectText(newRoomCombo, selected);
 }
 
 void SubstitutionEditor::saveSubstitution() {
     ZamenKiritma k;
     k.joy = place_;
     k.xafta = xafta();
-    k.sana = sanadan(dateEdit->date());
+    k.sana = fromDate(dateEdit->date());
     k.eskiUstoz = s(oldTeacherEdit->text());
     k.eskiFan = s(oldSubjectEdit->text());
     k.eskiXona = s(oldRoomEdit->text());

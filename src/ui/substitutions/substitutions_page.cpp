@@ -156,20 +156,20 @@ int SubstitutionsPage::refillList() {
     substitutionList->clear();
     const std::string ustoz = s(teacherFilterCombo->currentText());
     const bool hammasi = teacherFilterCombo->currentIndex() <= 0;
-    int zamenqatorlar = 0;
+    int rows = 0;
     for (const ZamenQatori& r : zamenQatorlari(school_, hammasi ? nullptr : &ustoz, mintaqaSanaFormati())) {
-        ++zamenqatorlar;
+        ++rows;
         auto* it = new QTreeWidgetItem(substitutionList);
-        const std::string matnlar[] = {std::to_string(zamenqatorlar), r.sanaMatni, r.xafta, r.kun, r.soat,
-                                       r.sinf, r.boredi, r.uzgardi, std::to_string(r.zamen)};
-        for (int c = 0; c <= recordColumn; ++c) it->setText(c, q(matnlar[c]));
+        const std::string texts[] = {std::to_string(rows), r.sanaMatni, r.xafta, r.kun,
+                                     r.soat, r.sinf, r.boredi, r.uzgardi, std::to_string(r.zamen)};
+        for (int c = 0; c <= recordColumn; ++c) it->setText(c, q(texts[c]));
     }
-    return zamenqatorlar;
+    return rows;
 }
 
-void SubstitutionsPage::warn(const std::string& matn) {
+void SubstitutionsPage::warn(const std::string& text) {
     owner_->platform().sounds.beep();
-    owner_->mymessagedlg(matn, DialogKind::warning, mbOK, {school_.tx().shell.tugmaOk});
+    owner_->mymessagedlg(text, DialogKind::warning, mbOK, {school_.tx().shell.tugmaOk});
 }
 
 void SubstitutionsPage::addSubstitution() {
@@ -177,22 +177,22 @@ void SubstitutionsPage::addSubstitution() {
 }
 
 void SubstitutionsPage::changeSelected() {
-    const QList<QTreeWidgetItem*> tanlangan = substitutionList->selectedItems();
-    if (tanlangan.size() != 1) return warn(school_.tx().substitutions.taxrirQatorYuq);
-    if (WindowSet* w = owner_->windows()) w->substitutionEditor->edit(tanlangan.front()->text(recordColumn).toInt());
+    const QList<QTreeWidgetItem*> selected = substitutionList->selectedItems();
+    if (selected.size() != 1) return warn(school_.tx().substitutions.taxrirQatorYuq);
+    if (WindowSet* w = owner_->windows()) w->substitutionEditor->edit(selected.front()->text(recordColumn).toInt());
 }
 
 void SubstitutionsPage::deleteSelected() {
     const SubstitutionsTexts& t = school_.tx().substitutions;
-    const QList<QTreeWidgetItem*> tanlangan = substitutionList->selectedItems();
-    if (tanlangan.isEmpty()) return warn(t.uchirishQatorYuq);
+    const QList<QTreeWidgetItem*> selected = substitutionList->selectedItems();
+    if (selected.isEmpty()) return warn(t.uchirishQatorYuq);
     owner_->platform().sounds.beep();
-    const std::string& savol = tanlangan.size() == 1 ? t.uchirishSavoliBir : t.uchirishSavoliKup;
+    const std::string& question = selected.size() == 1 ? t.uchirishSavoliBir : t.uchirishSavoliKup;
     const ShellTexts& sh = school_.tx().shell;
-    if (owner_->mymessagedlg(savol, DialogKind::confirmation, mbOK | mbCancel, {sh.tugmaHa, sh.tugmaYuq}) != mrOk) return;
-    std::vector<int> raqamlar;
-    for (const QTreeWidgetItem* it : tanlangan) raqamlar.push_back(it->text(recordColumn).toInt());
-    zamenlarniUchirish(school_, raqamlar);
+    if (owner_->mymessagedlg(question, DialogKind::confirmation, mbOK | mbCancel, {sh.tugmaHa, sh.tugmaYuq}) != mrOk) return;
+    std::vector<int> records;
+    for (const QTreeWidgetItem* it : selected) records.push_back(it->text(recordColumn).toInt());
+    zamenlarniUchirish(school_, records);
     owner_->platform().sounds.play(Sound::udalit);
     owner_->ComboBox7Change();
 }
