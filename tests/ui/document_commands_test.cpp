@@ -1,5 +1,6 @@
 // New, Open, Save and Save as with their dialogs and questions; a save that fails
 // changes nothing.
+#include <QAction>
 #include <QComboBox>
 #include <QAbstractProxyModel>
 #include <QFileDialog>
@@ -9,6 +10,7 @@
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QtTest>
 #include <fcntl.h>
@@ -18,6 +20,7 @@
 #include <unistd.h>
 
 #include "document_fixture.h"
+#include "window_checks.h"
 #include "engine/document/document_reader.h"
 #include "ui/grid/timetable_page.h"
 #include "ui/lists/class_name_picker.h"
@@ -119,7 +122,7 @@ private slots:
             proposed = QFileInfo(d->selectedFiles().value(0)).fileName();
             tanla(d, papka(), "maktab");
         });
-        p.mainWindow.Saqlash1Click();
+        named<QAction>(&p.mainWindow, "Saqlash1")->trigger();
         QCOMPARE(title, QString("Dars jadvalini saqlash"));
         QCOMPARE(proposed, QString("Dars jadvali1"));
         QCOMPARE(sinflarSoni(yul("maktab.kvt")), 1);
@@ -135,7 +138,7 @@ private slots:
             asked = true;
             d->reject();
         });
-        p.mainWindow.Saqlash1Click();
+        named<QAction>(&p.mainWindow, "Saqlash1")->trigger();
         delete watch;
         QVERIFY(!asked);
         QCOMPARE(sinflarSoni(yul("maktab.kvt")), 2);
@@ -170,7 +173,7 @@ private slots:
             });
             QMetaObject::invokeMethod(d, "accept");
         });
-        p.mainWindow.Qandaysaqlash1Click();
+        named<QAction>(&p.mainWindow, "Qandaysaqlash1")->trigger();
         const QString question = yul("maktab.kvt") + " o'zi mavjud!\n Almashtirilsinmi?";
         QCOMPARE(questions, QStringList({question, question}));
         QVERIFY(openAfterNo);
@@ -191,7 +194,7 @@ private slots:
             tanla(d, papka(), "maktab.kvt");
             d->reject();
         });
-        p.mainWindow.Qandaysaqlash1Click();
+        named<QAction>(&p.mainWindow, "Qandaysaqlash1")->trigger();
         QCOMPARE(baytlar(yul("maktab.kvt")), before);
         QCOMPARE(p.school.nomsiz, 1);
         QCOMPARE(p.school.uzgardi, 1);
@@ -217,7 +220,7 @@ private slots:
         });
         {
             const YozibBulmaydi readOnly(papka());
-            p.mainWindow.Saqlash1Click();
+            named<QAction>(&p.mainWindow, "Saqlash1")->trigger();
         }
         QVERIFY(!error.isEmpty());
         QCOMPARE(baytlar(path), before);
@@ -235,7 +238,7 @@ private slots:
             stillOpen = d->isVisible();
             d->reject();
         });
-        p.mainWindow.Qandaysaqlash1Click();
+        named<QAction>(&p.mainWindow, "Qandaysaqlash1")->trigger();
         QVERIFY(stillOpen);
         QCOMPARE(p.school.jadvalfayli, path.toStdString());
         QCOMPARE(p.school.uzgardi, 1);
@@ -243,7 +246,7 @@ private slots:
         p.mainWindow.close();
         QVERIFY(p.mainWindow.isVisible());
         QVERIFY(p.hujjat().unsavedChangesPrompt()->isVisible());
-        p.hujjat().unsavedChangesPrompt()->SpeedButton3Click();
+        named<QToolButton>(p.hujjat().unsavedChangesPrompt(), "SpeedButton3")->click();
     }
 
 
@@ -285,7 +288,7 @@ private slots:
             }
             d->reject();
         });
-        p.mainWindow.Ochish1Click();
+        named<QAction>(&p.mainWindow, "Ochish1")->trigger();
         QCOMPARE(type, typeName);
         QCOMPARE(date, locale.toString(saved, QLocale::ShortFormat));
     }
@@ -312,7 +315,7 @@ private slots:
             });
             tanla(d, papka(), "yoq.kvt");
         });
-        p.mainWindow.Ochish1Click();
+        named<QAction>(&p.mainWindow, "Ochish1")->trigger();
         QCOMPARE(title, QString("Dars jadvalini ochish"));
         QCOMPARE(notice, QString(" Nomi ko'rsatilgan fayl mavjud emas!\n Iltimos fayl nomini o'zgartiring."));
         QVERIFY(started.isEmpty());
@@ -320,7 +323,7 @@ private slots:
         whenModal<QFileDialog>([&](QFileDialog* d) {
             tanla(d, papka(), "maktab.kvt");
         });
-        p.mainWindow.Ochish1Click();
+        named<QAction>(&p.mainWindow, "Ochish1")->trigger();
         QCOMPARE(started, QList<QStringList>{{QFileInfo(path).absoluteFilePath()}});
         QCOMPARE(program, QCoreApplication::applicationFilePath());
         // The running program keeps its own document.
@@ -345,7 +348,7 @@ private slots:
             });
             tanla(d, papka(), "maktab.kvt");
         });
-        p.mainWindow.Ochish1Click();
+        named<QAction>(&p.mainWindow, "Ochish1")->trigger();
         QCOMPARE(notice, "\"" + QFileInfo(path).absoluteFilePath() +
                              "\" hujjati uchun dasturning yangi nusxasini ishga tushirib bo'lmadi.");
         QCOMPARE(p.school.nomsiz, 1);
@@ -359,29 +362,29 @@ private slots:
         p.boshlash({path});
         QCOMPARE(p.school.sinfsoni, 4);
         // Lists that other pages fill: New empties them too.
-        for (QTreeWidget* list : {p.mainWindow.substitutionsPage->zamenlist, p.mainWindow.loadPage->syuk})
+        for (QTreeWidget* list : {p.mainWindow.substitutionsPage()->zamenlist, p.mainWindow.loadPage()->syuk})
             list->addTopLevelItem(new QTreeWidgetItem(QStringList{"1"}));
-        p.mainWindow.TabbedNotebook1->setCurrentIndex(MainWindow::almashtirishlar);
+        p.mainWindow.showPage(MainWindow::almashtirishlar);
         bool asked = false;
         QTimer* watch = whenModal<QDialog>([&asked](QDialog* d) {
             asked = true;
             d->reject();
         });
-        p.mainWindow.Yaratish1Click();
+        named<QAction>(&p.mainWindow, "Yaratish1")->trigger();
         delete watch;
         QVERIFY(!asked);  // nothing had changed
 
         for (QTreeWidget* list : p.mainWindow.findChildren<QTreeWidget*>())
             QVERIFY2(list->topLevelItemCount() == 0, qPrintable(list->objectName()));
-        const LoadPage& load = *p.mainWindow.loadPage;
-        const TimetablePage& grids = *p.mainWindow.timetablePage;
-        for (QComboBox* combo : {load.Comsinf, load.Comfan, load.Comustoz, p.mainWindow.listsPage->ComboBox1,
-                                 p.mainWindow.substitutionsPage->ComboBox7})
+        const LoadPage& load = *p.mainWindow.loadPage();
+        const TimetablePage& grids = *p.mainWindow.timetablePage();
+        for (QComboBox* combo : {load.Comsinf, load.Comfan, load.Comustoz, p.mainWindow.listsPage()->ComboBox1,
+                                 p.mainWindow.substitutionsPage()->ComboBox7})
             QCOMPARE(combo->count(), 1);
         for (QComboBox* combo : {grids.ComboBox4, grids.ComboBox5, grids.ComboBox8, load.ComboBox9})
             QCOMPARE(combo->count(), 0);
-        QCOMPARE(p.mainWindow.timetablePage->TabControl4->count(), 0);
-        QCOMPARE(p.mainWindow.timetablePage->TabSet5->count(), 0);
+        QCOMPARE(p.mainWindow.timetablePage()->TabControl4->count(), 0);
+        QCOMPARE(p.mainWindow.timetablePage()->TabSet5->count(), 0);
         QCOMPARE(p.windows.roomPicker->StringGrid1->rowCount(), 1);
         for (QTableWidget* grid : {p.windows.classNamePicker->StringGrid1,
                                    p.windows.lessonClassPicker->StringGrid1}) {
@@ -390,8 +393,8 @@ private slots:
                 for (int c = 1; c <= 15; ++c) QVERIFY(katakMatni(grid, c, r).isEmpty());
             QVERIFY(!katakMatni(grid, 1, 0).isEmpty());  // the headings stay
         }
-        QCOMPARE(p.mainWindow.TabbedNotebook1->currentIndex(), int(MainWindow::ruyxatlar));
-        QCOMPARE(p.mainWindow.listsPage->TabSet1->currentIndex(), 0);
+        QCOMPARE(p.mainWindow.currentPage(), int(MainWindow::ruyxatlar));
+        QCOMPARE(p.mainWindow.listsPage()->TabSet1->currentIndex(), 0);
         QCOMPARE(p.mainWindow.statusText(1), QString("Hammasi: 0 ta"));
         QCOMPARE(p.mainWindow.windowTitle(), QString("Dars jadvali1 - Zenkora Dars jadvali"));
         QCOMPARE(p.school.nomsiz, 1);
@@ -443,9 +446,9 @@ private slots:
             d->reject();
         });
         sinfQush(a.school, "8-D");
-        a.mainWindow.Saqlash1->trigger();
+        named<QAction>(&a.mainWindow, "Saqlash1")->trigger();
         sinfQush(a.school, "8-E");
-        a.mainWindow.Saqlash1->trigger();
+        named<QAction>(&a.mainWindow, "Saqlash1")->trigger();
         delete watch;
         QVERIFY(!asked);
         const QByteArray workOfA = baytlar(path);
@@ -470,7 +473,7 @@ private slots:
                    : answer == "cancel" ? t.tugmaBekor
                                         : t.tugmaBoshqaNom);
         });
-        b.mainWindow.Saqlash1->trigger();
+        named<QAction>(&b.mainWindow, "Saqlash1")->trigger();
         QCOMPARE(question, q(xabarTuzish(t.boshqaSaqlagan, path.toStdString())));
         QCOMPARE(captions, QStringList({q(t.tugmaAlmashtirish), q(t.tugmaBoshqaNom), q(t.tugmaBekor)}));
         QVERIFY(question.contains(ed == Edition::uz ? "boshqa dastur" : "другая программа"));
@@ -484,7 +487,7 @@ private slots:
                 asked = true;
                 d->reject();
             });
-            b.mainWindow.Saqlash1->trigger();
+            named<QAction>(&b.mainWindow, "Saqlash1")->trigger();
             delete watch;
             QVERIFY(!asked);
             QCOMPARE(sinflarSoni(path), 6);
@@ -527,7 +530,7 @@ private slots:
             question = matni(m);
             bos(m, answer.toStdString());
         });
-        p.mainWindow.Yaratish1Click();
+        named<QAction>(&p.mainWindow, "Yaratish1")->trigger();
         QCOMPARE(question, QString("Joriy dars jadvalini saqlab qo'yasizmi?"));
         QCOMPARE(p.school.sinfsoni, classesLeft);
         QCOMPARE(sinflarSoni(path), classesWritten);

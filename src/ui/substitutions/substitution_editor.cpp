@@ -227,7 +227,7 @@ void SubstitutionEditor::Button1Click() {
     const ZamenYozish n = zamenniYozish(school_, taxrir_ == 1 ? joriyzamen_ : 0, k);
     if (n.rad != ZamenRad::yuq) {
         if (platform_) platform_->sounds.beep();
-        if (owner_) owner_->mymessagedlg(zamenRadMatni(school_, n.rad), DialogKind::warning, mbOK, {school_.tx().shell.tugmaOk});
+        if (owner_) owner_->showMessage(zamenRadMatni(school_, n.rad), DialogKind::warning, mbOK, {school_.tx().shell.tugmaOk});
         return;
     }
     taxrir_ = 0;

@@ -14,8 +14,8 @@
 namespace zenkora {
 
 void wireSubstitutionsMenu(MainWindow& m) {
-    SubstitutionsPage& page = *m.substitutionsPage;
-    LoadPage& load = *m.loadPage;
+    SubstitutionsPage& page = *m.substitutionsPage();
+    LoadPage& load = *m.loadPage();
     QMenu* menu = load.PopupMenu1;
     QTreeWidget* list = page.zamenlist;
     list->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -30,7 +30,7 @@ void wireSubstitutionsMenu(MainWindow& m) {
     };
     for (const auto& [entry, button] : entries)
         QObject::connect(entry, &QAction::triggered, button, [&m, button = button] {
-            if (m.TabbedNotebook1->currentIndex() == MainWindow::almashtirishlar) button->click();
+            if (m.currentPage() == MainWindow::almashtirishlar) button->click();
         });
 }
 

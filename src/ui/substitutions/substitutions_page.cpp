@@ -116,7 +116,7 @@ int SubstitutionsPage::ComboBox7Change() {
 
 void SubstitutionsPage::ogohlantirish(const std::string& matn) {
     owner_->platform().sounds.beep();
-    owner_->mymessagedlg(matn, DialogKind::warning, mbOK, {school_.tx().shell.tugmaOk});
+    owner_->showMessage(matn, DialogKind::warning, mbOK, {school_.tx().shell.tugmaOk});
 }
 
 void SubstitutionsPage::SpeedButton46Click() {
@@ -136,22 +136,22 @@ void SubstitutionsPage::SpeedButton48Click() {
     owner_->platform().sounds.beep();
     const std::string& savol = tanlangan.size() == 1 ? t.uchirishSavoliBir : t.uchirishSavoliKup;
     const ShellTexts& sh = school_.tx().shell;
-    if (owner_->mymessagedlg(savol, DialogKind::confirmation, mbOK | mbCancel, {sh.tugmaHa, sh.tugmaYuq}) != mrOk) return;
+    if (owner_->showMessage(savol, DialogKind::confirmation, mbOK | mbCancel, {sh.tugmaHa, sh.tugmaYuq}) != mrOk) return;
     std::vector<int> raqamlar;
     for (const QTreeWidgetItem* it : tanlangan) raqamlar.push_back(it->text(sekret).toInt());
     zamenlarniUchirish(school_, raqamlar);
     owner_->platform().sounds.play(Sound::udalit);
-    owner_->ComboBox7Change();
+    owner_->showSubstitutions();
 }
 
 void SubstitutionsPage::UpDown12Click() {
     if (ComboBox7->currentIndex() > 0) ComboBox7->setCurrentIndex(ComboBox7->currentIndex() - 1);  // refills
-    else owner_->ComboBox7Change();
+    else owner_->showSubstitutions();
 }
 
 void SubstitutionsPage::UpDown11Click() {
     if (ComboBox7->currentIndex() < ComboBox7->count() - 1) ComboBox7->setCurrentIndex(ComboBox7->currentIndex() + 1);
-    else owner_->ComboBox7Change();
+    else owner_->showSubstitutions();
 }
 
 void SubstitutionsPage::zamenlistColumnClick(int ustun) {
