@@ -25,10 +25,10 @@ int main(int argc, char** argv) {
     const bool ru = argc > 3 && QString(argv[3]) == "ru";
     School school(ru ? Edition::ru : Edition::uz);
     WindowSet w(school);
-    w.splashWindow->Timer1->stop();
+    w.splashWindow->stopTicks();
     MainWindow& mainWindow = *w.mainWindow;
     DocumentCommands::of(mainWindow).buyruqQatori = {QStringLiteral("zenkora"), QString::fromLocal8Bit(argv[1])};
-    mainWindow.boshlanishQadami2();  // the start-up step the splash window runs
+    mainWindow.finishStartup();  // the start-up step the splash window runs
     mainWindow.show();
     mainWindow.setGeometry(40, 40, 1500, 900);
     auto settle = [&] {
@@ -38,10 +38,10 @@ int main(int argc, char** argv) {
         }
     };
     settle();
-    mainWindow.TabbedNotebook1->setCurrentIndex(MainWindow::darsJadvali);
+    mainWindow.showPage(MainWindow::darsJadvali);
     const char* names[] = {"sinf", "ustoz", "xona", "maktab"};
     for (int page = 0; page < 4; ++page) {
-        mainWindow.timetablePage->TabbedNotebook2->setCurrentIndex(page);
+        mainWindow.timetablePage()->TabbedNotebook2->setCurrentIndex(page);
         settle();
         const QString path = QString::fromLocal8Bit(argv[2]) + names[page] + ".png";
         mainWindow.screen()->grabWindow(0).save(path);

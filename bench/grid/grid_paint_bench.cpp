@@ -132,12 +132,12 @@ struct GridPage {
     }
     GridPage() {
         ruyxatlarniTuldirish(window);
-        window.sinflarnitarqatish();
-        window.fanlarnitarqatish();
-        window.xonalarnitarqatish();
-        window.ustozlarnitarqatish();
+        window.refillClassLists();
+        window.refillSubjectLists();
+        window.refillRoomLists();
+        window.refillTeacherLists();
         window.resize(1600, 1000);
-        window.TabbedNotebook1->setCurrentIndex(MainWindow::darsJadvali);
+        window.showPage(MainWindow::darsJadvali);
         window.show();
         QApplication::processEvents();
     }
@@ -145,7 +145,7 @@ struct GridPage {
 
 void BM_RealGridPaint(benchmark::State& state) {
     static GridPage page;
-    TimetablePage& t = *page.window.timetablePage;
+    TimetablePage& t = *page.window.timetablePage();
     const int which = static_cast<int>(state.range(0));
     const int tabs[] = {TimetablePage::sinflar, TimetablePage::ustozlar, TimetablePage::xonalar, TimetablePage::maktab};
     QTableWidget* grids[] = {t.sinfr, t.ustozr, t.xonar, t.umumiyr};

@@ -27,17 +27,17 @@ struct Sahifa {
     MainWindow window{school};
     Sahifa() {
         ruyxatlarniTuldirish(window);
-        window.sinflarnitarqatish();
-        window.fanlarnitarqatish();
-        window.xonalarnitarqatish();
-        window.ustozlarnitarqatish();
+        window.refillClassLists();
+        window.refillSubjectLists();
+        window.refillRoomLists();
+        window.refillTeacherLists();
         school.rejauzgardi = 1;
         window.resize(1200, 800);
-        window.TabbedNotebook1->setCurrentIndex(MainWindow::yuklamalar);
+        window.showPage(MainWindow::yuklamalar);
         window.show();
         QApplication::processEvents();
     }
-    LoadPage& page() { return *window.loadPage; }
+    LoadPage& page() { return *window.loadPage(); }
 };
 
 Sahifa& sahifa() {
@@ -103,7 +103,7 @@ void BM_CurriculumGridFill(benchmark::State& state) {
     s.page().TabSet2Change(LoadPage::reja_);
     QTableWidget* reja = s.page().reja;
     for (auto _ : state) {
-        s.window.Button1Click();
+        s.window.refreshCurriculum();
         QApplication::processEvents();
     }
     state.counters["cells"] = (reja->rowCount() - 2) * (reja->columnCount() - 4);
@@ -117,14 +117,14 @@ void BM_CurriculumGridRebuild(benchmark::State& state) {
     s.page().TabSet2Change(LoadPage::reja_);
     for (auto _ : state) {
         state.PauseTiming();
-        s.window.TabbedNotebook1->setCurrentIndex(MainWindow::ruyxatlar);
+        s.window.showPage(MainWindow::ruyxatlar);
         s.page().reja->clear();
         s.page().reja->setRowCount(0);
         s.page().reja->setColumnCount(0);
         s.school.rejauzgardi = 1;
         QApplication::processEvents();
         state.ResumeTiming();
-        s.window.TabbedNotebook1->setCurrentIndex(MainWindow::yuklamalar);
+        s.window.showPage(MainWindow::yuklamalar);
         QApplication::processEvents();
     }
 }

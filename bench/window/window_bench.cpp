@@ -163,8 +163,8 @@ void selectRow(QTreeWidget* list, int row) {
 void runCommands(WindowSet& windows) {
     School& school = windows.school;
     MainWindow& main = *windows.mainWindow;
-    ListsPage& lists = *main.listsPage;
-    main.TabbedNotebook1->setCurrentIndex(MainWindow::ruyxatlar);
+    ListsPage& lists = *main.listsPage();
+    main.showPage(MainWindow::ruyxatlar);
     wait(100);
 
     // An editor opened on the first row of a tab and closed by OK, nothing changed.
@@ -243,10 +243,10 @@ void runCommands(WindowSet& windows) {
         return static_cast<double>(longest);
     };
     print("lists-tab-switch", everyTab(lists.TabSet1));
-    main.TabbedNotebook1->setCurrentIndex(MainWindow::yuklamalar);
+    main.showPage(MainWindow::yuklamalar);
     wait(100);
-    print("loads-tab-switch", everyTab(main.loadPage->TabSet2));
-    main.TabbedNotebook1->setCurrentIndex(MainWindow::ruyxatlar);
+    print("loads-tab-switch", everyTab(main.loadPage()->TabSet2));
+    main.showPage(MainWindow::ruyxatlar);
     wait(100);
 
     lists.TabSet1->setCurrentIndex(ListsPage::ustozlar);
@@ -254,11 +254,11 @@ void runCommands(WindowSet& windows) {
     print("leave-teachers-tab", static_cast<double>(finished([&] { lists.TabSet1->setCurrentIndex(ListsPage::sinflar); })));
 
     // Every teacher's timetable, one table each, from the teachers' timetable page.
-    main.TabbedNotebook1->setCurrentIndex(MainWindow::darsJadvali);
-    main.timetablePage->TabbedNotebook2->setCurrentIndex(TimetablePage::ustozlar);
+    main.showPage(MainWindow::darsJadvali);
+    main.timetablePage()->TabbedNotebook2->setCurrentIndex(TimetablePage::ustozlar);
     wait(100);
     PrintWizard& wizard = *windows.printWizard;
-    main.timetablePage->SpeedButton29->click();
+    main.timetablePage()->SpeedButton29->click();
     waitUntil([&] { return wizard.isVisible(); });
     auto* next = wizard.findChild<QPushButton*>(QStringLiteral("Button2"));
     auto* printButton = wizard.findChild<QPushButton*>(QStringLiteral("Button4"));
@@ -302,7 +302,7 @@ int main(int argc, char** argv) {
 
     School school(Edition::uz);
     WindowSet windows(school);
-    windows.splashWindow->Timer1->stop();
+    windows.splashWindow->stopTicks();
     MainWindow& main = *windows.mainWindow;
     windows.platform.desktop.setOpener([](const QUrl&) { return true; });
     windows.printWizard->setHujjatlarPapkasi(dir.filePath(QStringLiteral("Hujjatlar")));
@@ -315,9 +315,9 @@ int main(int argc, char** argv) {
 
     if (commands) runCommands(windows);
     if (search) {
-        main.TabbedNotebook1->setCurrentIndex(MainWindow::darsJadvali);
+        main.showPage(MainWindow::darsJadvali);
         wait(100);
-        main.timetablePage->SpeedButton28->click();
+        main.timetablePage()->SpeedButton28->click();
         waitUntil([] { return qobject_cast<SearchWindow*>(QApplication::activeModalWidget()) != nullptr; });
         auto* w = qobject_cast<SearchWindow*>(QApplication::activeModalWidget());
         w->findChild<QComboBox*>(QStringLiteral("ComboBox1"))->setCurrentText(QStringLiteral("Avtomat"));

@@ -84,13 +84,13 @@ WindowSet::WindowSet(School& s) : school(s) {
     changeConfirmation = made(new ChangeConfirmationWindow(school.tx(), mainWindow));
     substitutionEditor = made(new SubstitutionEditor(school, &platform, mainWindow));
     substitutionHelp = made(new SubstitutionHelp(school, &platform, mainWindow));
-    QObject::connect(substitutionEditor, &SubstitutionEditor::saved, mainWindow, &MainWindow::ComboBox7Change);
+    QObject::connect(substitutionEditor, &SubstitutionEditor::saved, mainWindow, &MainWindow::showSubstitutions);
     printWizard = made(new PrintWizard(school, platform, mainWindow));
-    mainWindow->printTugmalariniUlash();
+    mainWindow->connectPrintButtons();
     lessonTimesWindow = made(new LessonTimesWindow(*this));
     aboutWindow = made(new AboutWindow(*this));
     coloursWindow = made(new ColoursWindow(*this));
-    mainWindow->timetablePage->setSwatches([colours = QPointer<ColoursWindow>(coloursWindow)](int shape) {
+    mainWindow->timetablePage()->setSwatches([colours = QPointer<ColoursWindow>(coloursWindow)](int shape) {
         return colours ? colours->rang(shape) : ColoursWindow::standartRang(shape);
     });
 
@@ -98,11 +98,11 @@ WindowSet::WindowSet(School& s) : school(s) {
     keepFocusAcrossWindows(mainWindow);
 
     // What one window tells the others.
-    QObject::connect(settingsWindow, &SettingsWindow::okBilanYopildi, mainWindow, &MainWindow::sahifaniQaytaQurish);
+    QObject::connect(settingsWindow, &SettingsWindow::okBilanYopildi, mainWindow, &MainWindow::rebuildShownPage);
     // The grid's lesson popup asks for these two windows; the page does not know them.
-    QObject::connect(mainWindow->timetablePage, &TimetablePage::roomChoiceRequested, roomChoiceWindow,
+    QObject::connect(mainWindow->timetablePage(), &TimetablePage::roomChoiceRequested, roomChoiceWindow,
                      &RoomChoiceWindow::xonaTanlash);
-    QObject::connect(mainWindow->timetablePage, &TimetablePage::substitutionRequested, substitutionEditor,
+    QObject::connect(mainWindow->timetablePage(), &TimetablePage::substitutionRequested, substitutionEditor,
                      &SubstitutionEditor::openFor);
     wireLists();
     connectSearchLaunch(*this);
@@ -116,33 +116,33 @@ WindowSet::WindowSet(School& s) : school(s) {
 
 void WindowSet::wireLists() {
     MainWindow* m = mainWindow;
-    ListsPage* p = m->listsPage;
-    QObject::connect(p->SpeedButton1, &QToolButton::clicked, m, &MainWindow::SpeedButton1Click);
-    QObject::connect(p->SpeedButton2, &QToolButton::clicked, m, &MainWindow::SpeedButton2Click);
-    QObject::connect(p->SpeedButton3, &QToolButton::clicked, m, &MainWindow::SpeedButton3Click);
-    QObject::connect(p->SpeedButton12, &QToolButton::clicked, m, &MainWindow::SpeedButton12Click);
-    QObject::connect(p->SpeedButton43, &QToolButton::clicked, m, &MainWindow::SpeedButton43Click);
-    QObject::connect(p->ComboBox1, &QComboBox::activated, m, &MainWindow::ComboBox1Change);
-    QObject::connect(p, &ListsPage::filterStepped, m, &MainWindow::ComboBox1Change);
+    ListsPage* p = m->listsPage();
+    QObject::connect(p->SpeedButton1, &QToolButton::clicked, m, &MainWindow::addListEntry);
+    QObject::connect(p->SpeedButton2, &QToolButton::clicked, m, &MainWindow::deleteListEntries);
+    QObject::connect(p->SpeedButton3, &QToolButton::clicked, m, &MainWindow::changeListEntry);
+    QObject::connect(p->SpeedButton12, &QToolButton::clicked, m, &MainWindow::addStandardSubjects);
+    QObject::connect(p->SpeedButton43, &QToolButton::clicked, m, &MainWindow::addVacancyTeacher);
+    QObject::connect(p->ComboBox1, &QComboBox::activated, m, &MainWindow::fillPupilList);
+    QObject::connect(p, &ListsPage::filterStepped, m, &MainWindow::fillPupilList);
     for (int tab = 0; tab < 5; ++tab)
-        QObject::connect(p->list(tab), &QTreeWidget::itemDoubleClicked, m, &MainWindow::SpeedButton3Click);
+        QObject::connect(p->list(tab), &QTreeWidget::itemDoubleClicked, m, &MainWindow::changeListEntry);
     classEditor->setPicker(classNamePicker, m);
     pupilEditor->setSchool(&school, m);
-    QObject::connect(classEditor, &ClassEditor::sinfQushildi, m, [m](int c) { m->ruyxatQatoriQush(ListsPage::sinflar, c); });
+    QObject::connect(classEditor, &ClassEditor::sinfQushildi, m, [m](int c) { m->appendListRow(ListsPage::sinflar, c); });
     QObject::connect(classEditor, &ClassEditor::sanoqUzgardi, m, [m] {
-        m->hammasiniYoz(m->school().sinfsoni);
-        m->sinflarnitarqatish();
+        m->showCount(m->school().sinfsoni);
+        m->refillClassLists();
     });
     QObject::connect(pupilEditor, &PupilEditor::sinfniKursat, m, [m, p](const QString& sinf) {
         p->ComboBox1->setCurrentText(sinf);
-        m->ComboBox1Change();
+        m->fillPupilList();
     });
-    QObject::connect(subjectEditor, &SubjectEditor::qatorQushildi, m, [m](int f) { m->ruyxatQatoriQush(ListsPage::fanlar, f); });
+    QObject::connect(subjectEditor, &SubjectEditor::qatorQushildi, m, [m](int f) { m->appendListRow(ListsPage::fanlar, f); });
     QObject::connect(subjectEditor, &SubjectEditor::qatorUzgardi, m,
-                     [m](int f, const QString& eski) { m->ruyxatQatoriniYangila(ListsPage::fanlar, f, eski); });
+                     [m](int f, const QString& eski) { m->rewriteListRow(ListsPage::fanlar, f, eski); });
     QObject::connect(subjectEditor, &SubjectEditor::sanoqUzgardi, m, [m] {
-        m->hammasiniYoz(m->school().fansoni);
-        m->fanlarnitarqatish();
+        m->showCount(m->school().fansoni);
+        m->refillSubjectLists();
     });
 }
 

@@ -236,7 +236,7 @@ private slots:
         School school;
         WindowSet w(school);
         w.coloursWindow->parametrlar()->yul = dir.filePath("Parametrlar.ini");
-        w.splashWindow->Timer1->stop();
+        w.splashWindow->stopTicks();
         w.mainWindow->show();
         w.mainWindow->activateWindow();
         QVERIFY(QTest::qWaitFor([&w] { return QApplication::activeWindow() == w.mainWindow; }));

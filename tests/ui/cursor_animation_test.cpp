@@ -1,6 +1,7 @@
 // The blinking cursors: read from the program's animated cursor files, stepped on the
 // lists, toolbar buttons and tabs of the main window while the settings ask for them,
 // and still otherwise; a damaged file never crashes and leaves a still cursor.
+#include <QAction>
 #include <QCheckBox>
 #include <QFile>
 #include <QTabBar>
@@ -57,12 +58,12 @@ struct Program {
     }
     // A list, a toolbar button and a tab set of the main window.
     QList<QWidget*> controls() const {
-        ListsPage* lists = w->mainWindow->listsPage;
+        ListsPage* lists = w->mainWindow->listsPage();
         return {lists->sinflist->viewport(), w->mainWindow->findChild<QToolButton*>("SpeedButton1"),
                 lists->TabSet1};
     }
     void setBlinking(bool on) {
-        w->mainWindow->Sozlash2Click();
+        named<QAction>(w->mainWindow, "Sozlash2")->trigger();
         w->settingsWindow->findChild<QCheckBox*>("CheckBox2")->setChecked(on);
         w->settingsWindow->Button2Click();
     }

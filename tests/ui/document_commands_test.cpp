@@ -1,5 +1,6 @@
 // New, Open, Save and Save as with their dialogs and questions; a save that fails
 // changes nothing.
+#include <QAction>
 #include <QComboBox>
 #include <QAbstractProxyModel>
 #include <QFileDialog>
@@ -9,6 +10,7 @@
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QtTest>
 #include <fcntl.h>
@@ -18,6 +20,7 @@
 #include <unistd.h>
 
 #include "document_fixture.h"
+#include "window_checks.h"
 #include "engine/document/document_reader.h"
 #include "ui/grid/timetable_page.h"
 #include "ui/lists/class_name_picker.h"
@@ -120,7 +123,7 @@ private slots:
             proposed = QFileInfo(d->selectedFiles().value(0)).fileName();
             tanla(d, papka(), "maktab");
         });
-        p.mainWindow.Saqlash1Click();
+        named<QAction>(&p.mainWindow, "Saqlash1")->trigger();
         QCOMPARE(title, QString("Dars jadvalini saqlash"));
         QCOMPARE(proposed, QString("Dars jadvali1"));
         QCOMPARE(sinflarSoni(yul("maktab.kvt")), 1);
@@ -136,7 +139,7 @@ private slots:
             asked = true;
             d->reject();
         });
-        p.mainWindow.Saqlash1Click();
+        named<QAction>(&p.mainWindow, "Saqlash1")->trigger();
         delete watch;
         QVERIFY(!asked);
         QCOMPARE(sinflarSoni(yul("maktab.kvt")), 2);
@@ -171,7 +174,7 @@ private slots:
             });
             QMetaObject::invokeMethod(d, "accept");
         });
-        p.mainWindow.Qandaysaqlash1Click();
+        named<QAction>(&p.mainWindow, "Qandaysaqlash1")->trigger();
         const QString question = yul("maktab.kvt") + " o'zi mavjud!\n Almashtirilsinmi?";
         QCOMPARE(questions, QStringList({question, question}));
         QVERIFY(openAfterNo);
@@ -192,7 +195,7 @@ private slots:
             tanla(d, papka(), "maktab.kvt");
             d->reject();
         });
-        p.mainWindow.Qandaysaqlash1Click();
+        named<QAction>(&p.mainWindow, "Qandaysaqlash1")->trigger();
         QCOMPARE(baytlar(yul("maktab.kvt")), before);
         QCOMPARE(p.school.nomsiz, 1);
         QCOMPARE(p.school.uzgardi, 1);
@@ -218,7 +221,7 @@ private slots:
         });
         {
             const YozibBulmaydi readOnly(papka());
-            p.mainWindow.Saqlash1Click();
+            named<QAction>(&p.mainWindow, "Saqlash1")->trigger();
         }
         QVERIFY(!error.isEmpty());
         QCOMPARE(baytlar(path), before);
@@ -236,7 +239,7 @@ private slots:
             stillOpen = d->isVisible();
             d->reject();
         });
-        p.mainWindow.Qandaysaqlash1Click();
+        named<QAction>(&p.mainWindow, "Qandaysaqlash1")->trigger();
         QVERIFY(stillOpen);
         QCOMPARE(p.school.jadvalfayli, path.toStdString());
         QCOMPARE(p.school.uzgardi, 1);
@@ -244,7 +247,7 @@ private slots:
         p.mainWindow.close();
         QVERIFY(p.mainWindow.isVisible());
         QVERIFY(p.hujjat().unsavedChangesPrompt()->isVisible());
-        p.hujjat().unsavedChangesPrompt()->SpeedButton3Click();
+        named<QToolButton>(p.hujjat().unsavedChangesPrompt(), "SpeedButton3")->click();
     }
 
 
@@ -286,7 +289,7 @@ private slots:
             }
             d->reject();
         });
-        p.mainWindow.Ochish1Click();
+        named<QAction>(&p.mainWindow, "Ochish1")->trigger();
         QCOMPARE(type, typeName);
         QCOMPARE(date, locale.toString(saved, QLocale::ShortFormat));
     }
@@ -313,7 +316,7 @@ private slots:
             });
             tanla(d, papka(), "yoq.kvt");
         });
-        p.mainWindow.Ochish1Click();
+        named<QAction>(&p.mainWindow, "Ochish1")->trigger();
         QCOMPARE(title, QString("Dars jadvalini ochish"));
         QCOMPARE(notice, QString(" Nomi ko'rsatilgan fayl mavjud emas!\n Iltimos fayl nomini o'zgartiring."));
         QVERIFY(started.isEmpty());
@@ -321,7 +324,7 @@ private slots:
         whenModal<QFileDialog>([&](QFileDialog* d) {
             tanla(d, papka(), "maktab.kvt");
         });
-        p.mainWindow.Ochish1Click();
+        named<QAction>(&p.mainWindow, "Ochish1")->trigger();
         QCOMPARE(started, QList<QStringList>{{QFileInfo(path).absoluteFilePath()}});
         QCOMPARE(program, QCoreApplication::applicationFilePath());
         // The running program keeps its own document.
@@ -346,7 +349,7 @@ private slots:
             });
             tanla(d, papka(), "maktab.kvt");
         });
-        p.mainWindow.Ochish1Click();
+        named<QAction>(&p.mainWindow, "Ochish1")->trigger();
         QCOMPARE(notice, "\"" + QFileInfo(path).absoluteFilePath() +
                              "\" hujjati uchun dasturning yangi nusxasini ishga tushirib bo'lmadi.");
         QCOMPARE(p.school.nomsiz, 1);
@@ -360,29 +363,29 @@ private slots:
         p.boshlash({path});
         QCOMPARE(p.school.sinfsoni, 4);
         // Lists that other pages fill: New empties them too.
-        for (QTreeWidget* list : {named<QTreeWidget>(p.mainWindow.substitutionsPage, "zamenlist"), p.mainWindow.loadPage->syuk})
+        for (QTreeWidget* list : {named<QTreeWidget>(p.mainWindow.substitutionsPage(), "zamenlist"), p.mainWindow.loadPage()->syuk})
             list->addTopLevelItem(new QTreeWidgetItem(QStringList{"1"}));
-        p.mainWindow.TabbedNotebook1->setCurrentIndex(MainWindow::almashtirishlar);
+        p.mainWindow.showPage(MainWindow::almashtirishlar);
         bool asked = false;
         QTimer* watch = whenModal<QDialog>([&asked](QDialog* d) {
             asked = true;
             d->reject();
         });
-        p.mainWindow.Yaratish1Click();
+        named<QAction>(&p.mainWindow, "Yaratish1")->trigger();
         delete watch;
         QVERIFY(!asked);  // nothing had changed
 
         for (QTreeWidget* list : p.mainWindow.findChildren<QTreeWidget*>())
             QVERIFY2(list->topLevelItemCount() == 0, qPrintable(list->objectName()));
-        const LoadPage& load = *p.mainWindow.loadPage;
-        const TimetablePage& grids = *p.mainWindow.timetablePage;
-        for (QComboBox* combo : {load.Comsinf, load.Comfan, load.Comustoz, p.mainWindow.listsPage->ComboBox1,
-                                 named<QComboBox>(p.mainWindow.substitutionsPage, "ComboBox7")})
+        const LoadPage& load = *p.mainWindow.loadPage();
+        const TimetablePage& grids = *p.mainWindow.timetablePage();
+        for (QComboBox* combo : {load.Comsinf, load.Comfan, load.Comustoz, p.mainWindow.listsPage()->ComboBox1,
+                                 named<QComboBox>(p.mainWindow.substitutionsPage(), "ComboBox7")})
             QCOMPARE(combo->count(), 1);
         for (QComboBox* combo : {grids.ComboBox4, grids.ComboBox5, grids.ComboBox8, load.ComboBox9})
             QCOMPARE(combo->count(), 0);
-        QCOMPARE(p.mainWindow.timetablePage->TabControl4->count(), 0);
-        QCOMPARE(p.mainWindow.timetablePage->TabSet5->count(), 0);
+        QCOMPARE(p.mainWindow.timetablePage()->TabControl4->count(), 0);
+        QCOMPARE(p.mainWindow.timetablePage()->TabSet5->count(), 0);
         QCOMPARE(p.windows.roomPicker->StringGrid1->rowCount(), 1);
         for (QTableWidget* grid : {p.windows.classNamePicker->StringGrid1,
                                    p.windows.lessonClassPicker->StringGrid1}) {
@@ -391,8 +394,8 @@ private slots:
                 for (int c = 1; c <= 15; ++c) QVERIFY(katakMatni(grid, c, r).isEmpty());
             QVERIFY(!katakMatni(grid, 1, 0).isEmpty());  // the headings stay
         }
-        QCOMPARE(p.mainWindow.TabbedNotebook1->currentIndex(), int(MainWindow::ruyxatlar));
-        QCOMPARE(p.mainWindow.listsPage->TabSet1->currentIndex(), 0);
+        QCOMPARE(p.mainWindow.currentPage(), int(MainWindow::ruyxatlar));
+        QCOMPARE(p.mainWindow.listsPage()->TabSet1->currentIndex(), 0);
         QCOMPARE(p.mainWindow.statusText(1), QString("Hammasi: 0 ta"));
         QCOMPARE(p.mainWindow.windowTitle(), QString("Dars jadvali1 - Zenkora Dars jadvali"));
         QCOMPARE(p.school.nomsiz, 1);
@@ -444,9 +447,9 @@ private slots:
             d->reject();
         });
         sinfQush(a.school, "8-D");
-        a.mainWindow.Saqlash1->trigger();
+        named<QAction>(&a.mainWindow, "Saqlash1")->trigger();
         sinfQush(a.school, "8-E");
-        a.mainWindow.Saqlash1->trigger();
+        named<QAction>(&a.mainWindow, "Saqlash1")->trigger();
         delete watch;
         QVERIFY(!asked);
         const QByteArray workOfA = baytlar(path);
@@ -471,7 +474,7 @@ private slots:
                    : answer == "cancel" ? t.tugmaBekor
                                         : t.tugmaBoshqaNom);
         });
-        b.mainWindow.Saqlash1->trigger();
+        named<QAction>(&b.mainWindow, "Saqlash1")->trigger();
         QCOMPARE(question, q(xabarTuzish(t.boshqaSaqlagan, path.toStdString())));
         QCOMPARE(captions, QStringList({q(t.tugmaAlmashtirish), q(t.tugmaBoshqaNom), q(t.tugmaBekor)}));
         QVERIFY(question.contains(ed == Edition::uz ? "boshqa dastur" : "другая программа"));
@@ -485,7 +488,7 @@ private slots:
                 asked = true;
                 d->reject();
             });
-            b.mainWindow.Saqlash1->trigger();
+            named<QAction>(&b.mainWindow, "Saqlash1")->trigger();
             delete watch;
             QVERIFY(!asked);
             QCOMPARE(sinflarSoni(path), 6);
@@ -528,7 +531,7 @@ private slots:
             question = matni(m);
             bos(m, answer.toStdString());
         });
-        p.mainWindow.Yaratish1Click();
+        named<QAction>(&p.mainWindow, "Yaratish1")->trigger();
         QCOMPARE(question, QString("Joriy dars jadvalini saqlab qo'yasizmi?"));
         QCOMPARE(p.school.sinfsoni, classesLeft);
         QCOMPARE(sinflarSoni(path), classesWritten);

@@ -182,7 +182,7 @@ struct Dastur {
     MainWindow& mainWindow;
 
     explicit Dastur(Edition ed = Edition::uz) : school(ed), windows(school), mainWindow(*windows.mainWindow) {
-        windows.splashWindow->Timer1->stop();
+        windows.splashWindow->stopTicks();
     }
     DocumentCommands& hujjat() { return DocumentCommands::of(mainWindow); }
     // Shows the main window as the program started with these arguments shows it.

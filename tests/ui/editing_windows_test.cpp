@@ -1,5 +1,6 @@
 // The room-choice window, the lock wizard and the main window's lock and clear commands,
 // made through the window set and driven by their commands and entry point.
+#include <QAction>
 #include <QCheckBox>
 #include <QLabel>
 #include <QFontMetrics>
@@ -119,8 +120,8 @@ class EditingWindowsTest : public QObject {
             // The wizard's choices are the rows of the lists page, as the program fills it.
             ruyxatlarniTuldirish(p.mainWindow);
             p.boshlash();
-            p.mainWindow.xonalarnitarqatish();
-            p.mainWindow.sinflarnitarqatish();
+            p.mainWindow.refillRoomLists();
+            p.mainWindow.refillClassLists();
         }
         RoomChoiceWindow& xona() { return *p.windows.roomChoiceWindow; }
         LockWizard& usta() { return *p.windows.lockWizard; }
@@ -259,7 +260,7 @@ private slots:
 
     void wizardWithNothingTickedWarnsAndStays() {
         Oyna o;
-        o.p.mainWindow.timetablePage->SpeedButton40->click();
+        o.p.mainWindow.timetablePage()->SpeedButton40->click();
         QVERIFY(waitsOver(&o.p.mainWindow, &o.usta()));
         QCOMPARE(o.usta().Panel1->text(), QString("Qulflash ustasi"));
         o.usta().RadioButton[2]->setChecked(true);
@@ -317,7 +318,7 @@ private slots:
         if (button == 41) maktabniQulflash(s, true);
         s.uzgardi = 0;
         const School oldin = s;
-        TimetablePage& page = *o.p.mainWindow.timetablePage;
+        TimetablePage& page = *o.p.mainWindow.timetablePage();
         QToolButton* opener = button == 40 ? page.SpeedButton40 : button == 41 ? page.SpeedButton41 : page.SpeedButton42;
         opener->click();
         QVERIFY(waitsOver(&o.p.mainWindow, &o.usta()));
@@ -367,7 +368,7 @@ private slots:
             p.boshlash();
             LockWizard& usta = *p.windows.lockWizard;
             const EditingTexts& t = p.school.tx().editing;
-            p.mainWindow.timetablePage->SpeedButton40->click();
+            p.mainWindow.timetablePage()->SpeedButton40->click();
             QVERIFY(waitsOver(&p.mainWindow, &usta));
             usta.RadioButton[4]->setChecked(true);
             usta.Button1->click();
@@ -398,7 +399,7 @@ private slots:
     void wizardNoAnswerChangesNothingAndStays() {
         Oyna o;
         const School oldin = o.p.school;
-        o.p.mainWindow.timetablePage->SpeedButton42->click();
+        o.p.mainWindow.timetablePage()->SpeedButton42->click();
         whenModal<MessageDialog>([](MessageDialog* m) { bos(m, "     &Yo'q     "); });
         o.usta().Button1->click();
         QVERIFY(waitsOver(&o.p.mainWindow, &o.usta()));
@@ -411,7 +412,7 @@ private slots:
     void schoolLockButtonsLockAndUnlockEveryPlacement() {
         Oyna o;
         School& s = o.p.school;
-        TimetablePage& page = *o.p.mainWindow.timetablePage;
+        TimetablePage& page = *o.p.mainWindow.timetablePage();
         for (auto [lock, unlock] : {std::pair{page.SpeedButton36, page.SpeedButton37}, {page.SpeedButton38, page.SpeedButton39}}) {
             lock->click();
             QCOMPARE(int(s.uzgardi), 1);
@@ -438,12 +439,12 @@ private slots:
             savol = matni(m);
             bos(m, "     &Yo'q     ");
         });
-        o.p.mainWindow.Darsjadvalinitozalash1->trigger();
+        named<QAction>(&o.p.mainWindow, "Darsjadvalinitozalash1")->trigger();
         QCOMPARE(savol, QString("    Dars jadvalidagi barcha darslar tozalanmoqda.  Maylimi?     "));
         QVERIFY(s.sinfbaza == oldin.sinfbaza);
 
         whenModal<MessageDialog>([](MessageDialog* m) { bos(m, "     &Ha     "); });
-        o.p.mainWindow.Darsjadvalinitozalash1->trigger();
+        named<QAction>(&o.p.mainWindow, "Darsjadvalinitozalash1")->trigger();
         for (int c = 1; c <= s.sinfsoni; ++c)
             for (int kun = 1; kun <= kunlar; ++kun)
                 for (int soat = 1; soat <= soatlar; ++soat) {

@@ -75,8 +75,8 @@ private slots:
         Dastur p;
         p.boshlash({path});
         QTRY_VERIFY(p.school.ustozsoni >= 60);
-        TimetablePage* t = p.mainWindow.timetablePage;
-        LoadPage* l = p.mainWindow.loadPage;
+        TimetablePage* t = p.mainWindow.timetablePage();
+        LoadPage* l = p.mainWindow.loadPage();
         const std::pair<const char*, QComboBox*> boxes[] = {
             {"classes", t->ComboBox4}, {"teachers", t->ComboBox5}, {"rooms", t->ComboBox8},
             {"lesson classes", l->Comsinf}, {"lesson teachers", l->Comustoz},

@@ -75,6 +75,7 @@
 #include "ui/substitutions/substitution_help.h"
 #include "ui/widgets/frame_controls.h"
 #include "ui/reports/print_wizard.h"
+#include "window_checks.h"
 
 using namespace zenkora;
 using namespace zenkora::fixture;
@@ -523,7 +524,7 @@ struct Opener {
 };
 
 const std::vector<Opener> openers() {
-    auto page = [](Dastur& d, int p) { d.mainWindow.TabbedNotebook1->setCurrentIndex(p); };
+    auto page = [](Dastur& d, int p) { d.mainWindow.showPage(p); };
     // The menu command of this objectName, as its key or a click on it runs it.
     auto keys = [](Dastur& d, const char* command) {
         auto* a = d.mainWindow.findChild<QAction*>(QString::fromLatin1(command));
@@ -554,12 +555,12 @@ const std::vector<Opener> openers() {
         {"check report", [=](Dastur& d) -> QWidget* { page(d, MainWindow::yuklamalar); return keys(d, "ekshirish1"); }},
         {"curriculum update", [=](Dastur& d) -> QWidget* {
              page(d, MainWindow::yuklamalar);
-             d.mainWindow.loadPage->TabSet2->setCurrentIndex(LoadPage::reja_);
+             d.mainWindow.loadPage()->TabSet2->setCurrentIndex(LoadPage::reja_);
              return keys(d, "Yaratish2");
          }},
         {"standard curriculum", [=](Dastur& d) -> QWidget* {
              page(d, MainWindow::yuklamalar);
-             d.mainWindow.loadPage->TabSet2->setCurrentIndex(LoadPage::reja_);
+             d.mainWindow.loadPage()->TabSet2->setCurrentIndex(LoadPage::reja_);
              keys(d, "Yaratish2");
              d.windows.curriculumUpdate->Button1Click();
              return d.windows.standardCurriculumEditor;
@@ -574,7 +575,7 @@ const std::vector<Opener> openers() {
          }},
         {"search", [=](Dastur& d) -> QWidget* {
              page(d, MainWindow::darsJadvali);
-             d.mainWindow.timetablePage->SpeedButton28->click();
+             d.mainWindow.timetablePage()->SpeedButton28->click();
              return d.windows.builderWindow;
          }},
         {"lock wizard", [=](Dastur& d) -> QWidget* {
@@ -595,7 +596,7 @@ const std::vector<Opener> openers() {
         {"substitution help", [=](Dastur& d) -> QWidget* { d.windows.substitutionHelp->openOverOwner(); return d.windows.substitutionHelp; }},
         {"print wizard", [=](Dastur& d) -> QWidget* {
              page(d, MainWindow::ruyxatlar);
-             d.mainWindow.SpeedButton11Click();
+             d.mainWindow.printList();
              return d.windows.printWizard;
          }},
     };
@@ -603,12 +604,12 @@ const std::vector<Opener> openers() {
 
 // The row of a list of the lists page opened for editing, as its edit button does.
 QWidget* editFromLists(Dastur& d, int tab, QWidget* editor) {
-    d.mainWindow.TabbedNotebook1->setCurrentIndex(MainWindow::ruyxatlar);
-    d.mainWindow.listsPage->TabSet1->setCurrentIndex(tab);
-    QTreeWidget* list = d.mainWindow.listsPage->list(tab);
+    d.mainWindow.showPage(MainWindow::ruyxatlar);
+    d.mainWindow.listsPage()->TabSet1->setCurrentIndex(tab);
+    QTreeWidget* list = d.mainWindow.listsPage()->list(tab);
     if (!list || list->topLevelItemCount() == 0) return nullptr;
     list->setCurrentItem(list->topLevelItem(0));
-    d.mainWindow.SpeedButton3Click();
+    d.mainWindow.changeListEntry();
     return editor;
 }
 
@@ -625,20 +626,20 @@ void throughSteps(QAbstractButton* next, const std::function<void()>& look) {
 // The lists' editors, the transfer wizard, and the steps behind the first page of the
 // wizards and choosers.
 const std::vector<Opener> openersWithSteps() {
-    auto page = [](Dastur& d, int p) { d.mainWindow.TabbedNotebook1->setCurrentIndex(p); };
+    auto page = [](Dastur& d, int p) { d.mainWindow.showPage(p); };
     return {
         {"subject editor", [](Dastur& d) { return editFromLists(d, ListsPage::fanlar, d.windows.subjectEditor); }},
         {"room editor", [](Dastur& d) { return editFromLists(d, ListsPage::xonalar, d.windows.roomEditor); }},
         {"pupil editor", [](Dastur& d) { return editFromLists(d, ListsPage::uquvchilar, d.windows.pupilEditor); }},
         {"transfer wizard", [=](Dastur& d) -> QWidget* {
              page(d, MainWindow::yuklamalar);
-             QTreeWidget* lessons = d.mainWindow.loadPage->syuk;
+             QTreeWidget* lessons = d.mainWindow.loadPage()->syuk;
              for (int i = 0; i < lessons->topLevelItemCount(); ++i)
                  if (lessons->topLevelItem(i)->data(0, Qt::UserRole).toInt() > 0) {
                      lessons->setCurrentItem(lessons->topLevelItem(i));
                      break;
                  }
-             d.mainWindow.loadPage->SpeedButton44->click();
+             d.mainWindow.loadPage()->SpeedButton44->click();
              return d.windows.transferWizard;
          }},
         {"lock wizard, each choice", [=](Dastur& d) -> QWidget* {
@@ -658,7 +659,7 @@ const std::vector<Opener> openersWithSteps() {
          }},
         {"print wizard, each step of a class timetable", [=](Dastur& d) -> QWidget* {
              page(d, MainWindow::darsJadvali);
-             d.mainWindow.SpeedButton19Click();
+             named<QToolButton>(&d.mainWindow, "SpeedButton19")->click();
              return d.windows.printWizard;
          },
          [](QWidget* w, const std::function<void()>& look) {
@@ -704,7 +705,7 @@ void closeAll(Dastur& d) {
 // The example school opened as the command line opens it, its lists' font set to
 // `listFont` points (0: as it starts).
 void openExample(Dastur& d, int listFont) {
-    d.mainWindow.boshlanishQadami2();
+    d.mainWindow.finishStartup();
     d.boshlash({QStringLiteral(ZENKORA_SOURCE_DIR "/examples/maktab.kvt")});
     QVERIFY(QTest::qWaitForWindowExposed(&d.mainWindow));
     QTRY_VERIFY(d.school.sinfsoni > 0);
@@ -749,15 +750,15 @@ private slots:
         const QSize start = d.mainWindow.size();
         // The week grids as the user meets them: a class and a teacher chosen, their day
         // headings carrying the day's hours.
-        TimetablePage& grids = *d.mainWindow.timetablePage;
-        d.mainWindow.TabbedNotebook1->setCurrentIndex(MainWindow::darsJadvali);
+        TimetablePage& grids = *d.mainWindow.timetablePage();
+        d.mainWindow.showPage(MainWindow::darsJadvali);
         for (QTabBar* names : {grids.TabControl4, grids.TabControl5}) {
             grids.TabbedNotebook2->setCurrentIndex(names == grids.TabControl4 ? TimetablePage::sinflar : TimetablePage::ustozlar);
             names->setCurrentIndex(1);
             names->setCurrentIndex(0);
         }
         grids.TabbedNotebook2->setCurrentIndex(TimetablePage::sinflar);
-        d.mainWindow.TabbedNotebook1->setCurrentIndex(MainWindow::ruyxatlar);
+        d.mainWindow.showPage(MainWindow::ruyxatlar);
         walk(f, QStringLiteral("main window"), &d.mainWindow, open);
         // Maximised: what a wider window shows, such as the count panel, still fits.
         const QString pictures = std::exchange(f.pictures, QString());
@@ -771,7 +772,7 @@ private slots:
         for (const Opener& o : openersWithSteps()) all.push_back(o);
         std::set<QWidget*> opened;
         for (const Opener& o : all) {
-            d.mainWindow.TabbedNotebook1->setCurrentIndex(MainWindow::ruyxatlar);
+            d.mainWindow.showPage(MainWindow::ruyxatlar);
             QWidget* w = o.open(d);
             if (!w || !w->isVisible()) {
                 f.byWindow[QString::fromLatin1(o.name)] << QStringLiteral("  did not open");
@@ -811,7 +812,7 @@ private slots:
         const QString document = folder.filePath(QStringLiteral("maktab.kvt"));
         QVERIFY(QFile::copy(QStringLiteral(ZENKORA_SOURCE_DIR "/examples/maktab.kvt"), document));
         Dastur d(russian ? Edition::ru : Edition::uz);
-        d.mainWindow.boshlanishQadami2();
+        d.mainWindow.finishStartup();
         d.boshlash({document});
         QVERIFY(QTest::qWaitForWindowExposed(&d.mainWindow));
         QTRY_VERIFY(d.school.sinfsoni > 0);
@@ -867,11 +868,11 @@ private slots:
         openExample(d, listFont);
         if (QTest::currentTestFailed()) return;
         Findings f;
-        d.mainWindow.TabbedNotebook1->setCurrentIndex(MainWindow::darsJadvali);
-        everyGrid(f, QStringLiteral("timetable grids"), *d.mainWindow.timetablePage);
+        d.mainWindow.showPage(MainWindow::darsJadvali);
+        everyGrid(f, QStringLiteral("timetable grids"), *d.mainWindow.timetablePage());
         d.mainWindow.resize(1600, 1000);
         QTest::qWait(20);
-        everyGrid(f, QStringLiteral("timetable grids, maximised"), *d.mainWindow.timetablePage);
+        everyGrid(f, QStringLiteral("timetable grids, maximised"), *d.mainWindow.timetablePage());
         QStringList windows;
         for (const auto& [window, lines] : f.byWindow) {
             qWarning().noquote() << QStringLiteral("%1:\n").arg(window) + lines.join(QLatin1Char('\n'));

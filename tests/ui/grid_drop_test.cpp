@@ -34,8 +34,8 @@ struct Sahifa : Dastur {
     TimetablePage& page;
     int sinf = 0, ustoz = 0, fan = 0, xonaA = 0, xonaB = 0;
 
-    explicit Sahifa(Edition ed = Edition::uz) : Dastur(ed), page(*mainWindow.timetablePage) {
-        mainWindow.boshlanishQadami2();
+    explicit Sahifa(Edition ed = Edition::uz) : Dastur(ed), page(*mainWindow.timetablePage()) {
+        mainWindow.finishStartup();
         sinf = school.yangiSinf();
         school.sinfbaza[sinf].nomi = "5-A";
         school.sinfbaza[sinf].navbat = 1;
@@ -74,14 +74,14 @@ struct Sahifa : Dastur {
 
     void open(int subPage) {
         ruyxatlarniTuldirish(mainWindow);
-        mainWindow.sinflarnitarqatish();
-        mainWindow.fanlarnitarqatish();
-        mainWindow.xonalarnitarqatish();
-        mainWindow.ustozlarnitarqatish();
+        mainWindow.refillClassLists();
+        mainWindow.refillSubjectLists();
+        mainWindow.refillRoomLists();
+        mainWindow.refillTeacherLists();
         mainWindow.resize(1300, 900);
         mainWindow.show();
         QVERIFY(QTest::qWaitForWindowExposed(&mainWindow));
-        mainWindow.TabbedNotebook1->setCurrentIndex(MainWindow::darsJadvali);
+        mainWindow.showPage(MainWindow::darsJadvali);
         page.TabbedNotebook2->setCurrentIndex(subPage);
         if (subPage == TimetablePage::sinflar) {
             page.ComboBox4->setCurrentIndex(page.ComboBox4->findText("5-A"));

@@ -65,14 +65,14 @@ void ustunniBos(QTreeWidget* list, int column) {
 
 // A main window showing the lists page on `tab`, with the school's lists filled.
 struct Sahifa {
-    explicit Sahifa(Edition ed = Edition::uz, int tab = ListsPage::xonalar) : d(ed), p(*d.mainWindow.listsPage) {
+    explicit Sahifa(Edition ed = Edition::uz, int tab = ListsPage::xonalar) : d(ed), p(*d.mainWindow.listsPage()) {
         d.boshlash();
         p.TabSet1->setCurrentIndex(tab);
     }
     void tuldir() {
-        for (int tab = 0; tab < 4; ++tab) d.mainWindow.ruyxatniQaytaTuldir(tab);
-        d.mainWindow.sinflarnitarqatish();
-        d.mainWindow.xonalarnitarqatish();
+        for (int tab = 0; tab < 4; ++tab) d.mainWindow.refillList(tab);
+        d.mainWindow.refillClassLists();
+        d.mainWindow.refillRoomLists();
     }
     Dastur d;
     ListsPage& p;
@@ -425,7 +425,7 @@ private slots:
         school.sinfbaza[1].uquvchilar[school.yangiUquvchi(1)] = {"Sodiqov Anvar", "7-B", "", "", "Erkak", 40000};
         s.tuldir();
         s.p.ComboBox1->setCurrentText("7-B");
-        s.d.mainWindow.ComboBox1Change();
+        s.d.mainWindow.fillPupilList();
         QCOMPARE(s.p.uquvchilist->topLevelItemCount(), 2);
         struct Row {
             int tanlangan;
@@ -806,7 +806,7 @@ private slots:
         s.tuldir();
         s.p.TabSet1->setCurrentIndex(ListsPage::uquvchilar);
         s.p.ComboBox1->setCurrentText("5-A");
-        s.d.mainWindow.ComboBox1Change();
+        s.d.mainWindow.fillPupilList();
         QTreeWidget* pupils = s.p.uquvchilist;
         // Leaving the rooms tidied them ascending, so this list's first click sorts descending.
         ustunniBos(pupils, 6);
@@ -838,9 +838,9 @@ private slots:
         Dastur d;
         d.boshlash({QStringLiteral(ZENKORA_SOURCE_DIR "/examples/maktab.kvt")});
         MainWindow& m = d.mainWindow;
-        ListsPage& p = *m.listsPage;
-        LoadPage& l = *m.loadPage;
-        TimetablePage& j = *m.timetablePage;
+        ListsPage& p = *m.listsPage();
+        LoadPage& l = *m.loadPage();
+        TimetablePage& j = *m.timetablePage();
         const School& school = d.school;
         QVERIFY(school.sinfsoni >= 3 && school.ustozsoni >= 3);
         auto menyu = [&l] {
@@ -911,8 +911,8 @@ private slots:
         Dastur d;
         d.boshlash({QStringLiteral(ZENKORA_SOURCE_DIR "/examples/maktab.kvt")});
         MainWindow& m = d.mainWindow;
-        ListsPage& p = *m.listsPage;
-        LoadPage& l = *m.loadPage;
+        ListsPage& p = *m.listsPage();
+        LoadPage& l = *m.loadPage();
         m.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&m));
         auto bos = [&m](QTreeWidget* list, const char* keys) {
@@ -948,9 +948,9 @@ private slots:
         // The teachers tab entered from the loads page's lesson list shows its copy and check
         // entries; they and their keys do nothing on this page.
         p.TabSet1->setCurrentIndex(ListsPage::ustozlar);
-        m.TabbedNotebook1->setCurrentIndex(MainWindow::yuklamalar);
+        m.showPage(MainWindow::yuklamalar);
         l.TabSet2->setCurrentIndex(LoadPage::darslar);
-        m.TabbedNotebook1->setCurrentIndex(MainWindow::ruyxatlar);
+        m.showPage(MainWindow::ruyxatlar);
         QVERIFY(l.Nusxalash1->isVisible() && l.ekshirish1->isVisible());
         BirXilJavoblar j(d.school.tx().shell.tugmaYuq);
         for (const char* keys : {"F5", "Ctrl+T"}) {

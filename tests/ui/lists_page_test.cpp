@@ -43,7 +43,7 @@ public:
 // The class editor's picker, opened as the user opens it: Add on the classes tab, then
 // the button beside the class names.
 ClassNamePicker* sinflarniOch(Dastur& d) {
-    ListsPage& p = *d.mainWindow.listsPage;
+    ListsPage& p = *d.mainWindow.listsPage();
     p.TabSet1->setCurrentIndex(ListsPage::sinflar);
     p.SpeedButton1->click();
     ClassEditor* editor = d.windows.classEditor;
@@ -79,7 +79,7 @@ private slots:
     void subjectEditorAddsEachNameWithItsShortName() {
         Dastur d;
         d.boshlash();
-        ListsPage& p = *d.mainWindow.listsPage;
+        ListsPage& p = *d.mainWindow.listsPage();
         p.TabSet1->setCurrentIndex(ListsPage::fanlar);
         p.SpeedButton1->click();
         QVERIFY(waitsOver(&d.mainWindow, d.windows.subjectEditor));
@@ -101,7 +101,7 @@ private slots:
     void subjectEditorRefusesADuplicateAndChangesARow() {
         Dastur d;
         d.boshlash();
-        ListsPage& p = *d.mainWindow.listsPage;
+        ListsPage& p = *d.mainWindow.listsPage();
         p.TabSet1->setCurrentIndex(ListsPage::fanlar);
         p.SpeedButton12->click();  // the catalogue, on an empty table without a question
         QCOMPARE(d.school.fansoni, 27);
@@ -146,7 +146,7 @@ private slots:
         d.school = kichikMaktab();
         ruyxatlarniTuldirish(d.mainWindow);
         d.boshlash();
-        ListsPage& p = *d.mainWindow.listsPage;
+        ListsPage& p = *d.mainWindow.listsPage();
         p.TabSet1->setCurrentIndex(ListsPage::ustozlar);
         QTreeWidget* list = p.ustozlist;
         QCOMPARE(ustun(list, 1), (QStringList{"Karimov A.B.", "aliyeva D.", "Vakant"}));
@@ -171,7 +171,7 @@ private slots:
     void deletingRowsRefillsTheListAndRefusesWhatIsUsed() {
         Dastur d;
         d.boshlash();
-        ListsPage& p = *d.mainWindow.listsPage;
+        ListsPage& p = *d.mainWindow.listsPage();
         p.TabSet1->setCurrentIndex(ListsPage::ustozlar);
         p.SpeedButton43->click();  // "Vakant", silently
         QCOMPARE(ustun(p.ustozlist, 1), QStringList{"Vakant"});
@@ -193,7 +193,7 @@ private slots:
     void classPickerMarksTwoClassesAndOkAddsThem() {
         Dastur d;
         d.boshlash();
-        ListsPage& p = *d.mainWindow.listsPage;
+        ListsPage& p = *d.mainWindow.listsPage();
         p.TabSet1->setCurrentIndex(ListsPage::sinflar);
         p.SpeedButton1->click();
         ClassEditor* editor = d.windows.classEditor;
@@ -322,9 +322,9 @@ private slots:
         const int c = d.school.yangiSinf();
         d.school.sinfbaza[c].nomi = "5-A";
         d.school.sinfbaza[c].uquvchisoni = 2;
-        d.mainWindow.ruyxatniQaytaTuldir(ListsPage::sinflar);
-        d.mainWindow.sinflarnitarqatish();
-        ListsPage& p = *d.mainWindow.listsPage;
+        d.mainWindow.refillList(ListsPage::sinflar);
+        d.mainWindow.refillClassLists();
+        ListsPage& p = *d.mainWindow.listsPage();
         p.TabSet1->setCurrentIndex(ListsPage::uquvchilar);
         p.SpeedButton1->click();
         PupilEditor* editor = d.windows.pupilEditor;
@@ -347,11 +347,11 @@ private slots:
         Dastur d;
         d.school = kichikMaktab();
         ruyxatlarniTuldirish(d.mainWindow);
-        d.mainWindow.TabbedNotebook1->setCurrentIndex(MainWindow::ruyxatlar);
-        d.mainWindow.listsPage->TabSet1->setCurrentIndex(ListsPage::ustozlar);
+        d.mainWindow.showPage(MainWindow::ruyxatlar);
+        d.mainWindow.listsPage()->TabSet1->setCurrentIndex(ListsPage::ustozlar);
         d.boshlash();
         QVERIFY(QTest::qWaitForWindowExposed(&d.mainWindow));
-        QTreeWidget* list = d.mainWindow.listsPage->ustozlist;
+        QTreeWidget* list = d.mainWindow.listsPage()->ustozlist;
         list->setStyle(&style);
         auto nameColumn = [&] {
             QCoreApplication::processEvents();

@@ -62,9 +62,9 @@ struct HarBiriga {
 struct Namuna : Dastur {
     explicit Namuna(Edition ed = Edition::uz) : Dastur(ed) {
         boshlash({namuna});
-        mainWindow.TabbedNotebook1->setCurrentIndex(MainWindow::yuklamalar);
+        mainWindow.showPage(MainWindow::yuklamalar);
     }
-    LoadPage& page() { return *mainWindow.loadPage; }
+    LoadPage& page() { return *mainWindow.loadPage(); }
     QString sanoq() { return mainWindow.statusText(1); }
 };
 
@@ -229,8 +229,8 @@ private slots:
         }
 
         // From another page the keys do nothing: the lists page's list carries the same menu.
-        d.mainWindow.TabbedNotebook1->setCurrentIndex(MainWindow::ruyxatlar);
-        QTreeWidget* list = d.mainWindow.listsPage->sinflist;
+        d.mainWindow.showPage(MainWindow::ruyxatlar);
+        QTreeWidget* list = d.mainWindow.listsPage()->sinflist;
         list->clearSelection();
         for (const char* key : {"F5", "Ctrl+X"}) QCOMPARE(tusi(d, list, QKeySequence(key)), QString());
     }
@@ -332,7 +332,7 @@ private slots:
         const int row = 2;
         const int fan = fanNomidan(s, katak(reja, row, 2).mid(1).toStdString());
         for (int c = 1; c <= s.sinfsoni; ++c) s.fanbaza[fan].uquvreja[c] = 0;
-        d.mainWindow.Button1Click();
+        d.mainWindow.refreshCurriculum();
         QCOMPARE(katak(reja, row, 3), QString(" "));
         s.uzgardi = 0;
         for (int k : {4, 5}) {
@@ -510,15 +510,15 @@ private slots:
         p.TabSet2->setCurrentIndex(LoadPage::darslar);
         // From the rooms page the page switch leaves the lesson list as it was; lessons
         // deleted meanwhile must not stay listed under numbers that now name others.
-        d.mainWindow.timetablePage->TabbedNotebook2->setCurrentIndex(2);
+        d.mainWindow.timetablePage()->TabbedNotebook2->setCurrentIndex(2);
         const int c = sinfNomidan(s, p.Comsinf->currentText().toStdString());
         QVERIFY(c > 0);
-        d.mainWindow.TabbedNotebook1->setCurrentIndex(MainWindow::ruyxatlar);
+        d.mainWindow.showPage(MainWindow::ruyxatlar);
         // Entering the lists page on its classes tab starts the class filter from " [Hammasi]".
         QCOMPARE(p.Comsinf->currentIndex(), 0);
         const int L = s.sinfdarslari[c].ruyxat[1];
         yuklamaniuchirish(s, {L});
-        d.mainWindow.TabbedNotebook1->setCurrentIndex(MainWindow::yuklamalar);
+        d.mainWindow.showPage(MainWindow::yuklamalar);
         QTRY_COMPARE(int(darslari(p.syuk).size()), s.darssoni);
         for (int k : darslari(p.syuk)) QVERIFY(k >= 1 && k <= s.darssoni);
     }
@@ -526,8 +526,8 @@ private slots:
     void anEmptySchoolShowsEmptyViews() {
         Dastur d;
         d.boshlash();
-        d.mainWindow.TabbedNotebook1->setCurrentIndex(MainWindow::yuklamalar);
-        LoadPage& p = *d.mainWindow.loadPage;
+        d.mainWindow.showPage(MainWindow::yuklamalar);
+        LoadPage& p = *d.mainWindow.loadPage();
         QCOMPARE(p.reja->rowCount(), 2);
         QCOMPARE(p.reja->columnCount(), 4);
         QCOMPARE(katak(p.reja, 1, 3), QString(" "));

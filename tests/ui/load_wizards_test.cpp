@@ -137,17 +137,17 @@ struct Oyna {
         p.school = std::move(s);
         p.school.rejauzgardi = 1;
         ruyxatlarniTuldirish(p.mainWindow);
-        p.mainWindow.sinflarnitarqatish();
-        p.mainWindow.fanlarnitarqatish();
-        p.mainWindow.xonalarnitarqatish();
-        p.mainWindow.ustozlarnitarqatish();
+        p.mainWindow.refillClassLists();
+        p.mainWindow.refillSubjectLists();
+        p.mainWindow.refillRoomLists();
+        p.mainWindow.refillTeacherLists();
         p.boshlash();
-        p.mainWindow.TabbedNotebook1->setCurrentIndex(MainWindow::yuklamalar);
+        p.mainWindow.showPage(MainWindow::yuklamalar);
         load().TabSet2->setCurrentIndex(view);
     }
     School& s() { return p.school; }
     WindowSet& w() { return p.windows; }
-    LoadPage& load() { return *p.mainWindow.loadPage; }
+    LoadPage& load() { return *p.mainWindow.loadPage(); }
     const ShellTexts& sh() { return p.school.tx().shell; }
 
     // A lesson-list row as the page writes it: the lesson number in column 0's data, and
@@ -475,12 +475,12 @@ private slots:
 
     void classTimetableCheckTellsTheFirstBrokenRule() {
         Oyna o(maktab());
-        o.p.mainWindow.TabbedNotebook1->setCurrentIndex(MainWindow::darsJadvali);
-        o.p.mainWindow.timetablePage->joriysinf = 2;
+        o.p.mainWindow.showPage(MainWindow::darsJadvali);
+        o.p.mainWindow.timetablePage()->joriysinf = 2;
         const std::string expected = sinfJadvaliniTekshirish(o.s(), 2).matn;
         QVERIFY(!expected.empty());
         Javoblar j({o.sh().tugmaOk});
-        o.p.mainWindow.timetablePage->SpeedButton16->click();
+        o.p.mainWindow.timetablePage()->SpeedButton16->click();
         QCOMPARE(j.matnlar, QStringList{q(expected)});
     }
 

@@ -135,7 +135,7 @@ private slots:
             seenText = d->findChild<QLabel*>("Message")->text();
             d->buttons()[1]->click();
         });
-        const int answer = w.mymessagedlg(" Almashtirilsinmi?\n\r ikkinchi", DialogKind::confirmation, mbOK | mbCancel,
+        const int answer = w.showMessage(" Almashtirilsinmi?\n\r ikkinchi", DialogKind::confirmation, mbOK | mbCancel,
                                           {"     &Ha     ", "     &Yo'q     "});
         QCOMPARE(answer, int(mrCancel));
         QCOMPARE(seenTitle, title);

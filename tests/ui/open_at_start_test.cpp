@@ -1,6 +1,7 @@
 // The program started with a document: the first showing of the main window reads it and
 // brings the lists page, the pick lists, the settings and the caption up to date; a
 // missing document is ignored and a refused one leaves the empty untitled school.
+#include <QAction>
 #include <QComboBox>
 #include <QDir>
 #include <QSpinBox>
@@ -10,6 +11,7 @@
 #include <QtTest>
 
 #include "document_fixture.h"
+#include "window_checks.h"
 #include "engine/document/document_reader.h"
 #include "engine/samples/school_generator.h"
 #include "ui/grid/timetable_page.h"
@@ -72,7 +74,7 @@ private slots:
         QCOMPARE(school.jadvalfayli, QFileInfo(maktab).absoluteFilePath().toStdString());
         QVERIFY(school.sameData(read));
 
-        const ListsPage& lists = *f.listsPage;
+        const ListsPage& lists = *f.listsPage();
         QCOMPARE(lists.sinflist->topLevelItemCount(), read.sinfsoni);
         QCOMPARE(lists.fanlist->topLevelItemCount(), read.fansoni);
         QCOMPARE(lists.xonalist->topLevelItemCount(), read.xonasoni);
@@ -104,9 +106,9 @@ private slots:
         }
 
         // The pick lists and the class picker follow the lists page.
-        QCOMPARE(f.timetablePage->ComboBox4->count(), read.sinfsoni);
-        QCOMPARE(f.loadPage->Comustoz->count(), read.ustozsoni + 1);
-        QCOMPARE(f.loadPage->Comustoz->itemText(0), QString(" [Hammasi]"));
+        QCOMPARE(f.timetablePage()->ComboBox4->count(), read.sinfsoni);
+        QCOMPARE(f.loadPage()->Comustoz->count(), read.ustozsoni + 1);
+        QCOMPARE(f.loadPage()->Comustoz->itemText(0), QString(" [Hammasi]"));
         QTableWidget* names = windows.classNamePicker->StringGrid1;
         QTableWidget* picker = windows.lessonClassPicker->StringGrid1;
         int marked = 0;
@@ -150,7 +152,7 @@ private slots:
         QVERIFY(hujjatYoz(kichikMaktab(), path));
         Dastur p;
         p.boshlash({path});
-        const ListsPage& lists = *p.mainWindow.listsPage;
+        const ListsPage& lists = *p.mainWindow.listsPage();
         QCOMPARE(row(lists.ustozlist, 0),
                  QStringList({"1", "Karimov A.B.", "O'qituvchi", "Fizika", "101", " Ya", " Ya", " Ch", "+"}));
         QCOMPARE(row(lists.ustozlist, 1), QStringList({"2", "aliyeva D.", "", "", "", " Sh, Ya",
@@ -196,7 +198,7 @@ private slots:
         QVERIFY2(shown.contains(QRegularExpression("\\b[0-9]+\\b")), qPrintable(shown));  // names the line
         QCOMPARE(p.school.sinfsoni, 0);
         QCOMPARE(p.school.nomsiz, 1);
-        QCOMPARE(p.mainWindow.listsPage->sinflist->topLevelItemCount(), 0);
+        QCOMPARE(p.mainWindow.listsPage()->sinflist->topLevelItemCount(), 0);
         QCOMPARE(p.mainWindow.windowTitle(), QString("Dars jadvali1 - Zenkora Dars jadvali"));
         // Saving now asks for a name instead of writing over the damaged document.
         p.school.uzgardi = 1;
@@ -205,7 +207,7 @@ private slots:
             dialog = true;
             d->reject();
         });
-        p.mainWindow.Saqlash1Click();
+        named<QAction>(&p.mainWindow, "Saqlash1")->trigger();
         QVERIFY(dialog);
         QCOMPARE(baytlar(path), bytes);
     }

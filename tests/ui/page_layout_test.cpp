@@ -57,14 +57,14 @@ private slots:
     void editions() {
         QFETCH(bool, russian);
         Dastur d(russian ? Edition::ru : Edition::uz);
-        d.mainWindow.boshlanishQadami2();
+        d.mainWindow.finishStartup();
         d.boshlash({QStringLiteral(ZENKORA_SOURCE_DIR "/examples/maktab.kvt")});
         QVERIFY(QTest::qWaitForWindowExposed(&d.mainWindow));
         QTRY_VERIFY(d.school.sinfsoni > 0);
         MainWindow& w = d.mainWindow;
-        TimetablePage& page = *w.timetablePage;
+        TimetablePage& page = *w.timetablePage();
 
-        w.TabbedNotebook1->setCurrentIndex(MainWindow::darsJadvali);
+        w.showPage(MainWindow::darsJadvali);
         page.TabbedNotebook2->setCurrentIndex(TimetablePage::sinflar);
         QTest::qWait(50);
         stripShown(page.TabControl4);
@@ -84,23 +84,23 @@ private slots:
         stripShown(page.TabSet5);
 
         // The filter strips: the pupils list, the lesson list, the substitutions page.
-        w.TabbedNotebook1->setCurrentIndex(MainWindow::ruyxatlar);
-        w.listsPage->TabSet1->setCurrentIndex(ListsPage::uquvchilar);
+        w.showPage(MainWindow::ruyxatlar);
+        w.listsPage()->TabSet1->setCurrentIndex(ListsPage::uquvchilar);
         QTest::qWait(50);
-        QVERIFY(w.listsPage->Panel2->isVisible());
-        QVERIFY(holds(w.listsPage->Shape1, w.listsPage->Label1));
-        QVERIFY(holds(w.listsPage->Shape1, w.listsPage->ComboBox1));
+        QVERIFY(w.listsPage()->Panel2->isVisible());
+        QVERIFY(holds(w.listsPage()->Shape1, w.listsPage()->Label1));
+        QVERIFY(holds(w.listsPage()->Shape1, w.listsPage()->ComboBox1));
 
-        w.TabbedNotebook1->setCurrentIndex(MainWindow::yuklamalar);
-        w.loadPage->TabSet2->setCurrentIndex(LoadPage::darslar);
+        w.showPage(MainWindow::yuklamalar);
+        w.loadPage()->TabSet2->setCurrentIndex(LoadPage::darslar);
         QTest::qWait(50);
-        QVERIFY(w.loadPage->Panel1->isVisible());
-        QVERIFY(holds(w.loadPage->Shape2, w.loadPage->Panel10));
-        QVERIFY(holds(w.loadPage->Shape2, w.loadPage->Comsinf));
+        QVERIFY(w.loadPage()->Panel1->isVisible());
+        QVERIFY(holds(w.loadPage()->Shape2, w.loadPage()->Panel10));
+        QVERIFY(holds(w.loadPage()->Shape2, w.loadPage()->Comsinf));
 
         // Every toolbar caption of the page is drawn whole: in the button's font when it fits,
         // else in the largest half-point size that does ("Копировать" in 72 pixels).
-        for (QToolButton* b : w.loadPage->findChildren<QToolButton*>(QRegularExpression("^SpeedButton"))) {
+        for (QToolButton* b : w.loadPage()->findChildren<QToolButton*>(QRegularExpression("^SpeedButton"))) {
             const int room = b->width() - 8;
             const QFont f = fittingFont(b->font(), b->text(), room);
             QVERIFY2(QFontMetrics(f).horizontalAdvance(b->text()) <= room, qPrintable(b->text()));
@@ -113,9 +113,9 @@ private slots:
             }
         }
 
-        w.TabbedNotebook1->setCurrentIndex(MainWindow::almashtirishlar);
+        w.showPage(MainWindow::almashtirishlar);
         QTest::qWait(50);
-        SubstitutionsPage& subs = *w.substitutionsPage;
+        SubstitutionsPage& subs = *w.substitutionsPage();
         QFrame* filterFrame = named<QFrame>(&subs, "Shape7");
         QVERIFY(holds(filterFrame, subs.findChild<QLabel*>(QStringLiteral("Label5"))));
         QVERIFY(holds(filterFrame, named<QComboBox>(&subs, "ComboBox7")));

@@ -55,13 +55,13 @@ struct Tuldirilgan : Dastur {
     Tuldirilgan() {
         school = kichikMaktab();
         ruyxatlarniTuldirish(mainWindow);
-        tarqatish();
+        refillAll();
     }
-    void tarqatish() {
-        mainWindow.sinflarnitarqatish();
-        mainWindow.fanlarnitarqatish();
-        mainWindow.xonalarnitarqatish();
-        mainWindow.ustozlarnitarqatish();
+    void refillAll() {
+        mainWindow.refillClassLists();
+        mainWindow.refillSubjectLists();
+        mainWindow.refillRoomLists();
+        mainWindow.refillTeacherLists();
     }
     template <class W>
     W* oyna(QWidget* w) {
@@ -79,8 +79,8 @@ private slots:
         const QString all = " [Hammasi]";
         const QStringList classes = {"1-R", "5-A", "7-B", "9-V"};
         const QStringList teachers = {"aliyeva D.", "Karimov A.B.", "Vakant"};
-        LoadPage& load = *p.mainWindow.loadPage;
-        TimetablePage& grids = *p.mainWindow.timetablePage;
+        LoadPage& load = *p.mainWindow.loadPage();
+        TimetablePage& grids = *p.mainWindow.timetablePage();
         struct Case {
             QComboBox* combo;
             QStringList expected;
@@ -88,7 +88,7 @@ private slots:
         };
         const Case cases[] = {
             {load.Comsinf, QStringList{all} + classes, 0},
-            {p.mainWindow.listsPage->ComboBox1, QStringList{all} + classes, 0},
+            {p.mainWindow.listsPage()->ComboBox1, QStringList{all} + classes, 0},
             {p.oyna<PupilEditor>(p.windows.pupilEditor)->ComboBox3, classes, -1},
             {grids.ComboBox4, classes, 0},
             {load.Comfan, {all, "Fizika", "Matematika", "ona tili"}, 0},
@@ -96,7 +96,7 @@ private slots:
             {load.Comustoz, QStringList{all} + teachers, 0},
             {grids.ComboBox5, teachers, 0},
             {p.oyna<TransferWizard>(p.windows.transferWizard)->ComboBox1, teachers, 0},
-            {named<QComboBox>(p.mainWindow.substitutionsPage, "ComboBox7"), QStringList{all} + teachers, 0},
+            {named<QComboBox>(p.mainWindow.substitutionsPage(), "ComboBox7"), QStringList{all} + teachers, 0},
             {load.ComboBox9, teachers, 0},
         };
         for (const Case& c : cases) {
@@ -131,7 +131,7 @@ private slots:
 
     void tabStripsFollowTheirSelectors() {
         Tuldirilgan p;
-        TimetablePage& grids = *p.mainWindow.timetablePage;
+        TimetablePage& grids = *p.mainWindow.timetablePage();
         QCOMPARE(tabs(grids.TabControl4), items(grids.ComboBox4));
         QCOMPARE(tabs(grids.TabControl5), items(grids.ComboBox5));
         QCOMPARE(tabs(grids.TabSet5), QStringList({" 101 ", " Sport zali "}));
@@ -141,8 +141,8 @@ private slots:
     // after the font changes and after a refill that keeps some names and changes others.
     void tabWidthsFollowTheirNamesAndTheFont() {
         Tuldirilgan p;
-        TimetablePage& grids = *p.mainWindow.timetablePage;
-        p.mainWindow.TabbedNotebook1->setCurrentIndex(MainWindow::darsJadvali);
+        TimetablePage& grids = *p.mainWindow.timetablePage();
+        p.mainWindow.showPage(MainWindow::darsJadvali);
         p.boshlash();
         QVERIFY(QTest::qWaitForWindowExposed(&p.mainWindow));
         auto widths = [](const QTabBar* t) {
@@ -168,7 +168,7 @@ private slots:
         }
         p.school.ustozbaza[2].familiya = "Aliyeva Dilnoza Rustamovna";
         ruyxatlarniTuldirish(p.mainWindow);
-        p.tarqatish();
+        p.refillAll();
         QCOMPARE(tabs(grids.TabControl5), QStringList({"Aliyeva Dilnoza Rustamovna", "Karimov A.B.", "Vakant"}));
         QCOMPARE(grids.TabControl5->currentIndex(), 0);
         for (QTabBar* t : strips) QCOMPARE(widths(t), measured(t));
@@ -177,11 +177,11 @@ private slots:
     void copyWizardFollowsTheClassListOrderWhileSelectorsStayAlphabetical() {
         Tuldirilgan p;
         // The user sorted the class list: its rows now run 9-V, 1-R, 7-B, 5-A.
-        QTreeWidget* list = p.mainWindow.listsPage->sinflist;
+        QTreeWidget* list = p.mainWindow.listsPage()->sinflist;
         QList<QTreeWidgetItem*> taken;
         while (list->topLevelItemCount() > 0) taken << list->takeTopLevelItem(0);
         for (int i : {2, 3, 0, 1}) list->addTopLevelItem(taken[i]);
-        p.mainWindow.sinflarnitarqatish();
+        p.mainWindow.refillClassLists();
         auto* copyWizard = p.oyna<CopyWizard>(p.windows.copyWizard);
         const QStringList order = {"9-V", "1-R", "7-B", "5-A"};
         QCOMPARE(rows(copyWizard->ListBox1), order);
@@ -189,13 +189,13 @@ private slots:
         for (int i = 0; i < copyWizard->CheckListBox1->count(); ++i)
             QCOMPARE(copyWizard->CheckListBox1->item(i)->checkState(), Qt::Unchecked);
         QCOMPARE(copyWizard->ListBox1->currentRow(), -1);
-        QCOMPARE(items(p.mainWindow.timetablePage->ComboBox4), QStringList({"1-R", "5-A", "7-B", "9-V"}));
+        QCOMPARE(items(p.mainWindow.timetablePage()->ComboBox4), QStringList({"1-R", "5-A", "7-B", "9-V"}));
     }
 
     void refillRunsNoChangeHandlerAndForgetsTheChoice() {
         Tuldirilgan p;
-        LoadPage& load = *p.mainWindow.loadPage;
-        TimetablePage& grids = *p.mainWindow.timetablePage;
+        LoadPage& load = *p.mainWindow.loadPage();
+        TimetablePage& grids = *p.mainWindow.timetablePage();
         load.Comsinf->setCurrentIndex(3);
         grids.ComboBox5->setCurrentIndex(2);
         p.mainWindow.setStatusText(1, "x");
@@ -204,7 +204,7 @@ private slots:
             spies.push_back(std::make_unique<QSignalSpy>(c, &QComboBox::currentIndexChanged));
         for (QTabBar* t : {grids.TabControl4, grids.TabControl5, grids.TabSet5})
             spies.push_back(std::make_unique<QSignalSpy>(t, &QTabBar::currentChanged));
-        p.tarqatish();
+        p.refillAll();
         for (const auto& spy : spies) QCOMPARE(spy->count(), 0);
         // The substitutions page's filter handler would have written its count.
         QCOMPARE(p.mainWindow.statusText(1), QString("x"));
@@ -226,7 +226,7 @@ private slots:
         QFETCH(int, choiceRows);
         Dastur p;
         for (int k = 1; k <= rooms; ++k) p.school.xonabaza[static_cast<std::size_t>(p.school.yangiXona())].nomi = QString("X%1").arg(k).toStdString();
-        p.mainWindow.xonalarnitarqatish();
+        p.mainWindow.refillRoomLists();
         auto* roomPicker = p.windows.roomPicker;
         auto* roomChoiceWindow = p.windows.roomChoiceWindow;
         QCOMPARE(roomPicker->StringGrid1->rowCount(), pickerRows);
@@ -267,9 +267,9 @@ private slots:
 
     void withoutClassesTheClassListsHoldOnlyTheirAllItem() {
         Dastur p;
-        p.mainWindow.sinflarnitarqatish();
-        TimetablePage& grids = *p.mainWindow.timetablePage;
-        QCOMPARE(items(p.mainWindow.loadPage->Comsinf), QStringList{" [Hammasi]"});
+        p.mainWindow.refillClassLists();
+        TimetablePage& grids = *p.mainWindow.timetablePage();
+        QCOMPARE(items(p.mainWindow.loadPage()->Comsinf), QStringList{" [Hammasi]"});
         QCOMPARE(grids.ComboBox4->count(), 0);
         QCOMPARE(grids.ComboBox4->currentIndex(), -1);
         QCOMPARE(grids.TabControl4->count(), 0);
@@ -277,8 +277,8 @@ private slots:
 
     void russianEditionOpensWithItsOwnAllItem() {
         Dastur p(Edition::ru);
-        p.mainWindow.ustozlarnitarqatish();
-        QCOMPARE(items(named<QComboBox>(p.mainWindow.substitutionsPage, "ComboBox7")), QStringList{" [Все]"});
+        p.mainWindow.refillTeacherLists();
+        QCOMPARE(items(named<QComboBox>(p.mainWindow.substitutionsPage(), "ComboBox7")), QStringList{" [Все]"});
     }
 };
 

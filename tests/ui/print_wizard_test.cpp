@@ -65,8 +65,8 @@ struct Chop : Dastur {
     QProgressBar* gauge() { return usta.findChild<QProgressBar*>("Gauge1"); }
     // The class list from the lists page, on the format page with this format chosen.
     void toFormat(const char* format) {
-        mainWindow.TabbedNotebook1->setCurrentIndex(MainWindow::ruyxatlar);
-        mainWindow.listsPage->TabSet1->setCurrentIndex(0);
+        mainWindow.showPage(MainWindow::ruyxatlar);
+        mainWindow.listsPage()->TabSet1->setCurrentIndex(0);
         ctrlP();
         QVERIFY(waitsOver(&mainWindow, &usta));
         QTest::mouseClick(button("Button2"), Qt::LeftButton);
@@ -82,8 +82,8 @@ class PrintWizardTest : public QObject {
 private slots:
     void teacherListFromTheListsPageOpensOverTheMainWindowAndWritesTheReport() {
         Chop c;
-        c.mainWindow.TabbedNotebook1->setCurrentIndex(MainWindow::ruyxatlar);
-        c.mainWindow.listsPage->TabSet1->setCurrentIndex(3);
+        c.mainWindow.showPage(MainWindow::ruyxatlar);
+        c.mainWindow.listsPage()->TabSet1->setCurrentIndex(3);
         c.ctrlP();
         QVERIFY(waitsOver(&c.mainWindow, &c.usta));
         QCOMPARE(c.usta.chopturi(), chop::ustozlar);
@@ -111,8 +111,8 @@ private slots:
 
     void severalClassesWarnWhenNoneIsChosenThenPrintTheChosenInTheChosenColours() {
         Chop c;
-        c.mainWindow.TabbedNotebook1->setCurrentIndex(MainWindow::darsJadvali);
-        c.mainWindow.timetablePage->TabbedNotebook2->setCurrentIndex(TimetablePage::sinflar);
+        c.mainWindow.showPage(MainWindow::darsJadvali);
+        c.mainWindow.timetablePage()->TabbedNotebook2->setCurrentIndex(TimetablePage::sinflar);
         c.ctrlP();
         QVERIFY(waitsOver(&c.mainWindow, &c.usta));
         QCOMPARE(c.shownPage(), 1);
@@ -166,9 +166,9 @@ private slots:
         for (int i = 0; i < 60; ++i)
             c.school.ustozbaza[static_cast<std::size_t>(c.school.yangiUstoz())].familiya = "Ustoz " + std::to_string(i);
         ruyxatlarniTuldirish(c.mainWindow);
-        c.mainWindow.ustozlarnitarqatish();
-        c.mainWindow.TabbedNotebook1->setCurrentIndex(MainWindow::darsJadvali);
-        c.mainWindow.timetablePage->TabbedNotebook2->setCurrentIndex(TimetablePage::ustozlar);
+        c.mainWindow.refillTeacherLists();
+        c.mainWindow.showPage(MainWindow::darsJadvali);
+        c.mainWindow.timetablePage()->TabbedNotebook2->setCurrentIndex(TimetablePage::ustozlar);
         c.ctrlP();
         QVERIFY(waitsOver(&c.mainWindow, &c.usta));
         QCOMPARE(c.usta.chopturi(), chop::ustozJadvali);
@@ -201,9 +201,9 @@ private slots:
 
     void theOverviewLauncherAlsoOpensOverTheMainWindow() {
         Chop c;
-        c.mainWindow.TabbedNotebook1->setCurrentIndex(MainWindow::darsJadvali);
-        c.mainWindow.timetablePage->TabbedNotebook2->setCurrentIndex(TimetablePage::maktab);
-        c.mainWindow.timetablePage->ComboBox6->setCurrentIndex(1);
+        c.mainWindow.showPage(MainWindow::darsJadvali);
+        c.mainWindow.timetablePage()->TabbedNotebook2->setCurrentIndex(TimetablePage::maktab);
+        c.mainWindow.timetablePage()->ComboBox6->setCurrentIndex(1);
         c.ctrlP();
         QVERIFY(waitsOver(&c.mainWindow, &c.usta));
         QCOMPARE(c.usta.chopturi(), chop::sinfJadvali);
@@ -214,8 +214,8 @@ private slots:
     void aFailedOpenOrWriteIsReportedAndTheWizardStays() {
         Chop c;
         c.openWorks = false;
-        c.mainWindow.TabbedNotebook1->setCurrentIndex(MainWindow::ruyxatlar);
-        c.mainWindow.listsPage->TabSet1->setCurrentIndex(0);
+        c.mainWindow.showPage(MainWindow::ruyxatlar);
+        c.mainWindow.listsPage()->TabSet1->setCurrentIndex(0);
         c.ctrlP();
         QTest::mouseClick(c.button("Button2"), Qt::LeftButton);
         QString message;
@@ -332,8 +332,8 @@ private slots:
 
     void theRussianEditionSpeaksRussian() {
         Chop c(Edition::ru);
-        c.mainWindow.TabbedNotebook1->setCurrentIndex(MainWindow::darsJadvali);
-        c.mainWindow.timetablePage->TabbedNotebook2->setCurrentIndex(TimetablePage::xonalar);
+        c.mainWindow.showPage(MainWindow::darsJadvali);
+        c.mainWindow.timetablePage()->TabbedNotebook2->setCurrentIndex(TimetablePage::xonalar);
         c.ctrlP();
         QVERIFY(waitsOver(&c.mainWindow, &c.usta));
         QCOMPARE(c.button("Button4")->text(), QString("Печать..."));

@@ -87,13 +87,13 @@ struct Maktab : Dastur {
         school = kichikMaktab(ed);
         school.sozlamalar.ishkuni = 6;
         ruyxatlarniTuldirish(mainWindow);
-        mainWindow.sinflarnitarqatish();
-        mainWindow.fanlarnitarqatish();
-        mainWindow.xonalarnitarqatish();
-        mainWindow.ustozlarnitarqatish();
+        mainWindow.refillClassLists();
+        mainWindow.refillSubjectLists();
+        mainWindow.refillRoomLists();
+        mainWindow.refillTeacherLists();
         boshlash();
     }
-    ListsPage& page() { return *mainWindow.listsPage; }
+    ListsPage& page() { return *mainWindow.listsPage(); }
     // Selects the rows of the tab (by position) and runs its Change command.
     void uzgartirish(int tab, std::initializer_list<int> qatorlar) {
         page().TabSet1->setCurrentIndex(tab);

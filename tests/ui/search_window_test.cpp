@@ -1,6 +1,7 @@
 // The search window as the user reaches it from the class timetable page: the accepted
 // timetable's penalties, both search modes, Start, Stop, Accept and its question, closing,
 // and what the accepted timetable becomes in the document.
+#include <QAction>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -105,7 +106,7 @@ class SearchWindowTest : public QObject {
 
     // Opens the search window as the user does: the class timetable page's launch button.
     static SearchWindow* ochish(Dastur& p) {
-        QTest::mouseClick(p.mainWindow.timetablePage->SpeedButton28, Qt::LeftButton);
+        QTest::mouseClick(p.mainWindow.timetablePage()->SpeedButton28, Qt::LeftButton);
         return qobject_cast<SearchWindow*>(QApplication::activeModalWidget());
     }
 
@@ -356,10 +357,10 @@ private slots:
         bosish(w, "Button1");
         const School qabul = p->school;
 
-        p->mainWindow.Chiqish1Click();
+        named<QAction>(&p->mainWindow, "Chiqish1")->trigger();
         UnsavedChangesPrompt* prompt = p->hujjat().unsavedChangesPrompt();
         QVERIFY(prompt->isVisible());
-        QTest::mouseClick(prompt->SpeedButton1, Qt::LeftButton);
+        QTest::mouseClick(named<QToolButton>(prompt, "SpeedButton1"), Qt::LeftButton);
         QVERIFY(!p->mainWindow.isVisible());
 
         ReadResult r = jadvalFayliniOqish(hujjat().toStdString(), Edition::uz, SanaFormati{});

@@ -1,3 +1,4 @@
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -267,14 +268,14 @@ private slots:
         QVERIFY(settingsWindow && coloursWindow && w.classEditor);
         QVERIFY(ListAppearance::of(w.mainWindow));
         coloursWindow->parametrlar()->yul = dir.filePath("Parametrlar.ini");
-        w.mainWindow->Sozlash2Click();
+        named<QAction>(w.mainWindow, "Sozlash2")->trigger();
         QVERIFY(settingsWindow->isVisible());
         QVERIFY(waitsOver(w.mainWindow, settingsWindow));
         settingsWindow->uslubniTanlash(3);
         settingsWindow->findChild<QSpinBox*>("SpinEdit1")->setValue(2);
         settingsWindow->Button2Click();
         QVERIFY(backTo(w.mainWindow));
-        QCOMPARE(w.mainWindow->tugmaUslubi, 3);
+        QCOMPARE(w.mainWindow->toolbarStyle, 3);
         QVERIFY(w.classEditor->findChild<QSpinBox*>("SpinEdit4")->isEnabled());
         QVERIFY(QFile::exists(dir.filePath("Parametrlar.ini")));
     }
@@ -285,12 +286,12 @@ private slots:
         School school;
         WindowSet w(school);
         w.coloursWindow->parametrlar()->yul = dir.filePath("Parametrlar.ini");
-        w.mainWindow->Sozlash2Click();
+        named<QAction>(w.mainWindow, "Sozlash2")->trigger();
         w.settingsWindow->findChild<QRadioButton*>("RadioButton1")->setChecked(true);
         w.settingsWindow->Button2Click();
         QVERIFY(backTo(w.mainWindow));
-        ListsPage* lists = w.mainWindow->listsPage;
-        LoadPage* load = w.mainWindow->loadPage;
+        ListsPage* lists = w.mainWindow->listsPage();
+        LoadPage* load = w.mainWindow->loadPage();
         for (QWidget* bottom : {static_cast<QWidget*>(lists->TabSet1), static_cast<QWidget*>(load->TabSet2)})
             QVERIFY(bottom->isHidden());
         QVERIFY(!lists->Tabcontrol1->isHidden());
@@ -309,7 +310,7 @@ private slots:
         QVERIFY(load->syuk->isHidden());
 
         // And back to the bottom.
-        w.mainWindow->Sozlash2Click();
+        named<QAction>(w.mainWindow, "Sozlash2")->trigger();
         w.settingsWindow->findChild<QRadioButton*>("RadioButton2")->setChecked(true);
         w.settingsWindow->Button2Click();
         QVERIFY(backTo(w.mainWindow));

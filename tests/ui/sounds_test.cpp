@@ -14,13 +14,13 @@ using namespace zenkora;
 namespace {
 
 void playAll(SplashWindow& splash) {
-    splash.beeb();
-    splash.moynachiq();
-    splash.mciqish();
-    splash.mtushdi();
-    splash.mudalit();
-    splash.mclick();
-    splash.mmhmm();
+    splash.beep();
+    splash.playWindowShown();
+    splash.playWindowClosed();
+    splash.playConfirmed();
+    splash.playDeleted();
+    splash.playClick();
+    splash.playSwitch();
 }
 
 }  // namespace
@@ -51,7 +51,7 @@ private slots:
         QVERIFY(w.platform.sounds.lastPlayed().isEmpty());
         QVERIFY(w.mainWindow->isEnabled());
         // A page switch plays its sound on the way and still completes.
-        w.mainWindow->TabbedNotebook1->setCurrentIndex(3);
+        w.mainWindow->showPage(3);
         QCOMPARE(w.mainWindow->statusText(1), QString("Hammasi: 0 ta"));
         QVERIFY(w.mainWindow->isEnabled());
     }

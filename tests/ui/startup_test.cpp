@@ -65,19 +65,19 @@ private slots:
         school.sozlamalar.ishkuni = 3;
         QApplication::clipboard()->setText("the user's own work");
         WindowSet w(school);
-        w.splashWindow->Timer1->stop();
+        w.splashWindow->stopTicks();
         w.splashWindow->show();
         for (int tick = 1; tick <= 7; ++tick) {
-            w.splashWindow->Timer1Timer();
+            w.splashWindow->tick();
             QVERIFY2(!w.mainWindow->isVisible(), "shown before the eighth tick");
         }
         QVERIFY(w.splashWindow->isVisible());
-        QVERIFY(!w.splashWindow->Image1->pixmap().isNull());
-        w.splashWindow->Timer1Timer();
+        QVERIFY(!named<QLabel>(w.splashWindow, "Image1")->pixmap().isNull());
+        w.splashWindow->tick();
         QVERIFY(w.mainWindow->isVisible());
         QVERIFY(!w.splashWindow->isVisible());
         // Hidden for good, it gives its picture back.
-        QVERIFY(w.splashWindow->Image1->pixmap().isNull());
+        QVERIFY(named<QLabel>(w.splashWindow, "Image1")->pixmap().isNull());
         QCOMPARE(w.mainWindow->windowTitle(), caption);
         QCOMPARE(school.uzgardi, uint8_t(0));
         QCOMPARE(school.nomsiz, uint8_t(1));
@@ -88,8 +88,8 @@ private slots:
         // tenth puts it back to 9, so between ticks it rests at 9.
         QList<int> counter;
         for (int tick = 0; tick < 5; ++tick) {
-            w.splashWindow->Timer1Timer();
-            counter << w.splashWindow->taymersanoq;
+            w.splashWindow->tick();
+            counter << w.splashWindow->tickCount;
         }
         QCOMPARE(counter, QList<int>({9, 9, 9, 9, 9}));
         QVERIFY(w.mainWindow->isVisible());
@@ -99,7 +99,7 @@ private slots:
         School school;
         WindowSet w(school);
         w.splashWindow->show();
-        QCOMPARE(w.splashWindow->Timer1->interval(), 100);
+        QCOMPARE(named<QTimer>(w.splashWindow, "Timer1")->interval(), 100);
         QTRY_VERIFY_WITH_TIMEOUT(w.mainWindow->isVisible(), 3000);
         QVERIFY(!w.splashWindow->isVisible());
     }
@@ -107,10 +107,10 @@ private slots:
     void secondTickWritesTheGridHeaders() {
         School school;
         WindowSet w(school);
-        w.splashWindow->Timer1->stop();
-        w.splashWindow->Timer1Timer();
-        w.splashWindow->Timer1Timer();
-        TimetablePage* t = w.mainWindow->timetablePage;
+        w.splashWindow->stopTicks();
+        w.splashWindow->tick();
+        w.splashWindow->tick();
+        TimetablePage* t = w.mainWindow->timetablePage();
         for (QTableWidget* grid : {t->sinfr, t->ustozr, t->xonar}) {
             QCOMPARE(grid->item(0, 1)->text(), QString("Dushanba"));
             QCOMPARE(grid->item(0, 6)->text(), QString("Shanba"));
@@ -138,7 +138,7 @@ private slots:
         QVERIFY(!shape.contains(QPoint(371, 190)));
         QVERIFY(shape.contains(QPoint(186, 1)));
         splash->show();  // as the program shows it
-        QVERIFY(!splash->Image1->pixmap().isNull());
+        QVERIFY(!named<QLabel>(splash, "Image1")->pixmap().isNull());
     }
 
     void aboutWindowClosesWithEnterOrEscape_data() {
@@ -152,7 +152,7 @@ private slots:
         WindowSet w(school);
         w.mainWindow->show();
         for (int round = 0; round < 2; ++round) {
-            w.mainWindow->Dasturhaqida1->trigger();
+            named<QAction>(w.mainWindow, "Dasturhaqida1")->trigger();
             QVERIFY(w.aboutWindow->isVisible());
             QVERIFY(waitsOver(w.mainWindow, w.aboutWindow));
             QVERIFY(w.aboutWindow->windowFlags() & Qt::FramelessWindowHint);
@@ -168,7 +168,7 @@ private slots:
         School school;
         WindowSet w(school);
         w.mainWindow->show();
-        w.mainWindow->Sozlash2->trigger();
+        named<QAction>(w.mainWindow, "Sozlash2")->trigger();
         QVERIFY(waitsOver(w.mainWindow, w.settingsWindow));
     }
 
@@ -181,7 +181,7 @@ private slots:
             return true;
         });
         setMediaFolder(QStringLiteral(ZENKORA_SOURCE_DIR "/media"));
-        w.mainWindow->Yoriqnoma1->trigger();
+        named<QAction>(w.mainWindow, "Yoriqnoma1")->trigger();
         QCOMPARE(opened.size(), 1);
         QCOMPARE(opened[0], QUrl::fromLocalFile(QStringLiteral(ZENKORA_SOURCE_DIR "/media/help/index.html")));
         QVERIFY(QFileInfo(opened[0].toLocalFile()).isFile());
@@ -193,7 +193,7 @@ private slots:
                 ru << url;
                 return true;
             });
-            r.mainWindow->Yoriqnoma1->trigger();
+            named<QAction>(r.mainWindow, "Yoriqnoma1")->trigger();
             QCOMPARE(ru.size(), 1);
             QCOMPARE(ru[0], QUrl::fromLocalFile(QStringLiteral(ZENKORA_SOURCE_DIR "/media/help/ru/index.html")));
             QFile page(ru[0].toLocalFile());
@@ -203,7 +203,7 @@ private slots:
         // Without the page nothing is opened and nothing is said.
         QTemporaryDir empty;
         setMediaFolder(empty.path());
-        w.mainWindow->Yoriqnoma1->trigger();
+        named<QAction>(w.mainWindow, "Yoriqnoma1")->trigger();
         QCOMPARE(opened.size(), 1);
         setMediaFolder(QString());
     }

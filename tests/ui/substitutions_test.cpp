@@ -118,8 +118,8 @@ private slots:
         d.boshlash({QStringLiteral(ZENKORA_SOURCE_DIR "/examples/maktab.kvt")});
         QTRY_VERIFY(d.school.zamensoni > 0);
         QCOMPARE(d.school.zamensoni, 24);
-        d.mainWindow.TabbedNotebook1->setCurrentIndex(MainWindow::almashtirishlar);
-        SubstitutionsPage& page = *d.mainWindow.substitutionsPage;
+        d.mainWindow.showPage(MainWindow::almashtirishlar);
+        SubstitutionsPage& page = *d.mainWindow.substitutionsPage();
         QTreeWidget* list = named<QTreeWidget>(&page, "zamenlist");
         QCOMPARE(list->topLevelItemCount(), 24);
         QCOMPARE(d.mainWindow.statusText(1), QString("Hammasi: 24 ta"));
@@ -199,8 +199,8 @@ private slots:
         QCOMPARE(s.zamenbaza[2].yangixona, 2);
         QCOMPARE(s.zamenbaza[1].eskixona, 1);
 
-        mw.TabbedNotebook1->setCurrentIndex(MainWindow::almashtirishlar);
-        SubstitutionsPage& page = *mw.substitutionsPage;
+        mw.showPage(MainWindow::almashtirishlar);
+        SubstitutionsPage& page = *mw.substitutionsPage();
         QTreeWidget* list = named<QTreeWidget>(&page, "zamenlist");
         QCOMPARE(ustun(list, 0), QStringList({"1", "2", "3"}));
         QCOMPARE(ustun(list, 2), QStringList({"Toq", "Juft", "Toq"}));
@@ -299,8 +299,8 @@ private slots:
     void addCommandShowsWhereSubstitutionsAreEntered() {
         Dastur d;
         ochish(d, maktab(), "yordam.kvt");
-        d.mainWindow.TabbedNotebook1->setCurrentIndex(MainWindow::almashtirishlar);
-        QTest::mouseClick(named<QToolButton>(d.mainWindow.substitutionsPage, "SpeedButton46"), Qt::LeftButton);
+        d.mainWindow.showPage(MainWindow::almashtirishlar);
+        QTest::mouseClick(named<QToolButton>(d.mainWindow.substitutionsPage(), "SpeedButton46"), Qt::LeftButton);
         SubstitutionHelp* h = d.windows.substitutionHelp;
         QVERIFY(waitsOver(&d.mainWindow, h));
         QCOMPARE(h->windowTitle(), QString("O'rniga qo'yish qo'shish"));
@@ -316,10 +316,10 @@ private slots:
         d.boshlash({QStringLiteral(ZENKORA_SOURCE_DIR "/examples/maktab.kvt")});
         QTRY_VERIFY(d.school.zamensoni > 0);
         MainWindow& mw = d.mainWindow;
-        mw.TabbedNotebook1->setCurrentIndex(MainWindow::almashtirishlar);
-        QTreeWidget* list = named<QTreeWidget>(mw.substitutionsPage, "zamenlist");
+        mw.showPage(MainWindow::almashtirishlar);
+        QTreeWidget* list = named<QTreeWidget>(mw.substitutionsPage(), "zamenlist");
         QCOMPARE(list->contextMenuPolicy(), Qt::CustomContextMenu);
-        LoadPage& load = *mw.loadPage;
+        LoadPage& load = *mw.loadPage();
         for (QAction* shown : {load.Qoshish1, load.Malumotnitaxrirlash1, load.Ochirish1, load.Chopetish3})
             QVERIFY(shown->isVisible());
         for (QAction* hidden : {load.Yaratish2, load.Nusxalash1, load.ekshirish1, load.Otkazish1})

@@ -38,8 +38,8 @@ struct Jadval : Dastur {
     TimetablePage& page;
     int sinf = 0, t1 = 0, t2 = 0, t3 = 0, mat = 0, ing = 0, nem = 0, fra = 0, xona = 0;
 
-    explicit Jadval(Edition ed = Edition::uz) : Dastur(ed), page(*mainWindow.timetablePage) {
-        mainWindow.boshlanishQadami2();  // the splash window's start-up step, before a document is read
+    explicit Jadval(Edition ed = Edition::uz) : Dastur(ed), page(*mainWindow.timetablePage()) {
+        mainWindow.finishStartup();  // the splash window's start-up step, before a document is read
         school = makeMidSizeSchool(ed);
         sinf = school.yangiSinf();
         school.sinfbaza[sinf].nomi = "0-Sinov";
@@ -91,14 +91,14 @@ struct Jadval : Dastur {
     // Shows the main window on the timetable page with every pick list filled.
     void open(int subPage) {
         ruyxatlarniTuldirish(mainWindow);  // the lists page, which the pick lists copy
-        mainWindow.sinflarnitarqatish();
-        mainWindow.fanlarnitarqatish();
-        mainWindow.xonalarnitarqatish();
-        mainWindow.ustozlarnitarqatish();
+        mainWindow.refillClassLists();
+        mainWindow.refillSubjectLists();
+        mainWindow.refillRoomLists();
+        mainWindow.refillTeacherLists();
         mainWindow.resize(1300, 900);
         mainWindow.show();
         QVERIFY(QTest::qWaitForWindowExposed(&mainWindow));
-        mainWindow.TabbedNotebook1->setCurrentIndex(MainWindow::darsJadvali);
+        mainWindow.showPage(MainWindow::darsJadvali);
         page.TabbedNotebook2->setCurrentIndex(subPage);
         QCoreApplication::processEvents();
     }

@@ -1,6 +1,7 @@
 // Closing the main window: at once without changes; with changes through the
 // unsaved-changes window, whose Enter and Escape save and end, and whose back button
 // returns to the work.
+#include <QAction>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -53,7 +54,7 @@ private slots:
     void exitWithoutChangesEndsAtOnce() {
         Dastur p;
         p.boshlash();
-        p.mainWindow.Chiqish1Click();
+        named<QAction>(&p.mainWindow, "Chiqish1")->trigger();
         QVERIFY(!p.mainWindow.isVisible());
         QVERIFY(!p.hujjat().unsavedChangesPrompt()->isVisible());
     }
@@ -61,20 +62,20 @@ private slots:
     void exitWithChangesAsksAndBackReturnsToTheWork() {
         auto p = uzgargan();
         QVERIFY(p);
-        p->mainWindow.Chiqish1Click();
+        named<QAction>(&p->mainWindow, "Chiqish1")->trigger();
         UnsavedChangesPrompt* prompt = p->hujjat().unsavedChangesPrompt();
         QCOMPARE(static_cast<QWidget*>(prompt), p->windows.unsavedChangesPrompt);
         QVERIFY(prompt->isVisible());
         QVERIFY(p->mainWindow.isVisible());
         QVERIFY(waitsOver(&p->mainWindow, prompt));
         QCOMPARE(prompt->size(), QSize(367, 183));
-        QCOMPARE(prompt->Label1->text(), QString("Dars jadvalidagi o'zgartirishlar "));
-        QCOMPARE(prompt->Label2->text(), QString("saqlanmadi."));
-        QCOMPARE(prompt->Label3->text(), QString("Dars jadvali saqlab qo'yilsinmi?"));
-        QCOMPARE(prompt->SpeedButton1->toolTip(), QString("Ha saqlab qo'yilsin"));
-        QCOMPARE(prompt->SpeedButton2->toolTip(), QString("Yo'q saqlanmasin"));
-        QCOMPARE(prompt->SpeedButton3->toolTip(), QString("Dasturga qaytish"));
-        QTest::mouseClick(prompt->SpeedButton3, Qt::LeftButton);
+        QCOMPARE(named<QLabel>(prompt, "Label1")->text(), QString("Dars jadvalidagi o'zgartirishlar "));
+        QCOMPARE(named<QLabel>(prompt, "Label2")->text(), QString("saqlanmadi."));
+        QCOMPARE(named<QLabel>(prompt, "Label3")->text(), QString("Dars jadvali saqlab qo'yilsinmi?"));
+        QCOMPARE(named<QToolButton>(prompt, "SpeedButton1")->toolTip(), QString("Ha saqlab qo'yilsin"));
+        QCOMPARE(named<QToolButton>(prompt, "SpeedButton2")->toolTip(), QString("Yo'q saqlanmasin"));
+        QCOMPARE(named<QToolButton>(prompt, "SpeedButton3")->toolTip(), QString("Dasturga qaytish"));
+        QTest::mouseClick(named<QToolButton>(prompt, "SpeedButton3"), Qt::LeftButton);
         QVERIFY(!prompt->isVisible());
         QVERIFY(p->mainWindow.isVisible());
         QVERIFY(backTo(&p->mainWindow));
@@ -97,7 +98,7 @@ private slots:
         p->mainWindow.close();
         UnsavedChangesPrompt* prompt = p->hujjat().unsavedChangesPrompt();
         QVERIFY(prompt->isVisible());
-        QWidget* target = onTheButton ? static_cast<QWidget*>(prompt->Button1) : prompt;
+        QWidget* target = onTheButton ? static_cast<QWidget*>(named<QPushButton>(prompt, "Button1")) : prompt;
         QTest::keyClick(target, static_cast<Qt::Key>(key));
         QCOMPARE(sinflarSoni(hujjat()), 5);
         QVERIFY(!prompt->isVisible());
@@ -109,7 +110,7 @@ private slots:
         QVERIFY(p);
         const QByteArray before = baytlar(hujjat());
         p->mainWindow.close();
-        QTest::mouseClick(p->hujjat().unsavedChangesPrompt()->SpeedButton2, Qt::LeftButton);
+        QTest::mouseClick(named<QToolButton>(p->hujjat().unsavedChangesPrompt(), "SpeedButton2"), Qt::LeftButton);
         QVERIFY(!p->mainWindow.isVisible());
         QCOMPARE(baytlar(hujjat()), before);
     }
@@ -126,7 +127,7 @@ private slots:
             dialog = true;
             d->reject();
         });
-        QTest::mouseClick(prompt->SpeedButton1, Qt::LeftButton);
+        QTest::mouseClick(named<QToolButton>(prompt, "SpeedButton1"), Qt::LeftButton);
         QVERIFY(dialog);
         QVERIFY(prompt->isVisible());
         QVERIFY(p.mainWindow.isVisible());
@@ -138,7 +139,7 @@ private slots:
             d->findChild<QLineEdit*>("fileNameEdit")->setText("yangi");
             QMetaObject::invokeMethod(d, "accept");
         });
-        QTest::mouseClick(prompt->SpeedButton1, Qt::LeftButton);
+        QTest::mouseClick(named<QToolButton>(prompt, "SpeedButton1"), Qt::LeftButton);
         QCOMPARE(sinflarSoni(dir->filePath("yangi.kvt")), 1);
         QVERIFY(!p.mainWindow.isVisible());
     }
@@ -148,11 +149,11 @@ private slots:
         QVERIFY(p);
         p->mainWindow.close();
         UnsavedChangesPrompt* prompt = p->hujjat().unsavedChangesPrompt();
-        QCOMPARE(prompt->Label1->text(), QString("Сохранить текущее расписание"));
-        QCOMPARE(prompt->Label2->text(), QString("перед выходом из программы?"));
-        QVERIFY(!prompt->Label3->isVisibleTo(prompt));
-        QCOMPARE(prompt->SpeedButton3->toolTip(), QString("Отмена"));
-        prompt->SpeedButton3Click();
+        QCOMPARE(named<QLabel>(prompt, "Label1")->text(), QString("Сохранить текущее расписание"));
+        QCOMPARE(named<QLabel>(prompt, "Label2")->text(), QString("перед выходом из программы?"));
+        QVERIFY(!named<QLabel>(prompt, "Label3")->isVisibleTo(prompt));
+        QCOMPARE(named<QToolButton>(prompt, "SpeedButton3")->toolTip(), QString("Отмена"));
+        named<QToolButton>(prompt, "SpeedButton3")->click();
     }
 };
 

@@ -43,7 +43,7 @@ struct Ochiq : Dastur {
         if (!QTest::qWaitForWindowActive(&mainWindow)) qFatal("the main window never became active");
         QTRY_VERIFY_WITH_TIMEOUT(school.sinfsoni == 4, 5000);
     }
-    ListsPage& page() { return *mainWindow.listsPage; }
+    ListsPage& page() { return *mainWindow.listsPage(); }
     // A key as the user presses it: to whatever has the keys.
     static bool press(const QKeySequence& keys) {
         QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
@@ -94,10 +94,10 @@ private slots:
 
     void mainWindowHasTheKeysAfterAConfirmedLockWizard() {
         Ochiq d;
-        d.mainWindow.TabbedNotebook1->setCurrentIndex(MainWindow::darsJadvali);
-        d.mainWindow.timetablePage->TabbedNotebook2->setCurrentIndex(TimetablePage::maktab);
+        d.mainWindow.showPage(MainWindow::darsJadvali);
+        d.mainWindow.timetablePage()->TabbedNotebook2->setCurrentIndex(TimetablePage::maktab);
         LockWizard* wizard = d.windows.lockWizard;
-        d.mainWindow.SpeedButton40Click();
+        named<QToolButton>(&d.mainWindow, "SpeedButton40")->click();
         QVERIFY(waitsOver(&d.mainWindow, wizard));
         QTRY_COMPARE(QApplication::activeWindow(), wizard);
         {

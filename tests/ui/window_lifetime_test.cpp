@@ -29,7 +29,7 @@ struct Maktab : Dastur {
         ruyxatlarniTuldirish(mainWindow);
         boshlash();
     }
-    ListsPage& page() { return *mainWindow.listsPage; }
+    ListsPage& page() { return *mainWindow.listsPage(); }
 };
 
 void editions() {
@@ -71,7 +71,7 @@ private slots:
         d->school.uzgardi = unsaved ? 1 : 0;
         QPointer<QTimer> answer;
         if (unsaved)  // leave without saving
-            answer = whenModal<UnsavedChangesPrompt>([](UnsavedChangesPrompt* p) { p->SpeedButton2->click(); });
+            answer = whenModal<UnsavedChangesPrompt>([](UnsavedChangesPrompt* p) { named<QToolButton>(p, "SpeedButton2")->click(); });
         QTest::keySequence(&d->mainWindow, QKeySequence("Ctrl+C"));
         QTRY_VERIFY(!d->mainWindow.isVisible());
         QVERIFY(!d->windows.unsavedChangesPrompt->isVisible());

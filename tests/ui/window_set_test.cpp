@@ -32,7 +32,7 @@ struct Program {
     School school;
     WindowSet w{school};
     Program() {
-        w.splashWindow->Timer1->stop();
+        w.splashWindow->stopTicks();
         w.mainWindow->show();
         w.mainWindow->activateWindow();
     }
@@ -152,7 +152,7 @@ private slots:
         QVERIFY(p.w.mainWindow->isVisible());
         QWidget* focus = QApplication::focusWidget();
         QVERIFY(focus && prompt->isAncestorOf(focus));
-        QTest::mouseClick(prompt->SpeedButton3, Qt::LeftButton);
+        QTest::mouseClick(named<QToolButton>(prompt, "SpeedButton3"), Qt::LeftButton);
         QVERIFY(!prompt->isVisible());
         QVERIFY(backTo(p.w.mainWindow));
         QVERIFY(p.w.mainWindow->isVisible());
@@ -163,11 +163,11 @@ private slots:
         for (Edition ed : {Edition::uz, Edition::ru}) {
             School school(ed);
             WindowSet w(school);
-            w.splashWindow->Timer1->stop();
+            w.splashWindow->stopTicks();
             w.mainWindow->show();
-            QLabel* panel = w.mainWindow->statusPanel(1);
+            QLabel* panel = named<QLabel>(w.mainWindow, "StatusPanel1");
             for (int count : {0, 30, 3750}) {
-                w.mainWindow->hammasiniYoz(count);
+                w.mainWindow->showCount(count);
                 QCoreApplication::processEvents();
                 const int text = panel->fontMetrics().horizontalAdvance(panel->text());
                 QVERIFY2(panel->contentsRect().width() >= text, qPrintable(panel->text()));
@@ -181,12 +181,12 @@ private slots:
         for (Edition ed : {Edition::uz, Edition::ru}) {
             School school(ed);
             WindowSet w(school);
-            w.splashWindow->Timer1->stop();
+            w.splashWindow->stopTicks();
             w.mainWindow->show();
-            QTreeWidget* list = w.mainWindow->listsPage->list(ListsPage::ustozlar);
+            QTreeWidget* list = w.mainWindow->listsPage()->list(ListsPage::ustozlar);
             QVERIFY(list);
-            w.mainWindow->TabbedNotebook1->setCurrentIndex(MainWindow::ruyxatlar);
-            w.mainWindow->listsPage->showTab(ListsPage::ustozlar);
+            w.mainWindow->showPage(MainWindow::ruyxatlar);
+            w.mainWindow->listsPage()->showTab(ListsPage::ustozlar);
             auto* row = new QTreeWidgetItem(list);
             const QString longest = QStringLiteral("Abdurahmonova-Qosimova Gulchehraxon Abdusalomovna");
             row->setText(1, longest);

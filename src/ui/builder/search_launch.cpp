@@ -14,10 +14,10 @@ void connectSearchLaunch(WindowSet& w) {
     MainWindow* main = w.mainWindow;
     SearchWindow* search = w.builderWindow;
     search->setConfirm([main](const std::string& question, const std::string& yes, const std::string& no) {
-        return main->mymessagedlg(question, DialogKind::confirmation, mbOK | mbCancel, {yes, no}) == mrOk;
+        return main->showMessage(question, DialogKind::confirmation, mbOK | mbCancel, {yes, no}) == mrOk;
     });
     const std::string& hint = main->tx().builder.ishgaTushirish;
-    for (QToolButton* b : {main->timetablePage->SpeedButton28, main->timetablePage->SpeedButton33}) {
+    for (QToolButton* b : {main->timetablePage()->SpeedButton28, main->timetablePage()->SpeedButton33}) {
         b->setToolTip(q(hint));
         QObject::connect(b, &QToolButton::clicked, search, [search] {
             search->launch();
@@ -27,8 +27,8 @@ void connectSearchLaunch(WindowSet& w) {
     // The class and teacher pages take the accepted timetable: day headings and lesson
     // lists refilled, every grid painted again.
     QObject::connect(search, &SearchWindow::closed, main, [main] {
-        main->timetablePage->ComboBox4Change();
-        main->timetablePage->ComboBox5Change();
+        main->timetablePage()->ComboBox4Change();
+        main->timetablePage()->ComboBox5Change();
         for (QWidget* page : main->findChildren<QWidget*>()) page->update();
     });
 }

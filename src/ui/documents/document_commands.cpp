@@ -269,10 +269,10 @@ void DocumentCommands::saqlabTugatish() {
 void DocumentCommands::saqlamayTugatish() { dasturniTugatish(); }
 
 void DocumentCommands::xatoniKursat(const std::string& message) {
-    mainWindow_.mymessagedlg(message, DialogKind::error, mbOK, {});
+    mainWindow_.showMessage(message, DialogKind::error, mbOK, {});
 }
 
-void DocumentCommands::FormShow() {
+void DocumentCommands::firstShow() {
     Platform& p = mainWindow_.platform();
     p.sounds.play(Sound::oynachiq);
     const BandKursor band(p.cursors);
@@ -290,7 +290,7 @@ void DocumentCommands::FormShow() {
     ochishNomi = saqlashNomi = QFile::decodeName(path.c_str());
     const QString name = QFile::decodeName(path.substr(path.find_last_of('/') + 1).c_str());
     school_.jadvalnomi = s(name.left(std::max<qsizetype>(0, name.size() - 4)));
-    mainWindow_.sarlavhaniYangilash();
+    mainWindow_.updateCaption();
     school_.nomsiz = 0;
 }
 
@@ -320,10 +320,10 @@ bool DocumentCommands::jadvalniochish() {
 
 // Every pick list follows the tables: classes, subjects, rooms and teachers, in this order.
 void DocumentCommands::barchaRuyxatlarniTarqatish() {
-    mainWindow_.sinflarnitarqatish();
-    mainWindow_.fanlarnitarqatish();
-    mainWindow_.xonalarnitarqatish();
-    mainWindow_.ustozlarnitarqatish();
+    mainWindow_.refillClassLists();
+    mainWindow_.refillSubjectLists();
+    mainWindow_.refillRoomLists();
+    mainWindow_.refillTeacherLists();
 }
 
 void DocumentCommands::oynalarniYangilash() {
@@ -344,9 +344,9 @@ void DocumentCommands::oynalarniYangilash() {
     }
     if (settingsWindow) settingsWindow->nastroyka();
     // The count under the list shown follows its rows, as a tab switch would write it.
-    const int tab = mainWindow_.listsPage->TabSet1->currentIndex();
-    if (mainWindow_.TabbedNotebook1->currentIndex() == MainWindow::ruyxatlar && tab != ListsPage::uquvchilar)
-        if (const QTreeWidget* list = mainWindow_.listsPage->list(tab)) mainWindow_.hammasiniYoz(list->topLevelItemCount());
+    const int tab = mainWindow_.listsPage()->TabSet1->currentIndex();
+    if (mainWindow_.currentPage() == MainWindow::ruyxatlar && tab != ListsPage::uquvchilar)
+        if (const QTreeWidget* list = mainWindow_.listsPage()->list(tab)) mainWindow_.showCount(list->topLevelItemCount());
 }
 
 bool DocumentCommands::jadvalnisaqlash() {
@@ -354,7 +354,7 @@ bool DocumentCommands::jadvalnisaqlash() {
     if (saved.boshqaYozgan) {
         const ShellTexts& t = mainWindow_.tx().shell;
         mainWindow_.platform().sounds.beep();
-        const int answer = mainWindow_.mymessagedlg(xabarTuzish(t.boshqaSaqlagan, school_.jadvalfayli),
+        const int answer = mainWindow_.showMessage(xabarTuzish(t.boshqaSaqlagan, school_.jadvalfayli),
                                                     DialogKind::warning, mbYes | mbOK | mbCancel,
                                                     {t.tugmaAlmashtirish, t.tugmaBoshqaNom, t.tugmaBekor});
         // Enter takes the answer that loses nothing: another name.
@@ -379,7 +379,7 @@ bool DocumentCommands::saqlash() { return school_.nomsiz ? saqlashDialogi() : ja
 bool DocumentCommands::saqlashDialogi() {
     const ShellTexts& t = mainWindow_.tx().shell;
     DocumentFileTypes types(t.saqlashFiltri);  // outlives the dialog that shows it
-    SaqlashDialogi d(egasi(&mainWindow_), [this](const QString& name) { return SaveDialog1CanClose(name); });
+    SaqlashDialogi d(egasi(&mainWindow_), [this](const QString& name) { return saveDialogMayClose(name); });
     d.setIconProvider(&types);
     d.setAcceptMode(QFileDialog::AcceptSave);
     dialogniTayyorlash(d, "SaveDialog1", t.saqlashSarlavhasi, t.saqlashFiltri, saqlashNomi, mainWindow_.tx().edition);
@@ -388,14 +388,14 @@ bool DocumentCommands::saqlashDialogi() {
     return d.exec() == QDialog::Accepted;
 }
 
-bool DocumentCommands::SaveDialog1CanClose(const QString& name) {
+bool DocumentCommands::saveDialogMayClose(const QString& name) {
     const ShellTexts& t = mainWindow_.tx().shell;
     Platform& p = mainWindow_.platform();
     const BandKursor band(p.cursors);
     const QString path = name.endsWith(kengaytma) ? name : name + kengaytma;
     if (QFileInfo::exists(path)) {
         p.sounds.beep();
-        const int answer = mainWindow_.mymessagedlg(s(path) + t.uziMavjud + "\n" + t.almashtirilsinmi,
+        const int answer = mainWindow_.showMessage(s(path) + t.uziMavjud + "\n" + t.almashtirilsinmi,
                                                DialogKind::confirmation, mbOK | mbCancel,
                                                {t.tugmaHaAlmashtirish, t.tugmaYuq});
         if (answer != mrOk) return false;
@@ -421,14 +421,14 @@ void DocumentCommands::saqlanganSarlavha() {
     mainWindow_.setWindowTitle(q(school_.jadvalnomi + mainWindow_.tx().shell.saqlanganSarlavhaQushimchasi));
 }
 
-void DocumentCommands::Saqlash1Click() { saqlash(); }
+void DocumentCommands::saveDocument() { saqlash(); }
 
-void DocumentCommands::Qandaysaqlash1Click() {
+void DocumentCommands::saveDocumentAs() {
     saqlashNomi = q(school_.jadvalfayli);
     saqlashDialogi();
 }
 
-void DocumentCommands::Ochish1Click() {
+void DocumentCommands::openDocument() {
     const ShellTexts& t = mainWindow_.tx().shell;
     Platform& p = mainWindow_.platform();
     DocumentFileTypes types(t.ochishFiltri);  // outlives the dialog that shows it
@@ -443,7 +443,7 @@ void DocumentCommands::Ochish1Click() {
     const BandKursor band(p.cursors);
     if (!QFileInfo(path).isFile()) {
         p.sounds.beep();
-        mainWindow_.mymessagedlg(t.faylMavjudEmas, DialogKind::information, mbOK, {t.tugmaOk});
+        mainWindow_.showMessage(t.faylMavjudEmas, DialogKind::information, mbOK, {t.tugmaOk});
         return;
     }
     // The running program keeps its own document: the chosen one opens in a new instance.
@@ -453,11 +453,11 @@ void DocumentCommands::Ochish1Click() {
     }
 }
 
-void DocumentCommands::Yaratish1Click() {
+void DocumentCommands::newDocument() {
     if (school_.uzgardi) {
         const ShellTexts& t = mainWindow_.tx().shell;
         mainWindow_.platform().sounds.beep();
-        const int answer = mainWindow_.mymessagedlg(t.saqlabQuyasizmi, DialogKind::confirmation, mbYes | mbNo | mbCancel,
+        const int answer = mainWindow_.showMessage(t.saqlabQuyasizmi, DialogKind::confirmation, mbYes | mbNo | mbCancel,
                                                {t.tugmaHa, t.tugmaYuq, t.tugmaBekor});
         if (answer == mrYes) {
             if (!saqlash()) return;
@@ -482,21 +482,20 @@ void DocumentCommands::bushatish() {
     school_.rejauzgardi = 1;
     school_.sinfuzgardi = 1;
     {
-        const QSignalBlocker b1(mainWindow_.TabbedNotebook1), b2(mainWindow_.timetablePage->TabbedNotebook2),
-            b3(mainWindow_.listsPage->TabSet1), b4(mainWindow_.loadPage->TabSet2);
-        mainWindow_.TabbedNotebook1->setCurrentIndex(MainWindow::ruyxatlar);
-        mainWindow_.timetablePage->TabbedNotebook2->setCurrentIndex(TimetablePage::sinflar);
-        mainWindow_.listsPage->TabSet1->setCurrentIndex(ListsPage::sinflar);
-        mainWindow_.loadPage->TabSet2->setCurrentIndex(LoadPage::reja_);
+        const QSignalBlocker b2(mainWindow_.timetablePage()->TabbedNotebook2), b3(mainWindow_.listsPage()->TabSet1),
+            b4(mainWindow_.loadPage()->TabSet2);
+        mainWindow_.showPageQuietly(MainWindow::ruyxatlar);
+        mainWindow_.timetablePage()->TabbedNotebook2->setCurrentIndex(TimetablePage::sinflar);
+        mainWindow_.listsPage()->TabSet1->setCurrentIndex(ListsPage::sinflar);
+        mainWindow_.loadPage()->TabSet2->setCurrentIndex(LoadPage::reja_);
     }
-    uint8_t ruxsat = 1;
-    mainWindow_.TabSet2Change(LoadPage::reja_, ruxsat);
-    mainWindow_.TabbedNotebook1Change(MainWindow::ruyxatlar);
+    mainWindow_.showLoadView(LoadPage::reja_);
+    mainWindow_.rebuildShownPage();
     school_.jadvalnomi = mainWindow_.tx().shell.yangiHujjatNomi;
-    mainWindow_.sarlavhaniYangilash();
+    mainWindow_.updateCaption();
 }
 
-bool DocumentCommands::FormCloseQuery() {
+bool DocumentCommands::mayClose() {
     if (chiqishMumkin_ || school_.uzgardi == 0) return true;
     mainWindow_.platform().sounds.beep();
     openOver(unsavedChangesPrompt());
@@ -504,11 +503,11 @@ bool DocumentCommands::FormCloseQuery() {
 }
 
 // The main window's handlers.
-void MainWindow::FormShow() { DocumentCommands::of(*this).FormShow(); }
-bool MainWindow::FormCloseQuery() { return DocumentCommands::of(*this).FormCloseQuery(); }
-void MainWindow::Yaratish1Click() { DocumentCommands::of(*this).Yaratish1Click(); }
-void MainWindow::Ochish1Click() { DocumentCommands::of(*this).Ochish1Click(); }
-void MainWindow::Saqlash1Click() { DocumentCommands::of(*this).Saqlash1Click(); }
-void MainWindow::Qandaysaqlash1Click() { DocumentCommands::of(*this).Qandaysaqlash1Click(); }
+void MainWindow::firstShow() { DocumentCommands::of(*this).firstShow(); }
+bool MainWindow::mayClose() { return DocumentCommands::of(*this).mayClose(); }
+void MainWindow::newDocument() { DocumentCommands::of(*this).newDocument(); }
+void MainWindow::openDocument() { DocumentCommands::of(*this).openDocument(); }
+void MainWindow::saveDocument() { DocumentCommands::of(*this).saveDocument(); }
+void MainWindow::saveDocumentAs() { DocumentCommands::of(*this).saveDocumentAs(); }
 
 }  // namespace zenkora

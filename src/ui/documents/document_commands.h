@@ -2,8 +2,8 @@
 // The document in the program: reading the document named on the command line at the
 // main window's first showing, New, Open (a second instance), Save, Save as, the two
 // file dialogs, and closing with unsaved changes. The main window's handlers
-// (MainWindow::FormShow, Yaratish1Click, Ochish1Click, Saqlash1Click, Qandaysaqlash1Click,
-// FormCloseQuery) hand their work to the one DocumentCommands of that window.
+// (MainWindow::firstShow, newDocument, openDocument, saveDocument, saveDocumentAs,
+// mayClose) hand their work to the one DocumentCommands of that window.
 //
 // The school's document state changes only after the engine reports success: a document
 // that fails to read leaves the untitled empty school, and a save that fails leaves the
@@ -37,7 +37,7 @@ public:
     QString saqlashNomi;
 
     // First showing of the main window: reads the document named on the command line.
-    void FormShow();
+    void firstShow();
     // Reads the file `jadvalfayli` into the (empty) school and brings every window up to
     // date. On failure shows the reason with its line, leaves the school as it was and
     // returns false.
@@ -57,14 +57,14 @@ public:
     // Runs the Save dialog; true when it ended by writing the document.
     bool saqlashDialogi();
     // The Save dialog's save button was pressed on `name`: true lets the dialog close.
-    bool SaveDialog1CanClose(const QString& name);
+    bool saveDialogMayClose(const QString& name);
 
-    void Yaratish1Click();
-    void Ochish1Click();
-    void Saqlash1Click();
-    void Qandaysaqlash1Click();
+    void newDocument();
+    void openDocument();
+    void saveDocument();
+    void saveDocumentAs();
     // False keeps the main window open and shows the unsaved-changes window.
-    bool FormCloseQuery();
+    bool mayClose();
 
     // The unsaved-changes window (the window set's, or one of this object's own).
     UnsavedChangesPrompt* unsavedChangesPrompt();

@@ -70,59 +70,59 @@ UnsavedChangesPrompt::UnsavedChangesPrompt(MainWindow& mainWindow) : QDialog(&ma
     setFixedSize(367, 183);
     setModal(false);
 
-    Shape1 = new Chegara(this);
-    Shape1->setObjectName("Shape1");
-    Shape1->setGeometry(0, 0, 367, 183);
+    frame_ = new Chegara(this);
+    frame_->setObjectName("Shape1");
+    frame_->setGeometry(0, 0, 367, 183);
 
-    TabControl1 = new QWidget(this);
-    TabControl1->setObjectName("TabControl1");
-    TabControl1->setGeometry(8, 8, 351, 167);
-    Panel1 = new QWidget(TabControl1);
-    Panel1->setObjectName("Panel1");
-    Panel1->setGeometry(0, 0, 351, 77);
-    Image1 = new QLabel(Panel1);
-    Image1->setObjectName("Image1");
-    Image1->setGeometry(4, 1, 80, 75);
-    Image1->setAlignment(Qt::AlignCenter);
-    Image1->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(64, 64));
+    body_ = new QWidget(this);
+    body_->setObjectName("TabControl1");
+    body_->setGeometry(8, 8, 351, 167);
+    messagePanel_ = new QWidget(body_);
+    messagePanel_->setObjectName("Panel1");
+    messagePanel_->setGeometry(0, 0, 351, 77);
+    warningPicture_ = new QLabel(messagePanel_);
+    warningPicture_->setObjectName("Image1");
+    warningPicture_->setGeometry(4, 1, 80, 75);
+    warningPicture_->setAlignment(Qt::AlignCenter);
+    warningPicture_->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(64, 64));
     const auto& lines = t.saqlanmadiQatorlari;
-    Label1 = matnQatori(Panel1, "Label1", lines[0], true, 8);
-    Label2 = matnQatori(Panel1, "Label2", lines[1], true, 28);
-    Label3 = matnQatori(Panel1, "Label3", lines[2], false, 50);
+    firstLine_ = matnQatori(messagePanel_, "Label1", lines[0], true, 8);
+    secondLine_ = matnQatori(messagePanel_, "Label2", lines[1], true, 28);
+    questionLine_ = matnQatori(messagePanel_, "Label3", lines[2], false, 50);
 
-    Panel2 = new QWidget(TabControl1);
-    Panel2->setObjectName("Panel2");
-    Panel2->setGeometry(0, 82, 351, 77);
+    buttonPanel_ = new QWidget(body_);
+    buttonPanel_->setObjectName("Panel2");
+    buttonPanel_->setGeometry(0, 82, 351, 77);
     const auto& hints = t.saqlanmadiIzohlari;
-    SpeedButton1 = rasmliTugma(Panel2, "SpeedButton1", hints[0], QStyle::SP_DialogSaveButton, 3);
-    SpeedButton2 = rasmliTugma(Panel2, "SpeedButton2", hints[1], QStyle::SP_DialogDiscardButton, 119);
-    SpeedButton3 = rasmliTugma(Panel2, "SpeedButton3", hints[2], QStyle::SP_ArrowBack, 235);
-    connect(SpeedButton1, &QToolButton::clicked, this, &UnsavedChangesPrompt::SpeedButton1Click);
-    connect(SpeedButton2, &QToolButton::clicked, this, &UnsavedChangesPrompt::SpeedButton2Click);
-    connect(SpeedButton3, &QToolButton::clicked, this, &UnsavedChangesPrompt::SpeedButton3Click);
+    saveButton_ = rasmliTugma(buttonPanel_, "SpeedButton1", hints[0], QStyle::SP_DialogSaveButton, 3);
+    dontSaveButton_ = rasmliTugma(buttonPanel_, "SpeedButton2", hints[1], QStyle::SP_DialogDiscardButton, 119);
+    backButton_ = rasmliTugma(buttonPanel_, "SpeedButton3", hints[2], QStyle::SP_ArrowBack, 235);
+    connect(saveButton_, &QToolButton::clicked, this, &UnsavedChangesPrompt::saveAndExit);
+    connect(dontSaveButton_, &QToolButton::clicked, this, &UnsavedChangesPrompt::exitWithoutSaving);
+    connect(backButton_, &QToolButton::clicked, this, &UnsavedChangesPrompt::goBack);
 
-    Button1 = new QPushButton(this);
-    Button1->setObjectName("Button1");
-    Button1->setGeometry(-200, -200, 75, 25);
-    Button1->setDefault(true);
-    connect(Button1, &QPushButton::clicked, this, &UnsavedChangesPrompt::Button1Click);
+    defaultButton_ = new QPushButton(this);
+    defaultButton_->setObjectName("Button1");
+    defaultButton_->setGeometry(-200, -200, 75, 25);
+    defaultButton_->setDefault(true);
+    connect(defaultButton_, &QPushButton::clicked, this, &UnsavedChangesPrompt::saveAndExit);
 
-    for (QWidget* part : {static_cast<QWidget*>(Image1), Panel1, static_cast<QWidget*>(Label1),
-                          static_cast<QWidget*>(Label2), static_cast<QWidget*>(Label3)})
+    for (QWidget* part : {static_cast<QWidget*>(warningPicture_), messagePanel_, static_cast<QWidget*>(firstLine_),
+                          static_cast<QWidget*>(secondLine_), static_cast<QWidget*>(questionLine_)})
         moveWindowByPressing(part);
 }
 
-void UnsavedChangesPrompt::SpeedButton1Click() { emit saqlabTugatish(); }
+void UnsavedChangesPrompt::saveAndExit() { emit saqlabTugatish(); }
 
-void UnsavedChangesPrompt::SpeedButton2Click() { emit saqlamayTugatish(); }
+void UnsavedChangesPrompt::exitWithoutSaving() { emit saqlamayTugatish(); }
 
-void UnsavedChangesPrompt::SpeedButton3Click() { hide(); }
+void UnsavedChangesPrompt::goBack() { hide(); }
 
-void UnsavedChangesPrompt::reject() { SpeedButton1Click(); }
+void UnsavedChangesPrompt::reject() { saveAndExit(); }
 
 void UnsavedChangesPrompt::keyPressEvent(QKeyEvent* e) {
     if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-        SpeedButton1Click();
+        saveAndExit();
         return;
     }
     QDialog::keyPressEvent(e);
@@ -132,7 +132,7 @@ void UnsavedChangesPrompt::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
-    Button1->setFocus();
+    defaultButton_->setFocus();
 }
 
 void UnsavedChangesPrompt::hideEvent(QHideEvent* e) {

@@ -20,19 +20,6 @@ public:
     // while this one is shown, and a child would be disabled with it.
     explicit UnsavedChangesPrompt(MainWindow& mainWindow);
 
-    QFrame* Shape1 = nullptr;       // the sky-blue frame with its blue edge
-    QWidget* TabControl1 = nullptr;
-    QWidget* Panel1 = nullptr;      // upper panel: picture and text
-    QWidget* Panel2 = nullptr;      // lower panel: the three buttons
-    QLabel* Image1 = nullptr;
-    QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QLabel* Label3 = nullptr;
-    QToolButton* SpeedButton1 = nullptr;  // save
-    QToolButton* SpeedButton2 = nullptr;  // don't save
-    QToolButton* SpeedButton3 = nullptr;  // back
-    QPushButton* Button1 = nullptr;       // outside the visible area: default and cancel button
-
 signals:
     // The user's answer; the document commands act on it. Nothing written (a cancelled
     // Save dialog, a failed write) leaves the window open.
@@ -40,10 +27,6 @@ signals:
     void saqlamayTugatish();
 
 public slots:
-    void SpeedButton1Click();
-    void SpeedButton2Click();
-    void SpeedButton3Click();
-    void Button1Click() { SpeedButton1Click(); }
     // Escape acts as the save button.
     void reject() override;
 
@@ -54,7 +37,23 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    void saveAndExit();
+    void exitWithoutSaving();
+    void goBack();
+
     MainWindow& mainWindow_;
+    QFrame* frame_ = nullptr;  // the sky-blue frame with its blue edge
+    QWidget* body_ = nullptr;
+    QWidget* messagePanel_ = nullptr;  // picture and text
+    QWidget* buttonPanel_ = nullptr;
+    QLabel* warningPicture_ = nullptr;
+    QLabel* firstLine_ = nullptr;
+    QLabel* secondLine_ = nullptr;
+    QLabel* questionLine_ = nullptr;
+    QToolButton* saveButton_ = nullptr;
+    QToolButton* dontSaveButton_ = nullptr;
+    QToolButton* backButton_ = nullptr;
+    QPushButton* defaultButton_ = nullptr;  // outside the visible area: default and cancel button
 };
 
 }  // namespace zenkora

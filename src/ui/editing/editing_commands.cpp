@@ -23,41 +23,41 @@ void maktabQulfi(MainWindow& w, bool qulf, QTableWidget* grid) {
 
 }  // namespace
 
-void MainWindow::tahrirlashniUlash() {
-    const TimetablePage& p = *timetablePage;
+void MainWindow::connectEditing() {
+    const TimetablePage& p = *timetablePage_;
     const std::pair<QToolButton*, void (MainWindow::*)()> buttons[] = {
-        {p.SpeedButton36, &MainWindow::SpeedButton36Click}, {p.SpeedButton37, &MainWindow::SpeedButton37Click},
-        {p.SpeedButton38, &MainWindow::SpeedButton38Click}, {p.SpeedButton39, &MainWindow::SpeedButton39Click},
-        {p.SpeedButton40, &MainWindow::SpeedButton40Click}, {p.SpeedButton41, &MainWindow::SpeedButton41Click},
-        {p.SpeedButton42, &MainWindow::SpeedButton42Click},
+        {p.SpeedButton36, &MainWindow::lockSchoolFromClasses}, {p.SpeedButton37, &MainWindow::unlockSchoolFromClasses},
+        {p.SpeedButton38, &MainWindow::lockSchoolFromTeachers}, {p.SpeedButton39, &MainWindow::unlockSchoolFromTeachers},
+        {p.SpeedButton40, &MainWindow::openLockWizard}, {p.SpeedButton41, &MainWindow::openUnlockWizard},
+        {p.SpeedButton42, &MainWindow::openEraseWizard},
     };
     for (const auto& [button, handler] : buttons)
         if (button) connect(button, &QToolButton::clicked, this, [this, handler = handler] { (this->*handler)(); });
 }
 
-void MainWindow::SpeedButton36Click() { maktabQulfi(*this, true, timetablePage->sinfr); }
-void MainWindow::SpeedButton37Click() { maktabQulfi(*this, false, timetablePage->sinfr); }
-void MainWindow::SpeedButton38Click() { maktabQulfi(*this, true, timetablePage->ustozr); }
-void MainWindow::SpeedButton39Click() { maktabQulfi(*this, false, timetablePage->ustozr); }
+void MainWindow::lockSchoolFromClasses() { maktabQulfi(*this, true, timetablePage_->sinfr); }
+void MainWindow::unlockSchoolFromClasses() { maktabQulfi(*this, false, timetablePage_->sinfr); }
+void MainWindow::lockSchoolFromTeachers() { maktabQulfi(*this, true, timetablePage_->ustozr); }
+void MainWindow::unlockSchoolFromTeachers() { maktabQulfi(*this, false, timetablePage_->ustozr); }
 
-void MainWindow::SpeedButton40Click() {
+void MainWindow::openLockWizard() {
     if (windows_ && windows_->lockWizard) windows_->lockWizard->ochish(UstaRejimi::qulflash);
 }
-void MainWindow::SpeedButton41Click() {
+void MainWindow::openUnlockWizard() {
     if (windows_ && windows_->lockWizard) windows_->lockWizard->ochish(UstaRejimi::ochish);
 }
-void MainWindow::SpeedButton42Click() {
+void MainWindow::openEraseWizard() {
     if (windows_ && windows_->lockWizard) windows_->lockWizard->ochish(UstaRejimi::tozalash);
 }
 
-void MainWindow::Darsjadvalinitozalash1Click() {
+void MainWindow::clearTimetable() {
     const EditingTexts& t = tx().editing;
     platform().sounds.beep();
-    if (mymessagedlg(t.jadvalniTozalashSavol, DialogKind::confirmation, mbOK | mbCancel, {t.ha, t.yuq}) != mrOk)
+    if (showMessage(t.jadvalniTozalashSavol, DialogKind::confirmation, mbOK | mbCancel, {t.ha, t.yuq}) != mrOk)
         return;
     // Leaves the modified flag alone: the document on disk still holds the timetable.
     jadvalniTozalash(school_);
-    TabbedNotebook1Change(TabbedNotebook1->currentIndex());
+    enterPage(pageTabs_->currentIndex());
 }
 
 }  // namespace zenkora

@@ -172,7 +172,7 @@ void LockWizard::ikkinchiQadam() {
     } else {
         // The rows of the lists page in their present order; while that list is not filled
         // yet (nothing shown so far) the table order stands in.
-        const ListsPage* page = windows_.mainWindow->listsPage;
+        const ListsPage* page = windows_.mainWindow->listsPage();
         QTreeWidget* list = d == UstaDoirasi::sinflar    ? page->sinflist
                             : d == UstaDoirasi::ustozlar ? page->ustozlist
                             : d == UstaDoirasi::xonalar  ? page->xonalist
@@ -251,30 +251,30 @@ void LockWizard::bajarish() {
     }
     const auto d = static_cast<std::size_t>(tanlov.doira);
     if (tanlov.doira != UstaDoirasi::hammasi && ListBox1->count() == 0) {
-        if (windows_.splashWindow) windows_.splashWindow->beeb();
+        if (windows_.splashWindow) windows_.splashWindow->beep();
         QMessageBox::information(this, QApplication::applicationName(), q(t.ustaOgohlantirishlari[d]));
         return;
     }
     if (tanlov.doira == UstaDoirasi::hammasi && rejim_ != UstaRejimi::ochish && windows_.splashWindow)
-        windows_.splashWindow->beeb();
-    const int javob = windows_.mainWindow->mymessagedlg(t.ustaSavollari[d][static_cast<std::size_t>(rejim_)],
+        windows_.splashWindow->beep();
+    const int javob = windows_.mainWindow->showMessage(t.ustaSavollari[d][static_cast<std::size_t>(rejim_)],
                                                         DialogKind::confirmation, mbOK | mbCancel, {t.ha, t.yuq});
     if (javob != mrOk) return;
     ustaniBajarish(s, rejim_, tanlov);
     accept();
     // The school overview shows the new locks and the erased lessons.
-    windows_.mainWindow->ComboBox6Change();
+    windows_.mainWindow->repaintOverview();
 }
 
 void LockWizard::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (windows_.splashWindow) windows_.splashWindow->moynachiq();
+    if (windows_.splashWindow) windows_.splashWindow->playWindowShown();
 }
 
 void LockWizard::hideEvent(QHideEvent* event) {
     QDialog::hideEvent(event);
     tiklash();
-    if (windows_.splashWindow) windows_.splashWindow->mciqish();
+    if (windows_.splashWindow) windows_.splashWindow->playWindowClosed();
 }
 
 }  // namespace zenkora

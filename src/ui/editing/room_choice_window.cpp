@@ -174,7 +174,7 @@ void RoomChoiceWindow::Button1Click() {
         accept();
         return;
     }
-    if (windows_.splashWindow) windows_.splashWindow->beeb();
+    if (windows_.splashWindow) windows_.splashWindow->beep();
     QMessageBox::information(this, QApplication::applicationName(), q(natija.matn));
 }
 
@@ -185,9 +185,9 @@ void RoomChoiceWindow::showEvent(QShowEvent* event) {
 
 void RoomChoiceWindow::hideEvent(QHideEvent* event) {
     QDialog::hideEvent(event);
-    if (windows_.splashWindow) windows_.splashWindow->mciqish();
+    if (windows_.splashWindow) windows_.splashWindow->playWindowClosed();
     // The grids behind show the room that changed.
-    if (TimetablePage* page = windows_.mainWindow ? windows_.mainWindow->timetablePage : nullptr)
+    if (TimetablePage* page = windows_.mainWindow ? windows_.mainWindow->timetablePage() : nullptr)
         for (QTableWidget* grid : {page->sinfr, page->ustozr})
             if (grid) grid->viewport()->update();
 }

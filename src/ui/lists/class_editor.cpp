@@ -205,7 +205,7 @@ void ClassEditor::Button1Click() {
     if (Memo1->text().isEmpty() || !picker_) {
         p.sounds.beep();
         p.cursors.setScreenSlot(eskikursor);
-        main_->mymessagedlg(tx.lists.yangiSinfTanlanmadi, DialogKind::warning, mbOK, {tx.shell.tugmaOk});
+        main_->showMessage(tx.lists.yangiSinfTanlanmadi, DialogKind::warning, mbOK, {tx.shell.tugmaOk});
         return;
     }
     if (taxrir_ == 1)
@@ -233,7 +233,7 @@ void ClassEditor::qushishQadami() {
         }
     emit sanoqUzgardi();
     main_->platform().sounds.play(Sound::tushdi);
-    if (main_->mymessagedlg(tx.lists.yanaKiritasizmi, DialogKind::confirmation, mbOK | mbCancel,
+    if (main_->showMessage(tx.lists.yanaKiritasizmi, DialogKind::confirmation, mbOK | mbCancel,
                             {tx.shell.tugmaHa, tx.shell.tugmaYuq}) == mrOk) {
         SpeedButton5Click();
     } else {
@@ -264,7 +264,7 @@ void ClassEditor::uzgartirishQadami() {
             }
             if (!ha) {
                 p.sounds.beep();
-                main_->mymessagedlg(tx.changeConfirmation.sinfBekorOldi + s(nom) + tx.changeConfirmation.sinfBekorKeyin,
+                main_->showMessage(tx.changeConfirmation.sinfBekorOldi + s(nom) + tx.changeConfirmation.sinfBekorKeyin,
                                     DialogKind::information, mbOK, {tx.shell.tugmaOk});
                 continue;
             }

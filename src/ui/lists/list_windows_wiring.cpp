@@ -38,7 +38,7 @@ public:
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove || event->type() == QEvent::HoverMove) {
-            const int tab = m_.listsPage->TabSet1->currentIndex();
+            const int tab = m_.listsPage()->TabSet1->currentIndex();
             m_.setStatusText(0, matnlar_ && tab >= 0 && tab < 5 ? q((*matnlar_)[static_cast<std::size_t>(tab)]) : q(matn_));
         }
         return false;
@@ -60,7 +60,7 @@ protected:
         if (event->type() != QEvent::KeyPress) return false;
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
-        m_.SpeedButton3Click();
+        m_.changeListEntry();
         return true;
     }
 
@@ -73,7 +73,7 @@ private:
 // by name, as every list row does.
 void ustozQatorlariniYangila(MainWindow& m, int ustun, int yozuv) {
     const School& s = m.school();
-    QTreeWidget* list = m.listsPage->ustozlist;
+    QTreeWidget* list = m.listsPage()->ustozlist;
     for (int i = 0; i < list->topLevelItemCount(); ++i) {
         QTreeWidgetItem* row = list->topLevelItem(i);
         int u = 0;
@@ -95,20 +95,20 @@ void hint(QWidget* w, ListsPageHint* filter) {
 
 void wireListWindows(WindowSet& w) {
     MainWindow& m = *w.mainWindow;
-    ListsPage& p = *m.listsPage;
+    ListsPage& p = *m.listsPage();
     const ListsTexts& t = w.school.tx().lists;
 
     // The room editor writes its rows, the count and, once closed, every room pick list.
     RoomEditor* room = w.roomEditor;
-    QObject::connect(room, &RoomEditor::qatorQushildi, &m, [&m](int r) { m.ruyxatQatoriQush(ListsPage::xonalar, r); });
+    QObject::connect(room, &RoomEditor::qatorQushildi, &m, [&m](int r) { m.appendListRow(ListsPage::xonalar, r); });
     QObject::connect(room, &RoomEditor::qatorUzgardi, &m, [&m](int r, const QString& eski) {
-        m.ruyxatQatoriniYangila(ListsPage::xonalar, r, eski);
+        m.rewriteListRow(ListsPage::xonalar, r, eski);
         ustozQatorlariniYangila(m, 4, r);
     });
     QObject::connect(w.subjectEditor, &SubjectEditor::qatorUzgardi, &m,
                      [&m](int f, const QString&) { ustozQatorlariniYangila(m, 3, f); });
-    QObject::connect(room, &RoomEditor::sanoqUzgardi, &m, [&m] { m.hammasiniYoz(m.school().xonasoni); });
-    QObject::connect(room, &RoomEditor::yopildi, &m, &MainWindow::xonalarnitarqatish);
+    QObject::connect(room, &RoomEditor::sanoqUzgardi, &m, [&m] { m.showCount(m.school().xonasoni); });
+    QObject::connect(room, &RoomEditor::yopildi, &m, &MainWindow::refillRoomLists);
 
     // The list entry dialog serves the editor that opened it and is emptied by them.
     ListEntryDialog* entry = w.listEntryDialog;
@@ -149,7 +149,7 @@ void wireListWindows(WindowSet& w) {
 
     // The lists carry the context menu the loads page made; its entries and their keys do
     // the lists' work while this page is shown.
-    LoadPage& load = *m.loadPage;
+    LoadPage& load = *m.loadPage();
     QMenu* menu = load.PopupMenu1;
     for (int tab = 0; tab < 5; ++tab) {
         QTreeWidget* list = p.list(tab);
@@ -158,11 +158,11 @@ void wireListWindows(WindowSet& w) {
                          [menu, list](const QPoint& at) { menu->popup(list->viewport()->mapToGlobal(at)); });
         menuKeysFirst(list, menu);
     }
-    auto shown = [&m] { return m.TabbedNotebook1->currentIndex() == MainWindow::ruyxatlar; };
+    auto shown = [&m] { return m.currentPage() == MainWindow::ruyxatlar; };
     const std::pair<QAction*, void (MainWindow::*)()> entries[] = {
-        {load.Qoshish1, &MainWindow::SpeedButton1Click},  {load.Malumotnitaxrirlash1, &MainWindow::SpeedButton3Click},
-        {load.Ochirish1, &MainWindow::SpeedButton2Click}, {load.Yaratish2, &MainWindow::SpeedButton12Click},
-        {load.Chopetish3, &MainWindow::SpeedButton11Click},
+        {load.Qoshish1, &MainWindow::addListEntry},  {load.Malumotnitaxrirlash1, &MainWindow::changeListEntry},
+        {load.Ochirish1, &MainWindow::deleteListEntries}, {load.Yaratish2, &MainWindow::addStandardSubjects},
+        {load.Chopetish3, &MainWindow::printList},
     };
     for (const auto& [entry, command] : entries)
         QObject::connect(entry, &QAction::triggered, &m, [&m, shown, command = command] {
@@ -174,7 +174,7 @@ void wireListWindows(WindowSet& w) {
         p.currentList()->selectAll();
     });
     // The window opens on the lists page: its first tab is set up as a switch to it would.
-    if (shown()) m.TabSet1Change(p.TabSet1->currentIndex(), m.sinftopildi);
+    if (shown()) m.showListTab(p.TabSet1->currentIndex());
 }
 
 }  // namespace zenkora

@@ -86,14 +86,14 @@ void raqamla(QTreeWidget* list) {
 
 }  // namespace
 
-void MainWindow::ruyxatQatoriQush(int tab, int k) {
-    QTreeWidget* list = listsPage->list(tab);
+void MainWindow::appendListRow(int tab, int k) {
+    QTreeWidget* list = listsPage_->list(tab);
     if (!list) return;
     list->addTopLevelItem(new QTreeWidgetItem(QStringList{QString::number(k)} + matnlar(qatori(school_, tab, k))));
 }
 
-void MainWindow::ruyxatQatoriniYangila(int tab, int k, const QString& eski) {
-    QTreeWidget* list = listsPage->list(tab);
+void MainWindow::rewriteListRow(int tab, int k, const QString& eski) {
+    QTreeWidget* list = listsPage_->list(tab);
     if (!list) return;
     const QStringList m = matnlar(qatori(school_, tab, k));
     for (int i = 0; i < list->topLevelItemCount(); ++i) {
@@ -103,8 +103,8 @@ void MainWindow::ruyxatQatoriniYangila(int tab, int k, const QString& eski) {
     }
 }
 
-void MainWindow::ruyxatniQaytaTuldir(int tab) {
-    QTreeWidget* list = listsPage->list(tab);
+void MainWindow::refillList(int tab) {
+    QTreeWidget* list = listsPage_->list(tab);
     if (!list || tab == ListsPage::uquvchilar) return;
     list->clear();
     QList<QTreeWidgetItem*> qatorlar;
@@ -130,18 +130,18 @@ void nomibilanTanla(QComboBox* c, const std::string& nomi) {
 
 // The list left behind ends ordered by name (subjects by field of education), and the
 // selectors of other pages that show its entries start again from their first.
-void MainWindow::ruyxatniTartibla(int tab) {
+void MainWindow::sortList(int tab) {
     auto* tartib = findChild<ListSorting*>();
     if (tab != ListsPage::uquvchilar && tartib) tartib->tartibla(tab);
     if (!windows_) return;
-    TimetablePage& j = *timetablePage;
+    TimetablePage& j = *timetablePage_;
     const auto& sinflar = school_.sinfbaza;
     const auto& ustozlar = school_.ustozbaza;
     switch (tab) {
     case ListsPage::sinflar:
         if (j.joriysinf >= 1 && j.joriysinf < static_cast<int>(sinflar.size()))
             nomibilanTanla(j.ComboBox4, sinflar[static_cast<std::size_t>(j.joriysinf)].nomi);
-        tanla(loadPage->Comsinf, 0);
+        tanla(loadPage_->Comsinf, 0);
         if (j.joriyustoz >= 1 && j.joriyustoz < static_cast<int>(ustozlar.size()))
             nomibilanTanla(j.ComboBox5, ustozlar[static_cast<std::size_t>(j.joriyustoz)].familiya);
         tanla(windows_->pupilEditor->ComboBox3, 0);
@@ -149,41 +149,41 @@ void MainWindow::ruyxatniTartibla(int tab) {
     case ListsPage::fanlar:
         windows_->teacherEditor->clearSubject();
         nomibilanTanla(windows_->lessonEditor->ComboBox6, "-");
-        tanla(loadPage->Comfan, 0);
+        tanla(loadPage_->Comfan, 0);
         break;
     case ListsPage::ustozlar:
-        ustozlarnitarqatish();
+        refillTeacherLists();
         tanla(j.ComboBox5, 0);
         j.ComboBox5Change();
-        tanla(loadPage->Comustoz, 0);
+        tanla(loadPage_->Comustoz, 0);
         break;
     default: break;
     }
 }
 
-void MainWindow::TabSet1Change(int newTab, uint8_t&) {
-    if (!listsPage->list(newTab)) return;
-    bandKursor();
-    ruyxatniTartibla(listsPage->shownTab());
-    listsPage->showTab(newTab);
-    if (newTab != ListsPage::uquvchilar) hammasiniYoz(soni(school_, newTab));
+void MainWindow::showListTab(int newTab) {
+    if (!listsPage_->list(newTab)) return;
+    showBusyCursor();
+    sortList(listsPage_->shownTab());
+    listsPage_->showTab(newTab);
+    if (newTab != ListsPage::uquvchilar) showCount(soni(school_, newTab));
     // The lists share the context menu with the other pages; the teachers tab keeps the
     // entries the tab or page before it left.
-    const LoadPage& l = *loadPage;
+    const LoadPage& l = *loadPage_;
     const std::array<QAction*, 8> bandlar = {l.Qoshish1,   l.Malumotnitaxrirlash1, l.Yaratish2,  l.Ochirish1,
                                              l.Nusxalash1, l.Sozlash3,             l.ekshirish1, l.Otkazish1};
     if (newTab != ListsPage::ustozlar)
         for (std::size_t i = 0; i < bandlar.size(); ++i)
             bandlar[i]->setVisible(i == 0 || i == 1 || i == 3 || (i == 2 && newTab == ListsPage::fanlar));
-    kursorniQaytarish();
+    restoreCursor();
     // Before any document has filled the pick lists the filter is empty: there is no pupil
     // to show and nothing to warn about.
-    if (newTab == ListsPage::uquvchilar && listsPage->ComboBox1->count() > 0) ComboBox1Change();
-    else if (newTab == ListsPage::uquvchilar) hammasiniYoz(listsPage->uquvchilist->topLevelItemCount());
+    if (newTab == ListsPage::uquvchilar && listsPage_->ComboBox1->count() > 0) fillPupilList();
+    else if (newTab == ListsPage::uquvchilar) showCount(listsPage_->uquvchilist->topLevelItemCount());
 }
 
-void MainWindow::SpeedButton1Click() {
-    const int tab = listsPage->TabSet1->currentIndex();
+void MainWindow::addListEntry() {
+    const int tab = listsPage_->TabSet1->currentIndex();
     if (!windows_) return;
     if (tab == ListsPage::fanlar) {
         windows_->subjectEditor->qushish();
@@ -203,21 +203,21 @@ void MainWindow::SpeedButton1Click() {
     }
 }
 
-void MainWindow::SpeedButton3Click() {
-    const int tab = listsPage->TabSet1->currentIndex();
-    QTreeWidget* list = listsPage->list(tab);
+void MainWindow::changeListEntry() {
+    const int tab = listsPage_->TabSet1->currentIndex();
+    QTreeWidget* list = listsPage_->list(tab);
     if (!list || !windows_) return;
     const Texts& t = tx();
     const std::vector<int> qatorlar = tanlanganQatorlar(list);
     if (tab == ListsPage::uquvchilar && qatorlar.size() > 1) {
         platform().sounds.beep();
-        mymessagedlg(t.lists.bittaQatorTanlang, DialogKind::warning, mbOK, {t.shell.tugmaOk});
+        showMessage(t.lists.bittaQatorTanlang, DialogKind::warning, mbOK, {t.shell.tugmaOk});
         return;
     }
     // A pupil row has no table of its own to lie beyond.
     if (qatorlar.empty() || (tab != ListsPage::uquvchilar && qatorlar.front() + 1 > soni(school_, tab))) {
         platform().sounds.beep();
-        mymessagedlg(t.lists.taxrirTanlanmadi, DialogKind::warning, mbOK, {t.shell.tugmaOk});
+        showMessage(t.lists.taxrirTanlanmadi, DialogKind::warning, mbOK, {t.shell.tugmaOk});
         return;
     }
     if (tab == ListsPage::uquvchilar) {
@@ -246,7 +246,7 @@ void MainWindow::SpeedButton3Click() {
             windows_->classEditor->sinfniozgartirish(nomlar, yozuvi(school_, tab, joriyNomi));
         } else if (qatorlar.size() > 1) {
             platform().sounds.beep();
-            mymessagedlg(t.teacherEditor.faqatBitta, DialogKind::warning, mbOK, {t.shell.tugmaOk});
+            showMessage(t.teacherEditor.faqatBitta, DialogKind::warning, mbOK, {t.shell.tugmaOk});
         } else {
             windows_->teacherEditor->uzgartirish(yozuvi(school_, tab, joriyNomi));
         }
@@ -256,21 +256,21 @@ void MainWindow::SpeedButton3Click() {
     }
 }
 
-void MainWindow::SpeedButton2Click() {
-    const int tab = listsPage->TabSet1->currentIndex();
-    QTreeWidget* list = listsPage->list(tab);
+void MainWindow::deleteListEntries() {
+    const int tab = listsPage_->TabSet1->currentIndex();
+    QTreeWidget* list = listsPage_->list(tab);
     if (!list) return;
     const Texts& t = tx();
     const std::vector<int> qatorlar = tanlanganQatorlar(list);
     const bool bor = !qatorlar.empty() && (tab == ListsPage::uquvchilar || qatorlar.front() + 1 <= soni(school_, tab));
     platform().sounds.beep();
     if (!bor) {
-        mymessagedlg(t.lists.uchirishTanlanmadi, DialogKind::warning, mbOK, {t.shell.tugmaOk});
+        showMessage(t.lists.uchirishTanlanmadi, DialogKind::warning, mbOK, {t.shell.tugmaOk});
         return;
     }
     QStringList nomlar;
     for (int r : qatorlar) nomlar << list->topLevelItem(r)->text(1);
-    const bool ha = mymessagedlg(s(nomlar.join(", ")) + "\n\r" + t.lists.uchirishSavol, DialogKind::confirmation,
+    const bool ha = showMessage(s(nomlar.join(", ")) + "\n\r" + t.lists.uchirishSavol, DialogKind::confirmation,
                                  mbOK | mbCancel, {t.shell.tugmaHa, t.shell.tugmaYuq}) == mrOk;
     if (tab == ListsPage::uquvchilar) {
         if (ha) {
@@ -279,22 +279,22 @@ void MainWindow::SpeedButton2Click() {
                 uquvchilar.push_back({s(list->topLevelItem(r)->text(2)), list->topLevelItem(r)->text(7).toInt()});
             uquvchilarniUchirish(school_, uquvchilar);
         }
-        ComboBox1Change();
+        fillPupilList();
         platform().sounds.play(Sound::udalit);
         return;
     }
     if (!ha) return;
-    bandKursor();
+    showBusyCursor();
     std::vector<std::string> n;
     for (const QString& x : nomlar) n.push_back(s(x));
     const auto tur = static_cast<RuyxatTuri>(tab);
     const UchirishNatija natija = ruyxatdanUchirish(school_, tur, n, [&](const std::string& matn, bool savol) {
         platform().sounds.beep();
-        if (!savol) return mymessagedlg(matn, DialogKind::warning, mbOK, {t.shell.tugmaOk}), true;
-        return mymessagedlg(matn + "\n\r \n\r" + t.lists.qolganlariSavol, DialogKind::confirmation, mbOK | mbCancel,
+        if (!savol) return showMessage(matn, DialogKind::warning, mbOK, {t.shell.tugmaOk}), true;
+        return showMessage(matn + "\n\r \n\r" + t.lists.qolganlariSavol, DialogKind::confirmation, mbOK | mbCancel,
                             {t.shell.tugmaHa, t.shell.tugmaYuq}) == mrOk;
     });
-    ruyxatniQaytaTuldir(tab);
+    refillList(tab);
     if (tab == ListsPage::sinflar) {
         // Ascending by name through the header sort, which resets the shared direction.
         if (auto* tartib = findChild<ListSorting*>()) tartib->tartibla(ListsPage::sinflar);
@@ -305,68 +305,68 @@ void MainWindow::SpeedButton2Click() {
     for (std::size_t i = 0; i < natija.qadamlar.size() && i < qatorlar.size(); ++i) oxirgi = qatorlar[i];
     if (list->topLevelItemCount() > 0)
         list->setCurrentItem(list->topLevelItem(std::min(oxirgi, list->topLevelItemCount() - 1)));
-    kursorniQaytarish();
+    restoreCursor();
     // Selections that named a deleted record start again; the others follow the moves.
     if (tab == ListsPage::sinflar) {
         sinftanlov = natija.yangiRaqami(sinftanlov);
-        sinflarnitarqatish();
+        refillClassLists();
     } else if (tab == ListsPage::fanlar) {
-        fanlarnitarqatish();
+        refillSubjectLists();
     } else if (tab == ListsPage::xonalar) {
-        xonalarnitarqatish();
+        refillRoomLists();
     } else {
         ustoztanlov = natija.yangiRaqami(ustoztanlov);
-        ustozlarnitarqatish();
+        refillTeacherLists();
     }
-    if (tab != ListsPage::ustozlar) ruyxatniQaytaTuldir(ListsPage::ustozlar);  // main subject and room names
-    hammasiniYoz(soni(school_, tab));
+    if (tab != ListsPage::ustozlar) refillList(ListsPage::ustozlar);  // main subject and room names
+    showCount(soni(school_, tab));
     platform().sounds.play(Sound::udalit);
 }
 
-void MainWindow::SpeedButton12Click() {
-    if (listsPage->TabSet1->currentIndex() != ListsPage::fanlar) return;
+void MainWindow::addStandardSubjects() {
+    if (listsPage_->TabSet1->currentIndex() != ListsPage::fanlar) return;
     const Texts& t = tx();
     if (school_.fansoni > 0) {
         platform().sounds.beep();
-        if (mymessagedlg(t.lists.katalogSavol, DialogKind::confirmation, mbOK | mbCancel, {t.shell.tugmaHa, t.shell.tugmaYuq}) !=
+        if (showMessage(t.lists.katalogSavol, DialogKind::confirmation, mbOK | mbCancel, {t.shell.tugmaHa, t.shell.tugmaYuq}) !=
             mrOk)
             return;
     }
     const int oldin = school_.fansoni;
     const KatalogNatija n = katalogdanQushish(school_);
-    for (int f = oldin + 1; f <= school_.fansoni; ++f) ruyxatQatoriQush(ListsPage::fanlar, f);
-    fanlarnitarqatish();
+    for (int f = oldin + 1; f <= school_.fansoni; ++f) appendListRow(ListsPage::fanlar, f);
+    refillSubjectLists();
     platform().sounds.play(Sound::tushdi);
-    hammasiniYoz(school_.fansoni);
-    if (n.sigmadi) mymessagedlg(katalogSigmadiMatni(school_, n), DialogKind::information, mbOK, {t.shell.tugmaOk});
+    showCount(school_.fansoni);
+    if (n.sigmadi) showMessage(katalogSigmadiMatni(school_, n), DialogKind::information, mbOK, {t.shell.tugmaOk});
 }
 
-void MainWindow::SpeedButton43Click() {
+void MainWindow::addVacancyTeacher() {
     const Texts& t = tx();
     const NomNatijasi n = vakantQushish(school_);
     if (n.holat == NomHolati::qushildi) {
-        ruyxatQatoriQush(ListsPage::ustozlar, n.indeks);
-        hammasiniYoz(school_.ustozsoni);
+        appendListRow(ListsPage::ustozlar, n.indeks);
+        showCount(school_.ustozsoni);
     } else if (n.holat == NomHolati::takror) {
         platform().sounds.beep();
-        mymessagedlg(t.lists.ustozTakrorOldi + n.nomi + t.lists.ustozTakrorKeyin, DialogKind::warning, mbOK, {t.shell.tugmaOk});
+        showMessage(t.lists.ustozTakrorOldi + n.nomi + t.lists.ustozTakrorKeyin, DialogKind::warning, mbOK, {t.shell.tugmaOk});
     } else {
         platform().sounds.beep();
-        mymessagedlg(t.lists.ustozlarTuldi, DialogKind::warning, mbOK, {t.shell.tugmaOk});
+        showMessage(t.lists.ustozlarTuldi, DialogKind::warning, mbOK, {t.shell.tugmaOk});
     }
-    ustozlarnitarqatish();
+    refillTeacherLists();
 }
 
-void MainWindow::ComboBox1Change() {
+void MainWindow::fillPupilList() {
     const Texts& t = tx();
-    QTreeWidget* list = listsPage->uquvchilist;
-    const QString filtr = listsPage->ComboBox1->currentText();
+    QTreeWidget* list = listsPage_->uquvchilist;
+    const QString filtr = listsPage_->ComboBox1->currentText();
     const int c = sinfTopish(school_, s(filtr));
     const bool hammasi = filtr == q(t.shell.barchasi);
     if (c == 0 && !hammasi) {
         platform().sounds.beep();
-        mymessagedlg(t.lists.sinfTanlanmadi, DialogKind::warning, mbOK, {t.shell.tugmaOk});
-        hammasiniYoz(list->topLevelItemCount());
+        showMessage(t.lists.sinfTanlanmadi, DialogKind::warning, mbOK, {t.shell.tugmaOk});
+        showCount(list->topLevelItemCount());
         return;
     }
     // Add puts its pupils into the class the editor shows: the one the list shows.
@@ -381,7 +381,7 @@ void MainWindow::ComboBox1Change() {
         for (int slot = 1; slot <= std::min<int>(school_.sinfbaza[k].kiritilgansoni, maxUquvchi); ++slot)
             rows << new QTreeWidgetItem(QStringList{QString::number(++n)} + matnlar(uquvchiQatori(school_, k, slot, sana)));
     list->addTopLevelItems(rows);
-    hammasiniYoz(list->topLevelItemCount());
+    showCount(list->topLevelItemCount());
 }
 
 }  // namespace zenkora

@@ -156,13 +156,13 @@ void PupilEditor::Button1Click() {
     // These two warnings sound whether or not interface sounds are on.
     if (bushmi(matn)) {
         QApplication::beep();
-        main_->mymessagedlg(tx.lists.uquvchiNomiBush, DialogKind::warning, mbOK, {tx.shell.tugmaOk});
+        main_->showMessage(tx.lists.uquvchiNomiBush, DialogKind::warning, mbOK, {tx.shell.tugmaOk});
         return;
     }
     const int c = taxrir_ == 1 ? sikl2_ : sinfTopish(*school_, s(ComboBox3->currentText()));
     if (c == 0) {
         QApplication::beep();
-        main_->mymessagedlg(tx.lists.uquvchiSinfTanlanmadi, DialogKind::warning, mbOK, {tx.shell.tugmaOk});
+        main_->showMessage(tx.lists.uquvchiSinfTanlanmadi, DialogKind::warning, mbOK, {tx.shell.tugmaOk});
         return;
     }
     const QString sinf = q(school_->sinfbaza[c].nomi);
@@ -182,7 +182,7 @@ void PupilEditor::Button1Click() {
         main_->platform().sounds.beep();
         // The limit the class reached: its planned count, or the 55 pupils a class record
         // holds when more were planned.
-        main_->mymessagedlg(school_->sinfbaza[c].nomi + tx.lists.sinfToldiOldi + std::to_string(uquvchiChegarasi(*school_, c)) +
+        main_->showMessage(school_->sinfbaza[c].nomi + tx.lists.sinfToldiOldi + std::to_string(uquvchiChegarasi(*school_, c)) +
                                 tx.lists.sinfToldiKeyin,
                             DialogKind::warning, mbOK, {tx.shell.tugmaOk});
         yopish();
@@ -193,7 +193,7 @@ void PupilEditor::Button1Click() {
     ComboBox1->setCurrentIndex(0);
     emit ruyxatniBushat();
     main_->platform().sounds.play(Sound::tushdi);
-    if (main_->mymessagedlg(tx.lists.yanaKiritasizmi, DialogKind::confirmation, mbOK | mbCancel,
+    if (main_->showMessage(tx.lists.yanaKiritasizmi, DialogKind::confirmation, mbOK | mbCancel,
                             {tx.shell.tugmaHa, tx.shell.tugmaYuq}) != mrOk) {
         yopish();
         main_->platform().sounds.play(Sound::ciqish);

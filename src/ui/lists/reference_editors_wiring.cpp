@@ -18,22 +18,22 @@ namespace zenkora {
 
 void wireReferenceEditors(WindowSet& w) {
     MainWindow* m = w.mainWindow;
-    ListsPage* p = m->listsPage;
+    ListsPage* p = m->listsPage();
     ClassEditor* sinf = w.classEditor;
     TeacherEditor* ustoz = w.teacherEditor;
 
     sinf->setConfirmation(w.changeConfirmation);
     sinf->qatorTanlangan = [p] { return !p->sinflist->selectedItems().isEmpty(); };
     QObject::connect(sinf, &ClassEditor::sinfUzgardi, m,
-                     [m](int c, const QString& nomi) { m->ruyxatQatoriniYangila(ListsPage::sinflar, c, nomi); });
-    QObject::connect(sinf, &ClassEditor::yopildi, m, [m] { m->sinflarnitarqatish(); });
+                     [m](int c, const QString& nomi) { m->rewriteListRow(ListsPage::sinflar, c, nomi); });
+    QObject::connect(sinf, &ClassEditor::yopildi, m, [m] { m->refillClassLists(); });
 
     ustoz->setWindows(m, w.changeConfirmation);
-    QObject::connect(ustoz, &TeacherEditor::qatorQushildi, m, [m](int t) { m->ruyxatQatoriQush(ListsPage::ustozlar, t); });
+    QObject::connect(ustoz, &TeacherEditor::qatorQushildi, m, [m](int t) { m->appendListRow(ListsPage::ustozlar, t); });
     QObject::connect(ustoz, &TeacherEditor::qatorUzgardi, m,
-                     [m](int t, const QString& eski) { m->ruyxatQatoriniYangila(ListsPage::ustozlar, t, eski); });
-    QObject::connect(ustoz, &TeacherEditor::sanoqUzgardi, m, [m] { m->hammasiniYoz(m->school().ustozsoni); });
-    QObject::connect(ustoz, &TeacherEditor::yopildi, m, [m] { m->ustozlarnitarqatish(); });
+                     [m](int t, const QString& eski) { m->rewriteListRow(ListsPage::ustozlar, t, eski); });
+    QObject::connect(ustoz, &TeacherEditor::sanoqUzgardi, m, [m] { m->showCount(m->school().ustozsoni); });
+    QObject::connect(ustoz, &TeacherEditor::yopildi, m, [m] { m->refillTeacherLists(); });
     QObject::connect(ustoz, &TeacherEditor::ruyxatKiritish, w.listEntryDialog,
                      [&w] { w.listEntryDialog->ochish(ListEntryDialog::ustozlar); });
     QObject::connect(w.listEntryDialog, &ListEntryDialog::qatorlarOlindi, ustoz, [ustoz](int kim, const QStringList& q) {

@@ -99,7 +99,7 @@ void RoomEditor::saveRooms() {
     const std::string matn = s(namesEdit->text());
     auto ogohlantir = [&](const std::string& xabar, DialogKind kind, const std::string& tugma) {
         platform_.sounds.beep();
-        main_.mymessagedlg(xabar, kind, mbOK, {tugma});
+        main_.showMessage(xabar, kind, mbOK, {tugma});
     };
     if (bushmi(matn)) return ogohlantir(t.nomiBush, DialogKind::warning, t.nomiBushTugma);
     // Several rooms being changed show their stored names, which fit.
@@ -119,7 +119,7 @@ void RoomEditor::saveRooms() {
             } else {
                 platform_.sounds.beep();
                 emit sanoqUzgardi();
-                main_.mymessagedlg(t.tuldi, DialogKind::information, mbOK, {t.nomiBushTugma});
+                main_.showMessage(t.tuldi, DialogKind::information, mbOK, {t.nomiBushTugma});
                 namesEdit->clear();
                 closeAndReset();
                 return;
@@ -130,7 +130,7 @@ void RoomEditor::saveRooms() {
         emit sanoqUzgardi();
         if (!yanaSurash(n)) return;
         platform_.sounds.play(Sound::tushdi);
-        if (main_.mymessagedlg(tx.lists.yanaKiritasizmi, DialogKind::confirmation, mbOK | mbCancel,
+        if (main_.showMessage(tx.lists.yanaKiritasizmi, DialogKind::confirmation, mbOK | mbCancel,
                                {tx.shell.tugmaHa, tx.shell.tugmaYuq}) != mrOk) {
             closeAndReset();
             platform_.sounds.play(Sound::ciqish);

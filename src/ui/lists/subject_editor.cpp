@@ -123,7 +123,7 @@ bool SubjectEditor::nomSigadimi(const std::string& matn) {
 }
 
 int SubjectEditor::xabar(const std::string& matn, int kind, unsigned buttons, const std::vector<std::string>& captions) {
-    return main_.mymessagedlg(matn, static_cast<DialogKind>(kind), buttons, captions);
+    return main_.showMessage(matn, static_cast<DialogKind>(kind), buttons, captions);
 }
 
 void SubjectEditor::saveSubjects() {

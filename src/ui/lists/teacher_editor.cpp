@@ -254,7 +254,7 @@ void TeacherEditor::setWindows(MainWindow* main, ChangeConfirmationWindow* confi
 }
 
 int TeacherEditor::xabar(const std::string& matn, int kind, unsigned buttons, const std::vector<std::string>& captions) {
-    return main_ ? main_->mymessagedlg(matn, static_cast<DialogKind>(kind), buttons, captions) : mrOk;
+    return main_ ? main_->showMessage(matn, static_cast<DialogKind>(kind), buttons, captions) : mrOk;
 }
 
 void TeacherEditor::makeDayWorking(int kun) {

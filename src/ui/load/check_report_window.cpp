@@ -35,7 +35,7 @@ CheckReportWindow::CheckReportWindow(WindowSet& windows) : QDialog(windows.mainW
 void CheckReportWindow::tekshirish(const QString& sinfFiltri) {
     const School& s = windows_.school;
     Memo1->clear();
-    windows_.splashWindow->beeb();
+    windows_.splashWindow->beep();
     int sinf = 0;
     if (sinfFiltri != q(s.tx().shell.barchasi)) {
         sinf = sinfNomidan(s, sinfFiltri.toStdString());
@@ -43,7 +43,7 @@ void CheckReportWindow::tekshirish(const QString& sinfFiltri) {
     }
     const TekshiruvMatni matn = tekshiruvMatni(s, sinf, yuklamaniTekshirish(s, sinf), ',');  // the editions' comma, whatever the system says
     if (matn.mos) {
-        windows_.mainWindow->mymessagedlg(matn.xabar, DialogKind::information, mbOK, {s.tx().shell.tugmaOk});
+        windows_.mainWindow->showMessage(matn.xabar, DialogKind::information, mbOK, {s.tx().shell.tugmaOk});
         return;
     }
     QStringList satrlar;
@@ -60,9 +60,9 @@ void CheckReportWindow::showEvent(QShowEvent* event) {
 void sinfJadvaliniTekshir(WindowSet& windows, int sinf) {
     const School& s = windows.school;
     if (!sinfi(s, sinf)) return;
-    windows.splashWindow->beeb();
+    windows.splashWindow->beep();
     const JadvalTekshiruvi natija = sinfJadvaliniTekshirish(s, sinf);
-    windows.mainWindow->mymessagedlg(natija.matn,
+    windows.mainWindow->showMessage(natija.matn,
                                      natija.holat == JadvalHolati::tartibli ? DialogKind::information
                                                                             : DialogKind::warning,
                                      mbOK, {s.tx().shell.tugmaOk});

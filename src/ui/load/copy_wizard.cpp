@@ -106,8 +106,8 @@ void CopyWizard::Button1Click() {
     MainWindow* m = windows_.mainWindow;
     QListWidgetItem* manbaItem = ListBox1->currentItem();
     if (!manbaItem || !manbaItem->isSelected()) {
-        windows_.splashWindow->beeb();
-        m->mymessagedlg(s.tx().loadWizards.nusxaSinfYuq, DialogKind::warning, mbOK, {sh.tugmaOk});
+        windows_.splashWindow->beep();
+        m->showMessage(s.tx().loadWizards.nusxaSinfYuq, DialogKind::warning, mbOK, {sh.tugmaOk});
         return;
     }
     const bool darslar = nusxarejim == 0;
@@ -133,13 +133,13 @@ void CopyWizard::Button1Click() {
     for (std::size_t i = 0; i < n; ++i) {
         bool ha = hammasi;
         if (!ha) {
-            windows_.splashWindow->beeb();
+            windows_.splashWindow->beep();
             const std::string savol = nusxaSavoli(s, belgilangan[i], manba, darslar);
             // Buttons in their kinds' order: Yes "Ha", No "Ha hammasi", Cancel "Yo'q", so the
             // close box and Escape skip the class.
-            const int javob = n > 1 ? m->mymessagedlg(savol, DialogKind::confirmation, mbYes | mbNo | mbCancel,
+            const int javob = n > 1 ? m->showMessage(savol, DialogKind::confirmation, mbYes | mbNo | mbCancel,
                                                       {sh.tugmaHa, sh.tugmaHaHammasi, sh.tugmaYuq})
-                                    : m->mymessagedlg(savol, DialogKind::confirmation, mbYes | mbCancel,
+                                    : m->showMessage(savol, DialogKind::confirmation, mbYes | mbCancel,
                                                       {sh.tugmaHa, sh.tugmaYuq});
             hammasi = n > 1 && javob == mrNo;
             ha = javob == mrYes || hammasi;
@@ -157,8 +157,8 @@ void CopyWizard::Button1Click() {
     } else {
         const NusxaNatija natija = darslarniNusxalash(s, manba, maqsadlar);
         if (!natija.rad.empty()) {
-            windows_.splashWindow->beeb();
-            m->mymessagedlg(natija.rad, DialogKind::warning, mbOK, {sh.tugmaOk});
+            windows_.splashWindow->beep();
+            m->showMessage(natija.rad, DialogKind::warning, mbOK, {sh.tugmaOk});
             return;
         }
         emit darslarOzgardi(oxirgi);
@@ -173,13 +173,13 @@ void CopyWizard::reject() {
 
 void CopyWizard::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    windows_.splashWindow->moynachiq();
+    windows_.splashWindow->playWindowShown();
     CheckListBox1->setFocus();
 }
 
 void CopyWizard::hideEvent(QHideEvent* event) {
     QDialog::hideEvent(event);
-    windows_.splashWindow->mciqish();
+    windows_.splashWindow->playWindowClosed();
 }
 
 }  // namespace zenkora

@@ -85,17 +85,17 @@ void CurriculumUpdateWindow::Button2Click() {
         emit rejaOzgardi();
     }
     accept();
-    windows_.splashWindow->mtushdi();
+    windows_.splashWindow->playConfirmed();
 }
 
 void CurriculumUpdateWindow::Button3Click() {
     reject();
-    windows_.splashWindow->mciqish();
+    windows_.splashWindow->playWindowClosed();
 }
 
 void CurriculumUpdateWindow::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    windows_.splashWindow->moynachiq();
+    windows_.splashWindow->playWindowShown();
     Button2->setFocus();
 }
 

@@ -41,7 +41,7 @@ HoursPopup::HoursPopup(WindowSet& windows, QWidget* owner)
 
 void HoursPopup::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    windows_.splashWindow->moynachiq();
+    windows_.splashWindow->playWindowShown();
 }
 
 void HoursPopup::hideEvent(QHideEvent* event) {

@@ -654,7 +654,7 @@ bool LessonEditor::Button6Click() {
     const int dars = taxrir_ == 1 ? joriydars_ : 0;
     auto rad = [this](const std::string& matn) {
         platform_.sounds.beep();
-        main_.mymessagedlg(matn, DialogKind::warning, mbOK, {school_.tx().shell.tugmaOk});
+        main_.showMessage(matn, DialogKind::warning, mbOK, {school_.tx().shell.tugmaOk});
         return false;
     };
     if (const std::string m = saqlashRadi(school_, l, dars); !m.empty()) return rad(m);

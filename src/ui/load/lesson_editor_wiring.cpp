@@ -44,18 +44,18 @@ private:
 }  // namespace
 
 // The add command of the loads page (its button, the popup entry and the Insert key).
-void MainWindow::SpeedButton4Click() {
-    if (windows_ && windows_->lessonEditor) windows_->lessonEditor->qushish(loadPage->Comsinf->currentText());
+void MainWindow::addLesson() {
+    if (windows_ && windows_->lessonEditor) windows_->lessonEditor->qushish(loadPage_->Comsinf->currentText());
 }
 
 void darsniUzgartirishgaOchish(WindowSet& w) {
     MainWindow* m = w.mainWindow;
     const Texts& tx = w.school.tx();
-    QTreeWidget* syuk = m->loadPage->syuk;
+    QTreeWidget* syuk = m->loadPage()->syuk;
     const QList<QTreeWidgetItem*> tanlangan = syuk->selectedItems();
     if (tanlangan.size() != 1) {
         w.platform.sounds.beep();
-        m->mymessagedlg(tx.lessonEditor.taxrirQatorYuq, DialogKind::warning, mbOK, {tx.shell.tugmaOk});
+        m->showMessage(tx.lessonEditor.taxrirQatorYuq, DialogKind::warning, mbOK, {tx.shell.tugmaOk});
         return;
     }
     // A group heading carries no lesson number.
@@ -70,14 +70,14 @@ void darsniUzgartirishgaOchish(WindowSet& w) {
 
 void wireLessonEditor(WindowSet& w) {
     MainWindow* m = w.mainWindow;
-    LoadPage* p = m->loadPage;
+    LoadPage* p = m->loadPage();
     w.lessonEditor->setPickers(w.lessonClassPicker, w.roomPicker);
     w.lessonEditor->setConfirmation(w.changeConfirmation);
-    QObject::connect(p->SpeedButton4, &QToolButton::clicked, m, &MainWindow::SpeedButton4Click);
+    QObject::connect(p->SpeedButton4, &QToolButton::clicked, m, &MainWindow::addLesson);
     QObject::connect(p->SpeedButton5, &QToolButton::clicked, m, [&w] { darsniUzgartirishgaOchish(w); });
     QObject::connect(p->syuk, &QTreeWidget::itemDoubleClicked, m, [&w] { darsniUzgartirishgaOchish(w); });
     p->syuk->installEventFilter(new EnterBilanUzgartirish(w, p->syuk));
-    QObject::connect(w.lessonEditor, &LessonEditor::vakantKerak, m, &MainWindow::SpeedButton43Click);
+    QObject::connect(w.lessonEditor, &LessonEditor::vakantKerak, m, &MainWindow::addVacancyTeacher);
 }
 
 }  // namespace zenkora

@@ -25,12 +25,12 @@ namespace {
 bool tasdiq(MainWindow& w, const std::string& savol) {
     const ShellTexts& t = w.tx().shell;
     w.platform().sounds.beep();
-    return w.mymessagedlg(savol, DialogKind::confirmation, mbOK | mbCancel, {t.tugmaHa, t.tugmaYuq}) == mrOk;
+    return w.showMessage(savol, DialogKind::confirmation, mbOK | mbCancel, {t.tugmaHa, t.tugmaYuq}) == mrOk;
 }
 
 void ogohlantir(MainWindow& w, const std::string& matn) {
     w.platform().sounds.beep();
-    w.mymessagedlg(matn, DialogKind::warning, mbOK, {w.tx().shell.tugmaOk});
+    w.showMessage(matn, DialogKind::warning, mbOK, {w.tx().shell.tugmaOk});
 }
 
 // The busy cursor while a command works, back also when it ends early.
@@ -51,14 +51,14 @@ void rejaniTozalashBuyrugi(MainWindow& w) {
     if (tasdiq(w, w.tx().loadPage.rejaTozalashSavol)) {
         const Band band(w);
         rejaniTozalash(s);
-        w.loadPage->Button1Click();
+        w.loadPage()->Button1Click();
     }
     w.platform().sounds.play(Sound::udalit);
 }
 
 void darslarniUchirish(MainWindow& w) {
     School& s = w.school();
-    LoadPage& page = *w.loadPage;
+    LoadPage& page = *w.loadPage();
     const LoadPageTexts& t = w.tx().loadPage;
     const std::vector<int> darslar = page.tanlanganDarslar();
     if (darslar.empty()) return ogohlantir(w, t.uchirishTanlanmadi);
@@ -78,12 +78,12 @@ void darslarniUchirish(MainWindow& w) {
 
 void rejadanDarslarYaratish(MainWindow& w) {
     School& s = w.school();
-    LoadPage& page = *w.loadPage;
+    LoadPage& page = *w.loadPage();
     const LoadPageTexts& t = w.tx().loadPage;
     if (page.kurinish() != LoadPage::darslar) return;
     // Lessons of subjects no teacher has as main subject go to "Vakant": it is added first,
     // whatever the answer to the question below.
-    if (s.vakantindeks == 0) w.SpeedButton43Click();
+    if (s.vakantindeks == 0) w.addVacancyTeacher();
     int sinf = 0;
     if (page.Comsinf->currentIndex() <= 0) {
         if (s.darssoni > 0 && !tasdiq(w, t.rejadanMaktabSavol)) return;
@@ -105,25 +105,25 @@ void rejadanDarslarYaratish(MainWindow& w) {
 }
 
 void yuklamaSahifasiniUlash(MainWindow& w) {
-    LoadPage* page = w.loadPage;
+    LoadPage* page = w.loadPage();
     page->attach(w.school(), &w.platform(), w.sinftanlov, w.ustoztanlov);
-    QObject::connect(page, &LoadPage::sanoq, &w, &MainWindow::hammasiniYoz);
+    QObject::connect(page, &LoadPage::sanoq, &w, &MainWindow::showCount);
     QObject::connect(page, &LoadPage::izoh, &w, [&w](const QString& text) { w.setStatusText(0, text); });
-    QObject::connect(page->SpeedButton6, &QToolButton::clicked, &w, &MainWindow::SpeedButton6Click);
+    QObject::connect(page->SpeedButton6, &QToolButton::clicked, &w, &MainWindow::clearOrDeleteLoads);
     QObject::connect(page->SpeedButton13, &QToolButton::clicked, &w, [&w] { rejadanDarslarYaratish(w); });
 }
 
 // The main window's handlers of the page.
-void MainWindow::SpeedButton6Click() {
-    switch (loadPage->kurinish()) {
+void MainWindow::clearOrDeleteLoads() {
+    switch (loadPage_->kurinish()) {
     case LoadPage::reja_: rejaniTozalashBuyrugi(*this); break;
     case LoadPage::darslar: darslarniUchirish(*this); break;
     default: break;
     }
 }
-void MainWindow::TabSet2Change(int newTab, uint8_t&) { loadPage->TabSet2Change(newTab); }
-void MainWindow::Panel10Click() { loadPage->Panel10Click(); }
-void MainWindow::ComboBox9Change() { loadPage->ComboBox9Change(); }
-void MainWindow::Button1Click() { loadPage->Button1Click(); }
+void MainWindow::showLoadView(int newTab) { loadPage_->TabSet2Change(newTab); }
+void MainWindow::switchGrouping() { loadPage_->Panel10Click(); }
+void MainWindow::showLoadStatement() { loadPage_->ComboBox9Change(); }
+void MainWindow::refreshCurriculum() { loadPage_->Button1Click(); }
 
 }  // namespace zenkora

@@ -16,7 +16,7 @@
 namespace zenkora {
 
 void wireLoadRefresh(WindowSet& w) {
-    LoadPage* page = w.mainWindow->loadPage;
+    LoadPage* page = w.mainWindow->loadPage();
     QObject::connect(w.lessonEditor, &LessonEditor::darslarOzgardi, page, &LoadPage::tuldirish);
     QObject::connect(w.copyWizard, &CopyWizard::darslarOzgardi, page, &LoadPage::tuldirish);
     QObject::connect(w.transferWizard, &TransferWizard::darslarOzgardi, page, &LoadPage::tuldirish);

@@ -28,7 +28,7 @@ namespace {
 // The copy button: the curriculum view copies hours from the class of the grid's current
 // column, the lesson list copies lessons from the class its filter shows.
 void nusxalashniOchish(WindowSet& w) {
-    LoadPage* p = w.mainWindow->loadPage;
+    LoadPage* p = w.mainWindow->loadPage();
     const int view = p->TabSet2->currentIndex();
     uint8_t rejim = w.copyWizard->nusxarejim;
     QString manba;
@@ -46,7 +46,7 @@ void nusxalashniOchish(WindowSet& w) {
 // The transfer button: the lessons of the chosen rows of the lesson list, and how the list
 // is filtered.
 void utkazishniOchish(WindowSet& w) {
-    LoadPage* p = w.mainWindow->loadPage;
+    LoadPage* p = w.mainWindow->loadPage();
     std::vector<int> darslar;
     for (int i = 0; i < p->syuk->topLevelItemCount(); ++i) {
         const QTreeWidgetItem* row = p->syuk->topLevelItem(i);
@@ -54,8 +54,8 @@ void utkazishniOchish(WindowSet& w) {
         if (const int L = row->data(0, Qt::UserRole).toInt(); L > 0) darslar.push_back(L);
     }
     if (!p->syuk->currentItem() || darslar.empty()) {
-        w.splashWindow->beeb();
-        w.mainWindow->mymessagedlg(w.school.tx().loadWizards.darsTanlanmadi, DialogKind::warning, mbOK,
+        w.splashWindow->beep();
+        w.mainWindow->showMessage(w.school.tx().loadWizards.darsTanlanmadi, DialogKind::warning, mbOK,
                                    {w.school.tx().shell.tugmaOk});
         return;
     }
@@ -67,7 +67,7 @@ void utkazishniOchish(WindowSet& w) {
 
 void wireLoadWizards(WindowSet& w) {
     MainWindow* m = w.mainWindow;
-    LoadPage* p = m->loadPage;
+    LoadPage* p = m->loadPage();
     w.standardCurriculumEditor->setKeypad(w.hoursPopup);
 
     QObject::connect(p->SpeedButton7, &QToolButton::clicked, w.copyWizard, [&w] { nusxalashniOchish(w); });
@@ -78,15 +78,15 @@ void wireLoadWizards(WindowSet& w) {
     // page's own command.
     QObject::connect(p->SpeedButton13, &QToolButton::clicked, w.curriculumUpdate, [&w, p] {
         if (p->TabSet2->currentIndex() != LoadPage::reja_) return;
-        w.splashWindow->beeb();
+        w.splashWindow->beep();
         openOver(w.curriculumUpdate);
     });
-    QObject::connect(m->timetablePage->SpeedButton16, &QToolButton::clicked, w.checkReport,
-                     [&w, m] { sinfJadvaliniTekshir(w, m->timetablePage->joriysinf); });
+    QObject::connect(m->timetablePage()->SpeedButton16, &QToolButton::clicked, w.checkReport,
+                     [&w, m] { sinfJadvaliniTekshir(w, m->timetablePage()->joriysinf); });
 
     // The curriculum grid shows the new hours.
-    QObject::connect(w.copyWizard, &CopyWizard::rejaOzgardi, m, &MainWindow::Button1Click);
-    QObject::connect(w.curriculumUpdate, &CurriculumUpdateWindow::rejaOzgardi, m, &MainWindow::Button1Click);
+    QObject::connect(w.copyWizard, &CopyWizard::rejaOzgardi, m, &MainWindow::refreshCurriculum);
+    QObject::connect(w.curriculumUpdate, &CurriculumUpdateWindow::rejaOzgardi, m, &MainWindow::refreshCurriculum);
     // The lesson list goes on with the last class whose lessons were replaced.
     QObject::connect(w.copyWizard, &CopyWizard::darslarOzgardi, p, [p](const QString& sinf) {
         if (sinf.isEmpty()) return;

@@ -239,17 +239,17 @@ void StandardCurriculumEditor::done(int result) {
     if (keypad_ && keypad_->isVisible()) keypad_->hide();
     if (dtsuzgardi) {
         const ShellTexts& sh = windows_.school.tx().shell;
-        if (windows_.mainWindow->mymessagedlg(windows_.school.tx().loadWizards.saqlansinmi, DialogKind::confirmation,
+        if (windows_.mainWindow->showMessage(windows_.school.tx().loadWizards.saqlansinmi, DialogKind::confirmation,
                                               mbYes | mbNo, {sh.tugmaHa, sh.tugmaYuq}) == mrYes)
             dtsnisaqlash();
     }
     QDialog::done(result);
-    windows_.splashWindow->mciqish();
+    windows_.splashWindow->playWindowClosed();
 }
 
 void StandardCurriculumEditor::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    windows_.splashWindow->moynachiq();
+    windows_.splashWindow->playWindowShown();
     qatorlarniQur();
     dtsnitoldirish();
     dtsjami();

@@ -102,8 +102,8 @@ void TransferWizard::Button1Click() {
     const ShellTexts& sh = s.tx().shell;
     MainWindow* m = windows_.mainWindow;
     if (!ustozFiltri_.isEmpty() && ustozFiltri_ == ComboBox1->currentText()) {
-        windows_.splashWindow->beeb();
-        m->mymessagedlg(s.tx().load.uzigaUtkazish, DialogKind::warning, mbOK, {sh.tugmaOk});
+        windows_.splashWindow->beep();
+        m->showMessage(s.tx().load.uzigaUtkazish, DialogKind::warning, mbOK, {sh.tugmaOk});
         return;
     }
     const int ustoz = ustozNomidan(s, ComboBox1->currentText().toStdString());
@@ -116,8 +116,8 @@ void TransferWizard::Button1Click() {
     }
     const UtkazishNatija natija = darslarniUtkazish(s, darslar_, ustoz, filtr, xonalar);
     if (!natija.rad.empty()) {
-        windows_.splashWindow->beeb();
-        m->mymessagedlg(natija.rad, DialogKind::warning, mbOK, {sh.tugmaOk});
+        windows_.splashWindow->beep();
+        m->showMessage(natija.rad, DialogKind::warning, mbOK, {sh.tugmaOk});
         return;
     }
     emit darslarOzgardi();
@@ -126,13 +126,13 @@ void TransferWizard::Button1Click() {
 
 void TransferWizard::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    windows_.splashWindow->moynachiq();
+    windows_.splashWindow->playWindowShown();
     ComboBox1->setFocus();
 }
 
 void TransferWizard::hideEvent(QHideEvent* event) {
     QDialog::hideEvent(event);
-    windows_.splashWindow->mciqish();
+    windows_.splashWindow->playWindowClosed();
 }
 
 }  // namespace zenkora

@@ -54,11 +54,11 @@ AboutWindow::AboutWindow(WindowSet& windows) : QDialog(windows.mainWindow, Qt::F
     grid->setHorizontalSpacing(10);
     grid->setVerticalSpacing(2);
 
-    Image1 = new QLabel(inner);
-    Image1->setObjectName("Image1");
-    Image1->setFixedSize(128, 128);
-    Image1->setPixmap(productPicture());
-    grid->addWidget(Image1, 0, 0, 5, 1, Qt::AlignTop);
+    picture_ = new QLabel(inner);
+    picture_->setObjectName("Image1");
+    picture_->setFixedSize(128, 128);
+    picture_->setPixmap(productPicture());
+    grid->addWidget(picture_, 0, 0, 5, 1, Qt::AlignTop);
 
     auto* titleRow = new QHBoxLayout;
     titleRow->addWidget(label(inner, "Label1", t.haqidaMahsulot, 26, true));
@@ -91,13 +91,13 @@ AboutWindow::AboutWindow(WindowSet& windows) : QDialog(windows.mainWindow, Qt::F
     grid->setRowStretch(4, 1);
 
     // Below the visible part: never seen, but Enter and Escape press it.
-    Button1 = new QPushButton(QStringLiteral("ok"), this);
-    Button1->setObjectName("Button1");
-    Button1->setGeometry(10, aboutHeight + 20, 75, 25);
-    Button1->setDefault(true);
-    connect(Button1, &QPushButton::clicked, this, &AboutWindow::Button1Click);
+    closeButton_ = new QPushButton(QStringLiteral("ok"), this);
+    closeButton_->setObjectName("Button1");
+    closeButton_->setGeometry(10, aboutHeight + 20, 75, 25);
+    closeButton_->setDefault(true);
+    connect(closeButton_, &QPushButton::clicked, this, &AboutWindow::closeWindow);
 
-    moveWindowByPressing(Image1);
+    moveWindowByPressing(picture_);
     moveWindowByPressing(inner);
 }
 
@@ -111,15 +111,15 @@ void AboutWindow::paintEvent(QPaintEvent*) {
 void AboutWindow::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (const QScreen* screen = this->screen()) move(screen->availableGeometry().center() - rect().center());
-    Button1->setFocus();
-    windows_.splashWindow->moynachiq();
+    closeButton_->setFocus();
+    windows_.splashWindow->playWindowShown();
 }
 
-void AboutWindow::Button1Click() {
-    windows_.splashWindow->mciqish();
+void AboutWindow::closeWindow() {
+    windows_.splashWindow->playWindowClosed();
     hide();
 }
 
-void AboutWindow::reject() { Button1Click(); }
+void AboutWindow::reject() { closeWindow(); }
 
 }  // namespace zenkora

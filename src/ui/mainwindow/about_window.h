@@ -15,19 +15,17 @@ class AboutWindow : public QDialog {
 public:
     explicit AboutWindow(WindowSet& windows);
 
-    QPushButton* Button1 = nullptr;
-    QLabel* Image1 = nullptr;
-
-public slots:
-    void Button1Click();
-
 protected:
     void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void reject() override;
 
 private:
+    void closeWindow();
+
     WindowSet& windows_;
+    QPushButton* closeButton_ = nullptr;
+    QLabel* picture_ = nullptr;
 };
 
 }  // namespace zenkora

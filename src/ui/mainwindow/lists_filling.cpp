@@ -63,7 +63,7 @@ std::string ustozKunlari(const ustoztype& u, const Texts& tx, const std::string&
 void ruyxatlarniTuldirish(MainWindow& mainWindow) {
     const School& s = mainWindow.school();
     const Texts& tx = mainWindow.tx();
-    ListsPage& page = *mainWindow.listsPage;
+    ListsPage& page = *mainWindow.listsPage();
     for (QTreeWidget* list : {page.sinflist, page.ustozlist, page.fanlist, page.xonalist}) list->clear();
 
     QList<QTreeWidgetItem*> sinflar, ustozlar, fanlar, xonalar;
@@ -98,11 +98,11 @@ void ruyxatlarniTuldirish(MainWindow& mainWindow) {
 }
 
 void ruyxatlarniBushatish(MainWindow& mainWindow) {
-    ListsPage& page = *mainWindow.listsPage;
+    ListsPage& page = *mainWindow.listsPage();
     for (QTreeWidget* list : {page.sinflist, page.ustozlist, page.xonalist, page.fanlist, page.uquvchilist,
-                              mainWindow.loadPage->syuk})
+                              mainWindow.loadPage()->syuk})
         list->clear();
-    mainWindow.substitutionsPage->clearList();
+    mainWindow.substitutionsPage()->clearList();
 }
 
 void sinfNomlariniBushatish(MainWindow& mainWindow) {

@@ -36,12 +36,12 @@ MainWindow::MainWindow(School& school, WindowSet* windows, QWidget* parent)
     resize(850, 639);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
-    sahifalarniQurish();
-    for (QSplitter* s : {timetablePage->Splitter1, timetablePage->Splitter2}) s->installEventFilter(this);
-    menyularniQurish();
-    holatSatriniQurish();
-    izohlarniUlash();
-    sarlavhaniYangilash();
+    buildPages();
+    for (QSplitter* s : {timetablePage_->Splitter1, timetablePage_->Splitter2}) s->installEventFilter(this);
+    buildMenus();
+    buildStatusBar();
+    connectHints();
+    updateCaption();
 }
 
 MainWindow::~MainWindow() = default;
@@ -52,69 +52,69 @@ Platform& MainWindow::platform() {
     return *ownPlatform_;
 }
 
-void MainWindow::sarlavhaniYangilash() {
+void MainWindow::updateCaption() {
     setWindowTitle(q(school_.jadvalnomi + school_.tx().shell.sarlavhaQushimchasi));
 }
 
-void MainWindow::sahifalarniQurish() {
+void MainWindow::buildPages() {
     const Texts& t = tx();
-    TabbedNotebook1 = new QTabWidget(this);
-    TabbedNotebook1->setObjectName("TabbedNotebook1");
-    TabbedNotebook1->setDocumentMode(false);
-    listsPage = new ListsPage(t);
-    loadPage = new LoadPage(t);
-    timetablePage = new TimetablePage(t);
-    timetablePage->attach(school_, &platform().cursors);
-    connect(timetablePage, &TimetablePage::statusText, this, &MainWindow::setStatusText);
-    connect(timetablePage, &TimetablePage::sinfTanlandi, this, [this](int c) { sinftanlov = c; });
-    connect(timetablePage, &TimetablePage::ustozTanlandi, this, [this](int t) { ustoztanlov = t; });
-    timetablePage->setSavol([this](const std::string& savol) {
+    pageTabs_ = new QTabWidget(this);
+    pageTabs_->setObjectName("TabbedNotebook1");
+    pageTabs_->setDocumentMode(false);
+    listsPage_ = new ListsPage(t);
+    loadPage_ = new LoadPage(t);
+    timetablePage_ = new TimetablePage(t);
+    timetablePage_->attach(school_, &platform().cursors);
+    connect(timetablePage_, &TimetablePage::statusText, this, &MainWindow::setStatusText);
+    connect(timetablePage_, &TimetablePage::sinfTanlandi, this, [this](int c) { sinftanlov = c; });
+    connect(timetablePage_, &TimetablePage::ustozTanlandi, this, [this](int t) { ustoztanlov = t; });
+    timetablePage_->setSavol([this](const std::string& savol) {
         const EditingTexts& e = school_.tx().editing;
-        return mymessagedlg(savol, DialogKind::confirmation, mbOK | mbCancel, {e.ha, e.yuq}) == mrOk;
+        return showMessage(savol, DialogKind::confirmation, mbOK | mbCancel, {e.ha, e.yuq}) == mrOk;
     });
-    substitutionsPage = new SubstitutionsPage(school_, this);
-    TabbedNotebook1->addTab(listsPage, q(t.shell.sahifalar[0]));
-    TabbedNotebook1->addTab(loadPage, q(t.shell.sahifalar[1]));
-    TabbedNotebook1->addTab(timetablePage, q(t.shell.sahifalar[2]));
-    TabbedNotebook1->addTab(substitutionsPage, q(t.shell.sahifalar[3]));
-    setCentralWidget(TabbedNotebook1);
-    connect(TabbedNotebook1, &QTabWidget::currentChanged, this, &MainWindow::TabbedNotebook1Change);
-    connect(TabbedNotebook1, &QTabWidget::tabBarClicked, this, [this] { TabbedNotebook1Click(); });
+    substitutionsPage_ = new SubstitutionsPage(school_, this);
+    pageTabs_->addTab(listsPage_, q(t.shell.sahifalar[0]));
+    pageTabs_->addTab(loadPage_, q(t.shell.sahifalar[1]));
+    pageTabs_->addTab(timetablePage_, q(t.shell.sahifalar[2]));
+    pageTabs_->addTab(substitutionsPage_, q(t.shell.sahifalar[3]));
+    setCentralWidget(pageTabs_);
+    connect(pageTabs_, &QTabWidget::currentChanged, this, &MainWindow::enterPage);
+    connect(pageTabs_, &QTabWidget::tabBarClicked, this, [this] { clearHint(); });
 
     // The pages' own switches.
-    connect(listsPage->TabSet1, &QTabBar::currentChanged, this, [this](int tab) {
+    connect(listsPage_->TabSet1, &QTabBar::currentChanged, this, [this](int tab) {
         platform().sounds.play(Sound::mhmm);
-        TabSet1Change(tab, sinftopildi);
+        showListTab(tab);
     });
-    connect(loadPage->TabSet2, &QTabBar::currentChanged, this, [this](int tab) {
+    connect(loadPage_->TabSet2, &QTabBar::currentChanged, this, [this](int tab) {
         platform().sounds.play(Sound::mhmm);
-        TabSet2Change(tab, sinftopildi);
+        showLoadView(tab);
     });
-    connect(loadPage->Panel10, &QPushButton::clicked, this, &MainWindow::Panel10Click);
+    connect(loadPage_->Panel10, &QPushButton::clicked, this, &MainWindow::switchGrouping);
     yuklamaSahifasiniUlash(*this);
-    connect(timetablePage->TabbedNotebook2, &QTabWidget::currentChanged, this, &MainWindow::TabbedNotebook2Change);
-    connect(substitutionsPage, &SubstitutionsPage::teacherFilterChanged, this, &MainWindow::ComboBox7Change);
-    tahrirlashniUlash();
+    connect(timetablePage_->TabbedNotebook2, &QTabWidget::currentChanged, this, &MainWindow::showTimetableView);
+    connect(substitutionsPage_, &SubstitutionsPage::teacherFilterChanged, this, &MainWindow::showSubstitutions);
+    connectEditing();
 }
 
-void MainWindow::holatSatriniQurish() {
+void MainWindow::buildStatusBar() {
     auto* bar = new QStatusBar(this);
     bar->setObjectName("StatusBar1");
     bar->setSizeGripEnabled(true);
     bar->setStyleSheet(QStringLiteral("#StatusBar1 { background: rgb(166,202,240); }"
                                       "#StatusBar1 QLabel { padding: 1px 4px; }"));
-    panel0_ = new QLabel(bar);
-    panel0_->setObjectName("StatusPanel0");
-    panel0_->setFixedWidth(600);
-    panel1_ = new QLabel(bar);
-    panel1_->setObjectName("StatusPanel1");
-    panel1_->setFixedWidth(50);
-    bar->addWidget(panel0_);
-    bar->addWidget(panel1_);
+    hintPanel_ = new QLabel(bar);
+    hintPanel_->setObjectName("StatusPanel0");
+    hintPanel_->setFixedWidth(600);
+    countPanel_ = new QLabel(bar);
+    countPanel_->setObjectName("StatusPanel1");
+    countPanel_->setFixedWidth(50);
+    bar->addWidget(hintPanel_);
+    bar->addWidget(countPanel_);
     setStatusBar(bar);
 }
 
-QLabel* MainWindow::statusPanel(int panel) const { return panel == 0 ? panel0_ : panel == 1 ? panel1_ : nullptr; }
+QLabel* MainWindow::statusPanel(int panel) const { return panel == 0 ? hintPanel_ : panel == 1 ? countPanel_ : nullptr; }
 
 void MainWindow::setStatusText(int panel, const QString& text) {
     QLabel* l = statusPanel(panel);
@@ -124,11 +124,11 @@ void MainWindow::setStatusText(int panel, const QString& text) {
     // the label's own size hint counts its frame, margins and the indent it draws with.
     // The hints' panel gives up what the count panel grows by, so that the bar still
     // holds both.
-    if (l == panel1_) {
+    if (l == countPanel_) {
         const int was = l->minimumWidth();
         const int now = std::max(was <= 50 ? 50 : std::min(was, 100), l->sizeHint().width() + 2);
         l->setFixedWidth(now);
-        panel0_->setFixedWidth(std::max(0, panel0_->minimumWidth() - (now - was)));
+        hintPanel_->setFixedWidth(std::max(0, hintPanel_->minimumWidth() - (now - was)));
     }
 }
 
@@ -137,22 +137,22 @@ QString MainWindow::statusText(int panel) const {
     return l ? l->text() : QString();
 }
 
-void MainWindow::hammasiniYoz(int count) {
+void MainWindow::showCount(int count) {
     setStatusText(1, q(tx().shell.hammasi) + QString::number(count) + q(tx().shell.ta));
 }
 
-void MainWindow::bandKursor() {
+void MainWindow::showBusyCursor() {
     CursorSlots& c = platform().cursors;
     c.eskikursor = c.screenSlot();
     c.setScreenSlot(CursorSlots::band);
 }
 
-void MainWindow::kursorniQaytarish() {
+void MainWindow::restoreCursor() {
     CursorSlots& c = platform().cursors;
     c.setScreenSlot(c.eskikursor);
 }
 
-int MainWindow::mymessagedlg(const std::string& msg, DialogKind kind, Buttons buttons,
+int MainWindow::showMessage(const std::string& msg, DialogKind kind, Buttons buttons,
                          const std::vector<std::string>& captions) {
     std::array<QString, buttonKindCount> standard;
     for (std::size_t k = 0; k < standard.size(); ++k) standard[k] = q(tx().shell.standartTugmalar[k]);
@@ -173,11 +173,11 @@ void MainWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (shown_) return;
     shown_ = true;
-    FormShow();
+    firstShow();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    if (!FormCloseQuery()) {
+    if (!mayClose()) {
         event->ignore();
         return;
     }
@@ -186,29 +186,29 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     if (windows_ && windows_->splashWindow) windows_->splashWindow->close();
 }
 
-void MainWindow::boshlanishQadami2() {
-    loadPage->Panel16->move(72, loadPage->Panel16->y());
-    timetablePage->ComboBox6->setCurrentIndex(0);
-    timetablePage->ComboBox3->setCurrentIndex(0);
+void MainWindow::finishStartup() {
+    loadPage_->Panel16->move(72, loadPage_->Panel16->y());
+    timetablePage_->ComboBox6->setCurrentIndex(0);
+    timetablePage_->ComboBox3->setCurrentIndex(0);
     const CursorSlots& cursors = platform().cursors;
     for (QToolButton* b : findChildren<QToolButton*>()) cursors.setControlSlot(b, cursors.buttonSlot());
     for (QTabBar* t : findChildren<QTabBar*>()) cursors.setControlSlot(t, cursors.handSlot());
     for (QTreeWidget* l : findChildren<QTreeWidget*>()) cursors.setControlSlot(l->viewport(), cursors.listSlot());
-    cursors.setControlSlot(loadPage->reja->viewport(), cursors.listSlot());
-    sarlavhaniYangilash();
-    loadPage->TabSet2->setCurrentIndex(0);
-    timetablePage->writeGridHeaders(tx());
-    sinfrbalandlik = timetablePage->sinfr->height();
-    sinfjbalandlik = timetablePage->sinfj->height() + 5;
-    ustozrbalandlik = timetablePage->ustozr->height();
-    ustozjbalandlik = timetablePage->ustozj->height() + 5;
+    cursors.setControlSlot(loadPage_->reja->viewport(), cursors.listSlot());
+    updateCaption();
+    loadPage_->TabSet2->setCurrentIndex(0);
+    timetablePage_->writeGridHeaders(tx());
+    classGridHeight_ = timetablePage_->sinfr->height();
+    classListHeight_ = timetablePage_->sinfj->height() + 5;
+    teacherGridHeight_ = timetablePage_->ustozr->height();
+    teacherListHeight_ = timetablePage_->ustozj->height() + 5;
     // A page never shown has not been laid out: its panes' heights say nothing yet, so the
     // designed three to one holds until the page's first showing divides it by that ratio.
-    if (!timetablePage->Splitter1->isVisible() || sinfrbalandlik < 80) sinfrbalandlik = ustozrbalandlik = 330, sinfjbalandlik = ustozjbalandlik = 115;
+    if (!timetablePage_->Splitter1->isVisible() || classGridHeight_ < 80) classGridHeight_ = teacherGridHeight_ = 330, classListHeight_ = teacherListHeight_ = 115;
     school_.sinfsoni = school_.fansoni = school_.xonasoni = school_.ustozsoni = 0;
     // The lists page is the one shown at start: give its count at once.
-    TabSet1Change(listsPage->TabSet1->currentIndex(), sinftopildi);
-    for (QComboBox* c : {loadPage->Comfan, loadPage->Comustoz, loadPage->Comsinf})
+    showListTab(listsPage_->TabSet1->currentIndex());
+    for (QComboBox* c : {loadPage_->Comfan, loadPage_->Comustoz, loadPage_->Comsinf})
         if (c->count() > 0) c->setCurrentIndex(0);
 }
 

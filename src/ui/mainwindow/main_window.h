@@ -25,9 +25,9 @@ class SubstitutionsPage;
 // The main working window: the frame of the four pages (lists, loads, timetable,
 // substitutions), the menus and window-wide shortcuts, and the status bar.
 //
-// The command handlers keep their historical names. Those whose work belongs to another
-// part of the program are virtual and start empty (main_window_commands.cpp); each is
-// meant to get its body in that part's own file.
+// Other windows act on it through its commands; its tab widget, menus and pages are its
+// own. The command handlers whose work belongs to another part of the program are
+// defined in that part's own file.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
@@ -43,65 +43,38 @@ public:
     // The platform services; a window made without the window set has its own.
     Platform& platform();
 
+    // The four pages.
+    ListsPage* listsPage() const { return listsPage_; }
+    LoadPage* loadPage() const { return loadPage_; }
+    TimetablePage* timetablePage() const { return timetablePage_; }
+    SubstitutionsPage* substitutionsPage() const { return substitutionsPage_; }
+    // The main page shown (a Sahifa); showing one runs the page switch.
+    int currentPage() const;
+    void showPage(int page);
+    // Shows the page without running the page switch.
+    void showPageQuietly(int page);
+
     // Caption: the document's name followed by the program's caption suffix.
-    void sarlavhaniYangilash();
+    void updateCaption();
 
     // The program-wide message dialog; the result is that of the pressed button
     // (dialogResult). Captions relabel the buttons in their order; see message_dialog.h.
-    int mymessagedlg(const std::string& msg, DialogKind kind, Buttons buttons,
-                     const std::vector<std::string>& captions);
+    int showMessage(const std::string& msg, DialogKind kind, Buttons buttons,
+                    const std::vector<std::string>& captions);
 
     // Status bar: panel 0 hints and notices, panel 1 the row count of the current list.
     void setStatusText(int panel, const QString& text);
     QString statusText(int panel) const;
-    QLabel* statusPanel(int panel) const;
     // "Hammasi: N ta" into panel 1.
-    void hammasiniYoz(int count);
-
-    // The pages.
-    QTabWidget* TabbedNotebook1 = nullptr;
-    ListsPage* listsPage = nullptr;
-    LoadPage* loadPage = nullptr;
-    TimetablePage* timetablePage = nullptr;
-    SubstitutionsPage* substitutionsPage = nullptr;
-
-    // Main menu items.
-    QAction* Yaratish1 = nullptr;
-    QAction* Ochish1 = nullptr;
-    QAction* Saqlash1 = nullptr;
-    QAction* Qandaysaqlash1 = nullptr;
-    QAction* Darsjadvalinitozalash1 = nullptr;
-    QAction* Eksport1 = nullptr;
-    QAction* Chiqish1 = nullptr;
-    QAction* Sozlash2 = nullptr;
-    QAction* Vaqt1 = nullptr;
-    QAction* Shrift1 = nullptr;
-    QAction* Fonrangi1 = nullptr;
-    QAction* Yoriqnoma1 = nullptr;
-    QAction* Dasturhaqida1 = nullptr;
-    // The window's hidden context menu: its items only carry window-wide shortcuts.
-    QMenu* PopupMenu3 = nullptr;
-    QAction* tozalash1 = nullptr;
-    QAction* qushish1 = nullptr;
-    QAction* chopetish2 = nullptr;
-    QAction* uchirish1 = nullptr;
-    QAction* faylochish1 = nullptr;
-    QAction* yaratish3 = nullptr;
-    QAction* saqlash2 = nullptr;
-    QAction* qandaysaqlash2 = nullptr;
-    QAction* chiqish2 = nullptr;
+    void showCount(int count);
 
     // Frame state.
     int katakeni = 0;  // width of a timetable cell picture, in pixels (full int: wide screens)
     QImage katak;      // the hidden image each timetable cell is composed in
-    int sinfrbalandlik = 0, sinfjbalandlik = 0, ustozrbalandlik = 0, ustozjbalandlik = 0;
-    uint8_t sinftopildi = 0;
     // Toolbar button style of the settings window: 1 large, 2 medium, 3 small.
-    int tugmaUslubi = 1;
+    int toolbarStyle = 1;
     // The resize rule, for a proposed outer width and height.
-    void FormCanResize(int W, int H);
-    // The grids' remembered share of the class and teacher pages, for an outer height.
-    void jadvalUlushi(int H);
+    void applyResizeRule(int width, int height);
 
     // The class and teacher last chosen (shared by the timetable pages, the lesson-list
     // filters and the load statement).
@@ -109,99 +82,50 @@ public:
     int ustoztanlov = 0;
 
     // Start-up work that the splash window's ticks hand to this window.
-    void boshlanishQadami2();
+    void finishStartup();
 
     // Pick-list refills (pick_lists.cpp): rebuild every class, subject, room or teacher
     // pick list of every window from the school, running no change handler.
-    void sinflarnitarqatish();
-    void fanlarnitarqatish();
-    void xonalarnitarqatish();
-    void ustozlarnitarqatish();
-
-    // The first showing (opens the document named on the command line) and the close
-    // request (false keeps the window open, as the unsaved-changes prompt does).
-    virtual void FormShow();
-    virtual bool FormCloseQuery();
+    void refillClassLists();
+    void refillSubjectLists();
+    void refillRoomLists();
+    void refillTeacherLists();
 
 public slots:
-    // Document commands.
-    virtual void Yaratish1Click();
-    virtual void Ochish1Click();
-    virtual void Saqlash1Click();
-    virtual void Qandaysaqlash1Click();
-    virtual void Chiqish1Click();
-    virtual void Darsjadvalinitozalash1Click();
-    // Printing: Eksport1Click runs Chopetish1Click, which runs the current page's launcher.
-    virtual void Eksport1Click();
-    virtual void Chopetish1Click();
     // Connects the print buttons of the pages to their launchers (print_commands.cpp).
-    void printTugmalariniUlash();
-    // Settings menu.
-    virtual void Sozlash2Click();
-    virtual void Vaqt1Click();
-    virtual void Shrift1Click();
-    virtual void Fonrangi1Click();
-    // Information menu.
-    virtual void Yoriqnoma1Click();
-    virtual void Dasturhaqida1Click();
-    // Hidden shortcut items.
-    virtual void tozalash1Click();
-    virtual void qushish1Click();
-    virtual void uchirish1Click();
-    virtual void chopetish2Click();
-    virtual void faylochish1Click();
-    virtual void yaratish3Click();
-    virtual void saqlash2Click();
-    virtual void qandaysaqlash2Click();
-    virtual void chiqish2Click();
+    void connectPrintButtons();
 
-    // Page commands that the shortcuts and the page switch run.
-    virtual void SpeedButton1Click();  // lists: add
-    virtual void SpeedButton2Click();  // lists: delete
-    virtual void SpeedButton3Click();  // lists: change
-    virtual void SpeedButton12Click();  // lists: the standard subjects
-    virtual void SpeedButton43Click();  // lists: the vacancy teacher
-    virtual void ComboBox1Change();    // lists: the pupil filter fills the pupil list
-    // Rows of the lists page written from the tables (lists_commands.cpp): record k of a
-    // tab appended; the rows named `eski` rewritten from record k; a list refilled in
-    // table order.
-    void ruyxatQatoriQush(int tab, int k);
-    void ruyxatQatoriniYangila(int tab, int k, const QString& eski);
-    void ruyxatniQaytaTuldir(int tab);
-    // The lists page's tidying of the list a tab switch leaves (lists_commands.cpp).
-    void ruyxatniTartibla(int tab);
-    virtual void SpeedButton4Click();  // loads: add a lesson
-    virtual void SpeedButton6Click();  // loads: clear / delete
-    virtual void SpeedButton10Click();  // loads: print
-    virtual void SpeedButton11Click();  // lists: print
-    virtual void SpeedButton19Click();  // class timetable: print
-    virtual void SpeedButton29Click();  // teacher timetable: print
-    virtual void SpeedButton50Click();  // room timetable: print
-    virtual void SpeedButton25Click();  // school overview: print
-    virtual void SpeedButton49Click();  // substitutions: print
-    virtual void TabSet1Change(int newTab, uint8_t& allowed);
-    virtual void TabSet2Change(int newTab, uint8_t& allowed);
-    virtual void Panel10Click();
-    virtual void ComboBox9Change();
-    virtual void Button1Click();
-    virtual void TabbedNotebook2Change(int newPage);
-    virtual void ComboBox7Change();
-    virtual void ComboBox6Change();  // school overview: repaints for its rows and shift
-    // Locks of the whole school (class page 36/37, teacher page 38/39) and the lock
-    // wizard's openers on the school page (40 lock, 41 unlock, 42 erase).
-    virtual void SpeedButton36Click();
-    virtual void SpeedButton37Click();
-    virtual void SpeedButton38Click();
-    virtual void SpeedButton39Click();
-    virtual void SpeedButton40Click();
-    virtual void SpeedButton41Click();
-    virtual void SpeedButton42Click();
+    // Lists page (lists_commands.cpp).
+    virtual void addListEntry();
+    virtual void deleteListEntries();
+    virtual void changeListEntry();
+    virtual void addStandardSubjects();
+    virtual void addVacancyTeacher();
+    // The pupil filter fills the pupil list.
+    virtual void fillPupilList();
+    // Rows of the lists page written from the tables: record k of a tab appended; the rows
+    // named `oldName` rewritten from record k; a list refilled in table order.
+    void appendListRow(int tab, int k);
+    void rewriteListRow(int tab, int k, const QString& oldName);
+    void refillList(int tab);
+    // The lists page shows tab `tab`, with its count.
+    virtual void showListTab(int tab);
+    virtual void printList();
 
-    // The page switch, run as the user enters page p.
-    void TabbedNotebook1Change(int p);
-    void TabbedNotebook1Click();
+    // Loads page (load_commands.cpp, lesson_editor_wiring.cpp).
+    virtual void addLesson();
+    // Clears the curriculum or deletes the chosen lessons, by the view shown.
+    virtual void clearOrDeleteLoads();
+    virtual void showLoadView(int view);
+    virtual void refreshCurriculum();
+
+    // Timetable pages: the school overview repaints for its rows and shift.
+    virtual void repaintOverview();
+    // Substitutions page: the list refilled for its filter, with its count.
+    virtual void showSubstitutions();
+
     // The page showing is built again (after the settings changed its layout).
-    void sahifaniQaytaQurish();
+    void rebuildShownPage();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -209,27 +133,119 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void sahifalarniQurish();
-    void menyularniQurish();
-    void holatSatriniQurish();
-    void yuklamaRuyxatiJadvalgaErgashadi();
-    void rejaniQaytaQurish();
-    void ruyxatlarniTanlash();
-    void izohlarniUlash();
-    void tahrirlashniUlash();
+    // The first showing (opens the document named on the command line) and the close
+    // request (false keeps the window open, as the unsaved-changes prompt does).
+    virtual void firstShow();
+    virtual bool mayClose();
+
+    // Document commands.
+    virtual void newDocument();
+    virtual void openDocument();
+    virtual void saveDocument();
+    virtual void saveDocumentAs();
+    virtual void exitProgram();
+    virtual void clearTimetable();
+    // Printing runs the launcher of the page shown.
+    virtual void printShownPage();
+    // Settings menu.
+    virtual void openSettings();
+    virtual void openLessonTimes();
+    virtual void chooseListFont();
+    virtual void openColours();
+    // Information menu.
+    virtual void openHelp();
+    virtual void showAbout();
+    // Hidden shortcut items that act on the page shown.
+    virtual void selectAllInList();
+    virtual void insertOnPage();
+    virtual void deleteOnPage();
+
+    // Print launchers of the pages (print_commands.cpp).
+    virtual void printLoads();
+    virtual void printClassTimetable();
+    virtual void printTeacherTimetable();
+    virtual void printRoomTimetable();
+    virtual void printSchoolOverview();
+    virtual void printSubstitutions();
+    // Loads page: the lesson list's grouping switched; the teacher of the load statement.
+    virtual void switchGrouping();
+    virtual void showLoadStatement();
+    // Timetable pages: view `view` entered.
+    virtual void showTimetableView(int view);
+    // Locks of the whole school from the class and teacher pages, and the lock wizard's
+    // openers on the school page (editing_commands.cpp).
+    virtual void lockSchoolFromClasses();
+    virtual void unlockSchoolFromClasses();
+    virtual void lockSchoolFromTeachers();
+    virtual void unlockSchoolFromTeachers();
+    virtual void openLockWizard();
+    virtual void openUnlockWizard();
+    virtual void openEraseWizard();
+
+    // The page switch, run as the user enters page p; a click on the page tabs.
+    void enterPage(int p);
+    void clearHint();
+    // The grids' remembered share of the class and teacher pages, for an outer height.
+    void shareGridHeights(int height);
+    // The lists page's tidying of the list a tab switch leaves (lists_commands.cpp).
+    void sortList(int tab);
+
+    void buildPages();
+    void buildMenus();
+    void buildStatusBar();
+    void followTimetableInLessonList();
+    void rebuildCurriculum();
+    void connectHints();
+    void connectEditing();
     // A busy command that calls another busy one hands the saved cursor back around it.
-    void bandKursor();
-    void kursorniQaytarish();
+    void showBusyCursor();
+    void restoreCursor();
+    QLabel* statusPanel(int panel) const;
 
     School& school_;
     WindowSet* windows_;
     std::unique_ptr<Platform> ownPlatform_;
-    QLabel* panel0_ = nullptr;
-    QLabel* panel1_ = nullptr;
+
+    QTabWidget* pageTabs_ = nullptr;
+    ListsPage* listsPage_ = nullptr;
+    LoadPage* loadPage_ = nullptr;
+    TimetablePage* timetablePage_ = nullptr;
+    SubstitutionsPage* substitutionsPage_ = nullptr;
+
+    QAction* newAction_ = nullptr;
+    QAction* openAction_ = nullptr;
+    QAction* saveAction_ = nullptr;
+    QAction* saveAsAction_ = nullptr;
+    QAction* clearTimetableAction_ = nullptr;
+    QAction* printAction_ = nullptr;
+    QAction* exitAction_ = nullptr;
+    QAction* settingsAction_ = nullptr;
+    QAction* lessonTimesAction_ = nullptr;
+    QAction* fontAction_ = nullptr;
+    QAction* coloursAction_ = nullptr;
+    QAction* helpAction_ = nullptr;
+    QAction* aboutAction_ = nullptr;
+    // The window's hidden context menu: its items only carry window-wide shortcuts.
+    QMenu* shortcutMenu_ = nullptr;
+    QAction* selectAllAction_ = nullptr;
+    QAction* insertAction_ = nullptr;
+    QAction* hiddenPrintAction_ = nullptr;
+    QAction* deleteAction_ = nullptr;
+    QAction* hiddenOpenAction_ = nullptr;
+    QAction* hiddenNewAction_ = nullptr;
+    QAction* hiddenSaveAction_ = nullptr;
+    QAction* hiddenSaveAsAction_ = nullptr;
+    QAction* hiddenExitAction_ = nullptr;
+
+    QLabel* hintPanel_ = nullptr;
+    QLabel* countPanel_ = nullptr;
+
+    // Remembered heights of the grid and the lesson list on the class and teacher pages.
+    int classGridHeight_ = 0, classListHeight_ = 0, teacherGridHeight_ = 0, teacherListHeight_ = 0;
     bool shown_ = false;
     // A timetable page's splitter shown: the grid gets its remembered share of it.
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void panellarKurindi(QSplitter* splitter);
+    void splitterShown(QSplitter* splitter);
 };
 
 }  // namespace zenkora

@@ -17,14 +17,14 @@ namespace zenkora {
 // Lists page: lists_commands.cpp.
 
 // Timetable pages.
-void MainWindow::TabbedNotebook2Change(int page) {
+void MainWindow::showTimetableView(int page) {
     platform().sounds.play(Sound::mhmm);
-    timetablePage->TabbedNotebook2Change(page, sinftanlov, ustoztanlov);
+    timetablePage_->TabbedNotebook2Change(page, sinftanlov, ustoztanlov);
 }
-void MainWindow::ComboBox6Change() { timetablePage->ComboBox6Change(); }
+void MainWindow::repaintOverview() { timetablePage_->ComboBox6Change(); }
 
 // Substitutions page.
-void MainWindow::ComboBox7Change() { hammasiniYoz(substitutionsPage->refillList()); }
+void MainWindow::showSubstitutions() { showCount(substitutionsPage_->refillList()); }
 
 // Printing: print_commands.cpp.
 

@@ -47,25 +47,25 @@ void setCell(QTableWidget* grid, int column, int row, const QString& text) {
 
 }  // namespace
 
-void MainWindow::TabbedNotebook1Click() { setStatusText(0, QString()); }
+void MainWindow::clearHint() { setStatusText(0, QString()); }
 
-void MainWindow::TabbedNotebook1Change(int p) {
+void MainWindow::enterPage(int p) {
     platform().sounds.play(Sound::mhmm);
-    bandKursor();
-    if (p == yuklamalar && loadPage->TabSet2->currentIndex() == LoadPage::darslar) yuklamaRuyxatiJadvalgaErgashadi();
-    if (p == yuklamalar && (school_.rejauzgardi || school_.sinfuzgardi)) rejaniQaytaQurish();
+    showBusyCursor();
+    if (p == yuklamalar && loadPage_->TabSet2->currentIndex() == LoadPage::darslar) followTimetableInLessonList();
+    if (p == yuklamalar && (school_.rejauzgardi || school_.sinfuzgardi)) rebuildCurriculum();
     if (p == ruyxatlar) {
-        kursorniQaytarish();
-        TabSet1Change(listsPage->TabSet1->currentIndex(), sinftopildi);
+        restoreCursor();
+        showListTab(listsPage_->TabSet1->currentIndex());
     }
     if (p == darsJadvali) {
-        const QString grouping = loadPage->Panel10->text();
-        if (grouping == q(tx().shell.guruhSinf)) timetablePage->TabbedNotebook2->setCurrentIndex(TimetablePage::sinflar);
+        const QString grouping = loadPage_->Panel10->text();
+        if (grouping == q(tx().shell.guruhSinf)) timetablePage_->TabbedNotebook2->setCurrentIndex(TimetablePage::sinflar);
         if (grouping == q(tx().shell.guruhUstoz))
-            timetablePage->TabbedNotebook2->setCurrentIndex(TimetablePage::ustozlar);
-        TabbedNotebook2Change(timetablePage->TabbedNotebook2->currentIndex());
+            timetablePage_->TabbedNotebook2->setCurrentIndex(TimetablePage::ustozlar);
+        showTimetableView(timetablePage_->TabbedNotebook2->currentIndex());
         // Without lessons the page stays empty.
-        timetablePage->TabbedNotebook2->setVisible(school_.darssoni != 0);
+        timetablePage_->TabbedNotebook2->setVisible(school_.darssoni != 0);
     }
     if (p == almashtirishlar) {
         // The list context menu offers only add, change and delete here.
@@ -77,15 +77,15 @@ void MainWindow::TabbedNotebook1Change(int p) {
             for (int i : hidden)
                 if (i < items.size()) items[i]->setVisible(false);
         }
-        ComboBox7Change();
+        showSubstitutions();
     }
-    kursorniQaytarish();
+    restoreCursor();
 }
 
-void MainWindow::yuklamaRuyxatiJadvalgaErgashadi() {
-    LoadPage& load = *loadPage;
-    const int last = timetablePage->TabbedNotebook2->currentIndex();
-    const int rows = timetablePage->ComboBox6->currentIndex();
+void MainWindow::followTimetableInLessonList() {
+    LoadPage& load = *loadPage_;
+    const int last = timetablePage_->TabbedNotebook2->currentIndex();
+    const int rows = timetablePage_->ComboBox6->currentIndex();
     const bool byClass = last == TimetablePage::sinflar || (last == TimetablePage::maktab && rows == 1);
     const bool byTeacher = last == TimetablePage::ustozlar || (last == TimetablePage::maktab && rows == 0);
     if (byClass) {
@@ -96,9 +96,9 @@ void MainWindow::yuklamaRuyxatiJadvalgaErgashadi() {
         if (sinftanlov >= 1 && sinftanlov < static_cast<int>(school_.sinfbaza.size()))
             selectByText(load.Comsinf, q(school_.sinfbaza[static_cast<std::size_t>(sinftanlov)].nomi), 1,
                          school_.sinfsoni);
-        kursorniQaytarish();
-        Panel10Click();
-        bandKursor();
+        restoreCursor();
+        switchGrouping();
+        showBusyCursor();
     } else if (byTeacher) {
         load.Panel10->setText(q(tx().shell.guruhSinf));
         load.Comustoz->show();
@@ -110,17 +110,17 @@ void MainWindow::yuklamaRuyxatiJadvalgaErgashadi() {
                                        school_.ustozsoni);
             if (k >= 1 && k - 1 < load.ComboBox9->count()) load.ComboBox9->setCurrentIndex(k - 1);
         }
-        ComboBox9Change();
-        kursorniQaytarish();
-        Panel10Click();
-        bandKursor();
+        showLoadStatement();
+        restoreCursor();
+        switchGrouping();
+        showBusyCursor();
     }
 }
 
-void MainWindow::rejaniQaytaQurish() {
-    QTableWidget* reja = loadPage->reja;
-    QTreeWidget* fanlist = listsPage->fanlist;
-    QTreeWidget* sinflist = listsPage->sinflist;
+void MainWindow::rebuildCurriculum() {
+    QTableWidget* reja = loadPage_->reja;
+    QTreeWidget* fanlist = listsPage_->fanlist;
+    QTreeWidget* sinflist = listsPage_->sinflist;
     reja->setColumnCount(school_.sinfsoni + 4);
     reja->setRowCount(school_.fansoni + 2);
     QTableWidget* standard = windows_ && windows_->standardCurriculumEditor ? windows_->standardCurriculumEditor->findChild<QTableWidget*>("StringGrid1")
@@ -145,53 +145,51 @@ void MainWindow::rejaniQaytaQurish() {
         setCell(reja, c + 3, 1, " " + cell(sinflist, c - 1, 1));
     }
     setCell(reja, 3, 0, q(tx().loadPage.rejaJami));
-    kursorniQaytarish();
-    TabSet2Change(loadPage->TabSet2->currentIndex(), sinftopildi);
-    bandKursor();
-    Button1Click();
+    restoreCursor();
+    showLoadView(loadPage_->TabSet2->currentIndex());
+    showBusyCursor();
+    refreshCurriculum();
     school_.rejauzgardi = 0;
     school_.sinfuzgardi = 0;
 }
 
-void MainWindow::tozalash1Click() {
+void MainWindow::selectAllInList() {
     QTreeWidget* list = nullptr;
-    const int page = TabbedNotebook1->currentIndex();
-    if (page == ruyxatlar) list = listsPage->currentList();
-    if (page == yuklamalar && loadPage->TabSet2->currentIndex() == LoadPage::darslar) list = loadPage->syuk;
-    if (page == almashtirishlar) return substitutionsPage->selectAllRows();
+    const int page = pageTabs_->currentIndex();
+    if (page == ruyxatlar) list = listsPage_->currentList();
+    if (page == yuklamalar && loadPage_->TabSet2->currentIndex() == LoadPage::darslar) list = loadPage_->syuk;
+    if (page == almashtirishlar) return substitutionsPage_->selectAllRows();
     if (!list) return;
     list->setFocus();
     list->selectAll();
 }
 
-void MainWindow::qushish1Click() {
-    const int page = TabbedNotebook1->currentIndex();
-    if (page == ruyxatlar) SpeedButton1Click();
-    if (page == yuklamalar && loadPage->TabSet2->currentIndex() == LoadPage::darslar) SpeedButton4Click();
+void MainWindow::insertOnPage() {
+    const int page = pageTabs_->currentIndex();
+    if (page == ruyxatlar) addListEntry();
+    if (page == yuklamalar && loadPage_->TabSet2->currentIndex() == LoadPage::darslar) addLesson();
 }
 
-void MainWindow::uchirish1Click() {
-    const int page = TabbedNotebook1->currentIndex();
-    if (page == ruyxatlar) SpeedButton2Click();
-    if (page == yuklamalar) SpeedButton6Click();
+void MainWindow::deleteOnPage() {
+    const int page = pageTabs_->currentIndex();
+    if (page == ruyxatlar) deleteListEntries();
+    if (page == yuklamalar) clearOrDeleteLoads();
 }
 
-void MainWindow::Eksport1Click() { Chopetish1Click(); }
-
-void MainWindow::Chopetish1Click() {
-    switch (TabbedNotebook1->currentIndex()) {
-    case ruyxatlar: SpeedButton11Click(); break;
-    case yuklamalar: SpeedButton10Click(); break;
+void MainWindow::printShownPage() {
+    switch (pageTabs_->currentIndex()) {
+    case ruyxatlar: printList(); break;
+    case yuklamalar: printLoads(); break;
     case darsJadvali:
-        switch (timetablePage->TabbedNotebook2->currentIndex()) {
-        case TimetablePage::sinflar: SpeedButton19Click(); break;
-        case TimetablePage::ustozlar: SpeedButton29Click(); break;
-        case TimetablePage::xonalar: SpeedButton50Click(); break;
-        case TimetablePage::maktab: SpeedButton25Click(); break;
+        switch (timetablePage_->TabbedNotebook2->currentIndex()) {
+        case TimetablePage::sinflar: printClassTimetable(); break;
+        case TimetablePage::ustozlar: printTeacherTimetable(); break;
+        case TimetablePage::xonalar: printRoomTimetable(); break;
+        case TimetablePage::maktab: printSchoolOverview(); break;
         default: break;
         }
         break;
-    case almashtirishlar: SpeedButton49Click(); break;
+    case almashtirishlar: printSubstitutions(); break;
     default: break;
     }
 }

@@ -142,19 +142,19 @@ void listniTuldirish(QListWidget* list, const QStringList& names, bool checkable
 
 }  // namespace
 
-void MainWindow::sinflarnitarqatish() {
-    const QStringList names = ruyxatNomlari(listsPage->sinflist, school_.sinfsoni);
+void MainWindow::refillClassLists() {
+    const QStringList names = ruyxatNomlari(listsPage_->sinflist, school_.sinfsoni);
     const QString hammasi = q(tx().shell.barchasi);
     if (auto* copyWizard = windows_ ? windows_->copyWizard : nullptr) {
         listniTuldirish(copyWizard->ListBox1, names, false);
         listniTuldirish(copyWizard->CheckListBox1, names, true);
     }
-    ruyxatniTuldirish(loadPage->Comsinf, hammasi, names, true, 0);
-    ruyxatniTuldirish(listsPage->ComboBox1, hammasi, names, true, 0);
+    ruyxatniTuldirish(loadPage_->Comsinf, hammasi, names, true, 0);
+    ruyxatniTuldirish(listsPage_->ComboBox1, hammasi, names, true, 0);
     if (auto* pupilEditor = windows_ ? windows_->pupilEditor : nullptr)
         ruyxatniTuldirish(pupilEditor->ComboBox3, {}, names, true, -1);
-    ruyxatniTuldirish(timetablePage->ComboBox4, {}, names, true, 0);
-    varaqlarniTuldirish(timetablePage->TabControl4, timetablePage->ComboBox4);
+    ruyxatniTuldirish(timetablePage_->ComboBox4, {}, names, true, 0);
+    varaqlarniTuldirish(timetablePage_->TabControl4, timetablePage_->ComboBox4);
 
     // The lesson editor's picker names the classes that the class editor's grid marks.
     auto* lessonClassPicker = windows_ ? windows_->lessonClassPicker : nullptr;
@@ -171,7 +171,7 @@ void MainWindow::sinflarnitarqatish() {
     }
 }
 
-void MainWindow::fanlarnitarqatish() {
+void MainWindow::refillSubjectLists() {
     const QStringList names = jadvalNomlari(school_.fanbaza, school_.fansoni);
     const QString yuq = q(tx().words.chiziq);
     auto* teacherEditor = windows_ ? windows_->teacherEditor : nullptr;
@@ -182,37 +182,37 @@ void MainWindow::fanlarnitarqatish() {
         ruyxatniTuldirish(lessonEditor->ComboBox3, yuq, names, false, -1);
         ruyxatniTuldirish(lessonEditor->ComboBox6, yuq, names, false, -1);
     }
-    ruyxatniTuldirish(loadPage->Comfan, q(tx().shell.barchasi), names, true, 0);
+    ruyxatniTuldirish(loadPage_->Comfan, q(tx().shell.barchasi), names, true, 0);
     if (substitutionEditor) substitutionEditor->setSubjects(names);
 }
 
-void MainWindow::xonalarnitarqatish() {
+void MainWindow::refillRoomLists() {
     const QStringList names = jadvalNomlari(school_.xonabaza, school_.xonasoni);
     const QString yuq = q(tx().words.chiziq);
     auto* teacherEditor = windows_ ? windows_->teacherEditor : nullptr;
     auto* substitutionEditor = windows_ ? windows_->substitutionEditor : nullptr;
     if (teacherEditor) teacherEditor->setRooms(names);
     if (substitutionEditor) substitutionEditor->setRooms(names);
-    ruyxatniTuldirish(timetablePage->ComboBox8, {}, names, true, 0);
-    varaqlarniTuldirish(timetablePage->TabSet5, timetablePage->ComboBox8, QStringLiteral(" "));
+    ruyxatniTuldirish(timetablePage_->ComboBox8, {}, names, true, 0);
+    varaqlarniTuldirish(timetablePage_->TabSet5, timetablePage_->ComboBox8, QStringLiteral(" "));
     if (auto* roomPicker = windows_ ? windows_->roomPicker : nullptr)
         xonaJadvaliniTuldirish(roomPicker->StringGrid1, roomPicker, RoomPicker::ustunlar, 9, 136, yuq, names);
     if (auto* roomChoiceWindow = windows_ ? windows_->roomChoiceWindow : nullptr)
         xonaJadvaliniTuldirish(roomChoiceWindow->StringGrid1, roomChoiceWindow, RoomChoiceWindow::ustunlar, 5, 211, yuq, names);
 }
 
-void MainWindow::ustozlarnitarqatish() {
-    const QStringList names = ruyxatNomlari(listsPage->ustozlist, school_.ustozsoni);
+void MainWindow::refillTeacherLists() {
+    const QStringList names = ruyxatNomlari(listsPage_->ustozlist, school_.ustozsoni);
     const QString hammasi = q(tx().shell.barchasi);
     if (auto* lessonEditor = windows_ ? windows_->lessonEditor : nullptr)
         ruyxatniTuldirish(lessonEditor->ComboBox4, q(tx().words.chiziq), names, false, -1);
-    ruyxatniTuldirish(loadPage->Comustoz, hammasi, names, true, 0);
-    ruyxatniTuldirish(timetablePage->ComboBox5, {}, names, true, 0);
-    varaqlarniTuldirish(timetablePage->TabControl5, timetablePage->ComboBox5);
+    ruyxatniTuldirish(loadPage_->Comustoz, hammasi, names, true, 0);
+    ruyxatniTuldirish(timetablePage_->ComboBox5, {}, names, true, 0);
+    varaqlarniTuldirish(timetablePage_->TabControl5, timetablePage_->ComboBox5);
     if (auto* transferWizard = windows_ ? windows_->transferWizard : nullptr)
         ruyxatniTuldirish(transferWizard->ComboBox1, {}, names, true, 0);
-    substitutionsPage->setTeachers(names);
-    ruyxatniTuldirish(loadPage->ComboBox9, {}, names, true, 0);
+    substitutionsPage_->setTeachers(names);
+    ruyxatniTuldirish(loadPage_->ComboBox9, {}, names, true, 0);
 }
 
 }  // namespace zenkora

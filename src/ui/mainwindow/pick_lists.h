@@ -1,6 +1,6 @@
 #pragma once
-// What the four pick-list refills of the main window share (MainWindow::sinflarnitarqatish,
-// fanlarnitarqatish, xonalarnitarqatish, ustozlarnitarqatish, in pick_lists.cpp): filling a
+// What the four pick-list refills of the main window share (MainWindow::refillClassLists,
+// refillSubjectLists, refillRoomLists, refillTeacherLists, in pick_lists.cpp): filling a
 // list of names without running its change handler, the alphabetical order of the sorted
 // lists, the room grids of the two room pickers, and the class-picker grids.
 #include <QString>

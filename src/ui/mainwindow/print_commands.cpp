@@ -57,46 +57,46 @@ int nomBilan(const QString& shown, int soni, Names nomi) {
 
 }  // namespace
 
-void MainWindow::printTugmalariniUlash() {
+void MainWindow::connectPrintButtons() {
     const std::pair<QToolButton*, void (MainWindow::*)()> tugmalar[] = {
-        {listsPage->SpeedButton11, &MainWindow::SpeedButton11Click},
-        {loadPage->SpeedButton10, &MainWindow::SpeedButton10Click},
-        {timetablePage->SpeedButton19, &MainWindow::SpeedButton19Click},
-        {timetablePage->SpeedButton29, &MainWindow::SpeedButton29Click},
-        {timetablePage->SpeedButton50, &MainWindow::SpeedButton50Click},
-        {timetablePage->SpeedButton25, &MainWindow::SpeedButton25Click}};
+        {listsPage_->SpeedButton11, &MainWindow::printList},
+        {loadPage_->SpeedButton10, &MainWindow::printLoads},
+        {timetablePage_->SpeedButton19, &MainWindow::printClassTimetable},
+        {timetablePage_->SpeedButton29, &MainWindow::printTeacherTimetable},
+        {timetablePage_->SpeedButton50, &MainWindow::printRoomTimetable},
+        {timetablePage_->SpeedButton25, &MainWindow::printSchoolOverview}};
     for (const auto& [tugma, launcher] : tugmalar)
         if (tugma) connect(tugma, &QToolButton::clicked, this, launcher);
-    connect(substitutionsPage, &SubstitutionsPage::printRequested, this, &MainWindow::SpeedButton49Click);
+    connect(substitutionsPage_, &SubstitutionsPage::printRequested, this, &MainWindow::printSubstitutions);
 }
 
-void MainWindow::SpeedButton11Click() {
+void MainWindow::printList() {
     if (!windows_) return;
     HisobotSorovi r;
-    const int chopturi = listsPage->TabSet1->currentIndex() + 1;
-    if (chopturi == chop::uquvchilar) r.uquvchilar = qatorlar(listsPage->uquvchilist, 7);
+    const int chopturi = listsPage_->TabSet1->currentIndex() + 1;
+    if (chopturi == chop::uquvchilar) r.uquvchilar = qatorlar(listsPage_->uquvchilist, 7);
     windows_->printWizard->ruyxatUchun(chopturi, std::move(r));
     openOver(windows_->printWizard);
 }
 
-void MainWindow::SpeedButton10Click() {
+void MainWindow::printLoads() {
     if (!windows_) return;
     HisobotSorovi r;
     int chopturi = 0;
-    switch (loadPage->TabSet2->currentIndex()) {
+    switch (loadPage_->TabSet2->currentIndex()) {
     case 0:
         chopturi = chop::uquvReja;
-        r.reja = kataklar(loadPage->reja);
+        r.reja = kataklar(loadPage_->reja);
         break;
     case 1:
         // The three groupings print the same report from the rows shown.
         chopturi = chop::darslarSinf;
-        r.darslar = qatorlar(loadPage->syuk, 12);
+        r.darslar = qatorlar(loadPage_->syuk, 12);
         break;
     case 2: {
         chopturi = chop::tarifikatsiya;
         const School& s = school_;
-        const int shown = nomBilan(loadPage->ComboBox9->currentText(), s.ustozsoni,
+        const int shown = nomBilan(loadPage_->ComboBox9->currentText(), s.ustozsoni,
                                    [&](int i) { return s.ustozbaza[static_cast<std::size_t>(i)].familiya; });
         // The class order of the lesson list's class filter: alphabetical.
         std::vector<int> tartib(static_cast<std::size_t>(std::max(0, s.sinfsoni)));
@@ -115,10 +115,10 @@ void MainWindow::SpeedButton10Click() {
     openOver(windows_->printWizard);
 }
 
-void MainWindow::SpeedButton49Click() {
+void MainWindow::printSubstitutions() {
     if (!windows_) return;
     HisobotSorovi r;
-    r.almashtirishlar = substitutionsPage->shownRows();
+    r.almashtirishlar = substitutionsPage_->shownRows();
     windows_->printWizard->ruyxatUchun(chop::almashtirishlar, std::move(r));
     openOver(windows_->printWizard);
 }
@@ -127,7 +127,7 @@ namespace {
 
 void jadvalOchish(MainWindow& w, int chopturi) {
     const School& s = w.school();
-    TimetablePage& p = *w.timetablePage;
+    TimetablePage& p = *w.timetablePage();
     int joriy = 0;
     if (chopturi == chop::sinfJadvali)
         joriy = nomBilan(p.ComboBox4->currentText(), s.sinfsoni,
@@ -144,22 +144,22 @@ void jadvalOchish(MainWindow& w, int chopturi) {
 
 }  // namespace
 
-void MainWindow::SpeedButton19Click() {
+void MainWindow::printClassTimetable() {
     if (windows_) jadvalOchish(*this, chop::sinfJadvali);
 }
-void MainWindow::SpeedButton29Click() {
+void MainWindow::printTeacherTimetable() {
     if (windows_) jadvalOchish(*this, chop::ustozJadvali);
 }
-void MainWindow::SpeedButton50Click() {
+void MainWindow::printRoomTimetable() {
     if (windows_) jadvalOchish(*this, chop::xonaJadvali);
 }
 
 // The school overview prints the rows it shows: teachers (item 0) or classes (item 1). It
 // opens over this window like the other launchers, so nothing can change between the
 // wizard's steps.
-void MainWindow::SpeedButton25Click() {
+void MainWindow::printSchoolOverview() {
     if (!windows_) return;
-    const int rows = timetablePage->ComboBox6->currentIndex();
+    const int rows = timetablePage_->ComboBox6->currentIndex();
     if (rows == 0) jadvalOchish(*this, chop::ustozJadvali);
     if (rows == 1) jadvalOchish(*this, chop::sinfJadvali);
 }

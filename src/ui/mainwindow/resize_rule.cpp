@@ -42,18 +42,18 @@ void setWidth(QWidget* w, int width) {
 void MainWindow::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     const QRect frame = frameGeometry();
-    FormCanResize(std::max(frame.width(), width()), std::max(frame.height(), height()));
+    applyResizeRule(std::max(frame.width(), width()), std::max(frame.height(), height()));
 }
 
-void MainWindow::FormCanResize(int W, int H) {
-    const StripWidths& s = stripWidths[static_cast<std::size_t>(std::clamp(tugmaUslubi, 1, 3) - 1)];
-    setWidth(loadPage->Panel1, W - s.panel1);
-    setWidth(loadPage->Panel11, W - s.panel1);
-    setWidth(loadPage->Shape2, W - s.shape2);
-    setWidth(listsPage->Panel2, W - s.panel2);
-    setWidth(listsPage->Panel13, W - s.panel2);
-    setWidth(listsPage->Shape1, W - s.shape1);
-    substitutionsPage->resizeTeacherFilter(W - s.panel14, W - s.panel15, W - s.shape7);
+void MainWindow::applyResizeRule(int W, int H) {
+    const StripWidths& s = stripWidths[static_cast<std::size_t>(std::clamp(toolbarStyle, 1, 3) - 1)];
+    setWidth(loadPage_->Panel1, W - s.panel1);
+    setWidth(loadPage_->Panel11, W - s.panel1);
+    setWidth(loadPage_->Shape2, W - s.shape2);
+    setWidth(listsPage_->Panel2, W - s.panel2);
+    setWidth(listsPage_->Panel13, W - s.panel2);
+    setWidth(listsPage_->Shape1, W - s.shape1);
+    substitutionsPage_->resizeTeacherFilter(W - s.panel14, W - s.panel15, W - s.shape7);
     if (W < minimumWidth()) return;
 
     // 100 pixels for the count, or what its text needs where that is more; the hints'
@@ -62,14 +62,14 @@ void MainWindow::FormCanResize(int W, int H) {
     statusPanel(0)->setFixedWidth(W - 20 - count);
     statusPanel(1)->setFixedWidth(count);
 
-    jadvalUlushi(H);
+    shareGridHeights(H);
 
     // Full integers: a byte would wrap on windows wider than about 1600 pixels.
     katakeni = roundHalfEven((W - 80) / 6.0);
     int pictureWidth = katakeni + 3;
-    if (timetablePage->TabbedNotebook2->currentIndex() == TimetablePage::maktab) {
-        const int S = timetablePage->HeaderControl1->sectionSize(6);
-        const int C = timetablePage->umumiyr->columnCount();
+    if (timetablePage_->TabbedNotebook2->currentIndex() == TimetablePage::maktab) {
+        const int S = timetablePage_->HeaderControl1->sectionSize(6);
+        const int C = timetablePage_->umumiyr->columnCount();
         if (C > 2) {
             const double perDay = (C - 2) / 6.0;
             pictureWidth = roundHalfEven(S / perDay) + 1;
@@ -78,37 +78,37 @@ void MainWindow::FormCanResize(int W, int H) {
     }
     katak = QImage(std::max(1, pictureWidth), 32, QImage::Format_RGB32);
     katak.fill(Qt::white);
-    timetablePage->setDayWidth(katakeni);
+    timetablePage_->setDayWidth(katakeni);
 }
 
 // The grids keep their remembered share of the page; the lesson lists take the rest.
-void MainWindow::jadvalUlushi(int H) {
+void MainWindow::shareGridHeights(int H) {
     auto share = [H](QSplitter* splitter, int grid, int list) {
         if (grid + list <= 0) return;
         const int gridHeight = roundHalfEven(static_cast<double>(H - 150) * grid / (grid + list));
         splitter->setSizes({gridHeight, std::max(0, H - 150 - gridHeight)});
     };
-    share(timetablePage->Splitter1, sinfrbalandlik, sinfjbalandlik);
-    share(timetablePage->Splitter2, ustozrbalandlik, ustozjbalandlik);
+    share(timetablePage_->Splitter1, classGridHeight_, classListHeight_);
+    share(timetablePage_->Splitter2, teacherGridHeight_, teacherListHeight_);
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Show && timetablePage &&
-        (watched == timetablePage->Splitter1 || watched == timetablePage->Splitter2)) {
+    if (event->type() == QEvent::Show && timetablePage_ &&
+        (watched == timetablePage_->Splitter1 || watched == timetablePage_->Splitter2)) {
         auto* splitter = static_cast<QSplitter*>(watched);
         // Queued: the page's layout has given the panes their heights by then.
-        QMetaObject::invokeMethod(this, [this, splitter] { panellarKurindi(splitter); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, [this, splitter] { splitterShown(splitter); }, Qt::QueuedConnection);
     }
     return QMainWindow::eventFilter(watched, event);
 }
 
 // A splitter hidden while the window was sized does not keep the sizes it was told: each
 // showing divides its laid-out height again in the remembered ratio.
-void MainWindow::panellarKurindi(QSplitter* splitter) {
+void MainWindow::splitterShown(QSplitter* splitter) {
     if (!splitter->isVisible()) return;
-    const bool classes = splitter == timetablePage->Splitter1;
-    const int grid = classes ? sinfrbalandlik : ustozrbalandlik;
-    const int list = classes ? sinfjbalandlik : ustozjbalandlik;
+    const bool classes = splitter == timetablePage_->Splitter1;
+    const int grid = classes ? classGridHeight_ : teacherGridHeight_;
+    const int list = classes ? classListHeight_ : teacherListHeight_;
     if (grid + list <= 0) return;
     const int h = splitter->height() - splitter->handleWidth();
     const int gridHeight = roundHalfEven(static_cast<double>(h) * grid / (grid + list));

@@ -7,7 +7,6 @@
 #include <QTableWidget>
 #include <QTimer>
 
-#include "engine/school/name_compare.h"
 #include "ui/builder/search_window.h"
 #include "ui/editing/lock_wizard_window.h"
 #include "ui/lists/class_editor.h"
@@ -41,44 +40,44 @@ SplashWindow::SplashWindow(WindowSet& windows) : QWidget(nullptr, Qt::FramelessW
     setObjectName("Form1");
     setWindowTitle(q(windows.school.tx().shell.dasturNomi));
     setFixedSize(splashWidth, splashHeight);
-    Image1 = new QLabel(this);
-    Image1->setObjectName("Image1");
-    Image1->setGeometry(0, 0, splashWidth, splashHeight);
+    picture_ = new QLabel(this);
+    picture_->setObjectName("Image1");
+    picture_->setGeometry(0, 0, splashWidth, splashHeight);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
-    FormCreate();
+    shapeWindow();
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName("Timer1");
-    Timer1->setInterval(100);
-    connect(Timer1, &QTimer::timeout, this, &SplashWindow::Timer1Timer);
-    Timer1->start();
+    tickTimer_ = new QTimer(this);
+    tickTimer_->setObjectName("Timer1");
+    tickTimer_->setInterval(100);
+    connect(tickTimer_, &QTimer::timeout, this, &SplashWindow::tick);
+    tickTimer_->start();
 }
 
-void SplashWindow::FormCreate() {
+void SplashWindow::shapeWindow() {
     setRoundedShape(this, splashWidth + 1, splashHeight + 1, 98);
-    moveWindowByPressing(Image1);
+    moveWindowByPressing(picture_);
 }
 
-void SplashWindow::Timer1Timer() {
-    ++taymersanoq;
-    switch (taymersanoq) {
-    case 1: tick1(); break;
-    case 2: tick2(); break;
-    case 3: tick3(); break;
-    case 4: tick4(); break;
-    case 8: tick8(); break;
-    case 10: taymersanoq = 9; break;
+void SplashWindow::tick() {
+    ++tickCount;
+    switch (tickCount) {
+    case 1: resetDocument(); break;
+    case 2: finishMainWindow(); break;
+    case 3: fillWorkingTimeGrids(); break;
+    case 4: shareButtonPictures(); break;
+    case 8: handOverToMainWindow(); break;
+    case 10: tickCount = 9; break;
     default: break;  // the splash simply stays on screen
     }
 }
 
-void SplashWindow::tick1() {
+void SplashWindow::resetDocument() {
     School& school = windows_.school;
     school.uzgardi = 0;
     school.nomsiz = 1;
     school.jadvalnomi = school.tx().shell.yangiHujjatNomi;
-    windows_.mainWindow->sarlavhaniYangilash();
+    windows_.mainWindow->updateCaption();
     Sozlamalar& s = school.sozlamalar;
     s.ishkuni = 6;
     s.navbatsoni = 1;
@@ -88,9 +87,9 @@ void SplashWindow::tick1() {
     s.navbatdarslar = 6;
 }
 
-void SplashWindow::tick2() { windows_.mainWindow->boshlanishQadami2(); }
+void SplashWindow::finishMainWindow() { windows_.mainWindow->finishStartup(); }
 
-void SplashWindow::tick3() {
+void SplashWindow::fillWorkingTimeGrids() {
     // The working-time grids of the class and teacher editors.
     const Texts& tx = windows_.school.tx();
     struct Grid {
@@ -120,7 +119,7 @@ void SplashWindow::tick3() {
     }
 }
 
-void SplashWindow::tick4() {
+void SplashWindow::shareButtonPictures() {
     // One picture serves every button of one kind.
     struct Copy {
         QWidget* from;
@@ -170,28 +169,28 @@ void SplashWindow::tick4() {
     }
 }
 
-void SplashWindow::tick8() {
+void SplashWindow::handOverToMainWindow() {
     hide();
     // Never shown again: its picture and drawing buffer would stay for the whole run.
-    Image1->clear();
+    picture_->clear();
     destroy();
     windows_.mainWindow->show();
 }
 
 void SplashWindow::showEvent(QShowEvent* e) {
     // Painted when first shown, not by a window set that never shows it.
-    if (Image1->pixmap().isNull()) Image1->setPixmap(splashPicture(windows_.school.tx(), QSize(splashWidth, splashHeight)));
+    if (picture_->pixmap().isNull()) picture_->setPixmap(splashPicture(windows_.school.tx(), QSize(splashWidth, splashHeight)));
     QWidget::showEvent(e);
 }
 
-void SplashWindow::beeb() { windows_.platform.sounds.beep(); }
-void SplashWindow::moynachiq() { windows_.platform.sounds.play(Sound::oynachiq); }
-void SplashWindow::mciqish() { windows_.platform.sounds.play(Sound::ciqish); }
-void SplashWindow::mtushdi() { windows_.platform.sounds.play(Sound::tushdi); }
-void SplashWindow::mudalit() { windows_.platform.sounds.play(Sound::udalit); }
-void SplashWindow::mclick() { windows_.platform.sounds.play(Sound::click); }
-void SplashWindow::mmhmm() { windows_.platform.sounds.play(Sound::mhmm); }
+void SplashWindow::stopTicks() { tickTimer_->stop(); }
 
-bool SplashWindow::matnbirxil(const std::string& a, const std::string& b) { return zenkora::matnbirxil(a, b); }
+void SplashWindow::beep() { windows_.platform.sounds.beep(); }
+void SplashWindow::playWindowShown() { windows_.platform.sounds.play(Sound::oynachiq); }
+void SplashWindow::playWindowClosed() { windows_.platform.sounds.play(Sound::ciqish); }
+void SplashWindow::playConfirmed() { windows_.platform.sounds.play(Sound::tushdi); }
+void SplashWindow::playDeleted() { windows_.platform.sounds.play(Sound::udalit); }
+void SplashWindow::playClick() { windows_.platform.sounds.play(Sound::click); }
+void SplashWindow::playSwitch() { windows_.platform.sounds.play(Sound::mhmm); }
 
 }  // namespace zenkora

@@ -17,38 +17,38 @@ class SplashWindow : public QWidget {
 public:
     explicit SplashWindow(WindowSet& windows);
 
-    QLabel* Image1 = nullptr;
-    QTimer* Timer1 = nullptr;
     // The tick counter: after the tenth tick it alternates between 9 and 10.
-    uint8_t taymersanoq = 0;
+    uint8_t tickCount = 0;
+    // Stops the ticks, leaving the start-up where it is.
+    void stopTicks();
 
     // The interface sounds and the beep: silent unless sounds are on.
-    void beeb();
-    void moynachiq();  // a window is shown
-    void mciqish();    // a window is closed
-    void mtushdi();    // records confirmed or created in bulk
-    void mudalit();    // records deleted
-    void mclick();     // a click in a picker grid
-    void mmhmm();      // a page, tab or filter switch
-
-    // Names equal regardless of letter case, Latin and Cyrillic alike.
-    static bool matnbirxil(const std::string& a, const std::string& b);
+    void beep();
+    void playWindowShown();
+    void playWindowClosed();
+    void playConfirmed();  // records confirmed or created in bulk
+    void playDeleted();
+    void playClick();      // a click in a picker grid
+    void playSwitch();     // a page, tab or filter switch
 
 public slots:
-    void Timer1Timer();
+    // One step of the start-up, run every 100 ms.
+    void tick();
 
 protected:
     void showEvent(QShowEvent* e) override;
 
 private:
-    void FormCreate();
-    void tick1();
-    void tick2();
-    void tick3();
-    void tick4();
-    void tick8();
+    void shapeWindow();
+    void resetDocument();
+    void finishMainWindow();
+    void fillWorkingTimeGrids();
+    void shareButtonPictures();
+    void handOverToMainWindow();
 
     WindowSet& windows_;
+    QLabel* picture_ = nullptr;
+    QTimer* tickTimer_ = nullptr;
 };
 
 }  // namespace zenkora

@@ -28,7 +28,7 @@ private:
 
 }  // namespace
 
-void MainWindow::izohlarniUlash() {
+void MainWindow::connectHints() {
     for (const auto& [name, text] : tx().shell.izohlar) {
         QWidget* control = findChild<QWidget*>(q(name));
         if (!control) continue;

@@ -1,4 +1,5 @@
 // Menu commands that open the program's other windows, and its help.
+#include <QSignalBlocker>
 #include <QTabWidget>
 
 #include "ui/platform/platform.h"
@@ -11,31 +12,40 @@
 
 namespace zenkora {
 
-void MainWindow::Sozlash2Click() {
+void MainWindow::openSettings() {
     if (!windows_) return;
     windows_->settingsWindow->ochish();
 }
 
-void MainWindow::Vaqt1Click() {
+void MainWindow::openLessonTimes() {
     if (windows_) windows_->lessonTimesWindow->ochish();
 }
 
-void MainWindow::Fonrangi1Click() {
+void MainWindow::openColours() {
     if (!windows_) return;
     windows_->coloursWindow->ochish();
 }
 
-void MainWindow::Yoriqnoma1Click() {
+void MainWindow::openHelp() {
     // A help page that cannot be opened leaves everything as it was, without a message.
     platform().desktop.openHelp(tx().edition);
 }
 
-void MainWindow::Dasturhaqida1Click() {
+void MainWindow::showAbout() {
     if (windows_) openOver(windows_->aboutWindow);
 }
 
-void MainWindow::Chiqish1Click() { close(); }
+void MainWindow::exitProgram() { close(); }
 
-void MainWindow::sahifaniQaytaQurish() { TabbedNotebook1Change(TabbedNotebook1->currentIndex()); }
+int MainWindow::currentPage() const { return pageTabs_->currentIndex(); }
+
+void MainWindow::showPage(int page) { pageTabs_->setCurrentIndex(page); }
+
+void MainWindow::showPageQuietly(int page) {
+    const QSignalBlocker quiet(pageTabs_);
+    pageTabs_->setCurrentIndex(page);
+}
+
+void MainWindow::rebuildShownPage() { enterPage(pageTabs_->currentIndex()); }
 
 }  // namespace zenkora

@@ -215,7 +215,7 @@ PrintWizard::PrintWizard(School& school, Platform& platform, MainWindow* owner)
     connect(SpeedButton4, &QToolButton::clicked, this, &QDialog::reject);
     // A browser or LibreOffice that gives up after the wizard has closed is still reported.
     output_.setKechXato([this](const QString& xabar) {
-        if (owner_) owner_->mymessagedlg(xabar.toStdString(), DialogKind::warning, mbOK, {"     &Ok     "});
+        if (owner_) owner_->showMessage(xabar.toStdString(), DialogKind::warning, mbOK, {"     &Ok     "});
     });
     holat_ = ustaBoshi(chop::sinflar);
     sahifaniKursat();
@@ -360,7 +360,7 @@ void PrintWizard::Button2Click() {
     if (ogoh) {
         platform_.sounds.beep();
         const std::string sahifa = TabbedNotebook[1]->windowTitle().toStdString();
-        if (owner_) owner_->mymessagedlg(tanlanmadiMatni(school_.tx().reports, sahifa), DialogKind::warning, mbOK, {"     &Ok     "});
+        if (owner_) owner_->showMessage(tanlanmadiMatni(school_.tx().reports, sahifa), DialogKind::warning, mbOK, {"     &Ok     "});
         return;
     }
     if (oldingi == 1 && holat_.nima == 0) tanlanganlar_ = tanlanganlar(school_, holat_.chopturi, tanlanganNomlar(true));
@@ -411,7 +411,7 @@ void PrintWizard::Button4Click() {
     const YozishNatija w = hisobotniYozish(papka_.toStdString(), h, school_.tx().edition);
     QApplication::restoreOverrideCursor();
     if (!w.yozildi) {  // the wizard stays open on its format page, the gauge where it stopped
-        if (owner_) owner_->mymessagedlg(t.yozilmadi + w.xato, DialogKind::warning, mbOK, {"     &Ok     "});
+        if (owner_) owner_->showMessage(t.yozilmadi + w.xato, DialogKind::warning, mbOK, {"     &Ok     "});
         return;
     }
     // Handing the file over can take LibreOffice a while: the wizard keeps answering, its
@@ -435,10 +435,10 @@ void PrintWizard::chiqishda(bool band) {
 void PrintWizard::chiqishTugadi(const ReportOutput::Natija& n) {
     chiqishda(false);
     if (!n.ochildi) {  // the wizard stays open on its format page, the gauge where it stopped
-        if (owner_) owner_->mymessagedlg(n.xabar.toStdString(), DialogKind::warning, mbOK, {"     &Ok     "});
+        if (owner_) owner_->showMessage(n.xabar.toStdString(), DialogKind::warning, mbOK, {"     &Ok     "});
         return;
     }
-    if (!n.xabar.isEmpty() && owner_) owner_->mymessagedlg(n.xabar.toStdString(), DialogKind::information, mbOK, {"     &Ok     "});
+    if (!n.xabar.isEmpty() && owner_) owner_->showMessage(n.xabar.toStdString(), DialogKind::information, mbOK, {"     &Ok     "});
     Gauge1->setValue(0);
     accept();
 }

@@ -139,7 +139,7 @@ ColoursWindow::ColoursWindow(WindowSet& w)
     parametrlar_ = std::make_unique<PreferencesFile>(this, settings_, lists_);
     MainWindow* main = w.mainWindow;
     parametrlar_->xatoXabari = [main](const QString& sabab) {
-        main->mymessagedlg(sabab.toStdString(), DialogKind::error, mbOK, {});
+        main->showMessage(sabab.toStdString(), DialogKind::error, mbOK, {});
     };
     Button5Click = [this] { return parametrlar_->yozish(); };
     lists_->parametrlarniYozish = Button5Click;

@@ -5,7 +5,7 @@
 
 namespace zenkora {
 
-void MainWindow::Shrift1Click() {
+void MainWindow::chooseListFont() {
     ListAppearance* lists = ListAppearance::of(this);
     if (!lists) return;
     platform().sounds.play(Sound::oynachiq);

@@ -361,7 +361,7 @@ void SettingsWindow::asosiyOynagaQullash() {
     l.navbatlar = SpinEdit[1]->value();
     asosiyOynaniSozlash(mainWindow_, l, school_.tx().settings, platform_ ? &platform_->cursors : nullptr);
     // The main window's resize rule sizes its strips by the style.
-    if (auto* main = qobject_cast<MainWindow*>(mainWindow_)) main->tugmaUslubi = l.uslub;
+    if (auto* main = qobject_cast<MainWindow*>(mainWindow_)) main->toolbarStyle = l.uslub;
 }
 
 void SettingsWindow::ochish() {

@@ -234,7 +234,7 @@ void SubstitutionEditor::saveSubstitution() {
     const ZamenYozish n = zamenniYozish(school_, editing_ == 1 ? editedRecord_ : 0, k);
     if (n.rad != ZamenRad::yuq) {
         if (platform_) platform_->sounds.beep();
-        if (owner_) owner_->mymessagedlg(zamenRadMatni(school_, n.rad), DialogKind::warning, mbOK, {school_.tx().shell.tugmaOk});
+        if (owner_) owner_->showMessage(zamenRadMatni(school_, n.rad), DialogKind::warning, mbOK, {school_.tx().shell.tugmaOk});
         return;
     }
     editing_ = 0;

@@ -9,10 +9,10 @@
 namespace zenkora {
 
 void wireSubstitutionsMenu(MainWindow& m) {
-    SubstitutionsPage& page = *m.substitutionsPage;
-    LoadPage& load = *m.loadPage;
+    SubstitutionsPage& page = *m.substitutionsPage();
+    LoadPage& load = *m.loadPage();
     page.useListMenu(load.PopupMenu1, load.Qoshish1, load.Malumotnitaxrirlash1, load.Ochirish1, load.Chopetish3,
-                     [&m] { return m.TabbedNotebook1->currentIndex() == MainWindow::almashtirishlar; });
+                     [&m] { return m.currentPage() == MainWindow::almashtirishlar; });
 }
 
 }  // namespace zenkora

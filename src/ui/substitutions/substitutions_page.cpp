@@ -169,7 +169,7 @@ int SubstitutionsPage::refillList() {
 
 void SubstitutionsPage::warn(const std::string& text) {
     owner_->platform().sounds.beep();
-    owner_->mymessagedlg(text, DialogKind::warning, mbOK, {school_.tx().shell.tugmaOk});
+    owner_->showMessage(text, DialogKind::warning, mbOK, {school_.tx().shell.tugmaOk});
 }
 
 void SubstitutionsPage::addSubstitution() {
@@ -189,24 +189,24 @@ void SubstitutionsPage::deleteSelected() {
     owner_->platform().sounds.beep();
     const std::string& question = selected.size() == 1 ? t.uchirishSavoliBir : t.uchirishSavoliKup;
     const ShellTexts& sh = school_.tx().shell;
-    if (owner_->mymessagedlg(question, DialogKind::confirmation, mbOK | mbCancel, {sh.tugmaHa, sh.tugmaYuq}) != mrOk) return;
+    if (owner_->showMessage(question, DialogKind::confirmation, mbOK | mbCancel, {sh.tugmaHa, sh.tugmaYuq}) != mrOk) return;
     std::vector<int> records;
     for (const QTreeWidgetItem* it : selected) records.push_back(it->text(recordColumn).toInt());
     zamenlarniUchirish(school_, records);
     owner_->platform().sounds.play(Sound::udalit);
-    owner_->ComboBox7Change();
+    owner_->showSubstitutions();
 }
 
 void SubstitutionsPage::previousTeacher() {
     const int i = teacherFilterCombo->currentIndex();
     if (i > 0) teacherFilterCombo->setCurrentIndex(i - 1);  // refills
-    else owner_->ComboBox7Change();
+    else owner_->showSubstitutions();
 }
 
 void SubstitutionsPage::nextTeacher() {
     const int i = teacherFilterCombo->currentIndex();
     if (i < teacherFilterCombo->count() - 1) teacherFilterCombo->setCurrentIndex(i + 1);
-    else owner_->ComboBox7Change();
+    else owner_->showSubstitutions();
 }
 
 void SubstitutionsPage::sortByColumn(int column) {

@@ -56,7 +56,7 @@ void quyishRadEtildi(QWidget* field, const DocumentTexts& t, const std::string& 
         MainWindow* m = joy ? asosiyOyna(joy) : nullptr;
         if (m) {
             m->platform().sounds.beep();
-            m->mymessagedlg(matn, DialogKind::warning, mbOK, {m->tx().shell.tugmaOk});
+            m->showMessage(matn, DialogKind::warning, mbOK, {m->tx().shell.tugmaOk});
         } else if (joy) {
             QToolTip::showText(joy->mapToGlobal(QPoint(0, joy->height())), QString::fromStdString(matn), joy);
         }
