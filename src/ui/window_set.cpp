@@ -117,13 +117,12 @@ WindowSet::WindowSet(School& s) : school(s) {
 void WindowSet::wireLists() {
     MainWindow* m = mainWindow;
     ListsPage* p = m->listsPage;
-    QObject::connect(p->SpeedButton1, &QToolButton::clicked, m, &MainWindow::SpeedButton1Click);
-    QObject::connect(p->SpeedButton2, &QToolButton::clicked, m, &MainWindow::SpeedButton2Click);
-    QObject::connect(p->SpeedButton3, &QToolButton::clicked, m, &MainWindow::SpeedButton3Click);
-    QObject::connect(p->SpeedButton12, &QToolButton::clicked, m, &MainWindow::SpeedButton12Click);
-    QObject::connect(p->SpeedButton43, &QToolButton::clicked, m, &MainWindow::SpeedButton43Click);
-    QObject::connect(p->ComboBox1, &QComboBox::activated, m, &MainWindow::ComboBox1Change);
-    QObject::connect(p, &ListsPage::filterStepped, m, &MainWindow::ComboBox1Change);
+    QObject::connect(p, &ListsPage::addRequested, m, &MainWindow::SpeedButton1Click);
+    QObject::connect(p, &ListsPage::deleteRequested, m, &MainWindow::SpeedButton2Click);
+    QObject::connect(p, &ListsPage::changeRequested, m, &MainWindow::SpeedButton3Click);
+    QObject::connect(p, &ListsPage::standardSubjectsRequested, m, &MainWindow::SpeedButton12Click);
+    QObject::connect(p, &ListsPage::vacancyTeacherRequested, m, &MainWindow::SpeedButton43Click);
+    QObject::connect(p, &ListsPage::classFilterChanged, m, &MainWindow::ComboBox1Change);
     for (int tab = 0; tab < 5; ++tab)
         QObject::connect(p->list(tab), &QTreeWidget::itemDoubleClicked, m, &MainWindow::SpeedButton3Click);
     classEditor->setPicker(classNamePicker, m);
@@ -134,7 +133,7 @@ void WindowSet::wireLists() {
         m->sinflarnitarqatish();
     });
     QObject::connect(pupilEditor, &PupilEditor::sinfniKursat, m, [m, p](const QString& sinf) {
-        p->ComboBox1->setCurrentText(sinf);
+        p->showInClassFilter(sinf);
         m->ComboBox1Change();
     });
     QObject::connect(subjectEditor, &SubjectEditor::qatorQushildi, m, [m](int f) { m->ruyxatQatoriQush(ListsPage::fanlar, f); });

@@ -75,6 +75,7 @@
 #include "ui/substitutions/substitution_help.h"
 #include "ui/widgets/frame_controls.h"
 #include "ui/reports/print_wizard.h"
+#include "window_checks.h"
 
 using namespace zenkora;
 using namespace zenkora::fixture;
@@ -604,7 +605,7 @@ const std::vector<Opener> openers() {
 // The row of a list of the lists page opened for editing, as its edit button does.
 QWidget* editFromLists(Dastur& d, int tab, QWidget* editor) {
     d.mainWindow.TabbedNotebook1->setCurrentIndex(MainWindow::ruyxatlar);
-    d.mainWindow.listsPage->TabSet1->setCurrentIndex(tab);
+    named<QTabBar>(d.mainWindow.listsPage, "TabSet1")->setCurrentIndex(tab);
     QTreeWidget* list = d.mainWindow.listsPage->list(tab);
     if (!list || list->topLevelItemCount() == 0) return nullptr;
     list->setCurrentItem(list->topLevelItem(0));

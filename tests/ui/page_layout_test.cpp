@@ -19,6 +19,7 @@
 #include "ui/load/load_page.h"
 #include "ui/substitutions/substitutions_page.h"
 #include "ui/widgets/frame_controls.h"
+#include "window_checks.h"
 
 using namespace zenkora;
 using namespace zenkora::fixture;
@@ -84,11 +85,11 @@ private slots:
 
         // The filter strips: the pupils list, the lesson list, the substitutions page.
         w.TabbedNotebook1->setCurrentIndex(MainWindow::ruyxatlar);
-        w.listsPage->TabSet1->setCurrentIndex(ListsPage::uquvchilar);
+        named<QTabBar>(w.listsPage, "TabSet1")->setCurrentIndex(ListsPage::uquvchilar);
         QTest::qWait(50);
-        QVERIFY(w.listsPage->Panel2->isVisible());
-        QVERIFY(holds(w.listsPage->Shape1, w.listsPage->Label1));
-        QVERIFY(holds(w.listsPage->Shape1, w.listsPage->ComboBox1));
+        QVERIFY(named<QWidget>(w.listsPage, "Panel2")->isVisible());
+        QVERIFY(holds(named<QFrame>(w.listsPage, "Shape1"), named<QLabel>(w.listsPage, "Label1")));
+        QVERIFY(holds(named<QFrame>(w.listsPage, "Shape1"), named<QComboBox>(w.listsPage, "ComboBox1")));
 
         w.TabbedNotebook1->setCurrentIndex(MainWindow::yuklamalar);
         w.loadPage->TabSet2->setCurrentIndex(LoadPage::darslar);

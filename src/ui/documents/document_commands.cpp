@@ -344,7 +344,7 @@ void DocumentCommands::oynalarniYangilash() {
     }
     if (settingsWindow) settingsWindow->nastroyka();
     // The count under the list shown follows its rows, as a tab switch would write it.
-    const int tab = mainWindow_.listsPage->TabSet1->currentIndex();
+    const int tab = mainWindow_.listsPage->currentTab();
     if (mainWindow_.TabbedNotebook1->currentIndex() == MainWindow::ruyxatlar && tab != ListsPage::uquvchilar)
         if (const QTreeWidget* list = mainWindow_.listsPage->list(tab)) mainWindow_.hammasiniYoz(list->topLevelItemCount());
 }
@@ -483,10 +483,10 @@ void DocumentCommands::bushatish() {
     school_.sinfuzgardi = 1;
     {
         const QSignalBlocker b1(mainWindow_.TabbedNotebook1), b2(mainWindow_.timetablePage->TabbedNotebook2),
-            b3(mainWindow_.listsPage->TabSet1), b4(mainWindow_.loadPage->TabSet2);
+            b4(mainWindow_.loadPage->TabSet2);
         mainWindow_.TabbedNotebook1->setCurrentIndex(MainWindow::ruyxatlar);
         mainWindow_.timetablePage->TabbedNotebook2->setCurrentIndex(TimetablePage::sinflar);
-        mainWindow_.listsPage->TabSet1->setCurrentIndex(ListsPage::sinflar);
+        mainWindow_.listsPage->chooseTabSilently(ListsPage::sinflar);
         mainWindow_.loadPage->TabSet2->setCurrentIndex(LoadPage::reja_);
     }
     uint8_t ruxsat = 1;

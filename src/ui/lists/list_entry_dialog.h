@@ -40,18 +40,18 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void Button1Click();
-    bool belgiMumkin(const QString& belgi) const;
+    void handOverLines();
+    bool mayType(const QString& belgi) const;
 
     const Texts& tx_;
     Platform& platform_;
     Kim kim_ = fanlar;
-    QGroupBox* GroupBox1 = nullptr;
-    QPlainTextEdit* Memo1 = nullptr;
-    QPlainTextEdit* Memo2 = nullptr;
-    QToolButton* SpeedButton1 = nullptr;
-    QPushButton* Button1 = nullptr;
-    QPushButton* Button2 = nullptr;
+    QGroupBox* namesGroup = nullptr;
+    QPlainTextEdit* namesEdit = nullptr;
+    QPlainTextEdit* noticeView = nullptr;
+    QToolButton* pasteButton = nullptr;
+    QPushButton* okButton = nullptr;
+    QPushButton* leaveButton = nullptr;
 };
 
 }  // namespace zenkora

@@ -132,7 +132,7 @@ void nomibilanTanla(QComboBox* c, const std::string& nomi) {
 // selectors of other pages that show its entries start again from their first.
 void MainWindow::ruyxatniTartibla(int tab) {
     auto* tartib = findChild<ListSorting*>();
-    if (tab != ListsPage::uquvchilar && tartib) tartib->tartibla(tab);
+    if (tab != ListsPage::uquvchilar && tartib) tartib->sortByName(tab);
     if (!windows_) return;
     TimetablePage& j = *timetablePage;
     const auto& sinflar = school_.sinfbaza;
@@ -144,7 +144,7 @@ void MainWindow::ruyxatniTartibla(int tab) {
         tanla(loadPage->Comsinf, 0);
         if (j.joriyustoz >= 1 && j.joriyustoz < static_cast<int>(ustozlar.size()))
             nomibilanTanla(j.ComboBox5, ustozlar[static_cast<std::size_t>(j.joriyustoz)].familiya);
-        tanla(windows_->pupilEditor->ComboBox3, 0);
+        windows_->pupilEditor->sinfniTanla(QString());
         break;
     case ListsPage::fanlar:
         nomibilanTanla(windows_->teacherEditor->ComboBox1, "-");
@@ -178,12 +178,12 @@ void MainWindow::TabSet1Change(int newTab, uint8_t&) {
     kursorniQaytarish();
     // Before any document has filled the pick lists the filter is empty: there is no pupil
     // to show and nothing to warn about.
-    if (newTab == ListsPage::uquvchilar && listsPage->ComboBox1->count() > 0) ComboBox1Change();
-    else if (newTab == ListsPage::uquvchilar) hammasiniYoz(listsPage->uquvchilist->topLevelItemCount());
+    if (newTab == ListsPage::uquvchilar && listsPage->hasClassFilterEntries()) ComboBox1Change();
+    else if (newTab == ListsPage::uquvchilar) hammasiniYoz(listsPage->list(ListsPage::uquvchilar)->topLevelItemCount());
 }
 
 void MainWindow::SpeedButton1Click() {
-    const int tab = listsPage->TabSet1->currentIndex();
+    const int tab = listsPage->currentTab();
     if (!windows_) return;
     if (tab == ListsPage::fanlar) {
         windows_->subjectEditor->qushish();
@@ -204,7 +204,7 @@ void MainWindow::SpeedButton1Click() {
 }
 
 void MainWindow::SpeedButton3Click() {
-    const int tab = listsPage->TabSet1->currentIndex();
+    const int tab = listsPage->currentTab();
     QTreeWidget* list = listsPage->list(tab);
     if (!list || !windows_) return;
     const Texts& t = tx();
@@ -257,7 +257,7 @@ void MainWindow::SpeedButton3Click() {
 }
 
 void MainWindow::SpeedButton2Click() {
-    const int tab = listsPage->TabSet1->currentIndex();
+    const int tab = listsPage->currentTab();
     QTreeWidget* list = listsPage->list(tab);
     if (!list) return;
     const Texts& t = tx();
@@ -297,7 +297,7 @@ void MainWindow::SpeedButton2Click() {
     ruyxatniQaytaTuldir(tab);
     if (tab == ListsPage::sinflar) {
         // Ascending by name through the header sort, which resets the shared direction.
-        if (auto* tartib = findChild<ListSorting*>()) tartib->tartibla(ListsPage::sinflar);
+        if (auto* tartib = findChild<ListSorting*>()) tartib->sortByName(ListsPage::sinflar);
         else list->sortItems(1, Qt::AscendingOrder), raqamla(list);
     }
     // The last visited selected row stays current, or the last row when it is gone.
@@ -324,7 +324,7 @@ void MainWindow::SpeedButton2Click() {
 }
 
 void MainWindow::SpeedButton12Click() {
-    if (listsPage->TabSet1->currentIndex() != ListsPage::fanlar) return;
+    if (listsPage->currentTab() != ListsPage::fanlar) return;
     const Texts& t = tx();
     if (school_.fansoni > 0) {
         platform().sounds.beep();
@@ -359,8 +359,8 @@ void MainWindow::SpeedButton43Click() {
 
 void MainWindow::ComboBox1Change() {
     const Texts& t = tx();
-    QTreeWidget* list = listsPage->uquvchilist;
-    const QString filtr = listsPage->ComboBox1->currentText();
+    QTreeWidget* list = listsPage->list(ListsPage::uquvchilar);
+    const QString filtr = listsPage->classFilter();
     const int c = sinfTopish(school_, s(filtr));
     const bool hammasi = filtr == q(t.shell.barchasi);
     if (c == 0 && !hammasi) {

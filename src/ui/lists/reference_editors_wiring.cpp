@@ -23,7 +23,7 @@ void wireReferenceEditors(WindowSet& w) {
     TeacherEditor* ustoz = w.teacherEditor;
 
     sinf->setConfirmation(w.changeConfirmation);
-    sinf->qatorTanlangan = [p] { return !p->sinflist->selectedItems().isEmpty(); };
+    sinf->qatorTanlangan = [p] { return !p->list(ListsPage::sinflar)->selectedItems().isEmpty(); };
     QObject::connect(sinf, &ClassEditor::sinfUzgardi, m,
                      [m](int c, const QString& nomi) { m->ruyxatQatoriniYangila(ListsPage::sinflar, c, nomi); });
     QObject::connect(sinf, &ClassEditor::yopildi, m, [m] { m->sinflarnitarqatish(); });

@@ -82,7 +82,7 @@ void MainWindow::sahifalarniQurish() {
     connect(TabbedNotebook1, &QTabWidget::tabBarClicked, this, [this] { TabbedNotebook1Click(); });
 
     // The pages' own switches.
-    connect(listsPage->TabSet1, &QTabBar::currentChanged, this, [this](int tab) {
+    connect(listsPage, &ListsPage::tabChosen, this, [this](int tab) {
         platform().sounds.play(Sound::mhmm);
         TabSet1Change(tab, sinftopildi);
     });
@@ -207,7 +207,7 @@ void MainWindow::boshlanishQadami2() {
     if (!timetablePage->Splitter1->isVisible() || sinfrbalandlik < 80) sinfrbalandlik = ustozrbalandlik = 330, sinfjbalandlik = ustozjbalandlik = 115;
     school_.sinfsoni = school_.fansoni = school_.xonasoni = school_.ustozsoni = 0;
     // The lists page is the one shown at start: give its count at once.
-    TabSet1Change(listsPage->TabSet1->currentIndex(), sinftopildi);
+    TabSet1Change(listsPage->currentTab(), sinftopildi);
     for (QComboBox* c : {loadPage->Comfan, loadPage->Comustoz, loadPage->Comsinf})
         if (c->count() > 0) c->setCurrentIndex(0);
 }

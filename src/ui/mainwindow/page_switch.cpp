@@ -56,7 +56,7 @@ void MainWindow::TabbedNotebook1Change(int p) {
     if (p == yuklamalar && (school_.rejauzgardi || school_.sinfuzgardi)) rejaniQaytaQurish();
     if (p == ruyxatlar) {
         kursorniQaytarish();
-        TabSet1Change(listsPage->TabSet1->currentIndex(), sinftopildi);
+        TabSet1Change(listsPage->currentTab(), sinftopildi);
     }
     if (p == darsJadvali) {
         const QString grouping = loadPage->Panel10->text();
@@ -119,8 +119,8 @@ void MainWindow::yuklamaRuyxatiJadvalgaErgashadi() {
 
 void MainWindow::rejaniQaytaQurish() {
     QTableWidget* reja = loadPage->reja;
-    QTreeWidget* fanlist = listsPage->fanlist;
-    QTreeWidget* sinflist = listsPage->sinflist;
+    QTreeWidget* fanlist = listsPage->list(ListsPage::fanlar);
+    QTreeWidget* sinflist = listsPage->list(ListsPage::sinflar);
     reja->setColumnCount(school_.sinfsoni + 4);
     reja->setRowCount(school_.fansoni + 2);
     QTableWidget* standard = windows_ && windows_->standardCurriculumEditor ? windows_->standardCurriculumEditor->findChild<QTableWidget*>("StringGrid1")

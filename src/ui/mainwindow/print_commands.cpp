@@ -59,7 +59,6 @@ int nomBilan(const QString& shown, int soni, Names nomi) {
 
 void MainWindow::printTugmalariniUlash() {
     const std::pair<QToolButton*, void (MainWindow::*)()> tugmalar[] = {
-        {listsPage->SpeedButton11, &MainWindow::SpeedButton11Click},
         {loadPage->SpeedButton10, &MainWindow::SpeedButton10Click},
         {timetablePage->SpeedButton19, &MainWindow::SpeedButton19Click},
         {timetablePage->SpeedButton29, &MainWindow::SpeedButton29Click},
@@ -68,13 +67,14 @@ void MainWindow::printTugmalariniUlash() {
         {substitutionsPage->SpeedButton49, &MainWindow::SpeedButton49Click}};
     for (const auto& [tugma, launcher] : tugmalar)
         if (tugma) connect(tugma, &QToolButton::clicked, this, launcher);
+    connect(listsPage, &ListsPage::printRequested, this, &MainWindow::SpeedButton11Click);
 }
 
 void MainWindow::SpeedButton11Click() {
     if (!windows_) return;
     HisobotSorovi r;
-    const int chopturi = listsPage->TabSet1->currentIndex() + 1;
-    if (chopturi == chop::uquvchilar) r.uquvchilar = qatorlar(listsPage->uquvchilist, 7);
+    const int chopturi = listsPage->currentTab() + 1;
+    if (chopturi == chop::uquvchilar) r.uquvchilar = qatorlar(listsPage->list(ListsPage::uquvchilar), 7);
     windows_->printWizard->ruyxatUchun(chopturi, std::move(r));
     openOver(windows_->printWizard);
 }

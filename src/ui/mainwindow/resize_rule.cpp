@@ -50,9 +50,7 @@ void MainWindow::FormCanResize(int W, int H) {
     setWidth(loadPage->Panel1, W - s.panel1);
     setWidth(loadPage->Panel11, W - s.panel1);
     setWidth(loadPage->Shape2, W - s.shape2);
-    setWidth(listsPage->Panel2, W - s.panel2);
-    setWidth(listsPage->Panel13, W - s.panel2);
-    setWidth(listsPage->Shape1, W - s.shape1);
+    listsPage->setClassFilterWidths(W - s.panel2, W - s.shape1);
     setWidth(substitutionsPage->Panel14, W - s.panel14);
     setWidth(substitutionsPage->Panel15, W - s.panel15);
     setWidth(substitutionsPage->Shape7, W - s.shape7);
