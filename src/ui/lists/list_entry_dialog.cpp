@@ -63,25 +63,25 @@ ListEntryDialog::ListEntryDialog(const Texts& tx, Platform& platform, QWidget* o
     column->addLayout(buttons);
     resize(300, 340);
 
-    auto* quyishAmali = new QAction(q(t.quyish), this);
-    quyishAmali->setObjectName("Qoyish1");
-    quyishAmali->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_Insert));
-    quyishAmali->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    addAction(quyishAmali);
-    connect(quyishAmali, &QAction::triggered, this, &ListEntryDialog::quyish);
-    connect(namesEdit, &QWidget::customContextMenuRequested, this, [this, quyishAmali](const QPoint& at) {
+    auto* pasteAction = new QAction(q(t.quyish), this);
+    pasteAction->setObjectName("Qoyish1");
+    pasteAction->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_Insert));
+    pasteAction->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    addAction(pasteAction);
+    connect(pasteAction, &QAction::triggered, this, &ListEntryDialog::pasteClipboard);
+    connect(namesEdit, &QWidget::customContextMenuRequested, this, [this, pasteAction](const QPoint& at) {
         QMenu menu(this);
-        menu.addAction(quyishAmali);
+        menu.addAction(pasteAction);
         menu.exec(namesEdit->viewport()->mapToGlobal(at));
     });
     namesEdit->installEventFilter(this);
     namesEdit->viewport()->installEventFilter(this);
-    connect(pasteButton, &QToolButton::clicked, this, &ListEntryDialog::quyish);
+    connect(pasteButton, &QToolButton::clicked, this, &ListEntryDialog::pasteClipboard);
     connect(okButton, &QPushButton::clicked, this, &ListEntryDialog::handOverLines);
     connect(leaveButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void ListEntryDialog::ochish(Kim kim) {
+void ListEntryDialog::openFor(Kim kim) {
     kim_ = kim;
     const ListEntryTexts& t = tx_.listEntry;
     setWindowTitle(q(t.oynaSarlavhalari[static_cast<std::size_t>(kim)]));
@@ -91,9 +91,9 @@ void ListEntryDialog::ochish(Kim kim) {
     openOver(this, Qt::ApplicationModal);
 }
 
-void ListEntryDialog::bushatish() { namesEdit->clear(); }
+void ListEntryDialog::clearNames() { namesEdit->clear(); }
 
-void ListEntryDialog::quyish() {
+void ListEntryDialog::pasteClipboard() {
     const QMimeData* data = QApplication::clipboard()->mimeData();
     if (!data || !data->hasText()) return;
     QString matn = data->text();
@@ -123,7 +123,7 @@ void ListEntryDialog::handOverLines() {
     QStringList qatorlar = memo.split('\n');
     // The memo's last line break ends its last line; it opens no line of its own.
     if (memo.endsWith('\n')) qatorlar.removeLast();
-    if (!memo.isEmpty() && !qatorlar.isEmpty()) emit qatorlarOlindi(kim_, qatorlar);
+    if (!memo.isEmpty() && !qatorlar.isEmpty()) emit linesEntered(kim_, qatorlar);
     QApplication::restoreOverrideCursor();
     accept();
 }
@@ -147,7 +147,7 @@ bool ListEntryDialog::eventFilter(QObject* watched, QEvent* event) {
     if (watched == namesEdit && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->matches(QKeySequence::Paste) || (key->key() == Qt::Key_Insert && key->modifiers() == Qt::ShiftModifier)) {
-            quyish();
+            pasteClipboard();
             return true;
         }
         const QString belgi = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter ? QStringLiteral("\n") : key->text();

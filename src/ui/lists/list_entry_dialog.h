@@ -23,16 +23,16 @@ public:
     ListEntryDialog(const Texts& tx, Platform& platform, QWidget* owner);
 
     // Shows the dialog for an editor; that editor waits until it closes.
-    void ochish(Kim kim);
+    void openFor(Kim kim);
     Kim kim() const { return kim_; }
     // Empties the memo (the editors do after adding and when they close).
-    void bushatish();
+    void clearNames();
     // Appends the clipboard's text, on a line of its own.
-    void quyish();
+    void pasteClipboard();
 
 signals:
     // OK with at least one line: the lines for the editor `kim`'s name box.
-    void qatorlarOlindi(int kim, const QStringList& qatorlar);
+    void linesEntered(int kim, const QStringList& qatorlar);
 
 protected:
     void showEvent(QShowEvent* event) override;

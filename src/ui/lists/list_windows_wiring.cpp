@@ -84,13 +84,13 @@ void wireListWindows(WindowSet& w) {
 
     // The list entry dialog serves the editor that opened it and is emptied by them.
     ListEntryDialog* entry = w.listEntryDialog;
-    QObject::connect(w.subjectEditor, &SubjectEditor::ruyxatSurandi, entry, [entry] { entry->ochish(ListEntryDialog::fanlar); });
-    QObject::connect(room, &RoomEditor::ruyxatSurandi, entry, [entry] { entry->ochish(ListEntryDialog::xonalar); });
-    QObject::connect(w.pupilEditor, &PupilEditor::ruyxatSurandi, entry, [entry] { entry->ochish(ListEntryDialog::uquvchilar); });
-    QObject::connect(w.subjectEditor, &SubjectEditor::ruyxatniBushat, entry, &ListEntryDialog::bushatish);
-    QObject::connect(room, &RoomEditor::ruyxatniBushat, entry, &ListEntryDialog::bushatish);
-    QObject::connect(w.pupilEditor, &PupilEditor::ruyxatniBushat, entry, &ListEntryDialog::bushatish);
-    QObject::connect(entry, &ListEntryDialog::qatorlarOlindi, &m, [&w](int kim, const QStringList& qatorlar) {
+    QObject::connect(w.subjectEditor, &SubjectEditor::ruyxatSurandi, entry, [entry] { entry->openFor(ListEntryDialog::fanlar); });
+    QObject::connect(room, &RoomEditor::ruyxatSurandi, entry, [entry] { entry->openFor(ListEntryDialog::xonalar); });
+    QObject::connect(w.pupilEditor, &PupilEditor::ruyxatSurandi, entry, [entry] { entry->openFor(ListEntryDialog::uquvchilar); });
+    QObject::connect(w.subjectEditor, &SubjectEditor::ruyxatniBushat, entry, &ListEntryDialog::clearNames);
+    QObject::connect(room, &RoomEditor::ruyxatniBushat, entry, &ListEntryDialog::clearNames);
+    QObject::connect(w.pupilEditor, &PupilEditor::ruyxatniBushat, entry, &ListEntryDialog::clearNames);
+    QObject::connect(entry, &ListEntryDialog::linesEntered, &m, [&w](int kim, const QStringList& qatorlar) {
         if (kim == ListEntryDialog::fanlar) w.subjectEditor->ruyxatniOlish(qatorlar);
         else if (kim == ListEntryDialog::xonalar) w.roomEditor->ruyxatniOlish(qatorlar);
         else if (kim == ListEntryDialog::uquvchilar) w.pupilEditor->ruyxatniOlish(qatorlar);
