@@ -123,7 +123,7 @@ struct Answerer {
             if (auto* m = qobject_cast<MessageDialog*>(top)) {
                 if (!m->buttons().isEmpty()) m->buttons().first()->click();
             } else if (auto* c = qobject_cast<ChangeConfirmationWindow*>(top)) {
-                c->Button1->click();
+                c->accept();
             }
         });
         timer.start();
@@ -164,15 +164,17 @@ void runCommands(WindowSet& windows) {
     School& school = windows.school;
     MainWindow& main = *windows.mainWindow;
     ListsPage& lists = *main.listsPage();
+    QToolButton* changeButton = lists.findChild<QToolButton*>(QStringLiteral("SpeedButton3"));
+    QToolButton* deleteButton = lists.findChild<QToolButton*>(QStringLiteral("SpeedButton2"));
     main.showPage(MainWindow::ruyxatlar);
     wait(100);
 
     // An editor opened on the first row of a tab and closed by OK, nothing changed.
     auto editorOk = [&](int tab, QDialog* editor, QPushButton* ok) {
-        lists.TabSet1->setCurrentIndex(tab);
+        lists.chooseTab(tab);
         wait(100);
         selectRow(lists.list(tab), 0);
-        lists.SpeedButton3->click();
+        changeButton->click();
         waitUntil([&] { return editor->isVisible(); });
         wait(100);
         return finished([&] { ok->click(); });
@@ -180,7 +182,7 @@ void runCommands(WindowSet& windows) {
     print("teacher-editor-ok", static_cast<double>(editorOk(ListsPage::ustozlar, windows.teacherEditor,
                                                               windows.teacherEditor->findChild<QPushButton*>("Button1"))));
     print("class-editor-ok", static_cast<double>(editorOk(ListsPage::sinflar, windows.classEditor,
-                                                            windows.classEditor->Button1)));
+                                                            windows.classEditor->findChild<QPushButton*>(QStringLiteral("Button1")))));
 
     // Every teacher of the full-capacity school teaches and the table is full, so none can
     // be added or deleted: the last teacher's lessons and substitutions go to the one
@@ -210,7 +212,7 @@ void runCommands(WindowSet& windows) {
                              Kind{ListsPage::sinflar, RuyxatTuri::sinf, "class"},
                              Kind{ListsPage::fanlar, RuyxatTuri::fan, "subject"},
                              Kind{ListsPage::xonalar, RuyxatTuri::xona, "room"}}) {
-        lists.TabSet1->setCurrentIndex(kind.tab);
+        lists.chooseTab(kind.tab);
         wait(100);
         QTreeWidget* list = lists.list(kind.tab);
         auto recordName = [&](int k) {
@@ -230,7 +232,7 @@ void runCommands(WindowSet& windows) {
                     unused = list->indexOfTopLevelItem(rows.first()) + 1;
         selectRow(list, unused ? unused - 1 : 0);
         const int rowsBefore = list->topLevelItemCount();
-        const qint64 block = finished([&] { lists.SpeedButton2->click(); });
+        const qint64 block = finished([&] { deleteButton->click(); });
         if (unused && list->topLevelItemCount() != rowsBefore - 1) std::fprintf(stderr, "the %s was not deleted\n", kind.name);
         print((std::string("delete-") + kind.name + (unused ? "" : "-refused")).c_str(), static_cast<double>(block));
     }
@@ -242,16 +244,16 @@ void runCommands(WindowSet& windows) {
             longest = std::max(longest, finished([&] { tabs->setCurrentIndex(i % tabs->count()); }));
         return static_cast<double>(longest);
     };
-    print("lists-tab-switch", everyTab(lists.TabSet1));
+    print("lists-tab-switch", everyTab(lists.findChild<QTabBar*>(QStringLiteral("TabSet1"))));
     main.showPage(MainWindow::yuklamalar);
     wait(100);
     print("loads-tab-switch", everyTab(main.loadPage()->TabSet2));
     main.showPage(MainWindow::ruyxatlar);
     wait(100);
 
-    lists.TabSet1->setCurrentIndex(ListsPage::ustozlar);
+    lists.chooseTab(ListsPage::ustozlar);
     wait(100);
-    print("leave-teachers-tab", static_cast<double>(finished([&] { lists.TabSet1->setCurrentIndex(ListsPage::sinflar); })));
+    print("leave-teachers-tab", static_cast<double>(finished([&] { lists.chooseTab(ListsPage::sinflar); })));
 
     // Every teacher's timetable, one table each, from the teachers' timetable page.
     main.showPage(MainWindow::darsJadvali);

@@ -117,13 +117,12 @@ WindowSet::WindowSet(School& s) : school(s) {
 void WindowSet::wireLists() {
     MainWindow* m = mainWindow;
     ListsPage* p = m->listsPage();
-    QObject::connect(p->SpeedButton1, &QToolButton::clicked, m, &MainWindow::addListEntry);
-    QObject::connect(p->SpeedButton2, &QToolButton::clicked, m, &MainWindow::deleteListEntries);
-    QObject::connect(p->SpeedButton3, &QToolButton::clicked, m, &MainWindow::changeListEntry);
-    QObject::connect(p->SpeedButton12, &QToolButton::clicked, m, &MainWindow::addStandardSubjects);
-    QObject::connect(p->SpeedButton43, &QToolButton::clicked, m, &MainWindow::addVacancyTeacher);
-    QObject::connect(p->ComboBox1, &QComboBox::activated, m, &MainWindow::fillPupilList);
-    QObject::connect(p, &ListsPage::filterStepped, m, &MainWindow::fillPupilList);
+    QObject::connect(p, &ListsPage::addRequested, m, &MainWindow::addListEntry);
+    QObject::connect(p, &ListsPage::deleteRequested, m, &MainWindow::deleteListEntries);
+    QObject::connect(p, &ListsPage::changeRequested, m, &MainWindow::changeListEntry);
+    QObject::connect(p, &ListsPage::standardSubjectsRequested, m, &MainWindow::addStandardSubjects);
+    QObject::connect(p, &ListsPage::vacancyTeacherRequested, m, &MainWindow::addVacancyTeacher);
+    QObject::connect(p, &ListsPage::classFilterChanged, m, &MainWindow::fillPupilList);
     for (int tab = 0; tab < 5; ++tab)
         QObject::connect(p->list(tab), &QTreeWidget::itemDoubleClicked, m, &MainWindow::changeListEntry);
     classEditor->setPicker(classNamePicker, m);
@@ -134,7 +133,7 @@ void WindowSet::wireLists() {
         m->refillClassLists();
     });
     QObject::connect(pupilEditor, &PupilEditor::sinfniKursat, m, [m, p](const QString& sinf) {
-        p->ComboBox1->setCurrentText(sinf);
+        p->showInClassFilter(sinf);
         m->fillPupilList();
     });
     QObject::connect(subjectEditor, &SubjectEditor::qatorQushildi, m, [m](int f) { m->appendListRow(ListsPage::fanlar, f); });

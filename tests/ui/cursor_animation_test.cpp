@@ -59,8 +59,8 @@ struct Program {
     // A list, a toolbar button and a tab set of the main window.
     QList<QWidget*> controls() const {
         ListsPage* lists = w->mainWindow->listsPage();
-        return {lists->sinflist->viewport(), w->mainWindow->findChild<QToolButton*>("SpeedButton1"),
-                lists->TabSet1};
+        return {named<QTreeWidget>(lists, "sinflist")->viewport(), w->mainWindow->findChild<QToolButton*>("SpeedButton1"),
+                named<QTabBar>(lists, "TabSet1")};
     }
     void setBlinking(bool on) {
         named<QAction>(w->mainWindow, "Sozlash2")->trigger();

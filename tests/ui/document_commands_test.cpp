@@ -379,7 +379,7 @@ private slots:
             QVERIFY2(list->topLevelItemCount() == 0, qPrintable(list->objectName()));
         const LoadPage& load = *p.mainWindow.loadPage();
         const TimetablePage& grids = *p.mainWindow.timetablePage();
-        for (QComboBox* combo : {load.Comsinf, load.Comfan, load.Comustoz, p.mainWindow.listsPage()->ComboBox1,
+        for (QComboBox* combo : {load.Comsinf, load.Comfan, load.Comustoz, named<QComboBox>(p.mainWindow.listsPage(), "ComboBox1"),
                                  named<QComboBox>(p.mainWindow.substitutionsPage(), "ComboBox7")})
             QCOMPARE(combo->count(), 1);
         for (QComboBox* combo : {grids.ComboBox4, grids.ComboBox5, grids.ComboBox8, load.ComboBox9})
@@ -395,7 +395,7 @@ private slots:
             QVERIFY(!katakMatni(grid, 1, 0).isEmpty());  // the headings stay
         }
         QCOMPARE(p.mainWindow.currentPage(), int(MainWindow::ruyxatlar));
-        QCOMPARE(p.mainWindow.listsPage()->TabSet1->currentIndex(), 0);
+        QCOMPARE(named<QTabBar>(p.mainWindow.listsPage(), "TabSet1")->currentIndex(), 0);
         QCOMPARE(p.mainWindow.statusText(1), QString("Hammasi: 0 ta"));
         QCOMPARE(p.mainWindow.windowTitle(), QString("Dars jadvali1 - Zenkora Dars jadvali"));
         QCOMPARE(p.school.nomsiz, 1);

@@ -547,7 +547,7 @@ const std::vector<Opener> openers() {
              return d.windows.classNamePicker;
          }},
         {"teacher editor", [=](Dastur& d) -> QWidget* { d.windows.teacherEditor->uzgartirish(1); return d.windows.teacherEditor; }},
-        {"list entry", [=](Dastur& d) -> QWidget* { d.windows.listEntryDialog->ochish(ListEntryDialog::ustozlar); return d.windows.listEntryDialog; }},
+        {"list entry", [=](Dastur& d) -> QWidget* { d.windows.listEntryDialog->openFor(ListEntryDialog::ustozlar); return d.windows.listEntryDialog; }},
         {"lesson editor", [=](Dastur& d) -> QWidget* { page(d, MainWindow::yuklamalar); d.windows.lessonEditor->uzgartirish(1); return d.windows.lessonEditor; }},
         {"lesson class picker", [=](Dastur& d) -> QWidget* { d.windows.lessonClassPicker->ochish(false); return d.windows.lessonClassPicker; }},
         {"room picker", [=](Dastur& d) -> QWidget* { d.windows.roomPicker->ochish({}, d.windows.lessonEditor); return d.windows.roomPicker; }},
@@ -605,7 +605,7 @@ const std::vector<Opener> openers() {
 // The row of a list of the lists page opened for editing, as its edit button does.
 QWidget* editFromLists(Dastur& d, int tab, QWidget* editor) {
     d.mainWindow.showPage(MainWindow::ruyxatlar);
-    d.mainWindow.listsPage()->TabSet1->setCurrentIndex(tab);
+    named<QTabBar>(d.mainWindow.listsPage(), "TabSet1")->setCurrentIndex(tab);
     QTreeWidget* list = d.mainWindow.listsPage()->list(tab);
     if (!list || list->topLevelItemCount() == 0) return nullptr;
     list->setCurrentItem(list->topLevelItem(0));

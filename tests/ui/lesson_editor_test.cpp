@@ -131,10 +131,11 @@ QTimer* javob(QString* matn) {
 struct Tasdiq {
     explicit Tasdiq(bool ha) {
         timer_ = whenModal<ChangeConfirmationWindow>([this, ha](ChangeConfirmationWindow* w) {
-            sarlavha = w->Memo2->isVisibleTo(w) ? w->Memo2->toPlainText() : QString();
-            ruyxat = w->Memo1->toPlainText();
+            QPlainTextEdit* sentence = named<QPlainTextEdit>(w, "Memo2");
+            sarlavha = sentence->isVisibleTo(w) ? sentence->toPlainText() : QString();
+            ruyxat = named<QPlainTextEdit>(w, "Memo1")->toPlainText();
             soralgan = true;
-            (ha ? w->Button1 : w->Button2)->click();
+            named<QPushButton>(w, ha ? "Button1" : "Button2")->click();
         });
     }
     ~Tasdiq() {

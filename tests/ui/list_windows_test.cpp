@@ -67,7 +67,7 @@ void ustunniBos(QTreeWidget* list, int column) {
 struct Sahifa {
     explicit Sahifa(Edition ed = Edition::uz, int tab = ListsPage::xonalar) : d(ed), p(*d.mainWindow.listsPage()) {
         d.boshlash();
-        p.TabSet1->setCurrentIndex(tab);
+        named<QTabBar>(&p, "TabSet1")->setCurrentIndex(tab);
     }
     void tuldir() {
         for (int tab = 0; tab < 4; ++tab) d.mainWindow.refillList(tab);
@@ -113,8 +113,8 @@ private slots:
                 }
         }
         QCOMPARE(school.xonabaza[2].nomi, std::string("Sport zali"));
-        QCOMPARE(ustun(s.p.xonalist, 1), (QStringList{"101", "Sport zali"}));
-        QCOMPARE(ustun(s.p.xonalist, 3), (QStringList{"3", "3"}));
+        QCOMPARE(ustun(named<QTreeWidget>(&s.p, "xonalist"), 1), (QStringList{"101", "Sport zali"}));
+        QCOMPARE(ustun(named<QTreeWidget>(&s.p, "xonalist"), 3), (QStringList{"3", "3"}));
         QCOMPARE(s.d.mainWindow.statusText(1), QString("Hammasi: 2 ta"));
         // The pick lists know the new rooms once the editor has closed.
         auto* substitutionRooms = control<QComboBox>(s.d.windows.substitutionEditor, "ComboBox3");
@@ -122,9 +122,9 @@ private slots:
         QCOMPARE(substitutionRooms->itemText(2), QString("Sport zali"));
 
         // Enter on the second row opens it for change, with its own seats and building.
-        s.p.xonalist->setFocus();
-        s.p.xonalist->setCurrentItem(s.p.xonalist->topLevelItem(1));
-        QTest::keyClick(s.p.xonalist, Qt::Key_Return);
+        named<QTreeWidget>(&s.p, "xonalist")->setFocus();
+        named<QTreeWidget>(&s.p, "xonalist")->setCurrentItem(named<QTreeWidget>(&s.p, "xonalist")->topLevelItem(1));
+        QTest::keyClick(named<QTreeWidget>(&s.p, "xonalist"), Qt::Key_Return);
         QVERIFY(waitsOver(&s.d.mainWindow, editor));
         QCOMPARE(control<QLabel>(editor, "Panel2")->text(), QString("Xona xossalari"));
         auto* edit = control<QLineEdit>(editor, "Edit1");
@@ -138,9 +138,9 @@ private slots:
         QCOMPARE(school.xonabaza[2].nomi, std::string("Katta zal"));
         QCOMPARE(int(school.xonabaza[2].joysoni), 60);
         QCOMPARE(int(school.xonabaza[2].bino), 0);
-        QCOMPARE(s.p.xonalist->topLevelItem(1)->text(1), QString("Katta zal"));
-        QCOMPARE(s.p.xonalist->topLevelItem(1)->text(2), QString("60"));
-        QCOMPARE(s.p.xonalist->topLevelItem(1)->text(3), QString());  // building 0 shows nothing
+        QCOMPARE(named<QTreeWidget>(&s.p, "xonalist")->topLevelItem(1)->text(1), QString("Katta zal"));
+        QCOMPARE(named<QTreeWidget>(&s.p, "xonalist")->topLevelItem(1)->text(2), QString("60"));
+        QCOMPARE(named<QTreeWidget>(&s.p, "xonalist")->topLevelItem(1)->text(3), QString());  // building 0 shows nothing
         QCOMPARE(substitutionRooms->itemText(2), QString("Katta zal"));
         QCOMPARE(school.xonasoni, 2);
     }
@@ -150,8 +150,8 @@ private slots:
         s.d.school = kichikMaktab();
         s.tuldir();
         School& school = s.d.school;
-        for (int r = 0; r < 2; ++r) s.p.xonalist->topLevelItem(r)->setSelected(true);
-        s.p.SpeedButton3->click();
+        for (int r = 0; r < 2; ++r) named<QTreeWidget>(&s.p, "xonalist")->topLevelItem(r)->setSelected(true);
+        named<QToolButton>(&s.p, "SpeedButton3")->click();
         RoomEditor* editor = s.d.windows.roomEditor;
         QVERIFY(waitsOver(&s.d.mainWindow, editor));
         auto* edit = control<QLineEdit>(editor, "Edit1");
@@ -166,8 +166,8 @@ private slots:
         QCOMPARE(school.xonabaza[1].nomi, std::string("101"));
         QCOMPARE(school.xonabaza[2].nomi, std::string("Sport zali"));
         for (int r : {1, 2}) QCOMPARE(int(school.xonabaza[r].joysoni), 20);
-        QCOMPARE(ustun(s.p.xonalist, 2), (QStringList{"20", "20"}));
-        QCOMPARE(ustun(s.p.xonalist, 3), (QStringList{"4", "4"}));
+        QCOMPARE(ustun(named<QTreeWidget>(&s.p, "xonalist"), 2), (QStringList{"20", "20"}));
+        QCOMPARE(ustun(named<QTreeWidget>(&s.p, "xonalist"), 3), (QStringList{"4", "4"}));
         QCOMPARE(int(school.darsbaza[1].guruhlar[1].biriktirilgan), 0);
         QCOMPARE(int(school.sinfbaza[1].jadval[6][2].toqxona[1]), 0);  // still placed, without its room
         QCOMPARE(school.sinfbaza[1].jadval[6][2].toqdars[1], 1);
@@ -191,7 +191,7 @@ private slots:
             Sahifa s(r.ed);
             s.d.school = kichikMaktab(r.ed);
             s.tuldir();
-            s.p.SpeedButton1->click();
+            named<QToolButton>(&s.p, "SpeedButton1")->click();
             RoomEditor* editor = s.d.windows.roomEditor;
             QVERIFY(waitsOver(&s.d.mainWindow, editor));
             control<QLineEdit>(editor, "Edit1")->setText(QString::fromUtf8(r.yozuv));
@@ -201,7 +201,7 @@ private slots:
             QTRY_COMPARE(j.matnlar, QStringList{r.xabar});
             QCOMPARE(s.d.school.xonasoni, r.xonasoni);
             QCOMPARE(s.d.school.uzgardi, 0);
-            QCOMPARE(s.p.xonalist->topLevelItemCount(), 2);
+            QCOMPARE(named<QTreeWidget>(&s.p, "xonalist")->topLevelItemCount(), 2);
             QVERIFY(editor->isVisible());  // the user may mend the entry
             control<QPushButton>(editor, "Button2")->click();
             QTRY_VERIFY(backTo(&s.d.mainWindow));
@@ -210,8 +210,8 @@ private slots:
         Sahifa s;
         s.d.school = kichikMaktab();
         s.tuldir();
-        s.p.xonalist->topLevelItem(0)->setSelected(true);
-        s.p.SpeedButton3->click();
+        named<QTreeWidget>(&s.p, "xonalist")->topLevelItem(0)->setSelected(true);
+        named<QToolButton>(&s.p, "SpeedButton3")->click();
         RoomEditor* editor = s.d.windows.roomEditor;
         QVERIFY(waitsOver(&s.d.mainWindow, editor));
         control<QLineEdit>(editor, "Edit1")->setText("sport ZALI");
@@ -227,8 +227,8 @@ private slots:
         control<QPushButton>(editor, "Button1")->click();
         QTRY_VERIFY(backTo(&s.d.mainWindow));
         QCOMPARE(s.d.school.xonabaza[1].nomi, std::string("Fizika xonasi"));
-        QCOMPARE(s.p.ustozlist->topLevelItem(0)->text(4), QString("Fizika xonasi"));  // Karimov's own room
-        QCOMPARE(s.p.ustozlist->topLevelItem(1)->text(4), QString());
+        QCOMPARE(named<QTreeWidget>(&s.p, "ustozlist")->topLevelItem(0)->text(4), QString("Fizika xonasi"));  // Karimov's own room
+        QCOMPARE(named<QTreeWidget>(&s.p, "ustozlist")->topLevelItem(1)->text(4), QString());
     }
 
     void aFullRoomTableStopsThePassAndClosesTheEditor() {
@@ -236,7 +236,7 @@ private slots:
         School& school = s.d.school;
         for (int r = 1; r <= 149; ++r) school.xonabaza[school.yangiXona()].nomi = QString("X%1").arg(r).toStdString();
         s.tuldir();
-        s.p.SpeedButton1->click();
+        named<QToolButton>(&s.p, "SpeedButton1")->click();
         RoomEditor* editor = s.d.windows.roomEditor;
         QVERIFY(waitsOver(&s.d.mainWindow, editor));
         control<QLineEdit>(editor, "Edit1")->setText("A, B, C");
@@ -246,7 +246,7 @@ private slots:
         QCOMPARE(j.matnlar, QStringList{"Xonalar soni 150 taga yetdi. Endi saqlash mumkin emas!"});
         QCOMPARE(school.xonasoni, 150);
         QCOMPARE(school.xonabaza[150].nomi, std::string("A"));
-        QCOMPARE(s.p.xonalist->topLevelItemCount(), 150);
+        QCOMPARE(named<QTreeWidget>(&s.p, "xonalist")->topLevelItemCount(), 150);
         QCOMPARE(s.d.mainWindow.statusText(1), QString("Hammasi: 150 ta"));
         QCOMPARE(control<QLineEdit>(editor, "Edit1")->text(), QString());
     }
@@ -258,13 +258,13 @@ private slots:
         s.d.school = kichikMaktab(Edition::ru);
         s.tuldir();
         School& school = s.d.school;
-        s.p.SpeedButton1->click();
+        named<QToolButton>(&s.p, "SpeedButton1")->click();
         PupilEditor* editor = s.d.windows.pupilEditor;
         QVERIFY(waitsOver(&s.d.mainWindow, editor));
         auto* gender = control<QComboBox>(editor, "ComboBox2");
         QCOMPARE(gender->itemText(0), QString("Мужской"));
         QCOMPARE(gender->itemText(1), QString("Женский"));
-        editor->ComboBox3->setCurrentText("5-A");
+        named<QComboBox>(editor, "ComboBox3")->setCurrentText("5-A");
         control<QLineEdit>(editor, "Edit1")->setText("Алиева Нодира");
         gender->setCurrentIndex(1);
         {
@@ -274,8 +274,8 @@ private slots:
         }
         QCOMPARE(int(school.sinfbaza[2].kiritilgansoni), 1);
         QCOMPARE(school.sinfbaza[2].uquvchilar[1].jinsi, std::string("Ayol"));
-        s.p.uquvchilist->topLevelItem(0)->setSelected(true);
-        s.p.SpeedButton3->click();
+        named<QTreeWidget>(&s.p, "uquvchilist")->topLevelItem(0)->setSelected(true);
+        named<QToolButton>(&s.p, "SpeedButton3")->click();
         QVERIFY(waitsOver(&s.d.mainWindow, editor));
         QCOMPARE(gender->currentText(), QString("Женский"));
         control<QPushButton>(editor, "Button2")->click();
@@ -287,10 +287,10 @@ private slots:
         s.d.school = kichikMaktab();
         s.tuldir();
         School& school = s.d.school;
-        s.p.SpeedButton1->click();
+        named<QToolButton>(&s.p, "SpeedButton1")->click();
         PupilEditor* editor = s.d.windows.pupilEditor;
         QVERIFY(waitsOver(&s.d.mainWindow, editor));
-        editor->ComboBox3->setCurrentText("5-A");
+        named<QComboBox>(editor, "ComboBox3")->setCurrentText("5-A");
         QTest::keyClicks(control<QLineEdit>(editor, "Edit1"), "Aliyeva Nodira");
         control<QComboBox>(editor, "ComboBox1")->setCurrentIndex(2);
         control<QComboBox>(editor, "ComboBox2")->setCurrentIndex(1);
@@ -310,17 +310,17 @@ private slots:
         QCOMPARE(u.tavsif, std::string("a'lochi"));
         QCOMPARE(u.jinsi, std::string("Ayol"));
         QCOMPARE(u.tugilgansana, double(QDate(1899, 12, 30).daysTo(QDate(2012, 5, 4))));
-        QCOMPARE(s.p.ComboBox1->currentText(), QString("5-A"));
-        QCOMPARE(ustun(s.p.uquvchilist, 1), QStringList{"Aliyeva Nodira"});
+        QCOMPARE(named<QComboBox>(&s.p, "ComboBox1")->currentText(), QString("5-A"));
+        QCOMPARE(ustun(named<QTreeWidget>(&s.p, "uquvchilist"), 1), QStringList{"Aliyeva Nodira"});
 
         // Change: the class box is locked, a comma is refused, the pupil keeps its number.
         school.uzgardi = 0;
-        s.p.uquvchilist->topLevelItem(0)->setSelected(true);
-        s.p.SpeedButton3->click();
+        named<QTreeWidget>(&s.p, "uquvchilist")->topLevelItem(0)->setSelected(true);
+        named<QToolButton>(&s.p, "SpeedButton3")->click();
         QVERIFY(waitsOver(&s.d.mainWindow, editor));
         QCOMPARE(control<QLabel>(editor, "Panel2")->text(), QString("O'quvchi xossalari"));
-        QVERIFY(!editor->ComboBox3->isEnabled());
-        QCOMPARE(editor->ComboBox3->currentText(), QString("5-A"));
+        QVERIFY(!named<QComboBox>(editor, "ComboBox3")->isEnabled());
+        QCOMPARE(named<QComboBox>(editor, "ComboBox3")->currentText(), QString("5-A"));
         auto* edit = control<QLineEdit>(editor, "Edit1");
         QCOMPARE(edit->text(), QString("Aliyeva Nodira"));
         QCOMPARE(control<QComboBox>(editor, "ComboBox1")->currentText(), QString("Gumanitar"));
@@ -338,11 +338,11 @@ private slots:
         QCOMPARE(school.sinfbaza[c].uquvchilar[1].tavsif, std::string("sportchi"));
         QCOMPARE(school.sinfbaza[c].uquvchilar[1].kimu, std::string("Tabiiy-matematik"));
         QCOMPARE(school.uzgardi, 1);
-        QCOMPARE(ustun(s.p.uquvchilist, 1), QStringList{"Aliyeva Nodira Karimovna"});
+        QCOMPARE(ustun(named<QTreeWidget>(&s.p, "uquvchilist"), 1), QStringList{"Aliyeva Nodira Karimovna"});
         // The next Add starts from an empty, unlocked editor.
-        s.p.SpeedButton1->click();
+        named<QToolButton>(&s.p, "SpeedButton1")->click();
         QVERIFY(waitsOver(&s.d.mainWindow, editor));
-        QVERIFY(editor->ComboBox3->isEnabled());
+        QVERIFY(named<QComboBox>(editor, "ComboBox3")->isEnabled());
         QCOMPARE(edit->text(), QString());
         control<QPushButton>(editor, "Button2")->click();
         QTRY_VERIFY(backTo(&s.d.mainWindow));
@@ -356,22 +356,22 @@ private slots:
         s.tuldir();
         School& school = s.d.school;
         PupilEditor* editor = s.d.windows.pupilEditor;
-        s.p.TabSet1->setCurrentIndex(ListsPage::uquvchilar);
-        QCOMPARE(s.p.ComboBox1->currentText(), QString(" [Hammasi]"));
-        auto* avvalgi = s.p.Panel2->findChild<QToolButton*>("UpDown2");
-        auto* keyingi = s.p.Panel2->findChild<QToolButton*>("UpDown1");
+        named<QTabBar>(&s.p, "TabSet1")->setCurrentIndex(ListsPage::uquvchilar);
+        QCOMPARE(named<QComboBox>(&s.p, "ComboBox1")->currentText(), QString(" [Hammasi]"));
+        auto* avvalgi = named<QWidget>(&s.p, "Panel2")->findChild<QToolButton*>("UpDown2");
+        auto* keyingi = named<QWidget>(&s.p, "Panel2")->findChild<QToolButton*>("UpDown1");
         QVERIFY(avvalgi && keyingi);
         QVERIFY(avvalgi->isVisible() && keyingi->isVisible());
 
         // The user chooses 5-A with the keys: " [Hammasi]", 1-R, 5-A.
         s.d.mainWindow.activateWindow();
-        s.p.ComboBox1->setFocus();
-        QTest::keyClick(s.p.ComboBox1, Qt::Key_Down);
-        QTest::keyClick(s.p.ComboBox1, Qt::Key_Down);
-        QCOMPARE(s.p.ComboBox1->currentText(), QString("5-A"));
-        s.p.SpeedButton1->click();
+        named<QComboBox>(&s.p, "ComboBox1")->setFocus();
+        QTest::keyClick(named<QComboBox>(&s.p, "ComboBox1"), Qt::Key_Down);
+        QTest::keyClick(named<QComboBox>(&s.p, "ComboBox1"), Qt::Key_Down);
+        QCOMPARE(named<QComboBox>(&s.p, "ComboBox1")->currentText(), QString("5-A"));
+        named<QToolButton>(&s.p, "SpeedButton1")->click();
         QVERIFY(waitsOver(&s.d.mainWindow, editor));
-        QCOMPARE(editor->ComboBox3->currentText(), QString("5-A"));
+        QCOMPARE(named<QComboBox>(editor, "ComboBox3")->currentText(), QString("5-A"));
         QTest::keyClicks(control<QLineEdit>(editor, "Edit1"), "Ali, Vali");
         {
             BirXilJavoblar j(school.tx().shell.tugmaYuq);
@@ -381,7 +381,7 @@ private slots:
         QCOMPARE(int(school.sinfbaza[2].kiritilgansoni), 2);  // 5-A
         QCOMPARE(int(school.sinfbaza[4].kiritilgansoni), 0);  // 1-R, the class box's first class
         QCOMPARE(school.sinfbaza[2].uquvchilar[2].sinfi, std::string("5-A"));
-        QCOMPARE(ustun(s.p.uquvchilist, 1), (QStringList{"Ali", "Vali"}));
+        QCOMPARE(ustun(named<QTreeWidget>(&s.p, "uquvchilist"), 1), (QStringList{"Ali", "Vali"}));
 
         // Each arrow press shows the next or previous entry and moves the editor's class;
         // past either end nothing moves.
@@ -404,18 +404,18 @@ private slots:
         };
         for (const Row& r : rows) {
             QTest::mouseClick(r.tugma, Qt::LeftButton);
-            QCOMPARE(s.p.ComboBox1->currentText(), r.sinf);
-            QCOMPARE(ustun(s.p.uquvchilist, 1), r.uquvchi);
+            QCOMPARE(named<QComboBox>(&s.p, "ComboBox1")->currentText(), r.sinf);
+            QCOMPARE(ustun(named<QTreeWidget>(&s.p, "uquvchilist"), 1), r.uquvchi);
             QCOMPARE(s.d.mainWindow.statusText(1), "Hammasi: " + QString::number(r.uquvchi.size()) + " ta");
-            QCOMPARE(editor->ComboBox3->currentText(), r.tahrir);
+            QCOMPARE(named<QComboBox>(editor, "ComboBox3")->currentText(), r.tahrir);
         }
         // With nothing chosen, the left arrow does nothing and the right one chooses all classes.
-        s.p.ComboBox1->setCurrentIndex(-1);
+        named<QComboBox>(&s.p, "ComboBox1")->setCurrentIndex(-1);
         QTest::mouseClick(avvalgi, Qt::LeftButton);
-        QCOMPARE(s.p.ComboBox1->currentIndex(), -1);
+        QCOMPARE(named<QComboBox>(&s.p, "ComboBox1")->currentIndex(), -1);
         QTest::mouseClick(keyingi, Qt::LeftButton);
-        QCOMPARE(s.p.ComboBox1->currentText(), QString(" [Hammasi]"));
-        QCOMPARE(ustun(s.p.uquvchilist, 1), hammasi);
+        QCOMPARE(named<QComboBox>(&s.p, "ComboBox1")->currentText(), QString(" [Hammasi]"));
+        QCOMPARE(ustun(named<QTreeWidget>(&s.p, "uquvchilist"), 1), hammasi);
     }
 
     void pupilEditRefusesWithoutOneRow() {
@@ -424,18 +424,18 @@ private slots:
         School& school = s.d.school;
         school.sinfbaza[1].uquvchilar[school.yangiUquvchi(1)] = {"Sodiqov Anvar", "7-B", "", "", "Erkak", 40000};
         s.tuldir();
-        s.p.ComboBox1->setCurrentText("7-B");
+        named<QComboBox>(&s.p, "ComboBox1")->setCurrentText("7-B");
         s.d.mainWindow.fillPupilList();
-        QCOMPARE(s.p.uquvchilist->topLevelItemCount(), 2);
+        QCOMPARE(named<QTreeWidget>(&s.p, "uquvchilist")->topLevelItemCount(), 2);
         struct Row {
             int tanlangan;
             QString xabar;
         };
         for (const Row& r : {Row{0, "Taxrirlash uchun qator tanlanmadi!"}, Row{2, "Taxrirlash uchun faqat bitta qator tanlang!"}}) {
-            s.p.uquvchilist->clearSelection();
-            for (int i = 0; i < r.tanlangan; ++i) s.p.uquvchilist->topLevelItem(i)->setSelected(true);
+            named<QTreeWidget>(&s.p, "uquvchilist")->clearSelection();
+            for (int i = 0; i < r.tanlangan; ++i) named<QTreeWidget>(&s.p, "uquvchilist")->topLevelItem(i)->setSelected(true);
             BirXilJavoblar j(school.tx().shell.tugmaOk);
-            s.p.SpeedButton3->click();
+            named<QToolButton>(&s.p, "SpeedButton3")->click();
             QTRY_COMPARE(j.matnlar, QStringList{r.xabar});
             QVERIFY(!s.d.windows.pupilEditor->isVisible());
             QVERIFY(backTo(&s.d.mainWindow));
@@ -458,11 +458,11 @@ private slots:
             Sahifa s(r.ed, ListsPage::uquvchilar);
             s.d.school = kichikMaktab(r.ed);
             s.tuldir();
-            s.d.windows.pupilEditor->ComboBox3->setCurrentIndex(-1);
-            s.p.SpeedButton1->click();
+            named<QComboBox>(s.d.windows.pupilEditor, "ComboBox3")->setCurrentIndex(-1);
+            named<QToolButton>(&s.p, "SpeedButton1")->click();
             PupilEditor* editor = s.d.windows.pupilEditor;
             QVERIFY(waitsOver(&s.d.mainWindow, editor));
-            if (*r.sinf) editor->ComboBox3->setCurrentText(r.sinf);
+            if (*r.sinf) named<QComboBox>(editor, "ComboBox3")->setCurrentText(r.sinf);
             control<QLineEdit>(editor, "Edit1")->setText(r.nomi);
             BirXilJavoblar j(s.d.school.tx().shell.tugmaOk);
             control<QPushButton>(editor, "Button1")->click();
@@ -480,10 +480,10 @@ private slots:
         school.sinfbaza[2].uquvchisoni = 60;  // 5-A, planned beyond the 55 records a class holds
         for (int k = 1; k <= 54; ++k) school.sinfbaza[2].uquvchilar[school.yangiUquvchi(2)].familiya = "O'quvchi";
         s.tuldir();
-        s.p.SpeedButton1->click();
+        named<QToolButton>(&s.p, "SpeedButton1")->click();
         PupilEditor* editor = s.d.windows.pupilEditor;
         QVERIFY(waitsOver(&s.d.mainWindow, editor));
-        editor->ComboBox3->setCurrentText("5-A");
+        named<QComboBox>(editor, "ComboBox3")->setCurrentText("5-A");
         control<QLineEdit>(editor, "Edit1")->setText("Ali, Vali");
         BirXilJavoblar j(school.tx().shell.tugmaOk);
         control<QPushButton>(editor, "Button1")->click();
@@ -497,7 +497,7 @@ private slots:
         Sahifa s;
         RoomEditor* editor = s.d.windows.roomEditor;
         ListEntryDialog* dialog = s.d.windows.listEntryDialog;
-        s.p.SpeedButton1->click();
+        named<QToolButton>(&s.p, "SpeedButton1")->click();
         QVERIFY(waitsOver(&s.d.mainWindow, editor));
         auto* edit = control<QLineEdit>(editor, "Edit1");
         edit->setText("Tarix,");
@@ -521,12 +521,12 @@ private slots:
         BirXilJavoblar j(s.d.school.tx().shell.tugmaYuq);
         control<QPushButton>(editor, "Button1")->click();
         QTRY_VERIFY(backTo(&s.d.mainWindow));
-        QCOMPARE(ustun(s.p.xonalist, 1), (QStringList{"Tarix", "201", "202", "Zal", "Oshxona"}));
+        QCOMPARE(ustun(named<QTreeWidget>(&s.p, "xonalist"), 1), (QStringList{"Tarix", "201", "202", "Zal", "Oshxona"}));
         QCOMPARE(memo->toPlainText(), QString());  // the editor empties it after adding
 
         // The subject editor takes the first line as the short name too.
-        s.p.TabSet1->setCurrentIndex(ListsPage::fanlar);
-        s.p.SpeedButton1->click();
+        named<QTabBar>(&s.p, "TabSet1")->setCurrentIndex(ListsPage::fanlar);
+        named<QToolButton>(&s.p, "SpeedButton1")->click();
         SubjectEditor* fan = s.d.windows.subjectEditor;
         QVERIFY(waitsOver(&s.d.mainWindow, fan));
         control<QToolButton>(fan, "SpeedButton1")->click();
@@ -560,8 +560,8 @@ private slots:
             {ListsPage::uquvchilar, s.d.windows.pupilEditor, "Edit3"},
         };
         for (const Row& r : rows) {
-            s.p.TabSet1->setCurrentIndex(r.tab);
-            s.p.SpeedButton1->click();
+            named<QTabBar>(&s.p, "TabSet1")->setCurrentIndex(r.tab);
+            named<QToolButton>(&s.p, "SpeedButton1")->click();
             QVERIFY(waitsOver(&s.d.mainWindow, r.window));
             auto* field = control<QLineEdit>(r.window, r.field);
             field->clear();
@@ -570,8 +570,8 @@ private slots:
             control<QPushButton>(r.window, "Button2")->click();
             QTRY_VERIFY(backTo(&s.d.mainWindow));
         }
-        s.p.TabSet1->setCurrentIndex(ListsPage::xonalar);
-        s.p.SpeedButton1->click();
+        named<QTabBar>(&s.p, "TabSet1")->setCurrentIndex(ListsPage::xonalar);
+        named<QToolButton>(&s.p, "SpeedButton1")->click();
         control<QToolButton>(s.d.windows.roomEditor, "SpeedButton1")->click();
         auto* memo = control<QPlainTextEdit>(s.d.windows.listEntryDialog, "Memo1");
         memo->clear();
@@ -598,9 +598,9 @@ private slots:
             auto* field = control<QComboBox>(editor, "ComboBox1");
             auto* difficulty = control<QSpinBox>(editor, "SpinEdit1");
             auto uzgartir = [&](std::initializer_list<int> qatorlar) {
-                s.p.fanlist->clearSelection();
-                for (int r : qatorlar) s.p.fanlist->topLevelItem(r)->setSelected(true);
-                s.p.SpeedButton3->click();
+                named<QTreeWidget>(&s.p, "fanlist")->clearSelection();
+                for (int r : qatorlar) named<QTreeWidget>(&s.p, "fanlist")->topLevelItem(r)->setSelected(true);
+                named<QToolButton>(&s.p, "SpeedButton3")->click();
                 QVERIFY(waitsOver(&s.d.mainWindow, editor));
             };
             // One subject: OK with no change, then a new name.
@@ -676,7 +676,7 @@ private slots:
                               : r.tab == ListsPage::xonalar ? static_cast<QDialog*>(s.d.windows.roomEditor)
                                                             : static_cast<QDialog*>(s.d.windows.teacherEditor);
             if (r.uzgartirish) s.p.list(r.tab)->setCurrentItem(s.p.list(r.tab)->topLevelItem(0), 0, QItemSelectionModel::Select);
-            (r.uzgartirish ? s.p.SpeedButton3 : s.p.SpeedButton1)->click();
+            (r.uzgartirish ? named<QToolButton>(&s.p, "SpeedButton3") : named<QToolButton>(&s.p, "SpeedButton1"))->click();
             QVERIFY(waitsOver(&s.d.mainWindow, editor));
             control<QLineEdit>(editor, "Edit1")->setText(QString::fromUtf8(r.yozuv));
             const std::string uzun = r.tab == ListsPage::fanlar && !r.uzgartirish
@@ -708,7 +708,7 @@ private slots:
             const QString xabar = QString::fromStdString(xabarTuzish(tx.document.quyishRad, "Қ"));
             QApplication::clipboard()->setText(QString::fromUtf8("Қашқадарё"));
 
-            s.p.SpeedButton1->click();
+            named<QToolButton>(&s.p, "SpeedButton1")->click();
             SubjectEditor* editor = s.d.windows.subjectEditor;
             QVERIFY(waitsOver(&s.d.mainWindow, editor));
             auto* name = control<QLineEdit>(editor, "Edit1");
@@ -744,8 +744,8 @@ private slots:
             QTRY_VERIFY(backTo(&s.d.mainWindow));
 
             // The teacher editor's description memo, which also keeps to its capacity.
-            s.p.TabSet1->setCurrentIndex(ListsPage::ustozlar);
-            s.p.SpeedButton1->click();
+            named<QTabBar>(&s.p, "TabSet1")->setCurrentIndex(ListsPage::ustozlar);
+            named<QToolButton>(&s.p, "SpeedButton1")->click();
             TeacherEditor* teacher = s.d.windows.teacherEditor;
             QVERIFY(waitsOver(&s.d.mainWindow, teacher));
             named<QTabWidget>(teacher, "PageControl1")->setCurrentIndex(1);
@@ -774,7 +774,7 @@ private slots:
             x.bino = static_cast<uint8_t>(bino);
         }
         s.tuldir();
-        QTreeWidget* list = s.p.xonalist;
+        QTreeWidget* list = named<QTreeWidget>(&s.p, "xonalist");
         // Entering this tab tidied the class list ascending: the one direction flag now
         // makes the first click here sort descending.
         ustunniBos(list, 2);  // "Joy soni": by value
@@ -791,9 +791,9 @@ private slots:
         ustunniBos(list, 1);
         QCOMPARE(ustun(list, 1), (QStringList{"C", "B", "a"}));
         // Leaving the tab tidies the list by name.
-        s.p.TabSet1->setCurrentIndex(ListsPage::sinflar);
+        named<QTabBar>(&s.p, "TabSet1")->setCurrentIndex(ListsPage::sinflar);
         QCOMPARE(ustun(list, 1), (QStringList{"a", "B", "C"}));
-        s.p.TabSet1->setCurrentIndex(ListsPage::xonalar);
+        named<QTabBar>(&s.p, "TabSet1")->setCurrentIndex(ListsPage::xonalar);
 
         // Pupils by birth date, not by the text of the date.
         const int c = school.yangiSinf();
@@ -804,10 +804,10 @@ private slots:
             school.sinfbaza[c].uquvchilar[school.yangiUquvchi(c)] = {d.toString("yyyy").toStdString(), "5-A", "", "", "Erkak",
                                                                      double(QDate(1899, 12, 30).daysTo(d))};
         s.tuldir();
-        s.p.TabSet1->setCurrentIndex(ListsPage::uquvchilar);
-        s.p.ComboBox1->setCurrentText("5-A");
+        named<QTabBar>(&s.p, "TabSet1")->setCurrentIndex(ListsPage::uquvchilar);
+        named<QComboBox>(&s.p, "ComboBox1")->setCurrentText("5-A");
         s.d.mainWindow.fillPupilList();
-        QTreeWidget* pupils = s.p.uquvchilist;
+        QTreeWidget* pupils = named<QTreeWidget>(&s.p, "uquvchilist");
         // Leaving the rooms tidied them ascending, so this list's first click sorts descending.
         ustunniBos(pupils, 6);
         QCOMPARE(ustun(pupils, 1), (QStringList{"2012", "2011", "2010"}));
@@ -820,16 +820,16 @@ private slots:
         Sahifa s(Edition::uz, ListsPage::sinflar);
         s.d.school = kichikMaktab();
         s.tuldir();
-        QCOMPARE(ustun(s.p.sinflist, 1), (QStringList{"7-B", "5-A", "9-V", "1-R"}));
-        s.p.sinflist->topLevelItem(3)->setSelected(true);  // 1-R: no lessons
+        QCOMPARE(ustun(named<QTreeWidget>(&s.p, "sinflist"), 1), (QStringList{"7-B", "5-A", "9-V", "1-R"}));
+        named<QTreeWidget>(&s.p, "sinflist")->topLevelItem(3)->setSelected(true);  // 1-R: no lessons
         BirXilJavoblar j(s.d.school.tx().shell.tugmaHa);
-        s.p.SpeedButton2->click();
+        named<QToolButton>(&s.p, "SpeedButton2")->click();
         QCOMPARE(s.d.school.sinfsoni, 3);
-        QCOMPARE(ustun(s.p.sinflist, 1), (QStringList{"5-A", "7-B", "9-V"}));
-        QCOMPARE(ustun(s.p.sinflist, 0), (QStringList{"1", "2", "3"}));
+        QCOMPARE(ustun(named<QTreeWidget>(&s.p, "sinflist"), 1), (QStringList{"5-A", "7-B", "9-V"}));
+        QCOMPARE(ustun(named<QTreeWidget>(&s.p, "sinflist"), 0), (QStringList{"1", "2", "3"}));
         // The sort went through the shared direction: the next click sorts descending.
-        ustunniBos(s.p.sinflist, 1);
-        QCOMPARE(ustun(s.p.sinflist, 1), (QStringList{"9-V", "7-B", "5-A"}));
+        ustunniBos(named<QTreeWidget>(&s.p, "sinflist"), 1);
+        QCOMPARE(ustun(named<QTreeWidget>(&s.p, "sinflist"), 1), (QStringList{"9-V", "7-B", "5-A"}));
     }
 
     // The switch tidies what other windows show of the list it leaves, refills the pupils
@@ -850,7 +850,7 @@ private slots:
                 out += a->isVisible() ? '+' : '-';
             return out;
         };
-        QCOMPARE(p.TabSet1->currentIndex(), int(ListsPage::sinflar));
+        QCOMPARE(named<QTabBar>(&p, "TabSet1")->currentIndex(), int(ListsPage::sinflar));
         QCOMPARE(menyu(), QString("++-+----"));
 
         // Leaving the classes: the timetable selectors name the current class and teacher,
@@ -860,27 +860,27 @@ private slots:
         j.ComboBox4->setCurrentIndex(0);
         j.ComboBox5->setCurrentIndex(0);
         l.Comsinf->setCurrentIndex(2);
-        d.windows.pupilEditor->ComboBox3->setCurrentIndex(2);
-        p.TabSet1->setCurrentIndex(ListsPage::uquvchilar);
+        named<QComboBox>(d.windows.pupilEditor, "ComboBox3")->setCurrentIndex(2);
+        named<QTabBar>(&p, "TabSet1")->setCurrentIndex(ListsPage::uquvchilar);
         QCOMPARE(j.ComboBox4->currentText(), q(school.sinfbaza[3].nomi));
         QCOMPARE(j.ComboBox5->currentText(), q(school.ustozbaza[2].familiya));
         QCOMPARE(l.Comsinf->currentIndex(), 0);
-        QCOMPARE(d.windows.pupilEditor->ComboBox3->currentIndex(), 0);
+        QCOMPARE(named<QComboBox>(d.windows.pupilEditor, "ComboBox3")->currentIndex(), 0);
         // The pupils of the filter's choice (all classes) are listed and counted.
         int uquvchilar = 0;
         for (int c = 1; c <= school.sinfsoni; ++c) uquvchilar += school.sinfbaza[c].kiritilgansoni;
-        QCOMPARE(p.uquvchilist->topLevelItemCount(), uquvchilar);
+        QCOMPARE(named<QTreeWidget>(&p, "uquvchilist")->topLevelItemCount(), uquvchilar);
         QCOMPARE(m.statusText(1), "Hammasi: " + QString::number(uquvchilar) + " ta");
         QCOMPARE(menyu(), QString("++-+----"));
 
         // The subjects tab offers the standard subjects; leaving it sets the subject boxes to "-".
-        p.TabSet1->setCurrentIndex(ListsPage::fanlar);
+        named<QTabBar>(&p, "TabSet1")->setCurrentIndex(ListsPage::fanlar);
         QCOMPARE(menyu(), QString("++++----"));
         QCOMPARE(m.statusText(1), "Hammasi: " + QString::number(school.fansoni) + " ta");
         named<QComboBox>(d.windows.teacherEditor, "ComboBox1")->setCurrentIndex(2);
         d.windows.lessonEditor->ComboBox6->setCurrentIndex(2);
         l.Comfan->setCurrentIndex(2);
-        p.TabSet1->setCurrentIndex(ListsPage::ustozlar);
+        named<QTabBar>(&p, "TabSet1")->setCurrentIndex(ListsPage::ustozlar);
         QCOMPARE(named<QComboBox>(d.windows.teacherEditor, "ComboBox1")->currentText(), QString("-"));
         QCOMPARE(d.windows.lessonEditor->ComboBox6->currentText(), QString("-"));
         QCOMPARE(l.Comfan->currentIndex(), 0);
@@ -889,11 +889,11 @@ private slots:
 
         // Leaving the teachers: sorted by name, the timetable shows the first teacher and
         // the teacher filter starts again.
-        ustunniBos(p.ustozlist, 2);
+        ustunniBos(named<QTreeWidget>(&p, "ustozlist"), 2);
         l.Comustoz->setCurrentIndex(2);
         j.ComboBox5->setCurrentIndex(2);
-        p.TabSet1->setCurrentIndex(ListsPage::xonalar);
-        QStringList nomlar = ustun(p.ustozlist, 1), tartibli = nomlar;
+        named<QTabBar>(&p, "TabSet1")->setCurrentIndex(ListsPage::xonalar);
+        QStringList nomlar = ustun(named<QTreeWidget>(&p, "ustozlist"), 1), tartibli = nomlar;
         std::sort(tartibli.begin(), tartibli.end(), [](const QString& a, const QString& b) {
             return QString::compare(a, b, Qt::CaseInsensitive) < 0;
         });
@@ -921,40 +921,40 @@ private slots:
             QVERIFY(QTest::qWaitFor([list] { return list->hasFocus(); }));
             QTest::keySequence(list, QKeySequence(keys));
         };
-        p.TabSet1->setCurrentIndex(ListsPage::xonalar);
-        p.xonalist->setCurrentItem(p.xonalist->topLevelItem(0));
-        p.xonalist->topLevelItem(0)->setSelected(true);
-        bos(p.xonalist, "Ctrl+F4");
+        named<QTabBar>(&p, "TabSet1")->setCurrentIndex(ListsPage::xonalar);
+        named<QTreeWidget>(&p, "xonalist")->setCurrentItem(named<QTreeWidget>(&p, "xonalist")->topLevelItem(0));
+        named<QTreeWidget>(&p, "xonalist")->topLevelItem(0)->setSelected(true);
+        bos(named<QTreeWidget>(&p, "xonalist"), "Ctrl+F4");
         QVERIFY(waitsOver(&m, d.windows.roomEditor));
         QCOMPARE(control<QLabel>(d.windows.roomEditor, "Panel2")->text(), QString("Xona xossalari"));
         d.windows.roomEditor->close();
         QTRY_VERIFY(backTo(&m));
 
-        p.TabSet1->setCurrentIndex(ListsPage::fanlar);
+        named<QTabBar>(&p, "TabSet1")->setCurrentIndex(ListsPage::fanlar);
         {
             BirXilJavoblar j(d.school.tx().shell.tugmaYuq);
-            bos(p.fanlist, "F7");
+            bos(named<QTreeWidget>(&p, "fanlist"), "F7");
             QCOMPARE(j.matnlar, QStringList{q(d.school.tx().lists.katalogSavol)});
         }
         {
             // Elsewhere F7 does nothing.
             BirXilJavoblar j(d.school.tx().shell.tugmaYuq);
-            p.TabSet1->setCurrentIndex(ListsPage::sinflar);
-            bos(p.sinflist, "F7");
+            named<QTabBar>(&p, "TabSet1")->setCurrentIndex(ListsPage::sinflar);
+            bos(named<QTreeWidget>(&p, "sinflist"), "F7");
             QTest::qWait(60);
             QVERIFY(j.matnlar.isEmpty());
         }
 
         // The teachers tab entered from the loads page's lesson list shows its copy and check
         // entries; they and their keys do nothing on this page.
-        p.TabSet1->setCurrentIndex(ListsPage::ustozlar);
+        named<QTabBar>(&p, "TabSet1")->setCurrentIndex(ListsPage::ustozlar);
         m.showPage(MainWindow::yuklamalar);
         l.TabSet2->setCurrentIndex(LoadPage::darslar);
         m.showPage(MainWindow::ruyxatlar);
         QVERIFY(l.Nusxalash1->isVisible() && l.ekshirish1->isVisible());
         BirXilJavoblar j(d.school.tx().shell.tugmaYuq);
         for (const char* keys : {"F5", "Ctrl+T"}) {
-            bos(p.ustozlist, keys);
+            bos(named<QTreeWidget>(&p, "ustozlist"), keys);
             QTest::qWait(60);
             QVERIFY(backTo(&m));
         }
@@ -978,7 +978,7 @@ private slots:
         };
         for (const Row& r : rows) {
             Sahifa s(r.ed, r.tab);
-            auto* tugma = control<QToolButton>(s.p.Panel4, r.tugma);
+            auto* tugma = control<QToolButton>(named<QWidget>(&s.p, "Panel4"), r.tugma);
             QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), tugma->mapToGlobal(QPointF(5, 5)), Qt::NoButton, Qt::NoButton,
                              Qt::NoModifier);
             QApplication::sendEvent(tugma, &move);
@@ -998,7 +998,7 @@ private slots:
         s.d.school = kichikMaktab();
         s.tuldir();
         School& school = s.d.school;
-        s.p.SpeedButton1->click();
+        named<QToolButton>(&s.p, "SpeedButton1")->click();
         control<QLineEdit>(s.d.windows.roomEditor, "Edit1")->setText("Kimyo xonasi, Ustaxona");
         control<QSpinBox>(s.d.windows.roomEditor, "SpinEdit1")->setValue(18);
         control<QSpinBox>(s.d.windows.roomEditor, "SpinEdit2")->setValue(2);
@@ -1007,10 +1007,10 @@ private slots:
             control<QPushButton>(s.d.windows.roomEditor, "Button1")->click();
             QTRY_VERIFY(backTo(&s.d.mainWindow));
         }
-        s.p.TabSet1->setCurrentIndex(ListsPage::uquvchilar);
-        s.p.SpeedButton1->click();
+        named<QTabBar>(&s.p, "TabSet1")->setCurrentIndex(ListsPage::uquvchilar);
+        named<QToolButton>(&s.p, "SpeedButton1")->click();
         PupilEditor* pupil = s.d.windows.pupilEditor;
-        pupil->ComboBox3->setCurrentText("9-V");
+        named<QComboBox>(pupil, "ComboBox3")->setCurrentText("9-V");
         control<QLineEdit>(pupil, "Edit1")->setText("Ergasheva Malika, To'xtayev Bobur");
         control<QLineEdit>(pupil, "Edit3")->setText("sinf sardori");
         control<QComboBox>(pupil, "ComboBox2")->setCurrentIndex(1);

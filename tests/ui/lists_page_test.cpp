@@ -44,8 +44,8 @@ public:
 // the button beside the class names.
 ClassNamePicker* sinflarniOch(Dastur& d) {
     ListsPage& p = *d.mainWindow.listsPage();
-    p.TabSet1->setCurrentIndex(ListsPage::sinflar);
-    p.SpeedButton1->click();
+    named<QTabBar>(&p, "TabSet1")->setCurrentIndex(ListsPage::sinflar);
+    named<QToolButton>(&p, "SpeedButton1")->click();
     ClassEditor* editor = d.windows.classEditor;
     if (!waitsOver(&d.mainWindow, editor)) return nullptr;
     editor->findChild<QToolButton*>("SpeedButton5")->click();
@@ -80,8 +80,8 @@ private slots:
         Dastur d;
         d.boshlash();
         ListsPage& p = *d.mainWindow.listsPage();
-        p.TabSet1->setCurrentIndex(ListsPage::fanlar);
-        p.SpeedButton1->click();
+        named<QTabBar>(&p, "TabSet1")->setCurrentIndex(ListsPage::fanlar);
+        named<QToolButton>(&p, "SpeedButton1")->click();
         QVERIFY(waitsOver(&d.mainWindow, d.windows.subjectEditor));
         auto* edit = d.windows.subjectEditor->findChild<QLineEdit*>("Edit1");
         QTest::keyClicks(edit, "Fizika, Kimyo,  Biologiya");
@@ -93,8 +93,8 @@ private slots:
         QCOMPARE(d.school.fanbaza[1].qisqanomi, std::string("Fizik"));
         QCOMPARE(d.school.fanbaza[2].qisqanomi, std::string("Kimyo"));
         QCOMPARE(d.school.fanbaza[3].qisqanomi, std::string("Biolo"));
-        QCOMPARE(ustun(p.fanlist, 1), (QStringList{"Fizika", "Kimyo", "Biologiya"}));
-        QCOMPARE(ustun(p.fanlist, 0), (QStringList{"1", "2", "3"}));
+        QCOMPARE(ustun(named<QTreeWidget>(&p, "fanlist"), 1), (QStringList{"Fizika", "Kimyo", "Biologiya"}));
+        QCOMPARE(ustun(named<QTreeWidget>(&p, "fanlist"), 0), (QStringList{"1", "2", "3"}));
         QCOMPARE(j.matnlar, QStringList{q(d.school.tx().lists.yanaKiritasizmi)});
     }
 
@@ -102,12 +102,12 @@ private slots:
         Dastur d;
         d.boshlash();
         ListsPage& p = *d.mainWindow.listsPage();
-        p.TabSet1->setCurrentIndex(ListsPage::fanlar);
-        p.SpeedButton12->click();  // the catalogue, on an empty table without a question
+        named<QTabBar>(&p, "TabSet1")->setCurrentIndex(ListsPage::fanlar);
+        named<QToolButton>(&p, "SpeedButton12")->click();  // the catalogue, on an empty table without a question
         QCOMPARE(d.school.fansoni, 27);
-        QCOMPARE(p.fanlist->topLevelItemCount(), 27);
-        p.fanlist->setCurrentItem(p.fanlist->topLevelItem(13));  // Fizika
-        p.SpeedButton3->click();
+        QCOMPARE(named<QTreeWidget>(&p, "fanlist")->topLevelItemCount(), 27);
+        named<QTreeWidget>(&p, "fanlist")->setCurrentItem(named<QTreeWidget>(&p, "fanlist")->topLevelItem(13));  // Fizika
+        named<QToolButton>(&p, "SpeedButton3")->click();
         QVERIFY(waitsOver(&d.mainWindow, d.windows.subjectEditor));
         auto* edit = d.windows.subjectEditor->findChild<QLineEdit*>("Edit1");
         QCOMPARE(edit->text(), QString("Fizika"));
@@ -132,10 +132,10 @@ private slots:
         QTest::mouseClick(d.windows.subjectEditor->findChild<QPushButton*>("Button1"), Qt::LeftButton);
         QTRY_VERIFY(backTo(&d.mainWindow));
         QCOMPARE(d.school.fanbaza[14].nomi, std::string("Fizika-astronomiya"));
-        QCOMPARE(p.fanlist->topLevelItem(13)->text(1), QString("Fizika-astronomiya"));
+        QCOMPARE(named<QTreeWidget>(&p, "fanlist")->topLevelItem(13)->text(1), QString("Fizika-astronomiya"));
         // A second catalogue run asks first, then adds nothing but the renamed Fizika.
         BirXilJavoblar j(d.school.tx().shell.tugmaHa);
-        p.SpeedButton12->click();
+        named<QToolButton>(&p, "SpeedButton12")->click();
         QCOMPARE(d.school.fansoni, 28);
     }
 
@@ -147,14 +147,14 @@ private slots:
         ruyxatlarniTuldirish(d.mainWindow);
         d.boshlash();
         ListsPage& p = *d.mainWindow.listsPage();
-        p.TabSet1->setCurrentIndex(ListsPage::ustozlar);
-        QTreeWidget* list = p.ustozlist;
+        named<QTabBar>(&p, "TabSet1")->setCurrentIndex(ListsPage::ustozlar);
+        QTreeWidget* list = named<QTreeWidget>(&p, "ustozlist");
         QCOMPARE(ustun(list, 1), (QStringList{"Karimov A.B.", "aliyeva D.", "Vakant"}));
         QTreeWidgetItem* vakant = list->topLevelItem(2);
         QTreeWidgetItem* karimov = list->topLevelItem(0);
         list->setCurrentItem(karimov, 0, QItemSelectionModel::Select);
         list->setCurrentItem(vakant, 0, QItemSelectionModel::Select);
-        p.TabSet1->setCurrentIndex(ListsPage::sinflar);
+        named<QTabBar>(&p, "TabSet1")->setCurrentIndex(ListsPage::sinflar);
         QCOMPARE(ustun(list, 1), (QStringList{"aliyeva D.", "Karimov A.B.", "Vakant"}));
         QCOMPARE(ustun(list, 0), (QStringList{"1", "2", "3"}));
         QCOMPARE(list->currentItem(), vakant);
@@ -172,30 +172,30 @@ private slots:
         Dastur d;
         d.boshlash();
         ListsPage& p = *d.mainWindow.listsPage();
-        p.TabSet1->setCurrentIndex(ListsPage::ustozlar);
-        p.SpeedButton43->click();  // "Vakant", silently
-        QCOMPARE(ustun(p.ustozlist, 1), QStringList{"Vakant"});
+        named<QTabBar>(&p, "TabSet1")->setCurrentIndex(ListsPage::ustozlar);
+        named<QToolButton>(&p, "SpeedButton43")->click();  // "Vakant", silently
+        QCOMPARE(ustun(named<QTreeWidget>(&p, "ustozlist"), 1), QStringList{"Vakant"});
         QCOMPARE(d.school.vakantindeks, 1);
         {
             BirXilJavoblar j(d.school.tx().shell.tugmaOk);
-            p.SpeedButton43->click();  // the second press is refused as a duplicate
+            named<QToolButton>(&p, "SpeedButton43")->click();  // the second press is refused as a duplicate
             QTRY_COMPARE(j.matnlar.size(), 1);
         }
         QCOMPARE(d.school.ustozsoni, 1);
-        p.ustozlist->topLevelItem(0)->setSelected(true);
+        named<QTreeWidget>(&p, "ustozlist")->topLevelItem(0)->setSelected(true);
         BirXilJavoblar j(d.school.tx().shell.tugmaHa);
-        p.SpeedButton2->click();
+        named<QToolButton>(&p, "SpeedButton2")->click();
         QCOMPARE(d.school.ustozsoni, 0);
         QCOMPARE(d.school.vakantindeks, 0);
-        QCOMPARE(p.ustozlist->topLevelItemCount(), 0);
+        QCOMPARE(named<QTreeWidget>(&p, "ustozlist")->topLevelItemCount(), 0);
     }
 
     void classPickerMarksTwoClassesAndOkAddsThem() {
         Dastur d;
         d.boshlash();
         ListsPage& p = *d.mainWindow.listsPage();
-        p.TabSet1->setCurrentIndex(ListsPage::sinflar);
-        p.SpeedButton1->click();
+        named<QTabBar>(&p, "TabSet1")->setCurrentIndex(ListsPage::sinflar);
+        named<QToolButton>(&p, "SpeedButton1")->click();
         ClassEditor* editor = d.windows.classEditor;
         QVERIFY(waitsOver(&d.mainWindow, editor));
         editor->findChild<QToolButton*>("SpeedButton5")->click();
@@ -204,14 +204,14 @@ private slots:
         QTableWidget* grid = picker->StringGrid1;
         for (int column : {1, 2})
             QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(5, column)).center());
-        QCOMPARE(editor->Memo1->text(), QString("5A, 5B"));
+        QCOMPARE(named<QLineEdit>(editor, "Memo1")->text(), QString("5A, 5B"));
         picker->findChild<QPushButton*>("Button1")->click();
         QTRY_VERIFY(waitsOver(&d.mainWindow, editor));
         BirXilJavoblar j(d.school.tx().shell.tugmaYuq);
-        editor->Button1->click();
+        named<QPushButton>(editor, "Button1")->click();
         QTRY_VERIFY(backTo(&d.mainWindow));
-        QCOMPARE(ustun(p.sinflist, 1), (QStringList{"5-A", "5-B"}));
-        QCOMPARE(ustun(p.sinflist, 6), (QStringList{"1", "2"}));
+        QCOMPARE(ustun(named<QTreeWidget>(&p, "sinflist"), 1), (QStringList{"5-A", "5-B"}));
+        QCOMPARE(ustun(named<QTreeWidget>(&p, "sinflist"), 6), (QStringList{"1", "2"}));
         QCOMPARE(d.school.sinfsoni, 2);
         QCOMPARE(katakMatni(grid, 1, 5), QString("  "));  // now an existing class
     }
@@ -276,7 +276,7 @@ private slots:
             QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, markaz(grid, 2, 4));
             QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, markaz(grid, 3, 2));
             QCOMPARE(katakMatni(grid, 1, 5), QString("  "));
-            QCOMPARE(editor->Memo1->text(), "3" + q(harf[2]) + ", 5" + q(harf[15]));
+            QCOMPARE(named<QLineEdit>(editor, "Memo1")->text(), "3" + q(harf[2]) + ", 5" + q(harf[15]));
 
             // The mouse over a cell makes it the current one, and its hint is its class name.
             ustidan(grid, 6, 4);
@@ -307,7 +307,7 @@ private slots:
             QTRY_VERIFY(waitsOver(&d.mainWindow, editor));
             QCOMPARE(QFileInfo(d.windows.platform.sounds.lastPlayed()).fileName(), Sounds::fileName(Sound::ciqish));
             BirXilJavoblar j(d.school.tx().shell.tugmaYuq);
-            editor->Button1->click();
+            named<QPushButton>(editor, "Button1")->click();
             QTRY_VERIFY(backTo(&d.mainWindow));
             QCOMPARE(d.school.sinfsoni, 7);
             QCOMPARE(q(d.school.sinfbaza[6].nomi), nomi(3, 2));
@@ -325,18 +325,18 @@ private slots:
         d.mainWindow.refillList(ListsPage::sinflar);
         d.mainWindow.refillClassLists();
         ListsPage& p = *d.mainWindow.listsPage();
-        p.TabSet1->setCurrentIndex(ListsPage::uquvchilar);
-        p.SpeedButton1->click();
+        named<QTabBar>(&p, "TabSet1")->setCurrentIndex(ListsPage::uquvchilar);
+        named<QToolButton>(&p, "SpeedButton1")->click();
         PupilEditor* editor = d.windows.pupilEditor;
         QVERIFY(waitsOver(&d.mainWindow, editor));
-        editor->ComboBox3->setCurrentText("5-A");
+        named<QComboBox>(editor, "ComboBox3")->setCurrentText("5-A");
         QTest::keyClicks(editor->findChild<QLineEdit*>("Edit1"), "Ali, Vali, Soli");
         BirXilJavoblar j(d.school.tx().shell.tugmaOk);
         editor->findChild<QPushButton*>("Button1")->click();
         QTRY_VERIFY(backTo(&d.mainWindow));
         QCOMPARE(d.school.sinfbaza[c].kiritilgansoni, 2);
         QCOMPARE(j.matnlar, QStringList{"5-A sinfdagi o'quvchilar soni belgilangan 2 tadan ortib ketdi.\nOrtiqchasini saqlash mumkin emas!"});  // the dialog shows one line break
-        QCOMPARE(ustun(p.uquvchilist, 1), (QStringList{"Ali", "Vali"}));
+        QCOMPARE(ustun(named<QTreeWidget>(&p, "uquvchilist"), 1), (QStringList{"Ali", "Vali"}));
     }
 
     // The columns sized to their texts follow every refill, yet a refill measures only
@@ -348,10 +348,10 @@ private slots:
         d.school = kichikMaktab();
         ruyxatlarniTuldirish(d.mainWindow);
         d.mainWindow.showPage(MainWindow::ruyxatlar);
-        d.mainWindow.listsPage()->TabSet1->setCurrentIndex(ListsPage::ustozlar);
+        named<QTabBar>(d.mainWindow.listsPage(), "TabSet1")->setCurrentIndex(ListsPage::ustozlar);
         d.boshlash();
         QVERIFY(QTest::qWaitForWindowExposed(&d.mainWindow));
-        QTreeWidget* list = d.mainWindow.listsPage()->ustozlist;
+        QTreeWidget* list = named<QTreeWidget>(d.mainWindow.listsPage(), "ustozlist");
         list->setStyle(&style);
         auto nameColumn = [&] {
             QCoreApplication::processEvents();

@@ -27,6 +27,7 @@
 #include "ui/load/lesson_editor.h"
 #include "ui/load/load_page.h"
 #include "ui/load/transfer_wizard.h"
+#include "window_checks.h"
 
 using namespace zenkora;
 using namespace zenkora::fixture;
@@ -230,7 +231,7 @@ private slots:
 
         // From another page the keys do nothing: the lists page's list carries the same menu.
         d.mainWindow.showPage(MainWindow::ruyxatlar);
-        QTreeWidget* list = d.mainWindow.listsPage()->sinflist;
+        QTreeWidget* list = named<QTreeWidget>(d.mainWindow.listsPage(), "sinflist");
         list->clearSelection();
         for (const char* key : {"F5", "Ctrl+X"}) QCOMPARE(tusi(d, list, QKeySequence(key)), QString());
     }

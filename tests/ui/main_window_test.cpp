@@ -128,7 +128,7 @@ private slots:
         QCOMPARE(w->calls, QStringList{handler});
         w->calls.clear();
         // The key works wherever the focus is in the window, here in a list.
-        w->listsPage()->sinflist->setFocus();
+        named<QTreeWidget>(w->listsPage(), "sinflist")->setFocus();
         press(keys);
         QCOMPARE(w->calls, QStringList{handler});
     }
@@ -191,11 +191,11 @@ private slots:
     }
 
     void selectAllTakesTheListOfThePage() {
-        addRows(w->listsPage()->fanlist, 3);
-        w->listsPage()->TabSet1->setCurrentIndex(1);
+        addRows(named<QTreeWidget>(w->listsPage(), "fanlist"), 3);
+        named<QTabBar>(w->listsPage(), "TabSet1")->setCurrentIndex(1);
         press(QKeySequence("Ctrl+A"));
-        QCOMPARE(w->listsPage()->fanlist->selectedItems().size(), 3);
-        QCOMPARE(QApplication::focusWidget(), w->listsPage()->fanlist);
+        QCOMPARE(named<QTreeWidget>(w->listsPage(), "fanlist")->selectedItems().size(), 3);
+        QCOMPARE(QApplication::focusWidget(), named<QTreeWidget>(w->listsPage(), "fanlist"));
 
         school.zamensoni = 2;  // the page lists the table as it is entered
         w->showPage(3);
@@ -212,14 +212,14 @@ private slots:
     }
 
     void pageSwitchShowsThePageAndItsCount() {
-        addRows(w->listsPage()->sinflist, 4);
+        addRows(named<QTreeWidget>(w->listsPage(), "sinflist"), 4);
         school.zamensoni = 2;  // the page lists the table as it is entered
         school.sinfsoni = 4;
         w->showPage(3);
         QVERIFY(w->substitutionsPage()->isVisible());
         QCOMPARE(w->statusText(1), QString("Hammasi: 2 ta"));
         w->showPage(0);
-        QVERIFY(w->listsPage()->sinflist->isVisible());
+        QVERIFY(named<QTreeWidget>(w->listsPage(), "sinflist")->isVisible());
         QCOMPARE(w->statusText(1), QString("Hammasi: 4 ta"));
         w->showPage(1);
         QVERIFY(w->loadPage()->reja->isVisible());
@@ -244,8 +244,8 @@ private slots:
     }
 
     void curriculumIsRebuiltOnceAfterAChange() {
-        addRows(w->listsPage()->sinflist, 2);
-        auto* subject = new QTreeWidgetItem(w->listsPage()->fanlist, {"1", "Matematika", "5", "Aniq fanlar"});
+        addRows(named<QTreeWidget>(w->listsPage(), "sinflist"), 2);
+        auto* subject = new QTreeWidgetItem(named<QTreeWidget>(w->listsPage(), "fanlist"), {"1", "Matematika", "5", "Aniq fanlar"});
         Q_UNUSED(subject);
         school.sinfsoni = 2;
         school.fansoni = 1;
@@ -313,11 +313,11 @@ private slots:
     }
 
     void gridsOfThePagesHaveTheirColumns() {
-        QCOMPARE(w->listsPage()->sinflist->columnCount(), 7);
-        QVERIFY(w->listsPage()->sinflist->isColumnHidden(6));
-        QCOMPARE(w->listsPage()->sinflist->headerItem()->text(1), QString("Sinflar"));
-        QCOMPARE(w->listsPage()->ustozlist->columnCount(), 9);
-        QCOMPARE(w->listsPage()->uquvchilist->columnCount(), 8);
+        QCOMPARE(named<QTreeWidget>(w->listsPage(), "sinflist")->columnCount(), 7);
+        QVERIFY(named<QTreeWidget>(w->listsPage(), "sinflist")->isColumnHidden(6));
+        QCOMPARE(named<QTreeWidget>(w->listsPage(), "sinflist")->headerItem()->text(1), QString("Sinflar"));
+        QCOMPARE(named<QTreeWidget>(w->listsPage(), "ustozlist")->columnCount(), 9);
+        QCOMPARE(named<QTreeWidget>(w->listsPage(), "uquvchilist")->columnCount(), 8);
         QCOMPARE(w->loadPage()->syuk->columnCount(), 14);
         QVERIFY(w->loadPage()->syuk->isColumnHidden(12) && w->loadPage()->syuk->isColumnHidden(13));
         QCOMPARE(w->loadPage()->syuk->columnWidth(0), 35);

@@ -22,6 +22,7 @@
 #include "ui/settings/lesson_times_window.h"
 #include "ui/mainwindow/pick_lists.h"
 #include "ui/settings/settings_window.h"
+#include "window_checks.h"
 
 using namespace zenkora;
 using namespace zenkora::fixture;
@@ -75,28 +76,28 @@ private slots:
         QVERIFY(school.sameData(read));
 
         const ListsPage& lists = *f.listsPage();
-        QCOMPARE(lists.sinflist->topLevelItemCount(), read.sinfsoni);
-        QCOMPARE(lists.fanlist->topLevelItemCount(), read.fansoni);
-        QCOMPARE(lists.xonalist->topLevelItemCount(), read.xonasoni);
-        QCOMPARE(lists.ustozlist->topLevelItemCount(), read.ustozsoni);
+        QCOMPARE(named<QTreeWidget>(&lists, "sinflist")->topLevelItemCount(), read.sinfsoni);
+        QCOMPARE(named<QTreeWidget>(&lists, "fanlist")->topLevelItemCount(), read.fansoni);
+        QCOMPARE(named<QTreeWidget>(&lists, "xonalist")->topLevelItemCount(), read.xonasoni);
+        QCOMPARE(named<QTreeWidget>(&lists, "ustozlist")->topLevelItemCount(), read.ustozsoni);
         QCOMPARE(f.statusText(1), "Hammasi: " + n(read.sinfsoni) + " ta");
         for (int k = 1; k <= read.sinfsoni; ++k) {
             const sinftype& c = read.sinfbaza[k];
-            QCOMPARE(row(lists.sinflist, k - 1), QStringList({n(k), q(c.nomi), n(c.navbat), n(c.uquvchisoni),
+            QCOMPARE(row(named<QTreeWidget>(&lists, "sinflist"), k - 1), QStringList({n(k), q(c.nomi), n(c.navbat), n(c.uquvchisoni),
                                                               n(c.kunlikmin), n(c.kunlikmax), n(k)}));
         }
         for (int k = 1; k <= read.fansoni; ++k) {
             const fantype& s = read.fanbaza[k];
-            QCOMPARE(row(lists.fanlist, k - 1), QStringList({n(k), q(s.nomi), n(s.murakkablik), q(s.soxasi)}));
+            QCOMPARE(row(named<QTreeWidget>(&lists, "fanlist"), k - 1), QStringList({n(k), q(s.nomi), n(s.murakkablik), q(s.soxasi)}));
         }
         for (int k = 1; k <= read.xonasoni; ++k) {
             const xonatype& x = read.xonabaza[k];
-            QCOMPARE(row(lists.xonalist, k - 1),
+            QCOMPARE(row(named<QTreeWidget>(&lists, "xonalist"), k - 1),
                      QStringList({n(k), q(x.nomi), n(x.joysoni), x.bino ? n(x.bino) : QString()}));
         }
         for (int k = 1; k <= read.ustozsoni; ++k) {
             const ustoztype& u = read.ustozbaza[k];
-            const QStringList r = row(lists.ustozlist, k - 1);
+            const QStringList r = row(named<QTreeWidget>(&lists, "ustozlist"), k - 1);
             QCOMPARE(r.mid(0, 5), QStringList({n(k), q(u.familiya), q(u.lavozimi), q(read.fanbaza[u.asosiyfan].nomi),
                                                q(read.xonabaza[u.asosiyxona].nomi)}));
             // Day 7 is never a working day: both day-off texts end with it.
@@ -153,12 +154,12 @@ private slots:
         Dastur p;
         p.boshlash({path});
         const ListsPage& lists = *p.mainWindow.listsPage();
-        QCOMPARE(row(lists.ustozlist, 0),
+        QCOMPARE(row(named<QTreeWidget>(&lists, "ustozlist"), 0),
                  QStringList({"1", "Karimov A.B.", "O'qituvchi", "Fizika", "101", " Ya", " Ya", " Ch", "+"}));
-        QCOMPARE(row(lists.ustozlist, 1), QStringList({"2", "aliyeva D.", "", "", "", " Sh, Ya",
+        QCOMPARE(row(named<QTreeWidget>(&lists, "ustozlist"), 1), QStringList({"2", "aliyeva D.", "", "", "", " Sh, Ya",
                                                        " Du, Se, Ch, Pa, Ju, Sh, Ya", "", "-"}));
-        QCOMPARE(row(lists.xonalist, 1), QStringList({"2", "Sport zali", "60", ""}));
-        QCOMPARE(row(lists.sinflist, 1), QStringList({"2", "5-A", "1", "25", "4", "6", "2"}));
+        QCOMPARE(row(named<QTreeWidget>(&lists, "xonalist"), 1), QStringList({"2", "Sport zali", "60", ""}));
+        QCOMPARE(row(named<QTreeWidget>(&lists, "sinflist"), 1), QStringList({"2", "5-A", "1", "25", "4", "6", "2"}));
     }
 
     void aMissingDocumentIsIgnoredSilently() {
@@ -198,7 +199,7 @@ private slots:
         QVERIFY2(shown.contains(QRegularExpression("\\b[0-9]+\\b")), qPrintable(shown));  // names the line
         QCOMPARE(p.school.sinfsoni, 0);
         QCOMPARE(p.school.nomsiz, 1);
-        QCOMPARE(p.mainWindow.listsPage()->sinflist->topLevelItemCount(), 0);
+        QCOMPARE(named<QTreeWidget>(p.mainWindow.listsPage(), "sinflist")->topLevelItemCount(), 0);
         QCOMPARE(p.mainWindow.windowTitle(), QString("Dars jadvali1 - Zenkora Dars jadvali"));
         // Saving now asks for a name instead of writing over the damaged document.
         p.school.uzgardi = 1;

@@ -85,11 +85,11 @@ private slots:
 
         // The filter strips: the pupils list, the lesson list, the substitutions page.
         w.showPage(MainWindow::ruyxatlar);
-        w.listsPage()->TabSet1->setCurrentIndex(ListsPage::uquvchilar);
+        named<QTabBar>(w.listsPage(), "TabSet1")->setCurrentIndex(ListsPage::uquvchilar);
         QTest::qWait(50);
-        QVERIFY(w.listsPage()->Panel2->isVisible());
-        QVERIFY(holds(w.listsPage()->Shape1, w.listsPage()->Label1));
-        QVERIFY(holds(w.listsPage()->Shape1, w.listsPage()->ComboBox1));
+        QVERIFY(named<QWidget>(w.listsPage(), "Panel2")->isVisible());
+        QVERIFY(holds(named<QFrame>(w.listsPage(), "Shape1"), named<QLabel>(w.listsPage(), "Label1")));
+        QVERIFY(holds(named<QFrame>(w.listsPage(), "Shape1"), named<QComboBox>(w.listsPage(), "ComboBox1")));
 
         w.showPage(MainWindow::yuklamalar);
         w.loadPage()->TabSet2->setCurrentIndex(LoadPage::darslar);

@@ -88,8 +88,8 @@ private slots:
         };
         const Case cases[] = {
             {load.Comsinf, QStringList{all} + classes, 0},
-            {p.mainWindow.listsPage()->ComboBox1, QStringList{all} + classes, 0},
-            {p.oyna<PupilEditor>(p.windows.pupilEditor)->ComboBox3, classes, -1},
+            {named<QComboBox>(p.mainWindow.listsPage(), "ComboBox1"), QStringList{all} + classes, 0},
+            {named<QComboBox>(p.oyna<PupilEditor>(p.windows.pupilEditor), "ComboBox3"), classes, -1},
             {grids.ComboBox4, classes, 0},
             {load.Comfan, {all, "Fizika", "Matematika", "ona tili"}, 0},
             {grids.ComboBox8, {"101", "Sport zali"}, 0},
@@ -177,7 +177,7 @@ private slots:
     void copyWizardFollowsTheClassListOrderWhileSelectorsStayAlphabetical() {
         Tuldirilgan p;
         // The user sorted the class list: its rows now run 9-V, 1-R, 7-B, 5-A.
-        QTreeWidget* list = p.mainWindow.listsPage()->sinflist;
+        QTreeWidget* list = named<QTreeWidget>(p.mainWindow.listsPage(), "sinflist");
         QList<QTreeWidgetItem*> taken;
         while (list->topLevelItemCount() > 0) taken << list->takeTopLevelItem(0);
         for (int i : {2, 3, 0, 1}) list->addTopLevelItem(taken[i]);

@@ -66,7 +66,7 @@ struct Chop : Dastur {
     // The class list from the lists page, on the format page with this format chosen.
     void toFormat(const char* format) {
         mainWindow.showPage(MainWindow::ruyxatlar);
-        mainWindow.listsPage()->TabSet1->setCurrentIndex(0);
+        named<QTabBar>(mainWindow.listsPage(), "TabSet1")->setCurrentIndex(0);
         ctrlP();
         QVERIFY(waitsOver(&mainWindow, &usta));
         QTest::mouseClick(button("Button2"), Qt::LeftButton);
@@ -83,7 +83,7 @@ private slots:
     void teacherListFromTheListsPageOpensOverTheMainWindowAndWritesTheReport() {
         Chop c;
         c.mainWindow.showPage(MainWindow::ruyxatlar);
-        c.mainWindow.listsPage()->TabSet1->setCurrentIndex(3);
+        named<QTabBar>(c.mainWindow.listsPage(), "TabSet1")->setCurrentIndex(3);
         c.ctrlP();
         QVERIFY(waitsOver(&c.mainWindow, &c.usta));
         QCOMPARE(c.usta.chopturi(), chop::ustozlar);
@@ -215,7 +215,7 @@ private slots:
         Chop c;
         c.openWorks = false;
         c.mainWindow.showPage(MainWindow::ruyxatlar);
-        c.mainWindow.listsPage()->TabSet1->setCurrentIndex(0);
+        named<QTabBar>(c.mainWindow.listsPage(), "TabSet1")->setCurrentIndex(0);
         c.ctrlP();
         QTest::mouseClick(c.button("Button2"), Qt::LeftButton);
         QString message;

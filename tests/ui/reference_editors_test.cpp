@@ -60,13 +60,15 @@ struct Tasdiq {
     explicit Tasdiq(bool h) : Tasdiq(h ? ha : yuq) {}
     explicit Tasdiq(Javob javob) {
         timer_ = whenModal<ChangeConfirmationWindow>([this, javob](ChangeConfirmationWindow* w) {
-            ruyxat = w->Memo1->toPlainText();
-            sinfSarlavha = w->Label1->isVisibleTo(w) ? w->Label1->text() : QString();
-            ustozSarlavha = w->Memo2->isVisibleTo(w) ? w->Memo2->toPlainText() : QString();
+            ruyxat = named<QPlainTextEdit>(w, "Memo1")->toPlainText();
+            QLabel* className = named<QLabel>(w, "Label1");
+            sinfSarlavha = className->isVisibleTo(w) ? className->text() : QString();
+            QPlainTextEdit* sentence = named<QPlainTextEdit>(w, "Memo2");
+            ustozSarlavha = sentence->isVisibleTo(w) ? sentence->toPlainText() : QString();
             if (javob == yopish)
                 w->close();
             else
-                (javob == ha ? w->Button1 : w->Button2)->click();
+                named<QPushButton>(w, javob == ha ? "Button1" : "Button2")->click();
         });
     }
     ~Tasdiq() {
@@ -96,18 +98,18 @@ struct Maktab : Dastur {
     ListsPage& page() { return *mainWindow.listsPage(); }
     // Selects the rows of the tab (by position) and runs its Change command.
     void uzgartirish(int tab, std::initializer_list<int> qatorlar) {
-        page().TabSet1->setCurrentIndex(tab);
+        named<QTabBar>(&page(), "TabSet1")->setCurrentIndex(tab);
         QTreeWidget* list = page().list(tab);
         list->clearSelection();
         for (int r : qatorlar) {
             list->setCurrentItem(list->topLevelItem(r), 0, QItemSelectionModel::Select);
         }
-        page().SpeedButton3->click();
+        named<QToolButton>(&page(), "SpeedButton3")->click();
     }
     // The same, choosing the rows by their names: leaving a tab sorts its list by name, so
     // after a tab switch the positions no longer follow the table.
     void uzgartirish(int tab, const QStringList& nomlar) {
-        page().TabSet1->setCurrentIndex(tab);
+        named<QTabBar>(&page(), "TabSet1")->setCurrentIndex(tab);
         QTreeWidget* list = page().list(tab);
         list->clearSelection();
         for (const QString& nom : nomlar) {
@@ -115,7 +117,7 @@ struct Maktab : Dastur {
             QVERIFY2(topildi.size() == 1, qPrintable(nom));
             list->setCurrentItem(topildi.first(), 0, QItemSelectionModel::Select);
         }
-        page().SpeedButton3->click();
+        named<QToolButton>(&page(), "SpeedButton3")->click();
     }
     bool joyida() const { return school.sinfbaza[1].jadval[6][2].toqdars[1] == 1 && school.sinfbaza[1].jadval[6][2].juftdars[1] == 1; }
 };
@@ -127,8 +129,8 @@ class ReferenceEditorsTest : public QObject {
 private slots:
     void teacherAddStoresEveryFieldAndSkipsADuplicate() {
         Maktab d;
-        d.page().TabSet1->setCurrentIndex(ListsPage::ustozlar);
-        d.page().SpeedButton1->click();
+        named<QTabBar>(&d.page(), "TabSet1")->setCurrentIndex(ListsPage::ustozlar);
+        named<QToolButton>(&d.page(), "SpeedButton1")->click();
         TeacherEditor* e = d.windows.teacherEditor;
         QVERIFY(waitsOver(&d.mainWindow, e));
         QCOMPARE(named<QLabel>(e, "Panel1")->text(), QString("Ustoz qo'shish"));
@@ -175,8 +177,8 @@ private slots:
         QCOMPARE(int(u.ishstaji), 12);
         QCOMPARE(u.qultelefon, std::string("+998"));
         QCOMPARE(u.tavsif, std::string("Tajribali"));
-        QCOMPARE(ustun(d.page().ustozlist, 1).last(), QString("Yangi U.A."));
-        QCOMPARE(ustun(d.page().ustozlist, 3).last(), QString("Matematika"));
+        QCOMPARE(ustun(named<QTreeWidget>(&d.page(), "ustozlist"), 1).last(), QString("Yangi U.A."));
+        QCOMPARE(ustun(named<QTreeWidget>(&d.page(), "ustozlist"), 3).last(), QString("Matematika"));
         QCOMPARE(d.mainWindow.statusText(1), QString("Hammasi: 4 ta"));
         QVERIFY(d.school.uzgardi);
         // The closing emptied the personal page for the next teacher.
@@ -188,8 +190,8 @@ private slots:
     void teacherNamesComeFromTheListEntryDialog() {
         Maktab d;
         const Texts& tx = d.school.tx();
-        d.page().TabSet1->setCurrentIndex(ListsPage::ustozlar);
-        d.page().SpeedButton1->click();
+        named<QTabBar>(&d.page(), "TabSet1")->setCurrentIndex(ListsPage::ustozlar);
+        named<QToolButton>(&d.page(), "SpeedButton1")->click();
         TeacherEditor* e = d.windows.teacherEditor;
         ListEntryDialog* dialog = d.windows.listEntryDialog;
         auto* memo = dialog->findChild<QPlainTextEdit*>("Memo1");
@@ -214,12 +216,12 @@ private slots:
                                              q(tx.lists.yanaKiritasizmi)}));
         }
         QCOMPARE(d.school.ustozsoni, 6);
-        QCOMPARE(ustun(d.page().ustozlist, 1).mid(3), (QStringList{"Yangi U.A.", "Nazarov B.", "Sobirova M."}));
+        QCOMPARE(ustun(named<QTreeWidget>(&d.page(), "ustozlist"), 1).mid(3), (QStringList{"Yangi U.A.", "Nazarov B.", "Sobirova M."}));
         QCOMPARE(d.school.ustozbaza[6].familiya, std::string("Sobirova M."));
         QCOMPARE(memo->toPlainText(), QString());  // emptied once the names are added
 
         // Names brought over and then left with "Chiqish" do not wait for the next opening.
-        d.page().SpeedButton1->click();
+        named<QToolButton>(&d.page(), "SpeedButton1")->click();
         QVERIFY(waitsOver(&d.mainWindow, e));
         named<QToolButton>(e, "SpeedButton5")->click();
         QVERIFY(waitsOver(e, dialog));
@@ -270,8 +272,8 @@ private slots:
         QCOMPARE(u.uytelefon, std::string("71-23 45"));
         QCOMPARE(int(u.jadval[3].uslubiykun), 1);
         QVERIFY(d.joyida());  // nothing listed, nothing removed
-        QCOMPARE(d.page().ustozlist->topLevelItem(0)->text(1), QString("Karimov Akmal"));
-        QCOMPARE(d.page().ustozlist->topLevelItem(0)->text(3), QString("ona tili"));
+        QCOMPARE(named<QTreeWidget>(&d.page(), "ustozlist")->topLevelItem(0)->text(1), QString("Karimov Akmal"));
+        QCOMPARE(named<QTreeWidget>(&d.page(), "ustozlist")->topLevelItem(0)->text(3), QString("ona tili"));
         QCOMPARE(e->taxrir(), 0);
     }
 
@@ -304,10 +306,10 @@ private slots:
             QVERIFY(waitsOver(&d.mainWindow, c));
             named<QCheckBox>(c, "CheckBox1")->setChecked(true);
             named<QToolButton>(c, "SpeedButton2")->click();
-            bosish(c->StringGrid2, 6, 2);
+            bosish(named<QTableWidget>(c, "StringGrid2"), 6, 2);
             Tasdiq t(false);
             Javoblar j({d.school.tx().shell.tugmaOk});
-            c->Button1->click();
+            named<QPushButton>(c, "Button1")->click();
             QTRY_VERIFY(backTo(&d.mainWindow));
             QCOMPARE(t.sinfSarlavha, QString("7-B"));
             QVERIFY(t.ustozSarlavha.isEmpty());
@@ -341,7 +343,7 @@ private slots:
             d.uzgartirish(ListsPage::ustozlar, {});
             QTRY_COMPARE(j.matnlar, QStringList{"Taxrirlash uchun qator tanlanmadi!"});
         }
-        d.page().SpeedButton1->click();
+        named<QToolButton>(&d.page(), "SpeedButton1")->click();
         TeacherEditor* e = d.windows.teacherEditor;
         QVERIFY(waitsOver(&d.mainWindow, e));
         named<QLineEdit>(e, "Edit1")->setText("     ");
@@ -385,8 +387,8 @@ private slots:
 
     void teacherFieldsKeepToWhatTheDocumentHolds() {
         Maktab d;
-        d.page().TabSet1->setCurrentIndex(ListsPage::ustozlar);
-        d.page().SpeedButton1->click();
+        named<QTabBar>(&d.page(), "TabSet1")->setCurrentIndex(ListsPage::ustozlar);
+        named<QToolButton>(&d.page(), "SpeedButton1")->click();
         TeacherEditor* e = d.windows.teacherEditor;
         QVERIFY(waitsOver(&d.mainWindow, e));
         named<QLineEdit>(e, "Edit1")->insert(QString::fromUtf8("Qo\u02BBziyev"));  // as a paste
@@ -405,19 +407,19 @@ private slots:
         ClassEditor* e = d.windows.classEditor;
         d.uzgartirish(ListsPage::sinflar, {0});  // 7-B
         QVERIFY(waitsOver(&d.mainWindow, e));
-        QCOMPARE(e->Memo1->text(), QString("7-B"));
-        QCOMPARE(e->SpinEdit3->value(), 25);
+        QCOMPARE(named<QLineEdit>(e, "Memo1")->text(), QString("7-B"));
+        QCOMPARE(named<QSpinBox>(e, "SpinEdit3")->value(), 25);
         QCOMPARE(katakMatni(d.windows.classNamePicker->StringGrid1, 2, 7), QString("   "));  // being edited
-        e->SpinEdit3->setValue(28);
+        named<QSpinBox>(e, "SpinEdit3")->setValue(28);
         named<QCheckBox>(e, "CheckBox1")->setChecked(false);
         named<QToolButton>(e, "SpeedButton2")->click();  // "not working"
-        bosish(e->StringGrid3, 6, 2);        // Saturday period 2, even week only
-        QCOMPARE(katak(e->StringGrid2, 6, 2), QString(" "));
-        QCOMPARE(katak(e->StringGrid3, 6, 2), QString());
+        bosish(named<QTableWidget>(e, "StringGrid3"), 6, 2);        // Saturday period 2, even week only
+        QCOMPARE(katak(named<QTableWidget>(e, "StringGrid2"), 6, 2), QString(" "));
+        QCOMPARE(katak(named<QTableWidget>(e, "StringGrid3"), 6, 2), QString());
         {
             Tasdiq t(false);
             Javoblar j({d.school.tx().shell.tugmaOk});
-            e->Button1->click();
+            named<QPushButton>(e, "Button1")->click();
             QTRY_VERIFY(backTo(&d.mainWindow));
             QCOMPARE(t.sinfSarlavha, QString("7-B"));
             QCOMPARE(t.ruyxat, QString("Quyidagi darslar jadvaldan olib tashlanmoqda:\n\n"
@@ -432,16 +434,16 @@ private slots:
 
         d.uzgartirish(ListsPage::sinflar, {0});
         QVERIFY(waitsOver(&d.mainWindow, e));
-        e->SpinEdit3->setValue(28);
-        bosish(e->StringGrid3, 6, 2);
+        named<QSpinBox>(e, "SpinEdit3")->setValue(28);
+        bosish(named<QTableWidget>(e, "StringGrid3"), 6, 2);
         Tasdiq t(true);
-        e->Button1->click();
+        named<QPushButton>(e, "Button1")->click();
         QTRY_VERIFY(backTo(&d.mainWindow));
         QVERIFY(!d.school.sinfbaza[1].jadval[6][2].toqdars[1]);
         QCOMPARE(int(d.school.sinfbaza[1].uquvchisoni), 28);
         QCOMPARE(int(d.school.sinfbaza[1].jadval[6][2].juftyopiq), 1);
         QCOMPARE(int(d.school.sinfbaza[1].jadval[6][2].toqyopiq), 0);
-        QCOMPARE(d.page().sinflist->topLevelItem(0)->text(3), QString("28"));
+        QCOMPARE(named<QTreeWidget>(&d.page(), "sinflist")->topLevelItem(0)->text(3), QString("28"));
     }
 
     void classChangeOfSeveralClassesStoresEachAndLoadsBoundsWhole() {
@@ -453,30 +455,30 @@ private slots:
         ClassEditor* e = d.windows.classEditor;
         d.uzgartirish(ListsPage::sinflar, {2});
         QVERIFY(waitsOver(&d.mainWindow, e));
-        QCOMPARE(e->SpinEdit2->value(), 4);
-        e->Button2->click();
+        QCOMPARE(named<QSpinBox>(e, "SpinEdit2")->value(), 4);
+        named<QPushButton>(e, "Button2")->click();
         QTRY_VERIFY(backTo(&d.mainWindow));
         // The editor still shows at most 4 a day: 5-A's bounds are loaded as they are.
         d.uzgartirish(ListsPage::sinflar, {1});
         QVERIFY(waitsOver(&d.mainWindow, e));
-        QCOMPARE(e->SpinEdit1->value(), 5);
-        QCOMPARE(e->SpinEdit2->value(), 6);
-        e->Button2->click();
+        QCOMPARE(named<QSpinBox>(e, "SpinEdit1")->value(), 5);
+        QCOMPARE(named<QSpinBox>(e, "SpinEdit2")->value(), 6);
+        named<QPushButton>(e, "Button2")->click();
         QTRY_VERIFY(backTo(&d.mainWindow));
 
         d.uzgartirish(ListsPage::sinflar, {1, 3});  // 1-R, selected last, is current
         QVERIFY(waitsOver(&d.mainWindow, e));
-        QCOMPARE(e->Memo1->text(), QString("5-A, 1-R"));
-        e->SpinEdit4->setMaximum(2);
-        e->SpinEdit3->setValue(33);
-        e->Button1->click();
+        QCOMPARE(named<QLineEdit>(e, "Memo1")->text(), QString("5-A, 1-R"));
+        named<QSpinBox>(e, "SpinEdit4")->setMaximum(2);
+        named<QSpinBox>(e, "SpinEdit3")->setValue(33);
+        named<QPushButton>(e, "Button1")->click();
         QTRY_VERIFY(backTo(&d.mainWindow));
         QCOMPARE(int(d.school.sinfbaza[2].uquvchisoni), 33);
         QCOMPARE(int(d.school.sinfbaza[4].uquvchisoni), 33);
         QCOMPARE(int(d.school.sinfbaza[1].uquvchisoni), 25);
         QCOMPARE(int(d.school.sinfbaza[2].kunlikmin), 4);  // the values loaded from 1-R, the current row
-        QCOMPARE(d.page().sinflist->topLevelItem(1)->text(3), QString("33"));
-        QCOMPARE(d.page().sinflist->topLevelItem(3)->text(3), QString("33"));
+        QCOMPARE(named<QTreeWidget>(&d.page(), "sinflist")->topLevelItem(1)->text(3), QString("33"));
+        QCOMPARE(named<QTreeWidget>(&d.page(), "sinflist")->topLevelItem(3)->text(3), QString("33"));
         QVERIFY(d.school.uzgardi);
     }
 
@@ -485,10 +487,10 @@ private slots:
         ClassEditor* e = d.windows.classEditor;
         d.uzgartirish(ListsPage::sinflar, {0, 1, 2});  // 7-B (its lesson in a room of 30), 5-A, 9-V
         QVERIFY(waitsOver(&d.mainWindow, e));
-        e->SpinEdit3->setValue(31);
+        named<QSpinBox>(e, "SpinEdit3")->setValue(31);
         Tasdiq t(Tasdiq::yopish);
         Javoblar j({d.school.tx().shell.tugmaOk});
-        e->Button1->click();
+        named<QPushButton>(e, "Button1")->click();
         QTRY_VERIFY(backTo(&d.mainWindow));
         QCOMPARE(t.ruyxat, QString("Quyidagi darslar jadvaldan olib tashlanmoqda:\n\n"
                                    "Shanba, 2- soat, 7-B sinf, Karimov A.B., Fizika\n\n"
@@ -509,8 +511,8 @@ private slots:
             const int t = d.school.yangiUstoz();
             d.school.ustozbaza[t].familiya = s(QString("U%1").arg(t));
         }
-        d.page().TabSet1->setCurrentIndex(ListsPage::ustozlar);
-        d.page().SpeedButton1->click();
+        named<QTabBar>(&d.page(), "TabSet1")->setCurrentIndex(ListsPage::ustozlar);
+        named<QToolButton>(&d.page(), "SpeedButton1")->click();
         TeacherEditor* e = d.windows.teacherEditor;
         QVERIFY(waitsOver(&d.mainWindow, e));
         named<QLineEdit>(e, "Edit1")->setText("X1, X2, X3");
@@ -528,32 +530,32 @@ private slots:
     void gridsPaintTheBandTheDaysAndKeepMethodicalDays() {
         Maktab d;
         d.school.sozlamalar.ishkuni = 5;
-        d.page().TabSet1->setCurrentIndex(ListsPage::sinflar);
-        d.page().SpeedButton1->click();
+        named<QTabBar>(&d.page(), "TabSet1")->setCurrentIndex(ListsPage::sinflar);
+        named<QToolButton>(&d.page(), "SpeedButton1")->click();
         ClassEditor* c = d.windows.classEditor;
         QVERIFY(waitsOver(&d.mainWindow, c));
         QVERIFY(named<QCheckBox>(c, "CheckBox1")->isChecked());
         QVERIFY(named<QToolButton>(c, "SpeedButton2")->isChecked());
         // Shift 1 from period 1, at most 6 a day: the Monday header empties periods 1..6 only.
-        for (int soat = 7; soat <= 9; ++soat) katakniYozish(c->StringGrid2, 1, soat, " ");
-        bosish(c->StringGrid2, 1, 0);
-        for (int soat = 1; soat <= 6; ++soat) QCOMPARE(katak(c->StringGrid2, 1, soat), QString());
-        QCOMPARE(katak(c->StringGrid2, 1, 7), QString(" "));
-        QCOMPARE(katak(c->StringGrid3, 1, 3), QString());  // "Toq=Juft" paints the other week too
-        bosish(c->StringGrid2, 2, 9);  // outside the band: nothing
-        bosish(c->StringGrid2, 6, 3);  // Saturday in a five-day week: nothing
-        QCOMPARE(katak(c->StringGrid2, 2, 3), QString(" "));
-        QCOMPARE(katak(c->StringGrid2, 6, 3), QString());
+        for (int soat = 7; soat <= 9; ++soat) katakniYozish(named<QTableWidget>(c, "StringGrid2"), 1, soat, " ");
+        bosish(named<QTableWidget>(c, "StringGrid2"), 1, 0);
+        for (int soat = 1; soat <= 6; ++soat) QCOMPARE(katak(named<QTableWidget>(c, "StringGrid2"), 1, soat), QString());
+        QCOMPARE(katak(named<QTableWidget>(c, "StringGrid2"), 1, 7), QString(" "));
+        QCOMPARE(katak(named<QTableWidget>(c, "StringGrid3"), 1, 3), QString());  // "Toq=Juft" paints the other week too
+        bosish(named<QTableWidget>(c, "StringGrid2"), 2, 9);  // outside the band: nothing
+        bosish(named<QTableWidget>(c, "StringGrid2"), 6, 3);  // Saturday in a five-day week: nothing
+        QCOMPARE(katak(named<QTableWidget>(c, "StringGrid2"), 2, 3), QString(" "));
+        QCOMPARE(katak(named<QTableWidget>(c, "StringGrid2"), 6, 3), QString());
         named<QToolButton>(c, "SpeedButton1")->click();
         QVERIFY(!named<QToolButton>(c, "SpeedButton2")->isChecked());
-        bosish(c->StringGrid2, 0, 0);  // the corner: the band of every working day
-        QCOMPARE(katak(c->StringGrid2, 1, 6), QString(" "));
-        QCOMPARE(katak(c->StringGrid2, 5, 1), QString(" "));
-        QCOMPARE(katak(c->StringGrid2, 1, 7), QString(" "));
-        QCOMPARE(katak(c->StringGrid2, 6, 1), QString());
+        bosish(named<QTableWidget>(c, "StringGrid2"), 0, 0);  // the corner: the band of every working day
+        QCOMPARE(katak(named<QTableWidget>(c, "StringGrid2"), 1, 6), QString(" "));
+        QCOMPARE(katak(named<QTableWidget>(c, "StringGrid2"), 5, 1), QString(" "));
+        QCOMPARE(katak(named<QTableWidget>(c, "StringGrid2"), 1, 7), QString(" "));
+        QCOMPARE(katak(named<QTableWidget>(c, "StringGrid2"), 6, 1), QString());
         // Dragging paints every cell it passes.
         named<QToolButton>(c, "SpeedButton2")->click();
-        QTableWidget* g = c->StringGrid3;
+        QTableWidget* g = named<QTableWidget>(c, "StringGrid3");
         QTest::mousePress(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(2, 3)).center());
         QVERIFY(c->ishVaqti->isPainting());
         for (int soat = 3; soat <= 5; ++soat) {
@@ -565,14 +567,14 @@ private slots:
         QTest::mouseRelease(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(5, 3)).center());
         QVERIFY(!c->ishVaqti->isPainting());
         for (int soat = 2; soat <= 5; ++soat) QCOMPARE(katak(g, 3, soat), QString());
-        QCOMPARE(katak(c->StringGrid2, 3, 4), QString());
+        QCOMPARE(katak(named<QTableWidget>(c, "StringGrid2"), 3, 4), QString());
         named<QToolButton>(c, "SpeedButton1")->click();  // leave the pencil as other checks expect
-        c->Button2->click();
+        named<QPushButton>(c, "Button2")->click();
 
         // A teacher's methodical day stays working whatever is painted; ticking "Toq=Juft"
         // copies the odd week over the even one, never the other way.
-        d.page().TabSet1->setCurrentIndex(ListsPage::ustozlar);
-        d.page().SpeedButton1->click();
+        named<QTabBar>(&d.page(), "TabSet1")->setCurrentIndex(ListsPage::ustozlar);
+        named<QToolButton>(&d.page(), "SpeedButton1")->click();
         TeacherEditor* t = d.windows.teacherEditor;
         QVERIFY(waitsOver(&d.mainWindow, t));
         named<QCheckBox>(t, "CheckBox3")->setChecked(true);
@@ -637,7 +639,7 @@ private slots:
         QCOMPARE(j.matnlar, QStringList{QString::fromUtf8("Изменения учителя Karimov A.B. отменены")});
         QVERIFY(d.joyida());
         // The blank-name warning has its own Cyrillic button in this edition.
-        d.page().SpeedButton1->click();
+        named<QToolButton>(&d.page(), "SpeedButton1")->click();
         QVERIFY(waitsOver(&d.mainWindow, e));
         {
             Javoblar b({"     &ОК     "});

@@ -292,17 +292,17 @@ private slots:
         QVERIFY(backTo(w.mainWindow));
         ListsPage* lists = w.mainWindow->listsPage();
         LoadPage* load = w.mainWindow->loadPage();
-        for (QWidget* bottom : {static_cast<QWidget*>(lists->TabSet1), static_cast<QWidget*>(load->TabSet2)})
+        for (QWidget* bottom : {static_cast<QWidget*>(named<QTabBar>(lists, "TabSet1")), static_cast<QWidget*>(load->TabSet2)})
             QVERIFY(bottom->isHidden());
-        QVERIFY(!lists->Tabcontrol1->isHidden());
+        QVERIFY(!named<QTabBar>(lists, "Tabcontrol1")->isHidden());
         QVERIFY(!load->TabControl2->isHidden());
 
-        lists->Tabcontrol1->setCurrentIndex(ListsPage::xonalar);
-        QCOMPARE(lists->TabSet1->currentIndex(), int(ListsPage::xonalar));
-        QCOMPARE(lists->currentList(), lists->xonalist);
-        QVERIFY(!lists->xonalist->isHidden());
-        lists->TabSet1->setCurrentIndex(ListsPage::uquvchilar);
-        QCOMPARE(lists->Tabcontrol1->currentIndex(), int(ListsPage::uquvchilar));
+        named<QTabBar>(lists, "Tabcontrol1")->setCurrentIndex(ListsPage::xonalar);
+        QCOMPARE(named<QTabBar>(lists, "TabSet1")->currentIndex(), int(ListsPage::xonalar));
+        QCOMPARE(lists->currentList(), named<QTreeWidget>(lists, "xonalist"));
+        QVERIFY(!named<QTreeWidget>(lists, "xonalist")->isHidden());
+        named<QTabBar>(lists, "TabSet1")->setCurrentIndex(ListsPage::uquvchilar);
+        QCOMPARE(named<QTabBar>(lists, "Tabcontrol1")->currentIndex(), int(ListsPage::uquvchilar));
 
         load->TabControl2->setCurrentIndex(LoadPage::tarifikatsiya);
         QCOMPARE(load->TabSet2->currentIndex(), int(LoadPage::tarifikatsiya));
@@ -314,8 +314,8 @@ private slots:
         w.settingsWindow->findChild<QRadioButton*>("RadioButton2")->setChecked(true);
         w.settingsWindow->Button2Click();
         QVERIFY(backTo(w.mainWindow));
-        QVERIFY(lists->Tabcontrol1->isHidden());
-        QVERIFY(!lists->TabSet1->isHidden());
+        QVERIFY(named<QTabBar>(lists, "Tabcontrol1")->isHidden());
+        QVERIFY(!named<QTabBar>(lists, "TabSet1")->isHidden());
         QVERIFY(load->TabControl2->isHidden());
     }
 };

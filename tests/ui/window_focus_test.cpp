@@ -65,7 +65,7 @@ class WindowFocusTest : public QObject {
 private slots:
     void listEntryDialogTakesTheKeysEveryTimeAndGivesThemBack() {
         Ochiq d;
-        d.page().TabSet1->setCurrentIndex(ListsPage::ustozlar);
+        named<QTabBar>(&d.page(), "TabSet1")->setCurrentIndex(ListsPage::ustozlar);
         QVERIFY(Ochiq::press(QKeySequence(Qt::Key_Insert)));
         TeacherEditor* editor = d.windows.teacherEditor;
         QTRY_COMPARE(QApplication::activeWindow(), editor);
@@ -113,8 +113,8 @@ private slots:
 
     void mainWindowHasTheKeysAfterACancelledClassEdit() {
         Ochiq d;
-        d.page().TabSet1->setCurrentIndex(ListsPage::sinflar);
-        QTreeWidget* list = d.page().sinflist;
+        named<QTabBar>(&d.page(), "TabSet1")->setCurrentIndex(ListsPage::sinflar);
+        QTreeWidget* list = named<QTreeWidget>(&d.page(), "sinflist");
         list->setFocus();
         list->setCurrentItem(list->topLevelItem(0));
         QVERIFY(Ochiq::press(QKeySequence(Qt::Key_Return)));

@@ -57,8 +57,8 @@ private slots:
         QFETCH(Edition, edition);
         QFETCH(bool, unsaved);
         auto d = std::make_unique<Maktab>(edition);
-        d->page().TabSet1->setCurrentIndex(ListsPage::ustozlar);
-        d->page().SpeedButton1->click();
+        named<QTabBar>(&d->page(), "TabSet1")->setCurrentIndex(ListsPage::ustozlar);
+        named<QToolButton>(&d->page(), "SpeedButton1")->click();
         TeacherEditor* e = d->windows.teacherEditor;
         QVERIFY(waitsOver(&d->mainWindow, e));
         QVERIFY(QTest::qWaitForWindowExposed(e));

@@ -344,7 +344,7 @@ void DocumentCommands::oynalarniYangilash() {
     }
     if (settingsWindow) settingsWindow->nastroyka();
     // The count under the list shown follows its rows, as a tab switch would write it.
-    const int tab = mainWindow_.listsPage()->TabSet1->currentIndex();
+    const int tab = mainWindow_.listsPage()->currentTab();
     if (mainWindow_.currentPage() == MainWindow::ruyxatlar && tab != ListsPage::uquvchilar)
         if (const QTreeWidget* list = mainWindow_.listsPage()->list(tab)) mainWindow_.showCount(list->topLevelItemCount());
 }
@@ -486,7 +486,7 @@ void DocumentCommands::bushatish() {
             b4(mainWindow_.loadPage()->TabSet2);
         mainWindow_.showPageQuietly(MainWindow::ruyxatlar);
         mainWindow_.timetablePage()->TabbedNotebook2->setCurrentIndex(TimetablePage::sinflar);
-        mainWindow_.listsPage()->TabSet1->setCurrentIndex(ListsPage::sinflar);
+        mainWindow_.listsPage()->chooseTabSilently(ListsPage::sinflar);
         mainWindow_.loadPage()->TabSet2->setCurrentIndex(LoadPage::reja_);
     }
     mainWindow_.showLoadView(LoadPage::reja_);

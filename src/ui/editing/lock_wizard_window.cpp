@@ -173,10 +173,10 @@ void LockWizard::ikkinchiQadam() {
         // The rows of the lists page in their present order; while that list is not filled
         // yet (nothing shown so far) the table order stands in.
         const ListsPage* page = windows_.mainWindow->listsPage();
-        QTreeWidget* list = d == UstaDoirasi::sinflar    ? page->sinflist
-                            : d == UstaDoirasi::ustozlar ? page->ustozlist
-                            : d == UstaDoirasi::xonalar  ? page->xonalist
-                                                         : page->fanlist;
+        QTreeWidget* list = page->list(d == UstaDoirasi::sinflar    ? ListsPage::sinflar
+                                       : d == UstaDoirasi::ustozlar ? ListsPage::ustozlar
+                                       : d == UstaDoirasi::xonalar  ? ListsPage::xonalar
+                                                                    : ListsPage::fanlar);
         const int n = d == UstaDoirasi::sinflar    ? sigim(s.sinfsoni, s.sinfbaza.size())
                       : d == UstaDoirasi::ustozlar ? sigim(s.ustozsoni, s.ustozbaza.size())
                       : d == UstaDoirasi::xonalar  ? sigim(s.xonasoni, s.xonabaza.size())

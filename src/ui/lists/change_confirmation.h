@@ -29,20 +29,19 @@ public:
     // Shows the window and waits: true only for "Ok"; closing by the frame is a cancel.
     bool tasdiqlash();
 
-    QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QLabel* Label3 = nullptr;
-    QPlainTextEdit* Memo2 = nullptr;
-    QPlainTextEdit* Memo1 = nullptr;
-    QPushButton* Button1 = nullptr;
-    QPushButton* Button2 = nullptr;
-
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
     const Texts& tx_;
     QWidget* sinfSarlavhasi_ = nullptr;
+    QLabel* classNameLabel = nullptr;
+    QLabel* headingLabel = nullptr;
+    QLabel* secondHeadingLabel = nullptr;
+    QPlainTextEdit* sentenceView = nullptr;  // the heading of a teacher or lesson edit
+    QPlainTextEdit* changesView = nullptr;
+    QPushButton* okButton = nullptr;
+    QPushButton* cancelButton = nullptr;
 };
 
 }  // namespace zenkora

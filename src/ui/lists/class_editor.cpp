@@ -49,59 +49,59 @@ ClassEditor::ClassEditor(School& school, QWidget* parent) : QDialog(parent), sch
     const ChangeConfirmationTexts& c = tx.changeConfirmation;
     setWindowTitle(q(c.sinflarOyna));
 
-    Panel2 = new QLabel(q(c.sinflarOyna), this);
-    Panel2->setObjectName("Panel2");
-    Panel2->setFrameShape(QFrame::Panel);
-    Panel2->setAlignment(Qt::AlignCenter);
-    SpeedButton7 = new QToolButton(this);
-    SpeedButton7->setObjectName("SpeedButton7");
-    SpeedButton7->setToolTip(q(tx.lists.oynaniYopish));
+    titleLabel = new QLabel(q(c.sinflarOyna), this);
+    titleLabel->setObjectName("Panel2");
+    titleLabel->setFrameShape(QFrame::Panel);
+    titleLabel->setAlignment(Qt::AlignCenter);
+    windowCloseButton = new QToolButton(this);
+    windowCloseButton->setObjectName("SpeedButton7");
+    windowCloseButton->setToolTip(q(tx.lists.oynaniYopish));
     // The picture every window's close button copies at start-up.
-    SpeedButton7->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton));
-    SpinEdit1 = spin(this, "SpinEdit1", 1, 6, 4);
-    SpinEdit2 = spin(this, "SpinEdit2", 4, 7, 6);
-    SpinEdit4 = spin(this, "SpinEdit4", 1, 1, 1);
-    SpinEdit4->setEnabled(false);
-    StringGrid2 = ishVaqtiJadvali(this, "StringGrid2", tx);
-    StringGrid3 = ishVaqtiJadvali(this, "StringGrid3", tx);
-    ishVaqti = new IshVaqtiAsboblari(StringGrid2, StringGrid3, this, tx, "CheckBox1", "SpeedButton3", "SpeedButton4");
+    windowCloseButton->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton));
+    fewestLessonsSpin = spin(this, "SpinEdit1", 1, 6, 4);
+    mostLessonsSpin = spin(this, "SpinEdit2", 4, 7, 6);
+    shiftSpin = spin(this, "SpinEdit4", 1, 1, 1);
+    shiftSpin->setEnabled(false);
+    oddWeekGrid = ishVaqtiJadvali(this, "StringGrid2", tx);
+    evenWeekGrid = ishVaqtiJadvali(this, "StringGrid3", tx);
+    ishVaqti = new IshVaqtiAsboblari(oddWeekGrid, evenWeekGrid, this, tx, "CheckBox1", "SpeedButton3", "SpeedButton4");
     ishVaqti->ishkuni = [this] { return ishkuniOraligi.chegarala(school_.sozlamalar.ishkuni); };
     ishVaqti->band = [this] {
-        const DavrOraligi b = navbatDavrlari(school_.sozlamalar, SpinEdit4->value(), SpinEdit2->value());
+        const DavrOraligi b = navbatDavrlari(school_.sozlamalar, shiftSpin->value(), mostLessonsSpin->value());
         return std::pair{b.boshi, b.oxiri};
     };
 
     auto* kunlik = new QGroupBox(q(t.kunlikDarsSoni), this);
     auto* form = new QFormLayout(kunlik);
-    form->addRow(q(t.kamida), SpinEdit1);
-    form->addRow(q(t.kupiBilan), SpinEdit2);
-    SpinEdit3 = spin(this, "SpinEdit3", 1, 100, 30);
+    form->addRow(q(t.kamida), fewestLessonsSpin);
+    form->addRow(q(t.kupiBilan), mostLessonsSpin);
+    plannedPupilsSpin = spin(this, "SpinEdit3", 1, 100, 30);
     auto* boshqa = new QWidget(this);
     auto* boshqaForm = new QFormLayout(boshqa);
     boshqaForm->setContentsMargins(0, 0, 0, 0);
-    boshqaForm->addRow(q(tx.lists.sinfUquvchiSoni), SpinEdit3);
-    boshqaForm->addRow(q(t.navbat), SpinEdit4);
-    Memo1 = new QLineEdit(this);
-    Memo1->setObjectName("Memo1");
-    Memo1->setReadOnly(true);
-    Memo1->installEventFilter(this);
-    SpeedButton5 = new QToolButton(this);
-    SpeedButton5->setObjectName("SpeedButton5");
-    SpeedButton5->setToolTip(q(c.sinflarniTanlash));
-    SpeedButton5->setText(QStringLiteral("..."));
-    Button1 = new QPushButton(q(tx.lists.ok), this);
-    Button1->setObjectName("Button1");
-    Button1->setDefault(true);
-    Button2 = new QPushButton(q(tx.lists.chiqish), this);
-    Button2->setObjectName("Button2");
+    boshqaForm->addRow(q(tx.lists.sinfUquvchiSoni), plannedPupilsSpin);
+    boshqaForm->addRow(q(t.navbat), shiftSpin);
+    namesEdit = new QLineEdit(this);
+    namesEdit->setObjectName("Memo1");
+    namesEdit->setReadOnly(true);
+    namesEdit->installEventFilter(this);
+    pickNamesButton = new QToolButton(this);
+    pickNamesButton->setObjectName("SpeedButton5");
+    pickNamesButton->setToolTip(q(c.sinflarniTanlash));
+    pickNamesButton->setText(QStringLiteral("..."));
+    okButton = new QPushButton(q(tx.lists.ok), this);
+    okButton->setObjectName("Button1");
+    okButton->setDefault(true);
+    leaveButton = new QPushButton(q(tx.lists.chiqish), this);
+    leaveButton->setObjectName("Button2");
 
     auto* strip = new QHBoxLayout;
-    strip->addWidget(Panel2, 1);
-    strip->addWidget(SpeedButton7);
+    strip->addWidget(titleLabel, 1);
+    strip->addWidget(windowCloseButton);
     auto* names = new QHBoxLayout;
     names->addWidget(new QLabel(q(c.sinflar), this));
-    names->addWidget(Memo1, 1);
-    names->addWidget(SpeedButton5);
+    names->addWidget(namesEdit, 1);
+    names->addWidget(pickNamesButton);
     auto* chap = new QVBoxLayout;
     chap->addWidget(kunlik);
     chap->addWidget(boshqa);
@@ -114,23 +114,23 @@ ClassEditor::ClassEditor(School& school, QWidget* parent) : QDialog(parent), sch
     grids->addWidget(ish);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(Button1);
-    buttons->addWidget(Button2);
+    buttons->addWidget(okButton);
+    buttons->addWidget(leaveButton);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(strip);
     layout->addLayout(names);
     layout->addLayout(grids);
     layout->addLayout(buttons);
-    connect(SpeedButton5, &QToolButton::clicked, this, &ClassEditor::SpeedButton5Click);
-    connect(Button1, &QPushButton::clicked, this, &ClassEditor::Button1Click);
-    connect(Button2, &QPushButton::clicked, this, &ClassEditor::Button2Click);
-    connect(SpeedButton7, &QToolButton::clicked, this, &ClassEditor::Button2Click);
-    connect(ishVaqti, &IshVaqtiAsboblari::enterBosildi, this, &ClassEditor::Button1Click);
-    for (QSpinBox* s : {SpinEdit1, SpinEdit2, SpinEdit3, SpinEdit4}) s->installEventFilter(this);
+    connect(pickNamesButton, &QToolButton::clicked, this, &ClassEditor::openNamePicker);
+    connect(okButton, &QPushButton::clicked, this, &ClassEditor::storeClasses);
+    connect(leaveButton, &QPushButton::clicked, this, &ClassEditor::leave);
+    connect(windowCloseButton, &QToolButton::clicked, this, &ClassEditor::leave);
+    connect(ishVaqti, &IshVaqtiAsboblari::enterBosildi, this, &ClassEditor::storeClasses);
+    for (QSpinBox* s : {fewestLessonsSpin, mostLessonsSpin, plannedPupilsSpin, shiftSpin}) s->installEventFilter(this);
 
-    connect(SpinEdit1, &QSpinBox::valueChanged, this, &ClassEditor::SpinEdit1Change);
-    connect(SpinEdit2, &QSpinBox::valueChanged, this, &ClassEditor::SpinEdit2Change);
-    connect(SpinEdit4, &QSpinBox::valueChanged, this, &ClassEditor::SpinEdit4Change);
+    connect(fewestLessonsSpin, &QSpinBox::valueChanged, this, &ClassEditor::fewestLessonsChanged);
+    connect(mostLessonsSpin, &QSpinBox::valueChanged, this, &ClassEditor::mostLessonsChanged);
+    connect(shiftSpin, &QSpinBox::valueChanged, this, &ClassEditor::shiftChanged);
 }
 
 ClassEditor::ClassEditor(WindowSet& w) : ClassEditor(w.school, w.mainWindow) {}
@@ -139,18 +139,18 @@ void ClassEditor::setPicker(ClassNamePicker* picker, MainWindow* main) {
     picker_ = picker;
     main_ = main;
     if (main_) ishVaqti->setCursors(&main_->platform().cursors);
-    connect(picker_, &ClassNamePicker::belgilarUzgardi, Memo1, &QLineEdit::setText);
+    connect(picker_, &ClassNamePicker::belgilarUzgardi, namesEdit, &QLineEdit::setText);
 }
 
 void ClassEditor::qushish() {
-    Panel2->setText(q(school_.tx().lists.sinfQushish));
+    titleLabel->setText(q(school_.tx().lists.sinfQushish));
     ishVaqti->setWeeksEqual(true);
 }
 
 void ClassEditor::sinfniozgartirish(const QStringList& nomlar, int joriy) {
     const sinftype* k = joriy >= 1 && joriy <= school_.sinfsoni ? &school_.sinfbaza[joriy] : nullptr;
     if (!k || nomlar.isEmpty()) return;
-    Panel2->setText(q(school_.tx().changeConfirmation.sinfXossalari));
+    titleLabel->setText(q(school_.tx().changeConfirmation.sinfXossalari));
     openOver(this);  // its show handler resets the grids first
     nomlar_ = nomlar;
     if (picker_) {
@@ -164,11 +164,11 @@ void ClassEditor::sinfniozgartirish(const QStringList& nomlar, int joriy) {
     // Each value runs its spin edit's change handler, as a user's change would. The two
     // bounds limit each other, so the fewest goes down first: otherwise a class whose
     // bounds lie outside the ones shown would be loaded, and stored back, clamped.
-    SpinEdit1->setValue(SpinEdit1->minimum());
-    SpinEdit2->setValue(k->kunlikmax);
-    SpinEdit1->setValue(k->kunlikmin);
-    SpinEdit3->setValue(k->uquvchisoni);
-    SpinEdit4->setValue(k->navbat);
+    fewestLessonsSpin->setValue(fewestLessonsSpin->minimum());
+    mostLessonsSpin->setValue(k->kunlikmax);
+    fewestLessonsSpin->setValue(k->kunlikmin);
+    plannedPupilsSpin->setValue(k->uquvchisoni);
+    shiftSpin->setValue(k->navbat);
     IshVaqti v;
     for (int kun = 1; kun <= kunlar; ++kun)
         for (int soat = 1; soat <= soatlar; ++soat) {
@@ -177,51 +177,51 @@ void ClassEditor::sinfniozgartirish(const QStringList& nomlar, int joriy) {
         }
     ishVaqti->setIshVaqti(v);
     taxrir_ = 1;
-    Memo1->setText(nomlar.join(", "));
+    namesEdit->setText(nomlar.join(", "));
 }
 
-void ClassEditor::SpeedButton5Click() {
+void ClassEditor::openNamePicker() {
     if (!picker_) return;
     picker_->setQushish(taxrir_ == 0);  // while editing, the picker only shows the marks
     openOver(picker_);
 }
 
-SinfMalumot ClassEditor::malumot() const {
+SinfMalumot ClassEditor::enteredSettings() const {
     SinfMalumot m;
-    m.navbat = SpinEdit4->value();
-    m.uquvchisoni = SpinEdit3->value();
-    m.kunlikmin = SpinEdit1->value();
-    m.kunlikmax = SpinEdit2->value();
+    m.navbat = shiftSpin->value();
+    m.uquvchisoni = plannedPupilsSpin->value();
+    m.kunlikmin = fewestLessonsSpin->value();
+    m.kunlikmax = mostLessonsSpin->value();
     m.ish = ishVaqti->ishVaqti();
     return m;
 }
 
-void ClassEditor::Button1Click() {
+void ClassEditor::storeClasses() {
     const Texts& tx = school_.tx();
     if (!main_) return;
     Platform& p = main_->platform();
     const int eskikursor = p.cursors.screenSlot();
     p.cursors.setScreenSlot(CursorSlots::band);
-    if (Memo1->text().isEmpty() || !picker_) {
+    if (namesEdit->text().isEmpty() || !picker_) {
         p.sounds.beep();
         p.cursors.setScreenSlot(eskikursor);
         main_->showMessage(tx.lists.yangiSinfTanlanmadi, DialogKind::warning, mbOK, {tx.shell.tugmaOk});
         return;
     }
     if (taxrir_ == 1)
-        uzgartirishQadami();
+        changeEditedClasses();
     else
-        qushishQadami();
-    if (qatorTanlangan && qatorTanlangan()) ishvaqtinitoldirish();
+        addPickedClasses();
+    if (qatorTanlangan && qatorTanlangan()) fillDefaultWorkingTime();
     emit sanoqUzgardi();
     p.cursors.setScreenSlot(eskikursor);
 }
 
-void ClassEditor::qushishQadami() {
+void ClassEditor::addPickedClasses() {
     const Texts& tx = school_.tx();
-    const SinfMalumot m = malumot();
+    const SinfMalumot m = enteredSettings();
     QTableWidget* g = picker_->StringGrid1;
-    Memo1->clear();
+    namesEdit->clear();
     for (int r = 1; r <= 9; ++r)
         for (int c = 1; c < g->columnCount(); ++c) {
             if (katakMatni(g, c, r) != " ") continue;
@@ -235,7 +235,7 @@ void ClassEditor::qushishQadami() {
     main_->platform().sounds.play(Sound::tushdi);
     if (main_->showMessage(tx.lists.yanaKiritasizmi, DialogKind::confirmation, mbOK | mbCancel,
                             {tx.shell.tugmaHa, tx.shell.tugmaYuq}) == mrOk) {
-        SpeedButton5Click();
+        openNamePicker();
     } else {
         reject();
         main_->platform().sounds.play(Sound::ciqish);
@@ -244,12 +244,12 @@ void ClassEditor::qushishQadami() {
 
 // Each class is confirmed and stored, or cancelled, on its own; the document counts as
 // changed even when every change is cancelled.
-void ClassEditor::uzgartirishQadami() {
+void ClassEditor::changeEditedClasses() {
     const Texts& tx = school_.tx();
     Platform& p = main_->platform();
     school_.uzgardi = 1;
     school_.sinfuzgardi = 1;
-    const SinfMalumot m = malumot();
+    const SinfMalumot m = enteredSettings();
     for (const QString& nom : nomlar_) {
         const int c = sinfTopish(school_, s(nom));
         if (c == 0) continue;
@@ -274,13 +274,13 @@ void ClassEditor::uzgartirishQadami() {
         sinfniSaqlash(school_, c, m);
         emit sinfUzgardi(c, nom);
     }
-    belgilarniQaytarish();
+    restorePickerMarks();
     taxrir_ = 0;
     reject();
-    Memo1->clear();
+    namesEdit->clear();
 }
 
-void ClassEditor::belgilarniQaytarish() {
+void ClassEditor::restorePickerMarks() {
     if (!picker_) return;
     QTableWidget* g = picker_->StringGrid1;
     for (int r = 1; r <= 9; ++r)
@@ -288,24 +288,24 @@ void ClassEditor::belgilarniQaytarish() {
             if (katakMatni(g, c, r) == "   ") katakniYoz(g, c, r, "  ");
 }
 
-void ClassEditor::Button2Click() {
+void ClassEditor::leave() {
     reject();
-    ishvaqtinitoldirish();
+    fillDefaultWorkingTime();
     if (main_) main_->platform().sounds.play(Sound::ciqish);
 }
 
 void ClassEditor::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (main_) main_->platform().sounds.play(Sound::oynachiq);
-    ishvaqtinitoldirish();
-    Memo1->setFocus();
+    fillDefaultWorkingTime();
+    namesEdit->setFocus();
 }
 
 void ClassEditor::done(int result) {
     // An edit left unfinished gives its classes back to the picker as existing ones.
     if (taxrir_ == 1) {
-        belgilarniQaytarish();
-        Memo1->clear();
+        restorePickerMarks();
+        namesEdit->clear();
         taxrir_ = 0;
     }
     nomlar_.clear();
@@ -317,61 +317,61 @@ bool ClassEditor::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            Button1Click();
+            storeClasses();
             return true;
         }
-    } else if (event->type() == QEvent::MouseButtonPress && watched == Memo1) {
-        SpeedButton5Click();
+    } else if (event->type() == QEvent::MouseButtonPress && watched == namesEdit) {
+        openNamePicker();
         return true;
     }
     return QDialog::eventFilter(watched, event);
 }
 
-void ClassEditor::SpinEdit1Change() {
-    SpinEdit2->setMinimum(SpinEdit1->value());
-    SpinEdit2->setEnabled(SpinEdit1->value() != SpinEdit2->maximum());
+void ClassEditor::fewestLessonsChanged() {
+    mostLessonsSpin->setMinimum(fewestLessonsSpin->value());
+    mostLessonsSpin->setEnabled(fewestLessonsSpin->value() != mostLessonsSpin->maximum());
 }
 
-void ClassEditor::SpinEdit2Change() {
-    SpinEdit1->setMaximum(SpinEdit2->value());
-    SpinEdit1->setEnabled(SpinEdit2->value() != SpinEdit1->minimum());
-    ishvaqtinitoldirish();
+void ClassEditor::mostLessonsChanged() {
+    fewestLessonsSpin->setMaximum(mostLessonsSpin->value());
+    fewestLessonsSpin->setEnabled(mostLessonsSpin->value() != fewestLessonsSpin->minimum());
+    fillDefaultWorkingTime();
 }
 
-void ClassEditor::SpinEdit4Change() { ishvaqtinitoldirish(); }
+void ClassEditor::shiftChanged() { fillDefaultWorkingTime(); }
 
-void ClassEditor::ishvaqtinitoldirish() {
-    const int navbat = SpinEdit4->value();
+void ClassEditor::fillDefaultWorkingTime() {
+    const int navbat = shiftSpin->value();
     if (navbat < 1 || navbat > 3) return;
-    ishVaqti->setIshVaqti(sinfStandartIshVaqti(school_.sozlamalar, navbat, SpinEdit2->value()));
+    ishVaqti->setIshVaqti(sinfStandartIshVaqti(school_.sozlamalar, navbat, mostLessonsSpin->value()));
 }
 
 void ClassEditor::navbatlarTasdiqlandi(int navbatsoni) {
     if (navbatsoni > 1) {
-        SpinEdit4->setMaximum(navbatsoni);
-        SpinEdit4->setEnabled(true);
+        shiftSpin->setMaximum(navbatsoni);
+        shiftSpin->setEnabled(true);
     } else {
-        SpinEdit4->setValue(1);
-        SpinEdit4->setMaximum(1);
-        SpinEdit4->setEnabled(false);
+        shiftSpin->setValue(1);
+        shiftSpin->setMaximum(1);
+        shiftSpin->setEnabled(false);
     }
 }
 
 void ClassEditor::navbatlarKursatildi(int navbatsoni) {
-    SpinEdit4->setMaximum(navbatsoni);
-    SpinEdit4->setValue(1);
+    shiftSpin->setMaximum(navbatsoni);
+    shiftSpin->setValue(1);
 }
 
 void ClassEditor::kupDarslarKursatildi(int darslar) {
-    SpinEdit2->setValue(darslar);
+    mostLessonsSpin->setValue(darslar);
     kupDarslarChegarasi(darslar);
 }
 
 // Neither the fewest nor the most lessons a day may pass the shift's lessons.
 void ClassEditor::kupDarslarChegarasi(int darslar) {
-    SpinEdit2->setMaximum(darslar);
-    if (SpinEdit2->value() > darslar) SpinEdit2->setValue(darslar);
-    if (SpinEdit1->value() > darslar) SpinEdit1->setValue(darslar);
+    mostLessonsSpin->setMaximum(darslar);
+    if (mostLessonsSpin->value() > darslar) mostLessonsSpin->setValue(darslar);
+    if (fewestLessonsSpin->value() > darslar) fewestLessonsSpin->setValue(darslar);
 }
 
 }  // namespace zenkora

@@ -30,23 +30,8 @@ public:
     // As one of the program's window set.
     explicit ClassEditor(WindowSet& w);
 
-    QLabel* Panel2 = nullptr;       // caption strip
-    QToolButton* SpeedButton7 = nullptr;  // close button on the strip
-    QSpinBox* SpinEdit1 = nullptr;  // fewest lessons a day
-    QSpinBox* SpinEdit2 = nullptr;  // most lessons a day, also the height of the shift band
-    QSpinBox* SpinEdit4 = nullptr;  // shift
-    QSpinBox* SpinEdit3 = nullptr;  // planned pupils
-    QLineEdit* Memo1 = nullptr;     // the names picked or edited
-    QToolButton* SpeedButton5 = nullptr;  // opens the picker
-    QPushButton* Button1 = nullptr;  // OK
-    QPushButton* Button2 = nullptr;  // leave
-    QTableWidget* StringGrid2 = nullptr;  // odd-week working time
-    QTableWidget* StringGrid3 = nullptr;  // even-week working time
-    IshVaqtiAsboblari* ishVaqti = nullptr;  // pencils, copies, "Toq=Juft" (CheckBox1)
-
-    // Both grids get the default working time of the chosen shift: a single
-    // space is a working period, an empty cell is not.
-    void ishvaqtinitoldirish();
+    // The working-time tools of the two grids: pencils, copy buttons, the odd-equals-even box.
+    IshVaqtiAsboblari* ishVaqti = nullptr;
 
     // The picker of class names this editor opens, and the window that shows its messages.
     void setPicker(ClassNamePicker* picker, MainWindow* main);
@@ -73,9 +58,6 @@ public slots:
     void navbatlarKursatildi(int navbatsoni);
     void kupDarslarKursatildi(int darslar);
     void kupDarslarChegarasi(int darslar);
-    void SpinEdit1Change();
-    void SpinEdit2Change();
-    void SpinEdit4Change();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -83,19 +65,38 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void SpeedButton5Click();
-    void Button1Click();
-    void Button2Click();
-    void qushishQadami();
-    void uzgartirishQadami();
-    SinfMalumot malumot() const;
-    void belgilarniQaytarish();
+    // Both grids get the default working time of the chosen shift: a single
+    // space is a working period, an empty cell is not.
+    void fillDefaultWorkingTime();
+    void fewestLessonsChanged();
+    void mostLessonsChanged();
+    void shiftChanged();
+    void openNamePicker();
+    void storeClasses();
+    void leave();
+    void addPickedClasses();
+    void changeEditedClasses();
+    SinfMalumot enteredSettings() const;
+    void restorePickerMarks();
+
     School& school_;
     ClassNamePicker* picker_ = nullptr;
     MainWindow* main_ = nullptr;
     ChangeConfirmationWindow* tasdiq_ = nullptr;
     int taxrir_ = 0;
     QStringList nomlar_;  // the classes being edited
+    QLabel* titleLabel = nullptr;
+    QToolButton* windowCloseButton = nullptr;
+    QSpinBox* fewestLessonsSpin = nullptr;  // a day
+    QSpinBox* mostLessonsSpin = nullptr;    // a day, also the height of the shift band
+    QSpinBox* shiftSpin = nullptr;
+    QSpinBox* plannedPupilsSpin = nullptr;
+    QLineEdit* namesEdit = nullptr;  // the names picked or edited
+    QToolButton* pickNamesButton = nullptr;
+    QPushButton* okButton = nullptr;
+    QPushButton* leaveButton = nullptr;
+    QTableWidget* oddWeekGrid = nullptr;   // working time
+    QTableWidget* evenWeekGrid = nullptr;
 };
 
 }  // namespace zenkora

@@ -13,7 +13,8 @@ namespace zenkora {
 QLabel* captionStrip(QDialog* editor, const QString& text) {
     auto* strip = new QLabel(text, editor);
     strip->setObjectName("Panel2");
-    strip->setStyleSheet(QStringLiteral("#Panel2 { background: rgb(166,202,240); font-weight: bold; padding: 4px 6px; }"));
+    strip->setStyleSheet(
+        QStringLiteral("#%1 { background: rgb(166,202,240); font-weight: bold; padding: 4px 6px; }").arg(strip->objectName()));
     return strip;
 }
 

@@ -12,11 +12,11 @@ class QToolButton;
 
 namespace zenkora {
 
-// The caption strip "Panel2" across the top of an editor.
+// The caption strip across the top of an editor.
 QLabel* captionStrip(QDialog* editor, const QString& text);
-// The close button "SpeedButton2" at the strip's end.
+// The close button at the strip's end.
 QToolButton* closeButton(QDialog* editor, const QString& hint);
-// The list button "SpeedButton1" that opens the list entry dialog.
+// The list button that opens the list entry dialog.
 QToolButton* listButton(QDialog* editor, const QString& hint);
 // Strip and close button, then the form, then the two buttons at the right.
 void editorLayout(QDialog* editor, QLabel* strip, QToolButton* close, QLayout* form, QPushButton* ok,

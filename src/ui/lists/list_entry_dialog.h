@@ -23,16 +23,16 @@ public:
     ListEntryDialog(const Texts& tx, Platform& platform, QWidget* owner);
 
     // Shows the dialog for an editor; that editor waits until it closes.
-    void ochish(Kim kim);
+    void openFor(Kim kim);
     Kim kim() const { return kim_; }
     // Empties the memo (the editors do after adding and when they close).
-    void bushatish();
+    void clearNames();
     // Appends the clipboard's text, on a line of its own.
-    void quyish();
+    void pasteClipboard();
 
 signals:
     // OK with at least one line: the lines for the editor `kim`'s name box.
-    void qatorlarOlindi(int kim, const QStringList& qatorlar);
+    void linesEntered(int kim, const QStringList& qatorlar);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -40,18 +40,18 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void Button1Click();
-    bool belgiMumkin(const QString& belgi) const;
+    void handOverLines();
+    bool mayType(const QString& belgi) const;
 
     const Texts& tx_;
     Platform& platform_;
     Kim kim_ = fanlar;
-    QGroupBox* GroupBox1 = nullptr;
-    QPlainTextEdit* Memo1 = nullptr;
-    QPlainTextEdit* Memo2 = nullptr;
-    QToolButton* SpeedButton1 = nullptr;
-    QPushButton* Button1 = nullptr;
-    QPushButton* Button2 = nullptr;
+    QGroupBox* namesGroup = nullptr;
+    QPlainTextEdit* namesEdit = nullptr;
+    QPlainTextEdit* noticeView = nullptr;
+    QToolButton* pasteButton = nullptr;
+    QPushButton* okButton = nullptr;
+    QPushButton* leaveButton = nullptr;
 };
 
 }  // namespace zenkora

@@ -51,32 +51,32 @@ void matnBilanSaralash(QTreeWidget* list, int ustun, bool usuvchi) {
 ListSorting::ListSorting(ListsPage& page, const School& school, QObject* parent)
     : QObject(parent), page_(page), school_(school) {}
 
-void ListSorting::ColumnClick(int tab, int ustun) {
+void ListSorting::sortByColumn(int tab, int ustun) {
     QTreeWidget* list = page_.list(tab);
     if (!list) return;
     if (ustun > 0) {
-        teskarisaralash = !teskarisaralash;
-        saralashustuni = ustun;
-        const int data = teskarisaralash ? ustun : -ustun;
+        ascending = !ascending;
+        sortColumn = ustun;
+        const int data = ascending ? ustun : -ustun;
         switch (ustunTuri(tab, ustun)) {
             case Turi::son: sonbilansaralash(list, data); break;
             case Turi::sana: sanabilansaralash(list, data); break;
-            case Turi::matn: matnBilanSaralash(list, ustun, teskarisaralash); break;
+            case Turi::matn: matnBilanSaralash(list, ustun, ascending); break;
         }
     }
-    raqamla(tab);
+    renumber(tab);
 }
 
-void ListSorting::tartibla(int tab) {
-    teskarisaralash = false;
-    ColumnClick(tab, 1);
+void ListSorting::sortByName(int tab) {
+    ascending = false;
+    sortByColumn(tab, 1);
     if (tab == ListsPage::fanlar) {
-        teskarisaralash = false;
-        ColumnClick(tab, 3);
+        ascending = false;
+        sortByColumn(tab, 3);
     }
 }
 
-void ListSorting::raqamla(int tab) {
+void ListSorting::renumber(int tab) {
     QTreeWidget* list = page_.list(tab);
     int n = list->topLevelItemCount();
     switch (tab) {

@@ -16,16 +16,16 @@ public:
     ListSorting(ListsPage& page, const School& school, QObject* parent);
 
     // The direction of the last sort (true: ascending) and the column it used.
-    bool teskarisaralash = false;
-    int saralashustuni = 0;
+    bool ascending = false;
+    int sortColumn = 0;
 
     // A click on column `ustun` of the list of tab `tab`. Column 0 ("№") only renumbers.
-    void ColumnClick(int tab, int ustun);
+    void sortByColumn(int tab, int ustun);
     // Ascending by name; the subjects end ordered by their field of education.
-    void tartibla(int tab);
+    void sortByName(int tab);
 
 private:
-    void raqamla(int tab);
+    void renumber(int tab);
 
     ListsPage& page_;
     const School& school_;

@@ -27,29 +27,6 @@ namespace zenkora {
 
 namespace {
 
-// Writes a hint into status panel 0 while the mouse moves over a control: the text of the
-// current tab for the page's buttons, nothing for its lists and the bare button panel.
-class ListsPageHint : public QObject {
-public:
-    ListsPageHint(MainWindow& m, const std::array<std::string, 5>* matnlar, QObject* parent)
-        : QObject(parent), m_(m), matnlar_(matnlar) {}
-    ListsPageHint(MainWindow& m, std::string matn, QObject* parent) : QObject(parent), m_(m), matn_(std::move(matn)) {}
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove || event->type() == QEvent::HoverMove) {
-            const int tab = m_.listsPage()->TabSet1->currentIndex();
-            m_.setStatusText(0, matnlar_ && tab >= 0 && tab < 5 ? q((*matnlar_)[static_cast<std::size_t>(tab)]) : q(matn_));
-        }
-        return false;
-    }
-
-private:
-    MainWindow& m_;
-    const std::array<std::string, 5>* matnlar_ = nullptr;
-    std::string matn_;
-};
-
 // Enter in a reference list runs the Edit command.
 class EnterEdits : public QObject {
 public:
@@ -73,7 +50,7 @@ private:
 // by name, as every list row does.
 void ustozQatorlariniYangila(MainWindow& m, int ustun, int yozuv) {
     const School& s = m.school();
-    QTreeWidget* list = m.listsPage()->ustozlist;
+    QTreeWidget* list = m.listsPage()->list(ListsPage::ustozlar);
     for (int i = 0; i < list->topLevelItemCount(); ++i) {
         QTreeWidgetItem* row = list->topLevelItem(i);
         int u = 0;
@@ -84,11 +61,6 @@ void ustozQatorlariniYangila(MainWindow& m, int ustun, int yozuv) {
         if (ustun == 4 && t.asosiyxona == yozuv) row->setText(4, q(s.xonabaza[yozuv].nomi));
         if (ustun == 3 && t.asosiyfan == yozuv) row->setText(3, q(s.fanbaza[yozuv].nomi));
     }
-}
-
-void hint(QWidget* w, ListsPageHint* filter) {
-    w->setMouseTracking(true);
-    w->installEventFilter(filter);
 }
 
 }  // namespace
@@ -112,28 +84,21 @@ void wireListWindows(WindowSet& w) {
 
     // The list entry dialog serves the editor that opened it and is emptied by them.
     ListEntryDialog* entry = w.listEntryDialog;
-    QObject::connect(w.subjectEditor, &SubjectEditor::ruyxatSurandi, entry, [entry] { entry->ochish(ListEntryDialog::fanlar); });
-    QObject::connect(room, &RoomEditor::ruyxatSurandi, entry, [entry] { entry->ochish(ListEntryDialog::xonalar); });
-    QObject::connect(w.pupilEditor, &PupilEditor::ruyxatSurandi, entry, [entry] { entry->ochish(ListEntryDialog::uquvchilar); });
-    QObject::connect(w.subjectEditor, &SubjectEditor::ruyxatniBushat, entry, &ListEntryDialog::bushatish);
-    QObject::connect(room, &RoomEditor::ruyxatniBushat, entry, &ListEntryDialog::bushatish);
-    QObject::connect(w.pupilEditor, &PupilEditor::ruyxatniBushat, entry, &ListEntryDialog::bushatish);
-    QObject::connect(entry, &ListEntryDialog::qatorlarOlindi, &m, [&w](int kim, const QStringList& qatorlar) {
+    QObject::connect(w.subjectEditor, &SubjectEditor::ruyxatSurandi, entry, [entry] { entry->openFor(ListEntryDialog::fanlar); });
+    QObject::connect(room, &RoomEditor::ruyxatSurandi, entry, [entry] { entry->openFor(ListEntryDialog::xonalar); });
+    QObject::connect(w.pupilEditor, &PupilEditor::ruyxatSurandi, entry, [entry] { entry->openFor(ListEntryDialog::uquvchilar); });
+    QObject::connect(w.subjectEditor, &SubjectEditor::ruyxatniBushat, entry, &ListEntryDialog::clearNames);
+    QObject::connect(room, &RoomEditor::ruyxatniBushat, entry, &ListEntryDialog::clearNames);
+    QObject::connect(w.pupilEditor, &PupilEditor::ruyxatniBushat, entry, &ListEntryDialog::clearNames);
+    QObject::connect(entry, &ListEntryDialog::linesEntered, &m, [&w](int kim, const QStringList& qatorlar) {
         if (kim == ListEntryDialog::fanlar) w.subjectEditor->ruyxatniOlish(qatorlar);
         else if (kim == ListEntryDialog::xonalar) w.roomEditor->ruyxatniOlish(qatorlar);
         else if (kim == ListEntryDialog::uquvchilar) w.pupilEditor->ruyxatniOlish(qatorlar);
     });
 
-    // Hints of the button panel, by tab.
-    const std::pair<QToolButton*, const std::array<std::string, 5>*> tugmalar[] = {
-        {p.SpeedButton1, &t.qushishIzohi},
-        {p.SpeedButton3, &t.uzgartirishIzohi},
-        {p.SpeedButton2, &t.uchirishIzohi},
-        {p.SpeedButton11, &t.chopetishIzohi},
-    };
-    for (const auto& [tugma, matnlar] : tugmalar) hint(tugma, new ListsPageHint(m, matnlar, tugma));
-    hint(p.SpeedButton12, new ListsPageHint(m, t.yaratishIzohi, p.SpeedButton12));
-    hint(p.Panel4, new ListsPageHint(m, std::string(), p.Panel4));
+    // Hints of the button panel, by tab, written into status panel 0.
+    p.installHints(t);
+    QObject::connect(&p, &ListsPage::statusHint, &m, [&m](const QString& text) { m.setStatusText(0, text); });
 
     // Header sorting, and the list left behind tidied by name.
     auto* sorting = new ListSorting(p, w.school, &m);
@@ -142,8 +107,7 @@ void wireListWindows(WindowSet& w) {
         QTreeWidget* list = p.list(tab);
         list->header()->setSectionsClickable(true);
         QObject::connect(list->header(), &QHeaderView::sectionClicked, sorting,
-                         [sorting, tab](int ustun) { sorting->ColumnClick(tab, ustun); });
-        hint(list->viewport(), new ListsPageHint(m, std::string(), list));
+                         [sorting, tab](int ustun) { sorting->sortByColumn(tab, ustun); });
         list->installEventFilter(new EnterEdits(m, list));
     }
 
@@ -174,7 +138,7 @@ void wireListWindows(WindowSet& w) {
         p.currentList()->selectAll();
     });
     // The window opens on the lists page: its first tab is set up as a switch to it would.
-    if (shown()) m.showListTab(p.TabSet1->currentIndex());
+    if (shown()) m.showListTab(p.currentTab());
 }
 
 }  // namespace zenkora

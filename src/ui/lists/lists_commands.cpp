@@ -132,7 +132,7 @@ void nomibilanTanla(QComboBox* c, const std::string& nomi) {
 // selectors of other pages that show its entries start again from their first.
 void MainWindow::sortList(int tab) {
     auto* tartib = findChild<ListSorting*>();
-    if (tab != ListsPage::uquvchilar && tartib) tartib->tartibla(tab);
+    if (tab != ListsPage::uquvchilar && tartib) tartib->sortByName(tab);
     if (!windows_) return;
     TimetablePage& j = *timetablePage_;
     const auto& sinflar = school_.sinfbaza;
@@ -144,7 +144,7 @@ void MainWindow::sortList(int tab) {
         tanla(loadPage_->Comsinf, 0);
         if (j.joriyustoz >= 1 && j.joriyustoz < static_cast<int>(ustozlar.size()))
             nomibilanTanla(j.ComboBox5, ustozlar[static_cast<std::size_t>(j.joriyustoz)].familiya);
-        tanla(windows_->pupilEditor->ComboBox3, 0);
+        windows_->pupilEditor->sinfniTanla(QString());
         break;
     case ListsPage::fanlar:
         windows_->teacherEditor->clearSubject();
@@ -178,12 +178,12 @@ void MainWindow::showListTab(int newTab) {
     restoreCursor();
     // Before any document has filled the pick lists the filter is empty: there is no pupil
     // to show and nothing to warn about.
-    if (newTab == ListsPage::uquvchilar && listsPage_->ComboBox1->count() > 0) fillPupilList();
-    else if (newTab == ListsPage::uquvchilar) showCount(listsPage_->uquvchilist->topLevelItemCount());
+    if (newTab == ListsPage::uquvchilar && listsPage_->hasClassFilterEntries()) fillPupilList();
+    else if (newTab == ListsPage::uquvchilar) showCount(listsPage_->list(ListsPage::uquvchilar)->topLevelItemCount());
 }
 
 void MainWindow::addListEntry() {
-    const int tab = listsPage_->TabSet1->currentIndex();
+    const int tab = listsPage_->currentTab();
     if (!windows_) return;
     if (tab == ListsPage::fanlar) {
         windows_->subjectEditor->qushish();
@@ -204,7 +204,7 @@ void MainWindow::addListEntry() {
 }
 
 void MainWindow::changeListEntry() {
-    const int tab = listsPage_->TabSet1->currentIndex();
+    const int tab = listsPage_->currentTab();
     QTreeWidget* list = listsPage_->list(tab);
     if (!list || !windows_) return;
     const Texts& t = tx();
@@ -257,7 +257,7 @@ void MainWindow::changeListEntry() {
 }
 
 void MainWindow::deleteListEntries() {
-    const int tab = listsPage_->TabSet1->currentIndex();
+    const int tab = listsPage_->currentTab();
     QTreeWidget* list = listsPage_->list(tab);
     if (!list) return;
     const Texts& t = tx();
@@ -297,7 +297,7 @@ void MainWindow::deleteListEntries() {
     refillList(tab);
     if (tab == ListsPage::sinflar) {
         // Ascending by name through the header sort, which resets the shared direction.
-        if (auto* tartib = findChild<ListSorting*>()) tartib->tartibla(ListsPage::sinflar);
+        if (auto* tartib = findChild<ListSorting*>()) tartib->sortByName(ListsPage::sinflar);
         else list->sortItems(1, Qt::AscendingOrder), raqamla(list);
     }
     // The last visited selected row stays current, or the last row when it is gone.
@@ -324,7 +324,7 @@ void MainWindow::deleteListEntries() {
 }
 
 void MainWindow::addStandardSubjects() {
-    if (listsPage_->TabSet1->currentIndex() != ListsPage::fanlar) return;
+    if (listsPage_->currentTab() != ListsPage::fanlar) return;
     const Texts& t = tx();
     if (school_.fansoni > 0) {
         platform().sounds.beep();
@@ -359,8 +359,8 @@ void MainWindow::addVacancyTeacher() {
 
 void MainWindow::fillPupilList() {
     const Texts& t = tx();
-    QTreeWidget* list = listsPage_->uquvchilist;
-    const QString filtr = listsPage_->ComboBox1->currentText();
+    QTreeWidget* list = listsPage_->list(ListsPage::uquvchilar);
+    const QString filtr = listsPage_->classFilter();
     const int c = sinfTopish(school_, s(filtr));
     const bool hammasi = filtr == q(t.shell.barchasi);
     if (c == 0 && !hammasi) {

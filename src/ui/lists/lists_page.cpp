@@ -2,14 +2,17 @@
 
 #include <QGridLayout>
 #include <QComboBox>
+#include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QSignalBlocker>
 #include <QStackedLayout>
 #include <QTabBar>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "ui/widgets/frame_controls.h"
 #include "ui/widgets/page_indicator.h"
@@ -22,27 +25,27 @@ ListsPage::ListsPage(const Texts& tx, QWidget* parent) : QWidget(parent) {
     const ShellTexts& t = tx.shell;
     const ListsTexts& l = tx.lists;
 
-    Panel4 = strip(this, "Panel4");
-    Panel4->setFixedHeight(66);
-    SpeedButton1 = speedButton(Panel4, "SpeedButton1", t.tugmaQushish, ToolIcon::add);
-    SpeedButton3 = speedButton(Panel4, "SpeedButton3", t.tugmaUzgartirish, ToolIcon::change);
-    SpeedButton2 = speedButton(Panel4, "SpeedButton2", t.tugmaUchirish, ToolIcon::remove);
-    SpeedButton11 = speedButton(Panel4, "SpeedButton11", t.tugmaChopEtish, ToolIcon::print);
-    SpeedButton12 = speedButton(Panel4, "SpeedButton12", t.tugmaYaratish, ToolIcon::create);
-    SpeedButton43 = speedButton(Panel4, "SpeedButton43", t.tugmaVakant, ToolIcon::vacancy);
-    SpeedButton1->move(0, 2);
-    SpeedButton3->move(72, 2);
-    SpeedButton2->move(144, 2);
+    toolbarPanel = strip(this, "Panel4");
+    toolbarPanel->setFixedHeight(66);
+    addButton = speedButton(toolbarPanel, "SpeedButton1", t.tugmaQushish, ToolIcon::add);
+    changeButton = speedButton(toolbarPanel, "SpeedButton3", t.tugmaUzgartirish, ToolIcon::change);
+    deleteButton = speedButton(toolbarPanel, "SpeedButton2", t.tugmaUchirish, ToolIcon::remove);
+    printButton = speedButton(toolbarPanel, "SpeedButton11", t.tugmaChopEtish, ToolIcon::print);
+    standardSubjectsButton = speedButton(toolbarPanel, "SpeedButton12", t.tugmaYaratish, ToolIcon::create);
+    vacancyTeacherButton = speedButton(toolbarPanel, "SpeedButton43", t.tugmaVakant, ToolIcon::vacancy);
+    addButton->move(0, 2);
+    changeButton->move(72, 2);
+    deleteButton->move(144, 2);
 
-    Panel2 = strip(Panel4, "Panel2");
-    Panel13 = strip(Panel2, "Panel13");
-    Shape1 = new QFrame(Panel13);
-    Shape1->setObjectName("Shape1");
-    Shape1->setFrameShape(QFrame::Box);
-    Label1 = captionLabel(Panel13, "Label1", q(t.sinfYorligi));
-    ComboBox1 = comboBox(Panel13, "ComboBox1", 120);
+    classFilterPanel = strip(toolbarPanel, "Panel2");
+    classFilterInnerPanel = strip(classFilterPanel, "Panel13");
+    classFilterFrame = new QFrame(classFilterInnerPanel);
+    classFilterFrame->setObjectName("Shape1");
+    classFilterFrame->setFrameShape(QFrame::Box);
+    classFilterLabel = captionLabel(classFilterInnerPanel, "Label1", q(t.sinfYorligi));
+    classFilterCombo = comboBox(classFilterInnerPanel, "ComboBox1", 120);
     auto arrow = [this](const char* name, Qt::ArrowType type) {
-        auto* b = new QToolButton(Panel13);
+        auto* b = new QToolButton(classFilterInnerPanel);
         b->setObjectName(name);
         b->setArrowType(type);
         b->setAutoRaise(true);
@@ -52,38 +55,38 @@ ListsPage::ListsPage(const Texts& tx, QWidget* parent) : QWidget(parent) {
     previousClassButton = arrow("UpDown2", Qt::LeftArrow);
     nextClassButton = arrow("UpDown1", Qt::RightArrow);
     // The frame shares the strip's one cell with the label and box, so it always holds them.
-    auto* framed = new QGridLayout(Panel13);
+    auto* framed = new QGridLayout(classFilterInnerPanel);
     framed->setContentsMargins(0, 0, 0, 0);
     auto* filter = new QHBoxLayout;
     filter->setContentsMargins(8, 4, 8, 4);
     filter->setSpacing(2);
-    filter->addWidget(Label1);
+    filter->addWidget(classFilterLabel);
     filter->addWidget(previousClassButton);
-    filter->addWidget(ComboBox1, 1);
+    filter->addWidget(classFilterCombo, 1);
     filter->addWidget(nextClassButton);
-    framed->addWidget(Shape1, 0, 0);
+    framed->addWidget(classFilterFrame, 0, 0);
     framed->addLayout(filter, 0, 0);
-    auto* outer = new QHBoxLayout(Panel2);
+    auto* outer = new QHBoxLayout(classFilterPanel);
     outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(Panel13);
-    Panel2->setGeometry(300, 14, 280, 36);
-    Panel2->hide();
+    outer->addWidget(classFilterInnerPanel);
+    classFilterPanel->setGeometry(300, 14, 280, 36);
+    classFilterPanel->hide();
     connect(previousClassButton, &QToolButton::clicked, this, [this] { stepFilter(-1); });
     connect(nextClassButton, &QToolButton::clicked, this, [this] { stepFilter(+1); });
 
-    sinflist = listView(this, "sinflist", l.sinflistUstunlari, {30, 60, -1, -1, -1, -1, 0});
-    fanlist = listView(this, "fanlist", l.fanlistUstunlari, {30, -1, -1, -1});
-    xonalist = listView(this, "xonalist", l.xonalistUstunlari, {30, -1, -1, -1});
-    ustozlist = listView(this, "ustozlist", l.ustozlistUstunlari, {30, -1, -1, -1, -1, -1, -1, -1, -1});
-    uquvchilist = listView(this, "uquvchilist", l.uquvchilistUstunlari, {30, -1, -1, -1, -1, -1, -1, 0});
-    lists_ = {sinflist, fanlist, xonalist, ustozlist, uquvchilist};
+    classList = listView(this, "sinflist", l.sinflistUstunlari, {30, 60, -1, -1, -1, -1, 0});
+    subjectList = listView(this, "fanlist", l.fanlistUstunlari, {30, -1, -1, -1});
+    roomList = listView(this, "xonalist", l.xonalistUstunlari, {30, -1, -1, -1});
+    teacherList = listView(this, "ustozlist", l.ustozlistUstunlari, {30, -1, -1, -1, -1, -1, -1, -1, -1});
+    pupilList = listView(this, "uquvchilist", l.uquvchilistUstunlari, {30, -1, -1, -1, -1, -1, -1, 0});
+    lists_ = {classList, subjectList, roomList, teacherList, pupilList};
 
-    TabSet1 = new QTabBar(this);
-    TabSet1->setObjectName("TabSet1");
-    TabSet1->setShape(QTabBar::RoundedSouth);
-    TabSet1->setExpanding(false);
-    TabSet1->setDrawBase(false);
-    for (const std::string& caption : t.ruyxatVaraqlari) TabSet1->addTab(q(caption));
+    listTabs = new QTabBar(this);
+    listTabs->setObjectName("TabSet1");
+    listTabs->setShape(QTabBar::RoundedSouth);
+    listTabs->setExpanding(false);
+    listTabs->setDrawBase(false);
+    for (const std::string& caption : t.ruyxatVaraqlari) listTabs->addTab(q(caption));
 
     stack_ = new QStackedLayout;
     for (QTreeWidget* list : lists_) stack_->addWidget(list);
@@ -92,22 +95,31 @@ ListsPage::ListsPage(const Texts& tx, QWidget* parent) : QWidget(parent) {
     column->setSpacing(0);
     QStringList yuqori;
     for (const std::string& caption : t.ruyxatVaraqlari) yuqori << q(caption);
-    Tabcontrol1 = topIndicator(this, QStringLiteral("Tabcontrol1"), yuqori, TabSet1);
-    column->addWidget(Panel4);
-    column->addWidget(Tabcontrol1);
+    topListTabs = topIndicator(this, QStringLiteral("Tabcontrol1"), yuqori, listTabs);
+    column->addWidget(toolbarPanel);
+    column->addWidget(topListTabs);
     column->addLayout(stack_, 1);
-    column->addWidget(TabSet1);
+    column->addWidget(listTabs);
     showTab(0);
+
+    connect(listTabs, &QTabBar::currentChanged, this, &ListsPage::tabChosen);
+    connect(addButton, &QToolButton::clicked, this, &ListsPage::addRequested);
+    connect(changeButton, &QToolButton::clicked, this, &ListsPage::changeRequested);
+    connect(deleteButton, &QToolButton::clicked, this, &ListsPage::deleteRequested);
+    connect(printButton, &QToolButton::clicked, this, &ListsPage::printRequested);
+    connect(standardSubjectsButton, &QToolButton::clicked, this, &ListsPage::standardSubjectsRequested);
+    connect(vacancyTeacherButton, &QToolButton::clicked, this, &ListsPage::vacancyTeacherRequested);
+    connect(classFilterCombo, &QComboBox::activated, this, &ListsPage::classFilterChanged);
 }
 
 // The arrows walk the filter's entries, " [Hammasi]" first; past either end nothing
 // moves and the list is not refilled. With nothing chosen the next entry is the first.
 void ListsPage::stepFilter(int step) {
-    const int i = ComboBox1->currentIndex();
+    const int i = classFilterCombo->currentIndex();
     const int next = i + step;
-    if (next < 0 || next >= ComboBox1->count()) return;
-    ComboBox1->setCurrentIndex(next);
-    emit filterStepped();
+    if (next < 0 || next >= classFilterCombo->count()) return;
+    classFilterCombo->setCurrentIndex(next);
+    emit classFilterChanged();
 }
 
 QTreeWidget* ListsPage::list(int tab) const {
@@ -115,22 +127,94 @@ QTreeWidget* ListsPage::list(int tab) const {
     return lists_[static_cast<std::size_t>(tab)];
 }
 
-QTreeWidget* ListsPage::currentList() const { return list(TabSet1->currentIndex()); }
+QTreeWidget* ListsPage::currentList() const { return list(listTabs->currentIndex()); }
 
 int ListsPage::shownTab() const { return stack_->currentIndex(); }
+
+int ListsPage::currentTab() const { return listTabs->currentIndex(); }
+
+void ListsPage::chooseTab(int tab) { listTabs->setCurrentIndex(tab); }
+
+void ListsPage::chooseTabSilently(int tab) {
+    const QSignalBlocker quiet(listTabs);
+    listTabs->setCurrentIndex(tab);
+}
+
+QString ListsPage::classFilter() const { return classFilterCombo->currentText(); }
+
+bool ListsPage::hasClassFilterEntries() const { return classFilterCombo->count() > 0; }
+
+void ListsPage::setClassFilterEntries(const QStringList& entries) {
+    const QSignalBlocker quiet(classFilterCombo);
+    classFilterCombo->clear();
+    classFilterCombo->addItems(entries);
+    classFilterCombo->setCurrentIndex(entries.isEmpty() ? -1 : 0);
+}
+
+void ListsPage::showInClassFilter(const QString& entry) { classFilterCombo->setCurrentText(entry); }
+
+void ListsPage::setClassFilterWidths(int strip, int frame) {
+    for (QWidget* w : {classFilterPanel, classFilterInnerPanel}) w->resize(std::max(0, strip), w->height());
+    classFilterFrame->resize(std::max(0, frame), classFilterFrame->height());
+}
+
+namespace {
+
+class HintFilter : public QObject {
+public:
+    HintFilter(ListsPage& page, const QTabBar& tabs, const std::array<std::string, 5>* texts, QObject* parent)
+        : QObject(parent), page_(page), tabs_(tabs), texts_(texts) {}
+    HintFilter(ListsPage& page, const QTabBar& tabs, std::string text, QObject* parent)
+        : QObject(parent), page_(page), tabs_(tabs), text_(std::move(text)) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove || event->type() == QEvent::HoverMove) {
+            const int tab = tabs_.currentIndex();
+            emit page_.statusHint(texts_ && tab >= 0 && tab < 5 ? q((*texts_)[static_cast<std::size_t>(tab)]) : q(text_));
+        }
+        return false;
+    }
+
+private:
+    ListsPage& page_;
+    const QTabBar& tabs_;
+    const std::array<std::string, 5>* texts_ = nullptr;
+    std::string text_;
+};
+
+void watch(QWidget* w, HintFilter* filter) {
+    w->setMouseTracking(true);
+    w->installEventFilter(filter);
+}
+
+}  // namespace
+
+void ListsPage::installHints(const ListsTexts& t) {
+    const std::pair<QToolButton*, const std::array<std::string, 5>*> buttons[] = {
+        {addButton, &t.qushishIzohi},
+        {changeButton, &t.uzgartirishIzohi},
+        {deleteButton, &t.uchirishIzohi},
+        {printButton, &t.chopetishIzohi},
+    };
+    for (const auto& [button, texts] : buttons) watch(button, new HintFilter(*this, *listTabs, texts, button));
+    watch(standardSubjectsButton, new HintFilter(*this, *listTabs, t.yaratishIzohi, standardSubjectsButton));
+    watch(toolbarPanel, new HintFilter(*this, *listTabs, std::string(), toolbarPanel));
+    for (QTreeWidget* list : lists_) watch(list->viewport(), new HintFilter(*this, *listTabs, std::string(), list));
+}
 
 void ListsPage::showTab(int tab) {
     QTreeWidget* shown = list(tab);
     if (!shown) return;
     stack_->setCurrentWidget(shown);
     // The print button follows the extra button of the subjects and teachers tabs.
-    SpeedButton12->setVisible(tab == fanlar);
-    SpeedButton43->setVisible(tab == ustozlar);
-    SpeedButton12->move(218, 2);
-    SpeedButton43->move(218, 2);
-    SpeedButton11->move(tab == fanlar || tab == ustozlar ? 290 : 218, 2);
-    Panel2->setVisible(tab == uquvchilar);
-    Panel2->move(SpeedButton11->x() + 80, 14);
+    standardSubjectsButton->setVisible(tab == fanlar);
+    vacancyTeacherButton->setVisible(tab == ustozlar);
+    standardSubjectsButton->move(218, 2);
+    vacancyTeacherButton->move(218, 2);
+    printButton->move(tab == fanlar || tab == ustozlar ? 290 : 218, 2);
+    classFilterPanel->setVisible(tab == uquvchilar);
+    classFilterPanel->move(printButton->x() + 80, 14);
 }
 
 }  // namespace zenkora

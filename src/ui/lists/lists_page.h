@@ -23,28 +23,6 @@ public:
 
     ListsPage(const Texts& tx, QWidget* parent = nullptr);
 
-    QWidget* Panel4 = nullptr;
-    QToolButton* SpeedButton1 = nullptr;   // add
-    QToolButton* SpeedButton3 = nullptr;   // change
-    QToolButton* SpeedButton2 = nullptr;   // delete
-    QToolButton* SpeedButton11 = nullptr;  // print
-    QToolButton* SpeedButton12 = nullptr;  // standard subjects
-    QToolButton* SpeedButton43 = nullptr;  // the vacancy teacher
-    QWidget* Panel2 = nullptr;             // the pupils' class filter strip
-    QWidget* Panel13 = nullptr;
-    QFrame* Shape1 = nullptr;
-    QLabel* Label1 = nullptr;
-    QComboBox* ComboBox1 = nullptr;
-    QToolButton* previousClassButton = nullptr;  // objectName "UpDown2": the filter's previous entry
-    QToolButton* nextClassButton = nullptr;      // objectName "UpDown1": its next entry
-    QTreeWidget* sinflist = nullptr;
-    QTreeWidget* fanlist = nullptr;
-    QTreeWidget* xonalist = nullptr;
-    QTreeWidget* ustozlist = nullptr;
-    QTreeWidget* uquvchilist = nullptr;
-    QTabBar* TabSet1 = nullptr;
-    QTabBar* Tabcontrol1 = nullptr;  // the same tabs at the top, when the settings say so
-
     // The list of a tab.
     QTreeWidget* list(int tab) const;
     QTreeWidget* currentList() const;
@@ -52,13 +30,64 @@ public:
     void showTab(int tab);
     // The tab whose list is shown: until a switch has shown the new one, the tab being left.
     int shownTab() const;
+    // The tab chosen in the tab set: while a switch runs, the tab being switched to.
+    int currentTab() const;
+    // Chooses a tab as a click on it would, announced by tabChosen.
+    void chooseTab(int tab);
+    // Chooses a tab without announcing it: no switch runs.
+    void chooseTabSilently(int tab);
+
+    // The pupil filter: the entry shown, whether it has any entries yet, its entries
+    // replaced (the first one shown, without announcing it), and an entry shown by name.
+    QString classFilter() const;
+    bool hasClassFilterEntries() const;
+    void setClassFilterEntries(const QStringList& entries);
+    void showInClassFilter(const QString& entry);
+    // The widths the window's width leaves the filter strip and its frame.
+    void setClassFilterWidths(int strip, int frame);
+
+    // The toolbar's buttons, its bare panel and the lists announce a hint while the mouse
+    // moves over them: the text of the current tab for the buttons, nothing elsewhere.
+    void installHints(const ListsTexts& t);
 
 signals:
-    // An arrow moved the pupil filter: the pupil list is to show its new choice.
-    void filterStepped();
+    void tabChosen(int tab);
+    void addRequested();
+    void changeRequested();
+    void deleteRequested();
+    void printRequested();
+    void standardSubjectsRequested();
+    void vacancyTeacherRequested();
+    // The user chose a filter entry, or an arrow moved the filter: the pupil list is to
+    // show the new choice.
+    void classFilterChanged();
+    // The status bar's hint panel is to show this text.
+    void statusHint(const QString& text);
 
 private:
     void stepFilter(int step);
+
+    QWidget* toolbarPanel = nullptr;
+    QToolButton* addButton = nullptr;
+    QToolButton* changeButton = nullptr;
+    QToolButton* deleteButton = nullptr;
+    QToolButton* printButton = nullptr;
+    QToolButton* standardSubjectsButton = nullptr;
+    QToolButton* vacancyTeacherButton = nullptr;
+    QWidget* classFilterPanel = nullptr;  // shown on the pupils tab only
+    QWidget* classFilterInnerPanel = nullptr;
+    QFrame* classFilterFrame = nullptr;
+    QLabel* classFilterLabel = nullptr;
+    QComboBox* classFilterCombo = nullptr;
+    QToolButton* previousClassButton = nullptr;
+    QToolButton* nextClassButton = nullptr;
+    QTreeWidget* classList = nullptr;
+    QTreeWidget* subjectList = nullptr;
+    QTreeWidget* roomList = nullptr;
+    QTreeWidget* teacherList = nullptr;
+    QTreeWidget* pupilList = nullptr;
+    QTabBar* listTabs = nullptr;
+    QTabBar* topListTabs = nullptr;  // the same tabs at the top, when the settings say so
 
     std::array<QTreeWidget*, 5> lists_{};
     QStackedLayout* stack_ = nullptr;

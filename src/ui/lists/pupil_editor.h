@@ -30,8 +30,8 @@ public:
     void sinfniTanla(const QString& sinf);
     // The lines of the list entry dialog joined onto the name box.
     void ruyxatniOlish(const QStringList& qatorlar);
-
-    QComboBox* ComboBox3 = nullptr;  // the pupil's class
+    // The class box's entries, in the order given; none of them chosen.
+    void setClassNames(const QStringList& names);
 
 signals:
     // The pupil list is to show this class.
@@ -46,26 +46,27 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void Button1Click();
-    void Button2Click();
-    void yopish();
+    void storePupils();
+    void leave();
+    void clearAndClose();
 
     School* school_ = nullptr;
     MainWindow* main_ = nullptr;
     int taxrir_ = 0;
-    int sikl2_ = 0;           // the changed pupil's class
-    int uquvchiindeks_ = 0;   // and its number in the class
-    QLabel* Panel2 = nullptr;
-    QToolButton* SpeedButton2 = nullptr;
-    QToolButton* SpeedButton1 = nullptr;
-    QLineEdit* Edit1 = nullptr;
-    QLineEdit* Edit3 = nullptr;
-    QComboBox* ComboBox1 = nullptr;
-    QComboBox* ComboBox2 = nullptr;
-    QDateEdit* DateTimePicker1 = nullptr;
-    QPushButton* Button1 = nullptr;
-    QPushButton* Button2 = nullptr;
-    QLabel* yorliqlar_[6] = {};
+    int changedClass_ = 0;  // the changed pupil: its class
+    int changedSlot_ = 0;   // and its number in the class
+    QComboBox* classCombo = nullptr;
+    QLabel* titleLabel = nullptr;
+    QToolButton* windowCloseButton = nullptr;
+    QToolButton* nameListButton = nullptr;
+    QLineEdit* nameEdit = nullptr;
+    QLineEdit* descriptionEdit = nullptr;
+    QComboBox* profileCombo = nullptr;
+    QComboBox* genderCombo = nullptr;
+    QDateEdit* birthDatePicker = nullptr;
+    QPushButton* okButton = nullptr;
+    QPushButton* leaveButton = nullptr;
+    QLabel* rowLabels_[6] = {};
 };
 
 }  // namespace zenkora

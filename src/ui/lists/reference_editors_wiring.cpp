@@ -23,7 +23,7 @@ void wireReferenceEditors(WindowSet& w) {
     TeacherEditor* ustoz = w.teacherEditor;
 
     sinf->setConfirmation(w.changeConfirmation);
-    sinf->qatorTanlangan = [p] { return !p->sinflist->selectedItems().isEmpty(); };
+    sinf->qatorTanlangan = [p] { return !p->list(ListsPage::sinflar)->selectedItems().isEmpty(); };
     QObject::connect(sinf, &ClassEditor::sinfUzgardi, m,
                      [m](int c, const QString& nomi) { m->rewriteListRow(ListsPage::sinflar, c, nomi); });
     QObject::connect(sinf, &ClassEditor::yopildi, m, [m] { m->refillClassLists(); });
@@ -35,11 +35,11 @@ void wireReferenceEditors(WindowSet& w) {
     QObject::connect(ustoz, &TeacherEditor::sanoqUzgardi, m, [m] { m->showCount(m->school().ustozsoni); });
     QObject::connect(ustoz, &TeacherEditor::yopildi, m, [m] { m->refillTeacherLists(); });
     QObject::connect(ustoz, &TeacherEditor::ruyxatKiritish, w.listEntryDialog,
-                     [&w] { w.listEntryDialog->ochish(ListEntryDialog::ustozlar); });
-    QObject::connect(w.listEntryDialog, &ListEntryDialog::qatorlarOlindi, ustoz, [ustoz](int kim, const QStringList& q) {
+                     [&w] { w.listEntryDialog->openFor(ListEntryDialog::ustozlar); });
+    QObject::connect(w.listEntryDialog, &ListEntryDialog::linesEntered, ustoz, [ustoz](int kim, const QStringList& q) {
         if (kim == ListEntryDialog::ustozlar) ustoz->ruyxatniOlish(q);
     });
-    QObject::connect(ustoz, &TeacherEditor::ruyxatniBushat, w.listEntryDialog, &ListEntryDialog::bushatish);
+    QObject::connect(ustoz, &TeacherEditor::ruyxatniBushat, w.listEntryDialog, &ListEntryDialog::clearNames);
 
     // The grids take their colours from the colours window whenever they paint.
     QPointer<ColoursWindow> ranglar(w.coloursWindow);

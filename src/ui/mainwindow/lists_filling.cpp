@@ -64,7 +64,7 @@ void ruyxatlarniTuldirish(MainWindow& mainWindow) {
     const School& s = mainWindow.school();
     const Texts& tx = mainWindow.tx();
     ListsPage& page = *mainWindow.listsPage();
-    for (QTreeWidget* list : {page.sinflist, page.ustozlist, page.fanlist, page.xonalist}) list->clear();
+    for (int tab : {ListsPage::sinflar, ListsPage::ustozlar, ListsPage::fanlar, ListsPage::xonalar}) page.list(tab)->clear();
 
     QList<QTreeWidgetItem*> sinflar, ustozlar, fanlar, xonalar;
     auto* classNamePicker = mainWindow.windows() ? qobject_cast<ClassNamePicker*>(mainWindow.windows()->classNamePicker) : nullptr;
@@ -91,15 +91,16 @@ void ruyxatlarniTuldirish(MainWindow& mainWindow) {
         const xonatype& x = s.xonabaza[static_cast<std::size_t>(k)];
         qatorQush(xonalar, {raqam(k), q(x.nomi), raqam(x.joysoni), x.bino == 0 ? QString() : raqam(x.bino)});
     }
-    page.sinflist->addTopLevelItems(sinflar);
-    page.ustozlist->addTopLevelItems(ustozlar);
-    page.fanlist->addTopLevelItems(fanlar);
-    page.xonalist->addTopLevelItems(xonalar);
+    page.list(ListsPage::sinflar)->addTopLevelItems(sinflar);
+    page.list(ListsPage::ustozlar)->addTopLevelItems(ustozlar);
+    page.list(ListsPage::fanlar)->addTopLevelItems(fanlar);
+    page.list(ListsPage::xonalar)->addTopLevelItems(xonalar);
 }
 
 void ruyxatlarniBushatish(MainWindow& mainWindow) {
     ListsPage& page = *mainWindow.listsPage();
-    for (QTreeWidget* list : {page.sinflist, page.ustozlist, page.xonalist, page.fanlist, page.uquvchilist,
+    for (QTreeWidget* list : {page.list(ListsPage::sinflar), page.list(ListsPage::ustozlar), page.list(ListsPage::xonalar),
+                              page.list(ListsPage::fanlar), page.list(ListsPage::uquvchilar),
                               mainWindow.loadPage()->syuk})
         list->clear();
     mainWindow.substitutionsPage()->clearList();

@@ -82,7 +82,7 @@ void MainWindow::buildPages() {
     connect(pageTabs_, &QTabWidget::tabBarClicked, this, [this] { clearHint(); });
 
     // The pages' own switches.
-    connect(listsPage_->TabSet1, &QTabBar::currentChanged, this, [this](int tab) {
+    connect(listsPage_, &ListsPage::tabChosen, this, [this](int tab) {
         platform().sounds.play(Sound::mhmm);
         showListTab(tab);
     });
@@ -207,7 +207,7 @@ void MainWindow::finishStartup() {
     if (!timetablePage_->Splitter1->isVisible() || classGridHeight_ < 80) classGridHeight_ = teacherGridHeight_ = 330, classListHeight_ = teacherListHeight_ = 115;
     school_.sinfsoni = school_.fansoni = school_.xonasoni = school_.ustozsoni = 0;
     // The lists page is the one shown at start: give its count at once.
-    showListTab(listsPage_->TabSet1->currentIndex());
+    showListTab(listsPage_->currentTab());
     for (QComboBox* c : {loadPage_->Comfan, loadPage_->Comustoz, loadPage_->Comsinf})
         if (c->count() > 0) c->setCurrentIndex(0);
 }

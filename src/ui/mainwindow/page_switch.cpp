@@ -56,7 +56,7 @@ void MainWindow::enterPage(int p) {
     if (p == yuklamalar && (school_.rejauzgardi || school_.sinfuzgardi)) rebuildCurriculum();
     if (p == ruyxatlar) {
         restoreCursor();
-        showListTab(listsPage_->TabSet1->currentIndex());
+        showListTab(listsPage_->currentTab());
     }
     if (p == darsJadvali) {
         const QString grouping = loadPage_->Panel10->text();
@@ -119,8 +119,8 @@ void MainWindow::followTimetableInLessonList() {
 
 void MainWindow::rebuildCurriculum() {
     QTableWidget* reja = loadPage_->reja;
-    QTreeWidget* fanlist = listsPage_->fanlist;
-    QTreeWidget* sinflist = listsPage_->sinflist;
+    QTreeWidget* fanlist = listsPage_->list(ListsPage::fanlar);
+    QTreeWidget* sinflist = listsPage_->list(ListsPage::sinflar);
     reja->setColumnCount(school_.sinfsoni + 4);
     reja->setRowCount(school_.fansoni + 2);
     QTableWidget* standard = windows_ && windows_->standardCurriculumEditor ? windows_->standardCurriculumEditor->findChild<QTableWidget*>("StringGrid1")

@@ -143,16 +143,16 @@ void listniTuldirish(QListWidget* list, const QStringList& names, bool checkable
 }  // namespace
 
 void MainWindow::refillClassLists() {
-    const QStringList names = ruyxatNomlari(listsPage_->sinflist, school_.sinfsoni);
+    const QStringList names = ruyxatNomlari(listsPage_->list(ListsPage::sinflar), school_.sinfsoni);
     const QString hammasi = q(tx().shell.barchasi);
     if (auto* copyWizard = windows_ ? windows_->copyWizard : nullptr) {
         listniTuldirish(copyWizard->ListBox1, names, false);
         listniTuldirish(copyWizard->CheckListBox1, names, true);
     }
     ruyxatniTuldirish(loadPage_->Comsinf, hammasi, names, true, 0);
-    ruyxatniTuldirish(listsPage_->ComboBox1, hammasi, names, true, 0);
+    listsPage_->setClassFilterEntries(QStringList{hammasi} + alifboTartibida(names));
     if (auto* pupilEditor = windows_ ? windows_->pupilEditor : nullptr)
-        ruyxatniTuldirish(pupilEditor->ComboBox3, {}, names, true, -1);
+        pupilEditor->setClassNames(alifboTartibida(names));
     ruyxatniTuldirish(timetablePage_->ComboBox4, {}, names, true, 0);
     varaqlarniTuldirish(timetablePage_->TabControl4, timetablePage_->ComboBox4);
 
@@ -202,7 +202,7 @@ void MainWindow::refillRoomLists() {
 }
 
 void MainWindow::refillTeacherLists() {
-    const QStringList names = ruyxatNomlari(listsPage_->ustozlist, school_.ustozsoni);
+    const QStringList names = ruyxatNomlari(listsPage_->list(ListsPage::ustozlar), school_.ustozsoni);
     const QString hammasi = q(tx().shell.barchasi);
     if (auto* lessonEditor = windows_ ? windows_->lessonEditor : nullptr)
         ruyxatniTuldirish(lessonEditor->ComboBox4, q(tx().words.chiziq), names, false, -1);

@@ -59,7 +59,6 @@ int nomBilan(const QString& shown, int soni, Names nomi) {
 
 void MainWindow::connectPrintButtons() {
     const std::pair<QToolButton*, void (MainWindow::*)()> tugmalar[] = {
-        {listsPage_->SpeedButton11, &MainWindow::printList},
         {loadPage_->SpeedButton10, &MainWindow::printLoads},
         {timetablePage_->SpeedButton19, &MainWindow::printClassTimetable},
         {timetablePage_->SpeedButton29, &MainWindow::printTeacherTimetable},
@@ -68,13 +67,14 @@ void MainWindow::connectPrintButtons() {
     for (const auto& [tugma, launcher] : tugmalar)
         if (tugma) connect(tugma, &QToolButton::clicked, this, launcher);
     connect(substitutionsPage_, &SubstitutionsPage::printRequested, this, &MainWindow::printSubstitutions);
+    connect(listsPage_, &ListsPage::printRequested, this, &MainWindow::printList);
 }
 
 void MainWindow::printList() {
     if (!windows_) return;
     HisobotSorovi r;
-    const int chopturi = listsPage_->TabSet1->currentIndex() + 1;
-    if (chopturi == chop::uquvchilar) r.uquvchilar = qatorlar(listsPage_->uquvchilist, 7);
+    const int chopturi = listsPage_->currentTab() + 1;
+    if (chopturi == chop::uquvchilar) r.uquvchilar = qatorlar(listsPage_->list(ListsPage::uquvchilar), 7);
     windows_->printWizard->ruyxatUchun(chopturi, std::move(r));
     openOver(windows_->printWizard);
 }

@@ -50,9 +50,7 @@ void MainWindow::applyResizeRule(int W, int H) {
     setWidth(loadPage_->Panel1, W - s.panel1);
     setWidth(loadPage_->Panel11, W - s.panel1);
     setWidth(loadPage_->Shape2, W - s.shape2);
-    setWidth(listsPage_->Panel2, W - s.panel2);
-    setWidth(listsPage_->Panel13, W - s.panel2);
-    setWidth(listsPage_->Shape1, W - s.shape1);
+    listsPage_->setClassFilterWidths(W - s.panel2, W - s.shape1);
     substitutionsPage_->resizeTeacherFilter(W - s.panel14, W - s.panel15, W - s.shape7);
     if (W < minimumWidth()) return;
 
