@@ -407,7 +407,7 @@ private slots:
         QVERIFY(waitsOver(&d.mainWindow, e));
         QCOMPARE(e->Memo1->text(), QString("7-B"));
         QCOMPARE(e->SpinEdit3->value(), 25);
-        QCOMPARE(katakMatni(d.windows.classNamePicker->StringGrid1, 2, 7), QString("   "));  // being edited
+        QCOMPARE(katakMatni(named<QTableWidget>(d.windows.classNamePicker, "StringGrid1"), 2, 7), QString("   "));  // being edited
         e->SpinEdit3->setValue(28);
         e->ishVaqti->toqJuft->setChecked(false);
         e->ishVaqti->SpeedButton2->click();  // "not working"
@@ -427,7 +427,7 @@ private slots:
         QVERIFY(d.joyida());
         QCOMPARE(int(d.school.sinfbaza[1].uquvchisoni), 25);
         QCOMPARE(int(d.school.sinfbaza[1].jadval[6][2].juftyopiq), 0);
-        QCOMPARE(katakMatni(d.windows.classNamePicker->StringGrid1, 2, 7), QString("  "));
+        QCOMPARE(katakMatni(named<QTableWidget>(d.windows.classNamePicker, "StringGrid1"), 2, 7), QString("  "));
         QCOMPARE(e->taxrir(), 0);
 
         d.uzgartirish(ListsPage::sinflar, {0});

@@ -148,7 +148,7 @@ void MainWindow::ruyxatniTartibla(int tab) {
         break;
     case ListsPage::fanlar:
         nomibilanTanla(windows_->teacherEditor->ComboBox1, "-");
-        nomibilanTanla(windows_->lessonEditor->ComboBox6, "-");
+        windows_->lessonEditor->resetForbiddenNeighbour();
         tanla(loadPage->Comfan, 0);
         break;
     case ListsPage::ustozlar:

@@ -17,7 +17,7 @@ namespace zenkora {
 
 void wireLoadRefresh(WindowSet& w) {
     LoadPage* page = w.mainWindow->loadPage;
-    QObject::connect(w.lessonEditor, &LessonEditor::darslarOzgardi, page, &LoadPage::tuldirish);
+    QObject::connect(w.lessonEditor, &LessonEditor::lessonsChanged, page, &LoadPage::tuldirish);
     QObject::connect(w.copyWizard, &CopyWizard::darslarOzgardi, page, &LoadPage::tuldirish);
     QObject::connect(w.transferWizard, &TransferWizard::darslarOzgardi, page, &LoadPage::tuldirish);
     // A curriculum change can be seen on the lesson list's hours too, not only in the grid.

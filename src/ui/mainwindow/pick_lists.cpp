@@ -126,29 +126,12 @@ QStringList jadvalNomlari(const std::vector<Record>& table, int count) {
     return names;
 }
 
-void listniTuldirish(QListWidget* list, const QStringList& names, bool checkable) {
-    if (!list) return;
-    const QSignalBlocker quiet(list);
-    list->clear();
-    for (const QString& name : names) {
-        auto* item = new QListWidgetItem(name, list);
-        if (checkable) {
-            item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-            item->setCheckState(Qt::Unchecked);
-        }
-    }
-    list->setCurrentRow(-1);
-}
-
 }  // namespace
 
 void MainWindow::sinflarnitarqatish() {
     const QStringList names = ruyxatNomlari(listsPage->sinflist, school_.sinfsoni);
     const QString hammasi = q(tx().shell.barchasi);
-    if (auto* copyWizard = windows_ ? windows_->copyWizard : nullptr) {
-        listniTuldirish(copyWizard->ListBox1, names, false);
-        listniTuldirish(copyWizard->CheckListBox1, names, true);
-    }
+    if (auto* copyWizard = windows_ ? windows_->copyWizard : nullptr) copyWizard->setClasses(names);
     ruyxatniTuldirish(loadPage->Comsinf, hammasi, names, true, 0);
     ruyxatniTuldirish(listsPage->ComboBox1, hammasi, names, true, 0);
     if (auto* pupilEditor = windows_ ? windows_->pupilEditor : nullptr)
@@ -159,16 +142,10 @@ void MainWindow::sinflarnitarqatish() {
     // The lesson editor's picker names the classes that the class editor's grid marks.
     auto* lessonClassPicker = windows_ ? windows_->lessonClassPicker : nullptr;
     auto* classNamePicker = windows_ ? windows_->classNamePicker : nullptr;
-    if (lessonClassPicker) {
-        QTableWidget* picker = lessonClassPicker->StringGrid1;
-        for (int r = 1; r <= 9; ++r)
-            for (int c = 1; c <= 15 && c < picker->columnCount(); ++c) {
-                katakniYoz(picker, c, r, QString());
-                if (classNamePicker && !katakMatni(classNamePicker->StringGrid1, c, r).isEmpty())
-                    katakniYoz(picker, c, r,
-                               katakMatni(picker, 0, r).left(1) + "-" + katakMatni(picker, c, 0).left(1));
-            }
-    }
+    if (lessonClassPicker)
+        lessonClassPicker->nameClasses([classNamePicker](int grade, int letter) {
+            return classNamePicker && classNamePicker->isMarked(grade, letter);
+        });
 }
 
 void MainWindow::fanlarnitarqatish() {
@@ -178,10 +155,7 @@ void MainWindow::fanlarnitarqatish() {
     auto* lessonEditor = windows_ ? windows_->lessonEditor : nullptr;
     auto* substitutionEditor = windows_ ? windows_->substitutionEditor : nullptr;
     if (teacherEditor) ruyxatniTuldirish(teacherEditor->ComboBox1, yuq, names, false, -1);
-    if (lessonEditor) {
-        ruyxatniTuldirish(lessonEditor->ComboBox3, yuq, names, false, -1);
-        ruyxatniTuldirish(lessonEditor->ComboBox6, yuq, names, false, -1);
-    }
+    if (lessonEditor) lessonEditor->setSubjects(names);
     ruyxatniTuldirish(loadPage->Comfan, q(tx().shell.barchasi), names, true, 0);
     if (substitutionEditor) ruyxatniTuldirish(substitutionEditor->ComboBox2, yuq, names, false, -1);
 }
@@ -195,8 +169,7 @@ void MainWindow::xonalarnitarqatish() {
     if (substitutionEditor) ruyxatniTuldirish(substitutionEditor->ComboBox3, yuq, names, false, -1);
     ruyxatniTuldirish(timetablePage->ComboBox8, {}, names, true, 0);
     varaqlarniTuldirish(timetablePage->TabSet5, timetablePage->ComboBox8, QStringLiteral(" "));
-    if (auto* roomPicker = windows_ ? windows_->roomPicker : nullptr)
-        xonaJadvaliniTuldirish(roomPicker->StringGrid1, roomPicker, RoomPicker::ustunlar, 9, 136, yuq, names);
+    if (auto* roomPicker = windows_ ? windows_->roomPicker : nullptr) roomPicker->setRooms(names);
     if (auto* roomChoiceWindow = windows_ ? windows_->roomChoiceWindow : nullptr)
         xonaJadvaliniTuldirish(roomChoiceWindow->StringGrid1, roomChoiceWindow, RoomChoiceWindow::ustunlar, 5, 211, yuq, names);
 }
@@ -204,13 +177,11 @@ void MainWindow::xonalarnitarqatish() {
 void MainWindow::ustozlarnitarqatish() {
     const QStringList names = ruyxatNomlari(listsPage->ustozlist, school_.ustozsoni);
     const QString hammasi = q(tx().shell.barchasi);
-    if (auto* lessonEditor = windows_ ? windows_->lessonEditor : nullptr)
-        ruyxatniTuldirish(lessonEditor->ComboBox4, q(tx().words.chiziq), names, false, -1);
+    if (auto* lessonEditor = windows_ ? windows_->lessonEditor : nullptr) lessonEditor->setTeachers(names);
     ruyxatniTuldirish(loadPage->Comustoz, hammasi, names, true, 0);
     ruyxatniTuldirish(timetablePage->ComboBox5, {}, names, true, 0);
     varaqlarniTuldirish(timetablePage->TabControl5, timetablePage->ComboBox5);
-    if (auto* transferWizard = windows_ ? windows_->transferWizard : nullptr)
-        ruyxatniTuldirish(transferWizard->ComboBox1, {}, names, true, 0);
+    if (auto* transferWizard = windows_ ? windows_->transferWizard : nullptr) transferWizard->setTeachers(names);
     ruyxatniTuldirish(substitutionsPage->ComboBox7, hammasi, names, true, 0);
     ruyxatniTuldirish(loadPage->ComboBox9, {}, names, true, 0);
 }
