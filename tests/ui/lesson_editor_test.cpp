@@ -209,7 +209,7 @@ private slots:
         QCOMPARE(ol<QLineEdit>(e, "Edit1")->text(), QString("5-A"));
         LessonClassPicker* p = d.windows.lessonClassPicker;
         QTableWidget* sinfJadvali = named<QTableWidget>(p, "StringGrid1");
-        QCOMPARE(p->tanlanganlar(), std::vector<std::string>{"5-A"});
+        QCOMPARE(p->chosen(), std::vector<std::string>{"5-A"});
         QVERIFY(ol<QPushButton>(e, "Button3")->isVisible());
 
         // The grade header toggles every class of grade 5, the last letter column included:
@@ -217,7 +217,7 @@ private slots:
         bos(ol<QToolButton>(e, "SpeedButton1"));
         QVERIFY(waitsOver(e, p));
         katakniBos(sinfJadvali, 5, 0);
-        QCOMPARE(p->tanlanganlar(), (std::vector<std::string>{"5-B", "5-R"}));
+        QCOMPARE(p->chosen(), (std::vector<std::string>{"5-B", "5-R"}));
         katakniBos(sinfJadvali, 5, 1);
         QCOMPARE(katak(sinfJadvali, 5, 15), QString("5-R"));
         QCOMPARE(sinfJadvali->item(5, 15)->background().color(), QColor(140, 140, 255));
@@ -280,7 +280,7 @@ private slots:
         filtr->setCurrentIndex(filtr->findText("5-B"));
         e = qushishniOchish(d);
         QCOMPARE(ol<QLineEdit>(e, "Edit1")->text(), QString("5-B"));
-        QCOMPARE(p->tanlanganlar(), std::vector<std::string>{"5-B"});
+        QCOMPARE(p->chosen(), std::vector<std::string>{"5-B"});
         QCOMPARE(guruhlar->rowCount(), 1);
         QCOMPARE(katak(guruhlar, 0, LessonEditor::fan), QString("-"));
         QCOMPARE(ol<QLineEdit>(e, "Edit2")->text(), QString("Qo'lda topshiriladi"));
@@ -469,7 +469,7 @@ private slots:
         katakniBos(sinfJadvali, 5, 2);
         QCOMPARE(ol<QLineEdit>(e, "Edit1")->text(), QString("5-B"));
         katakniBos(sinfJadvali, 5, 0);
-        QCOMPARE(p->tanlanganlar(), std::vector<std::string>{"5-B"});
+        QCOMPARE(p->chosen(), std::vector<std::string>{"5-B"});
         bos(ol<QPushButton>(p, "Button1"));
         QCOMPARE(ol<QLineEdit>(e, "Edit1")->text(), QString("5-B"));
 
@@ -487,7 +487,7 @@ private slots:
         bos(ol<QToolButton>(e, "SpeedButton2"));
         QVERIFY(!ol<QPushButton>(x, "Button1")->isEnabled());
         for (int i = 1; i <= 6; ++i) katakniBos(xonaJadvali, i / 5, i % 5, Qt::ControlModifier);
-        QCOMPARE(x->tanlov(), (std::vector<std::string>{"102", "103", "104", "105", "106"}));
+        QCOMPARE(x->chosen(), (std::vector<std::string>{"102", "103", "104", "105", "106"}));
         QCOMPARE(xonaJadvali->item(0, 1)->background().color(), QColor(Qt::white));
         QCOMPARE(xonaJadvali->item(0, 2)->background().color(), QColor(Qt::yellow));
         katakniBos(xonaJadvali, 0, 4, Qt::ControlModifier);  // 104
@@ -520,7 +520,7 @@ private slots:
         // The changed lesson left the timetable.
         QCOMPARE(L.quyilgan[1], uint8_t(0));
         QCOMPARE(d.school.sinfbaza[1].jadval[1][1].toqsoni, 0);
-        QCOMPARE(d.windows.lessonClassPicker->tanlanganlar(), std::vector<std::string>{});
+        QCOMPARE(d.windows.lessonClassPicker->chosen(), std::vector<std::string>{});
 
         // The refilled list shows the lesson under its new class; Enter on its row opens it.
         page->Comsinf->setCurrentIndex(page->Comsinf->findText("5-B"));

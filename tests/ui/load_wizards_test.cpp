@@ -209,7 +209,7 @@ private slots:
         std::vector<std::string> captions;
         for (const QString& a : answers)
             captions.push_back(a == "all" ? o.sh().tugmaHaHammasi : a == "yes" ? o.sh().tugmaHa : o.sh().tugmaYuq);
-        QSignalSpy changed(wiz, &CopyWizard::rejaOzgardi);
+        QSignalSpy changed(wiz, &CopyWizard::curriculumChanged);
         Javoblar j(captions);
         QTest::mouseClick(named<QPushButton>(wiz, "Button1"), Qt::LeftButton);
         QCOMPARE(j.matnlar.size(), asked);
@@ -238,7 +238,7 @@ private slots:
         const darstype birinchi = o.s().darsbaza[1], ikkinchi = o.s().darsbaza[2], tortinchi = o.s().darsbaza[4];
         // The source ticked as well: it is no target of itself, so one class is asked about.
         o.belgila({"5-A", "7-B"});
-        QSignalSpy changed(wiz, &CopyWizard::darslarOzgardi);
+        QSignalSpy changed(wiz, &CopyWizard::lessonsChanged);
         Javoblar j({o.sh().tugmaHa});
         QTest::mouseClick(named<QPushButton>(wiz, "Button1"), Qt::LeftButton);
         QCOMPARE(j.matnlar.size(), 1);
@@ -279,7 +279,7 @@ private slots:
         o.load().SpeedButton7->click();
         CopyWizard* wiz = o.w().copyWizard;
         o.belgila({"7-B", "9-V"});
-        QSignalSpy changed(wiz, &CopyWizard::darslarOzgardi);
+        QSignalSpy changed(wiz, &CopyWizard::lessonsChanged);
         Javoblar j({o.sh().tugmaHaHammasi, o.sh().tugmaOk});
         QTest::mouseClick(named<QPushButton>(wiz, "Button1"), Qt::LeftButton);
         QTRY_COMPARE(j.matnlar.size(), 2);
@@ -318,7 +318,7 @@ private slots:
         QVERIFY(!named<QLineEdit>(wiz, "Edit1")->isEnabled());
         named<QComboBox>(wiz, "ComboBox1")->setCurrentText("Tursunov");
         QCOMPARE(named<QLineEdit>(wiz, "Edit1")->text(), QString("33"));
-        QSignalSpy changed(wiz, &TransferWizard::darslarOzgardi);
+        QSignalSpy changed(wiz, &TransferWizard::lessonsChanged);
         QTest::mouseClick(named<QPushButton>(wiz, "Button1"), Qt::LeftButton);
         const School& s = o.s();
         for (int L : {1, 3}) {
@@ -389,7 +389,7 @@ private slots:
         QVERIFY(waitsOver(wiz, picker));
         // In front of the wizard it serves, not of the hidden lesson editor that owns it.
         QCOMPARE(picker->windowHandle()->transientParent(), wiz->windowHandle());
-        QCOMPARE(picker->tanlov(), std::vector<std::string>{"33"});  // Tursunov's own room
+        QCOMPARE(picker->chosen(), std::vector<std::string>{"33"});  // Tursunov's own room
         auto cell = [picker](int n, Qt::KeyboardModifiers mods) {
             QTableWidget* g = named<QTableWidget>(picker, "StringGrid1");
             QTest::mouseClick(g->viewport(), Qt::LeftButton, mods,

@@ -139,7 +139,7 @@ void ClassEditor::setPicker(ClassNamePicker* picker, MainWindow* main) {
     picker_ = picker;
     main_ = main;
     if (main_) ishVaqti->setCursors(&main_->platform().cursors);
-    connect(picker_, &ClassNamePicker::belgilarUzgardi, Memo1, &QLineEdit::setText);
+    connect(picker_, &ClassNamePicker::marksChanged, Memo1, &QLineEdit::setText);
 }
 
 void ClassEditor::qushish() {
@@ -181,7 +181,7 @@ void ClassEditor::sinfniozgartirish(const QStringList& nomlar, int joriy) {
 
 void ClassEditor::SpeedButton5Click() {
     if (!picker_) return;
-    picker_->setQushish(taxrir_ == 0);  // while editing, the picker only shows the marks
+    picker_->setAdding(taxrir_ == 0);  // while editing, the picker only shows the marks
     openOver(picker_);
 }
 

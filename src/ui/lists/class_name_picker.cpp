@@ -206,7 +206,7 @@ void ClassNamePicker::pressCell(int row, int column) {
                 }
         }
     }
-    emit belgilarUzgardi(memoMatni());
+    emit marksChanged(pickedText());
 }
 
 // The cell under the mouse becomes the current one, so the user sees where a press lands;
@@ -217,7 +217,7 @@ void ClassNamePicker::followMouse(int row, int column) {
     nameGrid->setCurrentCell(row, column);
 }
 
-QString ClassNamePicker::memoMatni() const {
+QString ClassNamePicker::pickedText() const {
     QStringList nomlar;
     for (int r = 1; r <= 9; ++r)
         for (int c = 1; c < nameGrid->columnCount(); ++c) {
@@ -237,7 +237,7 @@ void ClassNamePicker::dropPicksAndClose() {
     for (int r = 1; r <= 9; ++r)
         for (int c = 1; c < nameGrid->columnCount(); ++c)
             if (belgi(r, c) == tanlangan) belgila(r, c, "");
-    emit belgilarUzgardi(QString());
+    emit marksChanged(QString());
     reject();
 }
 

@@ -20,9 +20,9 @@ public:
     explicit ClassNamePicker(const Texts& tx, Platform* platform = nullptr, QWidget* parent = nullptr);
 
     // The picked names, grade by grade, letter by letter, as the class editor's memo shows them.
-    QString memoMatni() const;
+    QString pickedText() const;
     // Whether marks change on a press: only while classes are added.
-    void setQushish(bool qushish) { qushish_ = qushish; }
+    void setAdding(bool adding) { qushish_ = adding; }
 
     // The class of this grade (row) and letter (column) exists, or is open in the class
     // editor; a cell outside the grid is left alone.
@@ -39,7 +39,7 @@ public:
     void clearMarks();
 
 signals:
-    void belgilarUzgardi(const QString& memo);
+    void marksChanged(const QString& memo);
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -86,8 +86,8 @@ void CopyWizard::setClasses(const QStringList& names) {
     }
 }
 
-void CopyWizard::ochish(uint8_t rejim, const QString& manba) {
-    nusxarejim = rejim;
+void CopyWizard::openToCopy(uint8_t rejim, const QString& manba) {
+    copyMode = rejim;
     const QList<QListWidgetItem*> found = sourceList->findItems(manba, Qt::MatchExactly);
     // The lesson list's " [Hammasi]" names no class: the first one stands in. On the
     // curriculum a column that names no class leaves the choice as it was.
@@ -126,7 +126,7 @@ void CopyWizard::copy() {
         m->mymessagedlg(s.tx().loadWizards.nusxaSinfYuq, DialogKind::warning, mbOK, {sh.tugmaOk});
         return;
     }
-    const bool darslar = nusxarejim == 0;
+    const bool darslar = copyMode == 0;
     const int manba = sinfNomidan(s, manbaItem->text().toStdString());
 
     // The class copied from is no target of itself: replacing its lessons first would
@@ -169,7 +169,7 @@ void CopyWizard::copy() {
 
     if (!darslar) {
         soatlarniNusxalash(s, manba, maqsadlar);
-        emit rejaOzgardi();
+        emit curriculumChanged();
     } else {
         const NusxaNatija natija = darslarniNusxalash(s, manba, maqsadlar);
         if (!natija.rad.empty()) {
@@ -177,7 +177,7 @@ void CopyWizard::copy() {
             m->mymessagedlg(natija.rad, DialogKind::warning, mbOK, {sh.tugmaOk});
             return;
         }
-        emit darslarOzgardi(oxirgi);
+        emit lessonsChanged(oxirgi);
     }
     accept();
 }

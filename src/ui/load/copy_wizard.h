@@ -17,21 +17,21 @@ public:
     explicit CopyWizard(WindowSet& windows);
 
     // What the wizard copies: 1 the curriculum hours, 0 the lessons.
-    uint8_t nusxarejim = 0;
+    uint8_t copyMode = 0;
 
     // Opens the wizard over the main window with `manba` chosen as the class copied from.
     // When no item has that name, copying lessons starts from the first class and copying
     // hours from the class chosen before.
-    void ochish(uint8_t rejim, const QString& manba);
+    void openToCopy(uint8_t rejim, const QString& manba);
     // Both lists offer these classes, nothing chosen and nothing ticked.
     void setClasses(const QStringList& names);
 
 signals:
     // The curriculum hours of some classes changed.
-    void rejaOzgardi();
+    void curriculumChanged();
     // Lessons were replaced; `sinf` names the last class whose lessons were, for the
     // lesson list to show.
-    void darslarOzgardi(const QString& sinf);
+    void lessonsChanged(const QString& sinf);
 
 protected:
     void showEvent(QShowEvent* event) override;

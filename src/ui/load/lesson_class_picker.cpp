@@ -57,29 +57,29 @@ LessonClassPicker::LessonClassPicker(School& school, Platform& platform, QWidget
     buyash();
 }
 
-void LessonClassPicker::toldirish() {
+void LessonClassPicker::refresh() {
     tanlagich_.toldirish(school_);
     buyash();
 }
 
-void LessonClassPicker::ochish(bool yakka) {
-    yakka_ = yakka;
-    toldirish();
+void LessonClassPicker::openToPick(bool single) {
+    yakka_ = single;
+    refresh();
     openOver(this);
 }
 
-bool LessonClassPicker::tanla(const std::string& nomi) {
+bool LessonClassPicker::choose(const std::string& nomi) {
     const bool bor = tanlagich_.tanla(nomi);
     buyash();
     return bor;
 }
 
-void LessonClassPicker::tozalash() {
+void LessonClassPicker::clearChoice() {
     tanlagich_.tozalash();
     buyash();
 }
 
-QString LessonClassPicker::maydon() const { return q(tanlagich_.maydon()); }
+QString LessonClassPicker::fieldText() const { return q(tanlagich_.maydon()); }
 
 void LessonClassPicker::nameClasses(const std::function<bool(int grade, int letter)>& exists) {
     for (int r = 1; r <= 9; ++r)
@@ -121,11 +121,11 @@ void LessonClassPicker::pressCell(int row, int column) {
     if (row == 0 || column == 0 || !tanlagich_.nomi(row, column).empty()) platform_.sounds.play(Sound::click);
     tanlagich_.bosish(row, column, yakka_);
     buyash();
-    if (yakka_ && row > 0 && column > 0 && !tanlagich_.nomi(row, column).empty()) emit maydonTanlandi(maydon(), false);
+    if (yakka_ && row > 0 && column > 0 && !tanlagich_.nomi(row, column).empty()) emit fieldChosen(fieldText(), false);
 }
 
 void LessonClassPicker::confirm() {
-    emit maydonTanlandi(maydon(), true);
+    emit fieldChosen(fieldText(), true);
     accept();
     platform_.sounds.play(Sound::ciqish);
 }

@@ -22,15 +22,15 @@ public:
     LessonClassPicker(School& school, Platform& platform, QWidget* owner);
 
     // The cells from the class table; a choice whose class is gone is dropped.
-    void toldirish();
-    // Opens over the editor; `yakka`: one class only (the editor changes a lesson).
-    void ochish(bool yakka);
+    void refresh();
+    // Opens over the editor; `single`: one class only (the editor changes a lesson).
+    void openToPick(bool single);
     // Chooses the class named, when a cell has it.
-    bool tanla(const std::string& nomi);
-    void tozalash();
+    bool choose(const std::string& nomi);
+    void clearChoice();
     // The chosen classes, grade by grade and letter by letter.
-    std::vector<std::string> tanlanganlar() const { return tanlagich_.tanlanganlar(); }
-    QString maydon() const;
+    std::vector<std::string> chosen() const { return tanlagich_.tanlanganlar(); }
+    QString fieldText() const;
     // Every cell of grades 1..9 is emptied, then names its class ("5-A", from the headings'
     // first characters) where `exists(grade, letter)` says the class editor marks one.
     void nameClasses(const std::function<bool(int grade, int letter)>& exists);
@@ -39,7 +39,7 @@ public:
 
 signals:
     // The class field's new text: by "Ok" (`ok`), and at once by a click while changing.
-    void maydonTanlandi(const QString& matn, bool ok);
+    void fieldChosen(const QString& matn, bool ok);
 
 protected:
     void showEvent(QShowEvent* event) override;

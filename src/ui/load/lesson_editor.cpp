@@ -279,18 +279,18 @@ LessonEditor::LessonEditor(School& school, Platform& platform, MainWindow& owner
 void LessonEditor::setPickers(LessonClassPicker* sinflar, RoomPicker* xonalar) {
     sinfTanlagich_ = sinflar;
     xonaTanlagich_ = xonalar;
-    if (sinflar) connect(sinflar, &LessonClassPicker::maydonTanlandi, this, &LessonEditor::classesPicked);
+    if (sinflar) connect(sinflar, &LessonClassPicker::fieldChosen, this, &LessonEditor::classesPicked);
     if (!xonalar) return;
-    connect(xonalar, &RoomPicker::xonalarUzgardi, this, [this](const QStringList& nomlar) {
+    connect(xonalar, &RoomPicker::roomsChanged, this, [this](const QStringList& nomlar) {
         if (!xonaKutilmoqda_) return;
         xone& x = xonatanlov_[static_cast<std::size_t>(currentGroup())];
         x.nomlar.clear();
         for (const QString& n : nomlar) x.nomlar.push_back(s(n));
     });
-    connect(xonalar, &RoomPicker::matnTanlandi, this, [this](const QString& matn) {
+    connect(xonalar, &RoomPicker::textChosen, this, [this](const QString& matn) {
         if (xonaKutilmoqda_) showRooms(matn);
     });
-    connect(xonalar, &RoomPicker::yopildi, this, [this] {
+    connect(xonalar, &RoomPicker::closed, this, [this] {
         if (!xonaKutilmoqda_) return;
         xonaKutilmoqda_ = false;
         writeCell(currentGroup(), LessonEditor::xonalar, roomsEdit->text());
@@ -354,8 +354,8 @@ void LessonEditor::openToAdd(const QString& sinf) {
     taxrir_ = 0;
     joriydars_ = 0;
     if (sinfTanlagich_) {
-        sinfTanlagich_->toldirish();
-        if (sinfTanlagich_->tanla(s(sinf))) classesEdit->setText(sinfTanlagich_->maydon());
+        sinfTanlagich_->refresh();
+        if (sinfTanlagich_->choose(s(sinf))) classesEdit->setText(sinfTanlagich_->fieldText());
         sinfTanlagich_->hide();
     }
     prepareToOpen();
@@ -374,9 +374,9 @@ void LessonEditor::openToChange(int dars) {
     prepareToOpen();
     classesEdit->setText(q(l.sinfMaydoni));
     if (sinfTanlagich_) {
-        sinfTanlagich_->toldirish();
-        sinfTanlagich_->tozalash();
-        sinfTanlagich_->tanla(l.sinfMaydoni);
+        sinfTanlagich_->refresh();
+        sinfTanlagich_->clearChoice();
+        sinfTanlagich_->choose(l.sinfMaydoni);
     }
     // A word no edition writes shows as no rule; the save keeps it unless the user picks another.
     pairingCombo->setCurrentIndex(std::max(0, pairingCombo->findText(q(l.juftligi))));
@@ -409,7 +409,7 @@ void LessonEditor::openToChange(int dars) {
 }
 
 void LessonEditor::openClassPicker() {
-    if (sinfTanlagich_) sinfTanlagich_->ochish(taxrir_ == 1);
+    if (sinfTanlagich_) sinfTanlagich_->openToPick(taxrir_ == 1);
 }
 
 void LessonEditor::classesPicked(const QString& matn, bool ok) {
@@ -422,7 +422,7 @@ void LessonEditor::classesPicked(const QString& matn, bool ok) {
 void LessonEditor::openRoomPicker() {
     if (!xonaTanlagich_) return;
     xonaKutilmoqda_ = true;
-    xonaTanlagich_->ochish(xonatanlov_[static_cast<std::size_t>(currentGroup())].nomlar);
+    xonaTanlagich_->openToPick(xonatanlov_[static_cast<std::size_t>(currentGroup())].nomlar);
 }
 
 // ---- The group grid ------------------------------------------------------------------
@@ -577,7 +577,7 @@ void LessonEditor::subjectChosen() {
     teacherChosen();
 
     if (sinfTanlagich_) {
-        const std::vector<std::string> sinflar = sinfTanlagich_->tanlanganlar();
+        const std::vector<std::string> sinflar = sinfTanlagich_->chosen();
         if (!sinflar.empty()) {
             const int band = rejaSoatBandi(school_, sinflar.back(), s(fanNomi));
             hoursCombo->setCurrentIndex(band);
@@ -650,7 +650,7 @@ void LessonEditor::enableSaving() {
 DarsLoyihasi LessonEditor::draft() const {
     DarsLoyihasi l;
     l.sinfMaydoni = s(classesEdit->text());
-    if (sinfTanlagich_) l.sinflar = sinfTanlagich_->tanlanganlar();
+    if (sinfTanlagich_) l.sinflar = sinfTanlagich_->chosen();
     l.juftligi = s(pairingCombo->currentText());
     l.soatBandi = std::max(0, hoursCombo->currentIndex());
     l.birvaqtda = simultaneousCheck->isChecked();
@@ -729,7 +729,7 @@ void LessonEditor::clearForm() {
     for (auto& x : xonatanlov_) x.nomlar.clear();
     showRooms(q(tx.lessonEditor.qulda));
     if (sinfTanlagich_) {
-        sinfTanlagich_->tozalash();
+        sinfTanlagich_->clearChoice();
         sinfTanlagich_->hide();
     }
     if (xonaTanlagich_ && xonaKutilmoqda_) xonaTanlagich_->hide();

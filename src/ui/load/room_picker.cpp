@@ -68,7 +68,7 @@ void RoomPicker::setRooms(const QStringList& rooms) {
     xonaJadvaliniTuldirish(roomGrid, this, ustunlar, 9, 136, q(school_.tx().words.chiziq), rooms);
 }
 
-void RoomPicker::ochish(const std::vector<std::string>& tanlangan, QWidget* xizmat) {
+void RoomPicker::openToPick(const std::vector<std::string>& tanlangan, QWidget* xizmat) {
     tanlov_.nomlar = tanlangan;
     katakniYoz(roomGrid, 0, 0, q(school_.tx().words.chiziq));
     // Sized before it is shown, so that it opens centred over the window it serves.
@@ -125,20 +125,20 @@ void RoomPicker::pressCell(int row, int column, bool ctrl) {
     if (!ctrl) {
         tanlov_.bosish(school_, katak);
         buyash();
-        emit xonalarUzgardi(qlar(tanlov_.nomlar));
-        emit matnTanlandi(tanlov_.nomlar.empty() ? q(school_.tx().lessonEditor.xonaQulda) : q(tanlov_.nomlar.front()));
+        emit roomsChanged(qlar(tanlov_.nomlar));
+        emit textChosen(tanlov_.nomlar.empty() ? q(school_.tx().lessonEditor.xonaQulda) : q(tanlov_.nomlar.front()));
         reject();
         return;
     }
     okButton->setEnabled(true);
     tanlov_.ctrlBosish(school_, katak);
     buyash();
-    emit xonalarUzgardi(qlar(tanlov_.nomlar));
+    emit roomsChanged(qlar(tanlov_.nomlar));
 }
 
 void RoomPicker::confirm() {
     platform_.sounds.play(Sound::ciqish);
-    emit matnTanlandi(q(tanlov_.matn()));
+    emit textChosen(q(tanlov_.matn()));
     accept();
 }
 
@@ -159,7 +159,7 @@ void RoomPicker::hideEvent(QHideEvent* event) {
     QDialog::hideEvent(event);
     if (event->spontaneous()) return;
     okButton->setEnabled(false);
-    emit yopildi();
+    emit closed();
 }
 
 bool RoomPicker::eventFilter(QObject* watched, QEvent* event) {

@@ -68,7 +68,7 @@ TransferWizard::TransferWizard(WindowSet& windows) : QDialog(windows.mainWindow)
 
 void TransferWizard::setTeachers(const QStringList& names) { ruyxatniTuldirish(teacherCombo, {}, names, true, 0); }
 
-void TransferWizard::ochish(const std::vector<int>& darslar, const QString& ustozFiltri, bool fanFiltri) {
+void TransferWizard::openToTransfer(const std::vector<int>& darslar, const QString& ustozFiltri, bool fanFiltri) {
     darslar_ = darslar;
     ustozFiltri_ = ustozFiltri;
     fanFiltri_ = fanFiltri;
@@ -81,22 +81,22 @@ void TransferWizard::takeTeachersRoom() {
     const int u = ustozNomidan(s, teacherCombo->currentText().toStdString());
     const int x = u != 0 ? s.ustozbaza[static_cast<std::size_t>(u)].asosiyxona : 0;
     if (x != 0 && x <= s.xonasoni && x < static_cast<int>(s.xonabaza.size())) {
-        xonatanlov = {q(s.xonabaza[static_cast<std::size_t>(x)].nomi)};
-        roomsEdit->setText(xonatanlov.front());
+        roomChoice = {q(s.xonabaza[static_cast<std::size_t>(x)].nomi)};
+        roomsEdit->setText(roomChoice.front());
     } else {
-        xonatanlov.clear();
+        roomChoice.clear();
         roomsEdit->setText(q(s.tx().loadWizards.qulda));
     }
 }
 
 void TransferWizard::keepRoomsToggled() { roomsEdit->setEnabled(!keepRoomsCheck->isChecked()); }
 
-void TransferWizard::xonalarTanlandi(const QStringList& nomlar) { xonatanlov = nomlar; }
+void TransferWizard::takeRooms(const QStringList& nomlar) { roomChoice = nomlar; }
 
-void TransferWizard::xonaMatni(const QString& matn) { roomsEdit->setText(matn); }
+void TransferWizard::showRoomText(const QString& matn) { roomsEdit->setText(matn); }
 
 bool TransferWizard::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == roomsEdit && event->type() == QEvent::MouseButtonRelease && roomsEdit->isEnabled()) emit xonaTanlashSorovi();
+    if (watched == roomsEdit && event->type() == QEvent::MouseButtonRelease && roomsEdit->isEnabled()) emit roomPickerWanted();
     return QDialog::eventFilter(watched, event);
 }
 
@@ -115,7 +115,7 @@ void TransferWizard::transfer() {
     std::optional<std::vector<std::string>> xonalar;
     if (!keepRoomsCheck->isChecked()) {
         xonalar.emplace();
-        for (const QString& nom : xonatanlov) xonalar->push_back(nom.toStdString());
+        for (const QString& nom : roomChoice) xonalar->push_back(nom.toStdString());
     }
     const UtkazishNatija natija = darslarniUtkazish(s, darslar_, ustoz, filtr, xonalar);
     if (!natija.rad.empty()) {
@@ -123,7 +123,7 @@ void TransferWizard::transfer() {
         m->mymessagedlg(natija.rad, DialogKind::warning, mbOK, {sh.tugmaOk});
         return;
     }
-    emit darslarOzgardi();
+    emit lessonsChanged();
     accept();
 }
 

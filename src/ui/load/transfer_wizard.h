@@ -21,11 +21,11 @@ public:
     // Opens the wizard over the main window for lessons `darslar`. `ustozFiltri` is the text
     // of the lesson list's teacher filter while that filter is shown (empty otherwise);
     // `fanFiltri` tells that the subject filter is shown.
-    void ochish(const std::vector<int>& darslar, const QString& ustozFiltri, bool fanFiltri);
+    void openToTransfer(const std::vector<int>& darslar, const QString& ustozFiltri, bool fanFiltri);
 
     // The room choice: the names of the rooms the transferred group takes when the rooms
     // are not kept (none: no attached room). Kept between openings.
-    QStringList xonatanlov;
+    QStringList roomChoice;
 
     // The new teacher is chosen from these teachers, sorted; the first is chosen.
     void setTeachers(const QStringList& names);
@@ -33,14 +33,14 @@ public:
 public slots:
     // The room picker's answers while it serves this wizard: the room choice after every
     // click, and the room field's text when the picker chooses (not when it is cancelled).
-    void xonalarTanlandi(const QStringList& nomlar);
-    void xonaMatni(const QString& matn);
+    void takeRooms(const QStringList& nomlar);
+    void showRoomText(const QString& matn);
 
 signals:
     // Lessons changed teacher (and maybe rooms).
-    void darslarOzgardi();
+    void lessonsChanged();
     // The room field was clicked: the room picker is to be opened for this wizard.
-    void xonaTanlashSorovi();
+    void roomPickerWanted();
 
 protected:
     void showEvent(QShowEvent* event) override;
