@@ -386,9 +386,9 @@ private slots:
             QCOMPARE(combo->count(), 0);
         QCOMPARE(p.mainWindow.timetablePage()->TabControl4->count(), 0);
         QCOMPARE(p.mainWindow.timetablePage()->TabSet5->count(), 0);
-        QCOMPARE(p.windows.roomPicker->StringGrid1->rowCount(), 1);
-        for (QTableWidget* grid : {p.windows.classNamePicker->StringGrid1,
-                                   p.windows.lessonClassPicker->StringGrid1}) {
+        QCOMPARE(named<QTableWidget>(p.windows.roomPicker, "StringGrid1")->rowCount(), 1);
+        for (QTableWidget* grid : {named<QTableWidget>(p.windows.classNamePicker, "StringGrid1"),
+                                   named<QTableWidget>(p.windows.lessonClassPicker, "StringGrid1")}) {
             QCOMPARE(grid->columnCount(), 16);
             for (int r = 1; r <= 9; ++r)
                 for (int c = 1; c <= 15; ++c) QVERIFY(katakMatni(grid, c, r).isEmpty());

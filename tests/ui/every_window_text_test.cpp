@@ -548,9 +548,9 @@ const std::vector<Opener> openers() {
          }},
         {"teacher editor", [=](Dastur& d) -> QWidget* { d.windows.teacherEditor->uzgartirish(1); return d.windows.teacherEditor; }},
         {"list entry", [=](Dastur& d) -> QWidget* { d.windows.listEntryDialog->openFor(ListEntryDialog::ustozlar); return d.windows.listEntryDialog; }},
-        {"lesson editor", [=](Dastur& d) -> QWidget* { page(d, MainWindow::yuklamalar); d.windows.lessonEditor->uzgartirish(1); return d.windows.lessonEditor; }},
-        {"lesson class picker", [=](Dastur& d) -> QWidget* { d.windows.lessonClassPicker->ochish(false); return d.windows.lessonClassPicker; }},
-        {"room picker", [=](Dastur& d) -> QWidget* { d.windows.roomPicker->ochish({}, d.windows.lessonEditor); return d.windows.roomPicker; }},
+        {"lesson editor", [=](Dastur& d) -> QWidget* { page(d, MainWindow::yuklamalar); d.windows.lessonEditor->openToChange(1); return d.windows.lessonEditor; }},
+        {"lesson class picker", [=](Dastur& d) -> QWidget* { d.windows.lessonClassPicker->openToPick(false); return d.windows.lessonClassPicker; }},
+        {"room picker", [=](Dastur& d) -> QWidget* { d.windows.roomPicker->openToPick({}, d.windows.lessonEditor); return d.windows.roomPicker; }},
         {"copy wizard", [=](Dastur& d) -> QWidget* { page(d, MainWindow::yuklamalar); return keys(d, "Nusxalash1"); }},
         {"check report", [=](Dastur& d) -> QWidget* { page(d, MainWindow::yuklamalar); return keys(d, "ekshirish1"); }},
         {"curriculum update", [=](Dastur& d) -> QWidget* {

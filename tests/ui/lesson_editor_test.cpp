@@ -209,20 +209,21 @@ private slots:
         QCOMPARE(ol<QLabel>(e, "Panel3")->text(), QString("Dars qo'shish"));
         QCOMPARE(ol<QLineEdit>(e, "Edit1")->text(), QString("5-A"));
         LessonClassPicker* p = d.windows.lessonClassPicker;
-        QCOMPARE(p->tanlanganlar(), std::vector<std::string>{"5-A"});
+        QTableWidget* sinfJadvali = named<QTableWidget>(p, "StringGrid1");
+        QCOMPARE(p->chosen(), std::vector<std::string>{"5-A"});
         QVERIFY(ol<QPushButton>(e, "Button3")->isVisible());
 
         // The grade header toggles every class of grade 5, the last letter column included:
         // 5-A, chosen already, goes off, and a click on it brings it back.
         bos(ol<QToolButton>(e, "SpeedButton1"));
         QVERIFY(waitsOver(e, p));
-        katakniBos(p->StringGrid1, 5, 0);
-        QCOMPARE(p->tanlanganlar(), (std::vector<std::string>{"5-B", "5-R"}));
-        katakniBos(p->StringGrid1, 5, 1);
-        QCOMPARE(katak(p->StringGrid1, 5, 15), QString("5-R"));
-        QCOMPARE(p->StringGrid1->item(5, 15)->background().color(), QColor(140, 140, 255));
-        QCOMPARE(p->StringGrid1->item(6, 1)->background().color(), QColor(Qt::white));
-        QCOMPARE(p->StringGrid1->item(9, 1)->background().color(), QColor(192, 192, 192));
+        katakniBos(sinfJadvali, 5, 0);
+        QCOMPARE(p->chosen(), (std::vector<std::string>{"5-B", "5-R"}));
+        katakniBos(sinfJadvali, 5, 1);
+        QCOMPARE(katak(sinfJadvali, 5, 15), QString("5-R"));
+        QCOMPARE(sinfJadvali->item(5, 15)->background().color(), QColor(140, 140, 255));
+        QCOMPARE(sinfJadvali->item(6, 1)->background().color(), QColor(Qt::white));
+        QCOMPARE(sinfJadvali->item(9, 1)->background().color(), QColor(192, 192, 192));
         bos(ol<QPushButton>(p, "Button1"));
         QVERIFY(!p->isVisible());
         QVERIFY(waitsOver(&d.mainWindow, e));
@@ -240,7 +241,7 @@ private slots:
         QTableWidget* guruhlar = ol<QTableWidget>(e, "StringGrid1");
         QCOMPARE(katak(guruhlar, 0, LessonEditor::xonalar), QString("101"));
 
-        QSignalSpy ozgardi(e, &LessonEditor::darslarOzgardi);
+        QSignalSpy ozgardi(e, &LessonEditor::lessonsChanged);
         const int oldin = d.school.darssoni;
         bos(ol<QPushButton>(e, "Button3"));
         QCOMPARE(d.school.darssoni, oldin + 3);
@@ -263,8 +264,8 @@ private slots:
 
         // The choice stays: grade 5 off again, 6-A on, and the same lesson once more.
         bos(ol<QToolButton>(e, "SpeedButton1"));
-        katakniBos(p->StringGrid1, 5, 0);
-        katakniBos(p->StringGrid1, 6, 1);
+        katakniBos(sinfJadvali, 5, 0);
+        katakniBos(sinfJadvali, 6, 1);
         bos(ol<QPushButton>(p, "Button1"));
         QCOMPARE(ol<QLineEdit>(e, "Edit1")->text(), QString("6-A"));
         QVERIFY(ol<QPushButton>(e, "Button3")->isEnabled());
@@ -280,7 +281,7 @@ private slots:
         filtr->setCurrentIndex(filtr->findText("5-B"));
         e = qushishniOchish(d);
         QCOMPARE(ol<QLineEdit>(e, "Edit1")->text(), QString("5-B"));
-        QCOMPARE(p->tanlanganlar(), std::vector<std::string>{"5-B"});
+        QCOMPARE(p->chosen(), std::vector<std::string>{"5-B"});
         QCOMPARE(guruhlar->rowCount(), 1);
         QCOMPARE(katak(guruhlar, 0, LessonEditor::fan), QString("-"));
         QCOMPARE(ol<QLineEdit>(e, "Edit2")->text(), QString("Qo'lda topshiriladi"));
@@ -432,7 +433,7 @@ private slots:
         ochish(d, maktab());
         LoadPage* page = d.mainWindow.loadPage();
         LessonEditor* e = d.windows.lessonEditor;
-        QSignalSpy ozgardi(e, &LessonEditor::darslarOzgardi);
+        QSignalSpy ozgardi(e, &LessonEditor::lessonsChanged);
 
         // No row chosen: the warning, and nothing opens.
         page->syuk->clearSelection();
@@ -450,7 +451,7 @@ private slots:
         QTest::mouseRelease(page->syuk->viewport(), Qt::LeftButton, {}, r.center());
         QTest::mouseDClick(page->syuk->viewport(), Qt::LeftButton, {}, r.center());
         QVERIFY(waitsOver(&d.mainWindow, e));
-        QCOMPARE(e->joriydars(), 1);
+        QCOMPARE(e->currentLesson(), 1);
         QCOMPARE(ol<QLabel>(e, "Panel3")->text(), QString("Dars xossalari"));
         QVERIFY(!ol<QPushButton>(e, "Button3")->isVisible());
         QCOMPARE(ol<QLineEdit>(e, "Edit1")->text(), QString("5-A"));
@@ -464,31 +465,33 @@ private slots:
         // a grade header changes nothing.
         QTest::mouseClick(ol<QLineEdit>(e, "Edit1"), Qt::LeftButton);
         LessonClassPicker* p = d.windows.lessonClassPicker;
+        QTableWidget* sinfJadvali = named<QTableWidget>(p, "StringGrid1");
         QVERIFY(waitsOver(e, p));
-        katakniBos(p->StringGrid1, 5, 2);
+        katakniBos(sinfJadvali, 5, 2);
         QCOMPARE(ol<QLineEdit>(e, "Edit1")->text(), QString("5-B"));
-        katakniBos(p->StringGrid1, 5, 0);
-        QCOMPARE(p->tanlanganlar(), std::vector<std::string>{"5-B"});
+        katakniBos(sinfJadvali, 5, 0);
+        QCOMPARE(p->chosen(), std::vector<std::string>{"5-B"});
         bos(ol<QPushButton>(p, "Button1"));
         QCOMPARE(ol<QLineEdit>(e, "Edit1")->text(), QString("5-B"));
 
         // A plain click on "-": no room, and the picker closes.
         RoomPicker* x = d.windows.roomPicker;
+        QTableWidget* xonaJadvali = named<QTableWidget>(x, "StringGrid1");
         bos(ol<QToolButton>(e, "SpeedButton2"));
         QVERIFY(waitsOver(e, x));
-        QCOMPARE(katak(x->StringGrid1, 0, 0), QString("-"));
-        katakniBos(x->StringGrid1, 0, 0);
+        QCOMPARE(katak(xonaJadvali, 0, 0), QString("-"));
+        katakniBos(xonaJadvali, 0, 0);
         QVERIFY(!x->isVisible());
         QCOMPARE(ol<QLineEdit>(e, "Edit2")->text(), QString("Qo'lda topshiriladi"));
 
         // Ctrl clicks on six rooms keep the last five; one more drops a chosen room.
         bos(ol<QToolButton>(e, "SpeedButton2"));
         QVERIFY(!ol<QPushButton>(x, "Button1")->isEnabled());
-        for (int i = 1; i <= 6; ++i) katakniBos(x->StringGrid1, i / 5, i % 5, Qt::ControlModifier);
-        QCOMPARE(x->tanlov(), (std::vector<std::string>{"102", "103", "104", "105", "106"}));
-        QCOMPARE(x->StringGrid1->item(0, 1)->background().color(), QColor(Qt::white));
-        QCOMPARE(x->StringGrid1->item(0, 2)->background().color(), QColor(Qt::yellow));
-        katakniBos(x->StringGrid1, 0, 4, Qt::ControlModifier);  // 104
+        for (int i = 1; i <= 6; ++i) katakniBos(xonaJadvali, i / 5, i % 5, Qt::ControlModifier);
+        QCOMPARE(x->chosen(), (std::vector<std::string>{"102", "103", "104", "105", "106"}));
+        QCOMPARE(xonaJadvali->item(0, 1)->background().color(), QColor(Qt::white));
+        QCOMPARE(xonaJadvali->item(0, 2)->background().color(), QColor(Qt::yellow));
+        katakniBos(xonaJadvali, 0, 4, Qt::ControlModifier);  // 104
         QVERIFY(x->isVisible());
         bos(ol<QPushButton>(x, "Button1"));
         QCOMPARE(ol<QLineEdit>(e, "Edit2")->text(), QString("102, 103, 105, 106"));
@@ -496,7 +499,7 @@ private slots:
 
         // Ctrl clicks and "Chiqish": the rooms change, the field does not.
         bos(ol<QToolButton>(e, "SpeedButton2"));
-        katakniBos(x->StringGrid1, 0, 1, Qt::ControlModifier);  // 101
+        katakniBos(xonaJadvali, 0, 1, Qt::ControlModifier);  // 101
         bos(ol<QPushButton>(x, "Button2"));
         QCOMPARE(ol<QLineEdit>(e, "Edit2")->text(), QString("102, 103, 105, 106"));
 
@@ -518,7 +521,7 @@ private slots:
         // The changed lesson left the timetable.
         QCOMPARE(L.quyilgan[1], uint8_t(0));
         QCOMPARE(d.school.sinfbaza[1].jadval[1][1].toqsoni, 0);
-        QCOMPARE(d.windows.lessonClassPicker->tanlanganlar(), std::vector<std::string>{});
+        QCOMPARE(d.windows.lessonClassPicker->chosen(), std::vector<std::string>{});
 
         // The refilled list shows the lesson under its new class; Enter on its row opens it.
         page->Comsinf->setCurrentIndex(page->Comsinf->findText("5-B"));
@@ -526,7 +529,7 @@ private slots:
         page->syuk->setFocus();
         QTest::keyClick(page->syuk, Qt::Key_Return);
         QVERIFY(waitsOver(&d.mainWindow, e));
-        QCOMPARE(e->joriydars(), 1);
+        QCOMPARE(e->currentLesson(), 1);
         QCOMPARE(ol<QLineEdit>(e, "Edit1")->text(), QString("5-B"));
         QCOMPARE(katak(guruhlar, 0, LessonEditor::xonalar), QString("102, 103, 105, 106, 101"));
         bos(ol<QPushButton>(e, "Button5"));
@@ -537,7 +540,7 @@ private slots:
         page->syuk->setFocus();
         QTest::keyClick(page->syuk, Qt::Key_F4, Qt::ControlModifier);
         QVERIFY(waitsOver(&d.mainWindow, e));
-        QCOMPARE(e->joriydars(), 1);
+        QCOMPARE(e->currentLesson(), 1);
         bos(ol<QPushButton>(e, "Button5"));
         QVERIFY(backTo(&d.mainWindow));
         QCOMPARE(ozgardi.count(), 1);
@@ -676,12 +679,13 @@ private slots:
             {{{"Ingliz tili", "Nazarova M."}, {"Ingliz tili", "Qodirova S."}}, "2"},
         };
         LessonClassPicker* p = d.windows.lessonClassPicker;
+        QTableWidget* sinfJadvali = named<QTableWidget>(p, "StringGrid1");
         for (const Dars& l : yuklama) {
             // The list stays on 5-A after every save, so the editor opens with it chosen.
             LessonEditor* e = qushishniOchish(d);
             QCOMPARE(ol<QLineEdit>(e, "Edit1")->text(), QString("5-A"));
             bos(ol<QToolButton>(e, "SpeedButton1"));
-            katakniBos(p->StringGrid1, 5, 2);  // 5-B
+            katakniBos(sinfJadvali, 5, 2);  // 5-B
             bos(ol<QPushButton>(p, "Button1"));
             QCOMPARE(ol<QLineEdit>(e, "Edit1")->text(), QString("5-A, 5-B"));
             QTableWidget* guruhlar = ol<QTableWidget>(e, "StringGrid1");

@@ -878,11 +878,11 @@ private slots:
         QCOMPARE(menyu(), QString("++++----"));
         QCOMPARE(m.statusText(1), "Hammasi: " + QString::number(school.fansoni) + " ta");
         named<QComboBox>(d.windows.teacherEditor, "ComboBox1")->setCurrentIndex(2);
-        d.windows.lessonEditor->ComboBox6->setCurrentIndex(2);
+        named<QComboBox>(d.windows.lessonEditor, "ComboBox6")->setCurrentIndex(2);
         l.Comfan->setCurrentIndex(2);
         named<QTabBar>(&p, "TabSet1")->setCurrentIndex(ListsPage::ustozlar);
         QCOMPARE(named<QComboBox>(d.windows.teacherEditor, "ComboBox1")->currentText(), QString("-"));
-        QCOMPARE(d.windows.lessonEditor->ComboBox6->currentText(), QString("-"));
+        QCOMPARE(named<QComboBox>(d.windows.lessonEditor, "ComboBox6")->currentText(), QString("-"));
         QCOMPARE(l.Comfan->currentIndex(), 0);
         // The teachers tab keeps the entries the subjects tab left.
         QCOMPARE(menyu(), QString("++++----"));

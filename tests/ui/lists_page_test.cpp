@@ -201,7 +201,7 @@ private slots:
         editor->findChild<QToolButton*>("SpeedButton5")->click();
         ClassNamePicker* picker = d.windows.classNamePicker;
         QVERIFY(waitsOver(editor, picker));
-        QTableWidget* grid = picker->StringGrid1;
+        QTableWidget* grid = named<QTableWidget>(picker, "StringGrid1");
         for (int column : {1, 2})
             QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(5, column)).center());
         QCOMPARE(named<QLineEdit>(editor, "Memo1")->text(), QString("5A, 5B"));
@@ -245,7 +245,7 @@ private slots:
             ClassNamePicker* picker = sinflarniOch(d);
             QVERIFY(picker);
             QCOMPARE(QFileInfo(d.windows.platform.sounds.lastPlayed()).fileName(), Sounds::fileName(Sound::oynachiq));
-            QTableWidget* grid = picker->StringGrid1;
+            QTableWidget* grid = named<QTableWidget>(picker, "StringGrid1");
             ClassEditor* editor = d.windows.classEditor;
 
             // Fifteen letters and nine grades, every cell whole in sight.

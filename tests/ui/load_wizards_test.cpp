@@ -2,6 +2,7 @@
 // and the curriculum update, made through the window set and opened by their buttons.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -162,7 +163,7 @@ struct Oyna {
         if (tanlangan) load().syuk->setCurrentItem(row, 0, QItemSelectionModel::NoUpdate);
     }
     void belgila(const QStringList& sinflar) {
-        QListWidget* list = w().copyWizard->CheckListBox1;
+        QListWidget* list = named<QListWidget>(w().copyWizard, "CheckListBox1");
         for (const QString& nom : sinflar) list->findItems(nom, Qt::MatchExactly).first()->setCheckState(Qt::Checked);
     }
 };
@@ -202,15 +203,15 @@ private slots:
         o.load().SpeedButton7->click();
         CopyWizard* wiz = o.w().copyWizard;
         QVERIFY(waitsOver(&o.p.mainWindow, wiz));
-        QCOMPARE(wiz->ListBox1->currentItem()->text(), QString("5-A"));
+        QCOMPARE(named<QListWidget>(wiz, "ListBox1")->currentItem()->text(), QString("5-A"));
         o.belgila({"7-B", "9-V"});
-        QVERIFY(wiz->CheckBox1->isChecked());
+        QVERIFY(named<QCheckBox>(wiz, "CheckBox1")->isChecked());
         std::vector<std::string> captions;
         for (const QString& a : answers)
             captions.push_back(a == "all" ? o.sh().tugmaHaHammasi : a == "yes" ? o.sh().tugmaHa : o.sh().tugmaYuq);
-        QSignalSpy changed(wiz, &CopyWizard::rejaOzgardi);
+        QSignalSpy changed(wiz, &CopyWizard::curriculumChanged);
         Javoblar j(captions);
-        QTest::mouseClick(wiz->Button1, Qt::LeftButton);
+        QTest::mouseClick(named<QPushButton>(wiz, "Button1"), Qt::LeftButton);
         QCOMPARE(j.matnlar.size(), asked);
         QVERIFY(j.matnlar.first().startsWith("7-B sinfning joriy soatlari ro'yxati o'chirilib, o'rniga"));
         QVERIFY(j.matnlar.first().contains("5-A sinfning soatlar ro'yxati nusxalanmoqda. Maylimi?"));
@@ -222,9 +223,9 @@ private slots:
         QVERIFY(o.s().uzgardi);
         QVERIFY(backTo(&o.p.mainWindow));
         // A second run starts with nothing ticked.
-        for (int i = 0; i < wiz->CheckListBox1->count(); ++i)
-            QCOMPARE(wiz->CheckListBox1->item(i)->checkState(), Qt::Unchecked);
-        QVERIFY(!wiz->CheckBox1->isChecked());
+        QListWidget* targets = named<QListWidget>(wiz, "CheckListBox1");
+        for (int i = 0; i < targets->count(); ++i) QCOMPARE(targets->item(i)->checkState(), Qt::Unchecked);
+        QVERIFY(!named<QCheckBox>(wiz, "CheckBox1")->isChecked());
     }
 
     void copyingLessonsReplacesOnlyTheTickedClassesAndSparesTheSource() {
@@ -233,13 +234,13 @@ private slots:
         o.load().SpeedButton7->click();
         CopyWizard* wiz = o.w().copyWizard;
         QVERIFY(waitsOver(&o.p.mainWindow, wiz));
-        QCOMPARE(wiz->ListBox1->currentItem()->text(), QString("5-A"));
+        QCOMPARE(named<QListWidget>(wiz, "ListBox1")->currentItem()->text(), QString("5-A"));
         const darstype birinchi = o.s().darsbaza[1], ikkinchi = o.s().darsbaza[2], tortinchi = o.s().darsbaza[4];
         // The source ticked as well: it is no target of itself, so one class is asked about.
         o.belgila({"5-A", "7-B"});
-        QSignalSpy changed(wiz, &CopyWizard::darslarOzgardi);
+        QSignalSpy changed(wiz, &CopyWizard::lessonsChanged);
         Javoblar j({o.sh().tugmaHa});
-        QTest::mouseClick(wiz->Button1, Qt::LeftButton);
+        QTest::mouseClick(named<QPushButton>(wiz, "Button1"), Qt::LeftButton);
         QCOMPARE(j.matnlar.size(), 1);
         QVERIFY(j.matnlar.first().startsWith("7-B sinfning joriy darslar ro'yxati"));
         const School& s = o.s();
@@ -278,9 +279,9 @@ private slots:
         o.load().SpeedButton7->click();
         CopyWizard* wiz = o.w().copyWizard;
         o.belgila({"7-B", "9-V"});
-        QSignalSpy changed(wiz, &CopyWizard::darslarOzgardi);
+        QSignalSpy changed(wiz, &CopyWizard::lessonsChanged);
         Javoblar j({o.sh().tugmaHaHammasi, o.sh().tugmaOk});
-        QTest::mouseClick(wiz->Button1, Qt::LeftButton);
+        QTest::mouseClick(named<QPushButton>(wiz, "Button1"), Qt::LeftButton);
         QTRY_COMPARE(j.matnlar.size(), 2);
         QCOMPARE(j.matnlar[1], q(sigimMatni(o.s(), {SigimSabab::ustoz, 1})));
         QCOMPARE(o.s().darssoni, soni);
@@ -295,9 +296,9 @@ private slots:
         Oyna o(maktab(), LoadPage::darslar);
         o.load().SpeedButton7->click();
         CopyWizard* wiz = o.w().copyWizard;
-        wiz->ListBox1->clearSelection();
+        named<QListWidget>(wiz, "ListBox1")->clearSelection();
         Javoblar j({o.sh().tugmaOk});
-        QTest::mouseClick(wiz->Button1, Qt::LeftButton);
+        QTest::mouseClick(named<QPushButton>(wiz, "Button1"), Qt::LeftButton);
         QCOMPARE(j.matnlar, QStringList{"Nusxalash uchun sinf tanlanmadi!"});
         QVERIFY(waitsOver(&o.p.mainWindow, wiz));
         QVERIFY(!o.s().uzgardi);
@@ -313,12 +314,12 @@ private slots:
         o.load().SpeedButton44->click();
         TransferWizard* wiz = o.w().transferWizard;
         QVERIFY(waitsOver(&o.p.mainWindow, wiz));
-        QVERIFY(wiz->CheckBox1->isChecked());
-        QVERIFY(!wiz->Edit1->isEnabled());
-        wiz->ComboBox1->setCurrentText("Tursunov");
-        QCOMPARE(wiz->Edit1->text(), QString("33"));
-        QSignalSpy changed(wiz, &TransferWizard::darslarOzgardi);
-        QTest::mouseClick(wiz->Button1, Qt::LeftButton);
+        QVERIFY(named<QCheckBox>(wiz, "CheckBox1")->isChecked());
+        QVERIFY(!named<QLineEdit>(wiz, "Edit1")->isEnabled());
+        named<QComboBox>(wiz, "ComboBox1")->setCurrentText("Tursunov");
+        QCOMPARE(named<QLineEdit>(wiz, "Edit1")->text(), QString("33"));
+        QSignalSpy changed(wiz, &TransferWizard::lessonsChanged);
+        QTest::mouseClick(named<QPushButton>(wiz, "Button1"), Qt::LeftButton);
         const School& s = o.s();
         for (int L : {1, 3}) {
             QCOMPARE(s.darsbaza[L].guruhlar[1].ustoz, uint8_t(3));
@@ -340,11 +341,11 @@ private slots:
         o.qator(1, 1, true);
         o.load().SpeedButton44->click();
         TransferWizard* wiz = o.w().transferWizard;
-        wiz->ComboBox1->setCurrentText("Olimova");
-        QCOMPARE(wiz->Edit1->text(), QString("Qo'lda topshiriladi"));
-        QTest::mouseClick(wiz->CheckBox1, Qt::LeftButton);
-        QVERIFY(wiz->Edit1->isEnabled());
-        QTest::mouseClick(wiz->Button1, Qt::LeftButton);
+        named<QComboBox>(wiz, "ComboBox1")->setCurrentText("Olimova");
+        QCOMPARE(named<QLineEdit>(wiz, "Edit1")->text(), QString("Qo'lda topshiriladi"));
+        QTest::mouseClick(named<QCheckBox>(wiz, "CheckBox1"), Qt::LeftButton);
+        QVERIFY(named<QLineEdit>(wiz, "Edit1")->isEnabled());
+        QTest::mouseClick(named<QPushButton>(wiz, "Button1"), Qt::LeftButton);
         QCOMPARE(o.s().darsbaza[1].guruhlar[1].ustoz, uint8_t(2));
         QCOMPARE(o.s().darsbaza[1].guruhlar[1].biriktirilgan, uint8_t(0));
         YASHIL(o.s());
@@ -380,17 +381,17 @@ private slots:
         o.load().SpeedButton44->click();
         TransferWizard* wiz = o.w().transferWizard;
         RoomPicker* picker = o.w().roomPicker;
-        wiz->ComboBox1->setCurrentText("Tursunov");
-        QTest::mouseClick(wiz->Edit1, Qt::LeftButton);
+        named<QComboBox>(wiz, "ComboBox1")->setCurrentText("Tursunov");
+        QTest::mouseClick(named<QLineEdit>(wiz, "Edit1"), Qt::LeftButton);
         QVERIFY(!picker->isVisible());  // kept rooms: the field is off
-        QTest::mouseClick(wiz->CheckBox1, Qt::LeftButton);
-        QTest::mouseClick(wiz->Edit1, Qt::LeftButton);
+        QTest::mouseClick(named<QCheckBox>(wiz, "CheckBox1"), Qt::LeftButton);
+        QTest::mouseClick(named<QLineEdit>(wiz, "Edit1"), Qt::LeftButton);
         QVERIFY(waitsOver(wiz, picker));
         // In front of the wizard it serves, not of the hidden lesson editor that owns it.
         QCOMPARE(picker->windowHandle()->transientParent(), wiz->windowHandle());
-        QCOMPARE(picker->tanlov(), std::vector<std::string>{"33"});  // Tursunov's own room
+        QCOMPARE(picker->chosen(), std::vector<std::string>{"33"});  // Tursunov's own room
         auto cell = [picker](int n, Qt::KeyboardModifiers mods) {
-            QTableWidget* g = picker->StringGrid1;
+            QTableWidget* g = named<QTableWidget>(picker, "StringGrid1");
             QTest::mouseClick(g->viewport(), Qt::LeftButton, mods,
                               g->visualRect(g->model()->index(n / RoomPicker::ustunlar, n % RoomPicker::ustunlar)).center());
         };
@@ -399,11 +400,11 @@ private slots:
         else QTest::mouseClick(picker->findChild<QPushButton*>("Button" + QString::number(ok ? 1 : 2)), Qt::LeftButton);
         QVERIFY(!picker->isVisible());
         QVERIFY(waitsOver(&o.p.mainWindow, wiz));
-        QCOMPARE(wiz->Edit1->text(), field);
+        QCOMPARE(named<QLineEdit>(wiz, "Edit1")->text(), field);
         // Nothing reached the hidden lesson editor.
         QVERIFY(!editor->isVisible());
         QCOMPARE(editorField->text(), QString("101"));
-        QTest::mouseClick(wiz->Button1, Qt::LeftButton);
+        QTest::mouseClick(named<QPushButton>(wiz, "Button1"), Qt::LeftButton);
         const guruhtype& g = o.s().darsbaza[2].guruhlar[1];
         QCOMPARE(g.ustoz, uint8_t(3));
         QCOMPARE(int(g.biriktirilgan), int(rooms.size()));
@@ -418,7 +419,7 @@ private slots:
         QCOMPARE(picker->windowHandle()->transientParent(), editor->windowHandle());
         cell(1, {});
         QCOMPARE(editorField->text(), QString("31"));
-        QCOMPARE(wiz->Edit1->text(), field);
+        QCOMPARE(named<QLineEdit>(wiz, "Edit1")->text(), field);
     }
 
     void transferRefusals() {
@@ -437,9 +438,9 @@ private slots:
         o.qator(1, 1, true);
         o.load().SpeedButton44->click();
         TransferWizard* wiz = o.w().transferWizard;
-        wiz->ComboBox1->setCurrentText("Karimov");
+        named<QComboBox>(wiz, "ComboBox1")->setCurrentText("Karimov");
         Javoblar j({o.sh().tugmaOk});
-        QTest::mouseClick(wiz->Button1, Qt::LeftButton);
+        QTest::mouseClick(named<QPushButton>(wiz, "Button1"), Qt::LeftButton);
         QCOMPARE(j.matnlar, QStringList{"Ustozning darsini o'zidan-o'ziga o'tkazishni nima keragi bor?"});
         QVERIFY(waitsOver(&o.p.mainWindow, wiz));
         QCOMPARE(o.s().darsbaza[1].quyilgan[1], uint8_t(2));
@@ -596,10 +597,10 @@ private slots:
     void russianEditionCaptions() {
         Oyna o(maktab(Edition::ru), LoadPage::darslar, Edition::ru);
         WindowSet& w = o.w();
-        QCOMPARE(w.copyWizard->Button1->text(), QString("Копировать"));
-        QCOMPARE(w.copyWizard->CheckBox1->text(), QString("Куда копировать"));
-        QCOMPARE(w.transferWizard->Panel2->text(), QString("Мастер передачи уроков"));
-        QCOMPARE(w.transferWizard->CheckBox1->text(), QString("Кабинет не меняется"));
+        QCOMPARE(named<QPushButton>(w.copyWizard, "Button1")->text(), QString("Копировать"));
+        QCOMPARE(named<QCheckBox>(w.copyWizard, "CheckBox1")->text(), QString("Куда копировать"));
+        QCOMPARE(named<QLabel>(w.transferWizard, "Panel2")->text(), QString("Мастер передачи уроков"));
+        QCOMPARE(named<QCheckBox>(w.transferWizard, "CheckBox1")->text(), QString("Кабинет не меняется"));
         QCOMPARE(w.checkReport->windowTitle(), QString("Внимание!"));
         QCOMPARE(w.curriculumUpdate->Button1->text(), QString("СГО"));
         QCOMPARE(w.standardCurriculumEditor->Button2->text(), QString("Сохранить"));

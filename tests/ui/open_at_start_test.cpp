@@ -110,8 +110,8 @@ private slots:
         QCOMPARE(f.timetablePage()->ComboBox4->count(), read.sinfsoni);
         QCOMPARE(f.loadPage()->Comustoz->count(), read.ustozsoni + 1);
         QCOMPARE(f.loadPage()->Comustoz->itemText(0), QString(" [Hammasi]"));
-        QTableWidget* names = windows.classNamePicker->StringGrid1;
-        QTableWidget* picker = windows.lessonClassPicker->StringGrid1;
+        QTableWidget* names = named<QTableWidget>(windows.classNamePicker, "StringGrid1");
+        QTableWidget* picker = named<QTableWidget>(windows.lessonClassPicker, "StringGrid1");
         int marked = 0;
         for (int r = 1; r <= 9; ++r)
             for (int c = 1; c <= 15; ++c)

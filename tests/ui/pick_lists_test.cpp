@@ -95,7 +95,7 @@ private slots:
             {grids.ComboBox8, {"101", "Sport zali"}, 0},
             {load.Comustoz, QStringList{all} + teachers, 0},
             {grids.ComboBox5, teachers, 0},
-            {p.oyna<TransferWizard>(p.windows.transferWizard)->ComboBox1, teachers, 0},
+            {named<QComboBox>(p.oyna<TransferWizard>(p.windows.transferWizard), "ComboBox1"), teachers, 0},
             {named<QComboBox>(p.mainWindow.substitutionsPage(), "ComboBox7"), QStringList{all} + teachers, 0},
             {load.ComboBox9, teachers, 0},
         };
@@ -118,10 +118,10 @@ private slots:
             int selected;
         };
         const Case cases[] = {
-            {named<QComboBox>(teacherEditor, "ComboBox1"), subjects, -1}, {lessonEditor->ComboBox3, subjects, -1},
-            {lessonEditor->ComboBox6, subjects, -1}, {named<QComboBox>(substitutionEditor, "ComboBox2"), subjects, -1},
+            {named<QComboBox>(teacherEditor, "ComboBox1"), subjects, -1}, {named<QComboBox>(lessonEditor, "ComboBox3"), subjects, -1},
+            {named<QComboBox>(lessonEditor, "ComboBox6"), subjects, -1}, {named<QComboBox>(substitutionEditor, "ComboBox2"), subjects, -1},
             {named<QComboBox>(teacherEditor, "ComboBox2"), rooms, 0},     {named<QComboBox>(substitutionEditor, "ComboBox3"), rooms, -1},
-            {lessonEditor->ComboBox4, {"-", "Karimov A.B.", "aliyeva D.", "Vakant"}, -1},
+            {named<QComboBox>(lessonEditor, "ComboBox4"), {"-", "Karimov A.B.", "aliyeva D.", "Vakant"}, -1},
         };
         for (const Case& c : cases) {
             QCOMPARE(items(c.combo), c.expected);
@@ -184,11 +184,11 @@ private slots:
         p.mainWindow.refillClassLists();
         auto* copyWizard = p.oyna<CopyWizard>(p.windows.copyWizard);
         const QStringList order = {"9-V", "1-R", "7-B", "5-A"};
-        QCOMPARE(rows(copyWizard->ListBox1), order);
-        QCOMPARE(rows(copyWizard->CheckListBox1), order);
-        for (int i = 0; i < copyWizard->CheckListBox1->count(); ++i)
-            QCOMPARE(copyWizard->CheckListBox1->item(i)->checkState(), Qt::Unchecked);
-        QCOMPARE(copyWizard->ListBox1->currentRow(), -1);
+        QCOMPARE(rows(named<QListWidget>(copyWizard, "ListBox1")), order);
+        QCOMPARE(rows(named<QListWidget>(copyWizard, "CheckListBox1")), order);
+        QListWidget* targets = named<QListWidget>(copyWizard, "CheckListBox1");
+        for (int i = 0; i < targets->count(); ++i) QCOMPARE(targets->item(i)->checkState(), Qt::Unchecked);
+        QCOMPARE(named<QListWidget>(copyWizard, "ListBox1")->currentRow(), -1);
         QCOMPARE(items(p.mainWindow.timetablePage()->ComboBox4), QStringList({"1-R", "5-A", "7-B", "9-V"}));
     }
 
@@ -228,28 +228,29 @@ private slots:
         for (int k = 1; k <= rooms; ++k) p.school.xonabaza[static_cast<std::size_t>(p.school.yangiXona())].nomi = QString("X%1").arg(k).toStdString();
         p.mainWindow.refillRoomLists();
         auto* roomPicker = p.windows.roomPicker;
+        QTableWidget* roomGrid = named<QTableWidget>(roomPicker, "StringGrid1");
         auto* roomChoiceWindow = p.windows.roomChoiceWindow;
-        QCOMPARE(roomPicker->StringGrid1->rowCount(), pickerRows);
-        QCOMPARE(roomPicker->StringGrid1->columnCount(), 5);
-        QCOMPARE(roomPicker->StringGrid1->height(), pickerRows * 18 + 9);
+        QCOMPARE(roomGrid->rowCount(), pickerRows);
+        QCOMPARE(roomGrid->columnCount(), 5);
+        QCOMPARE(roomGrid->height(), pickerRows * 18 + 9);
         QCOMPARE(roomPicker->height(), pickerRows * 18 + 136);
         QCOMPARE(roomChoiceWindow->StringGrid1->rowCount(), choiceRows);
         QCOMPARE(roomChoiceWindow->StringGrid1->columnCount(), 6);
         QCOMPARE(roomChoiceWindow->StringGrid1->height(), choiceRows * 18 + 5);
         QCOMPARE(roomChoiceWindow->height(), choiceRows * 18 + 211);
-        QCOMPARE(katakMatni(roomPicker->StringGrid1, 0, 0), QString("-"));
+        QCOMPARE(katakMatni(roomGrid, 0, 0), QString("-"));
         QCOMPARE(katakMatni(roomChoiceWindow->StringGrid1, 0, 0), QString("-"));
         // Filled row by row: the last room, then empty cells to the end of its row.
         const int last = rooms % 5, lastRow = rooms / 5;
-        if (rooms > 0) QCOMPARE(katakMatni(roomPicker->StringGrid1, last, lastRow), "X" + QString::number(rooms));
-        for (int c = last + 1; c < 5; ++c) QVERIFY(katakMatni(roomPicker->StringGrid1, c, lastRow).isEmpty());
-        if (rooms == 5) QCOMPARE(katakMatni(roomPicker->StringGrid1, 4, 0), QString("X4"));
+        if (rooms > 0) QCOMPARE(katakMatni(roomGrid, last, lastRow), "X" + QString::number(rooms));
+        for (int c = last + 1; c < 5; ++c) QVERIFY(katakMatni(roomGrid, c, lastRow).isEmpty());
+        if (rooms == 5) QCOMPARE(katakMatni(roomGrid, 4, 0), QString("X4"));
     }
 
     void classPickerNamesTheClassesTheNameGridMarks() {
         Tuldirilgan p;
-        QTableWidget* names = p.windows.classNamePicker->StringGrid1;
-        QTableWidget* picker = p.windows.lessonClassPicker->StringGrid1;
+        QTableWidget* names = named<QTableWidget>(p.windows.classNamePicker, "StringGrid1");
+        QTableWidget* picker = named<QTableWidget>(p.windows.lessonClassPicker, "StringGrid1");
         // Grade row, letter column: 5-A, 7-B, 9-V, 1-R ("R" is the 15th letter).
         const struct {
             int column, row;

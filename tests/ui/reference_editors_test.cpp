@@ -409,7 +409,7 @@ private slots:
         QVERIFY(waitsOver(&d.mainWindow, e));
         QCOMPARE(named<QLineEdit>(e, "Memo1")->text(), QString("7-B"));
         QCOMPARE(named<QSpinBox>(e, "SpinEdit3")->value(), 25);
-        QCOMPARE(katakMatni(d.windows.classNamePicker->StringGrid1, 2, 7), QString("   "));  // being edited
+        QCOMPARE(katakMatni(named<QTableWidget>(d.windows.classNamePicker, "StringGrid1"), 2, 7), QString("   "));  // being edited
         named<QSpinBox>(e, "SpinEdit3")->setValue(28);
         named<QCheckBox>(e, "CheckBox1")->setChecked(false);
         named<QToolButton>(e, "SpeedButton2")->click();  // "not working"
@@ -429,7 +429,7 @@ private slots:
         QVERIFY(d.joyida());
         QCOMPARE(int(d.school.sinfbaza[1].uquvchisoni), 25);
         QCOMPARE(int(d.school.sinfbaza[1].jadval[6][2].juftyopiq), 0);
-        QCOMPARE(katakMatni(d.windows.classNamePicker->StringGrid1, 2, 7), QString("  "));
+        QCOMPARE(katakMatni(named<QTableWidget>(d.windows.classNamePicker, "StringGrid1"), 2, 7), QString("  "));
         QCOMPARE(e->taxrir(), 0);
 
         d.uzgartirish(ListsPage::sinflar, {0});

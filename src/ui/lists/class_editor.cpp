@@ -139,7 +139,7 @@ void ClassEditor::setPicker(ClassNamePicker* picker, MainWindow* main) {
     picker_ = picker;
     main_ = main;
     if (main_) ishVaqti->setCursors(&main_->platform().cursors);
-    connect(picker_, &ClassNamePicker::belgilarUzgardi, namesEdit, &QLineEdit::setText);
+    connect(picker_, &ClassNamePicker::marksChanged, namesEdit, &QLineEdit::setText);
 }
 
 void ClassEditor::qushish() {
@@ -154,11 +154,10 @@ void ClassEditor::sinfniozgartirish(const QStringList& nomlar, int joriy) {
     openOver(this);  // its show handler resets the grids first
     nomlar_ = nomlar;
     if (picker_) {
-        QTableWidget* g = picker_->StringGrid1;
         for (const QString& nom : nomlar) {
             // "5-A": the grade's row, the letter's column; a name of another form has no cell.
             int grade = 0, letter = 0;
-            if (sinfKatagi(school_.tx(), s(nom), grade, letter)) katakniYoz(g, letter, grade, "   ");
+            if (sinfKatagi(school_.tx(), s(nom), grade, letter)) picker_->markEditing(grade, letter);
         }
     }
     // Each value runs its spin edit's change handler, as a user's change would. The two
@@ -182,7 +181,7 @@ void ClassEditor::sinfniozgartirish(const QStringList& nomlar, int joriy) {
 
 void ClassEditor::openNamePicker() {
     if (!picker_) return;
-    picker_->setQushish(taxrir_ == 0);  // while editing, the picker only shows the marks
+    picker_->setAdding(taxrir_ == 0);  // while editing, the picker only shows the marks
     openOver(picker_);
 }
 
@@ -220,17 +219,13 @@ void ClassEditor::storeClasses() {
 void ClassEditor::addPickedClasses() {
     const Texts& tx = school_.tx();
     const SinfMalumot m = enteredSettings();
-    QTableWidget* g = picker_->StringGrid1;
     namesEdit->clear();
-    for (int r = 1; r <= 9; ++r)
-        for (int c = 1; c < g->columnCount(); ++c) {
-            if (katakMatni(g, c, r) != " ") continue;
-            const QString nom = katakMatni(g, 0, r).mid(1) + "-" + katakMatni(g, c, 0).mid(1);
-            const int k = sinfQushish(school_, s(nom), m);
-            if (k == 0) continue;
-            katakniYoz(g, c, r, "  ");
-            emit sinfQushildi(k);
-        }
+    picker_->addPicked([this, &m](const QString& nom) {
+        const int k = sinfQushish(school_, s(nom), m);
+        if (k == 0) return false;
+        emit sinfQushildi(k);
+        return true;
+    });
     emit sanoqUzgardi();
     main_->platform().sounds.play(Sound::tushdi);
     if (main_->showMessage(tx.lists.yanaKiritasizmi, DialogKind::confirmation, mbOK | mbCancel,
@@ -282,10 +277,7 @@ void ClassEditor::changeEditedClasses() {
 
 void ClassEditor::restorePickerMarks() {
     if (!picker_) return;
-    QTableWidget* g = picker_->StringGrid1;
-    for (int r = 1; r <= 9; ++r)
-        for (int c = 1; c < g->columnCount(); ++c)
-            if (katakMatni(g, c, r) == "   ") katakniYoz(g, c, r, "  ");
+    picker_->endEditing();
 }
 
 void ClassEditor::leave() {

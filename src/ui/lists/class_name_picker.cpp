@@ -99,60 +99,78 @@ ClassNamePicker::ClassNamePicker(const Texts& tx, Platform* platform, QWidget* p
     setObjectName("Form14");
     setWindowTitle(q(tx.changeConfirmation.sinflarOyna));
     const auto& harflar = tx.shell.sinfHarflari;
-    StringGrid1 = tanlashJadvali(this, "StringGrid1", qatorlar, ustunlar);
-    StringGrid1->setSelectionMode(QAbstractItemView::NoSelection);
-    StringGrid1->setItemDelegate(new BelgiDelegati(StringGrid1));
-    StringGrid1->viewport()->setCursor(Qt::PointingHandCursor);
-    StringGrid1->setMouseTracking(true);
-    StringGrid1->viewport()->setMouseTracking(true);
+    nameGrid = tanlashJadvali(this, "StringGrid1", qatorlar, ustunlar);
+    nameGrid->setSelectionMode(QAbstractItemView::NoSelection);
+    nameGrid->setItemDelegate(new BelgiDelegati(nameGrid));
+    nameGrid->viewport()->setCursor(Qt::PointingHandCursor);
+    nameGrid->setMouseTracking(true);
+    nameGrid->viewport()->setMouseTracking(true);
     // Headings with a leading blank: " 5" and " A" spell the class " 5-A" without it.
     for (int c = 1; c < ustunlar && c <= static_cast<int>(harflar.size()); ++c)
-        katakniYoz(StringGrid1, c, 0, " " + q(harflar[static_cast<std::size_t>(c - 1)]));
-    for (int r = 1; r < qatorlar; ++r) katakniYoz(StringGrid1, 0, r, " " + QString::number(r));
+        katakniYoz(nameGrid, c, 0, " " + q(harflar[static_cast<std::size_t>(c - 1)]));
+    for (int r = 1; r < qatorlar; ++r) katakniYoz(nameGrid, 0, r, " " + QString::number(r));
     // Every name cell exists from the start and carries its class name as its hint.
     for (int r = 1; r < qatorlar; ++r)
         for (int c = 1; c < ustunlar; ++c) {
-            katakniYoz(StringGrid1, c, r, QString());
-            StringGrid1->item(r, c)->setToolTip(belgi(r, 0).mid(1) + "-" + belgi(0, c).mid(1));
+            katakniYoz(nameGrid, c, r, QString());
+            nameGrid->item(r, c)->setToolTip(belgi(r, 0).mid(1) + "-" + belgi(0, c).mid(1));
         }
-    katakniYoz(StringGrid1, 0, 0, QString());
+    katakniYoz(nameGrid, 0, 0, QString());
 
     // All fifteen letters and nine grades show at once: cells of 20 pixels unless the
     // font needs more, and a grid exactly as large as its cells, so there is nothing to
     // scroll and the keys cannot move the headings out of sight.
-    const QFontMetrics fm = StringGrid1->fontMetrics();
+    const QFontMetrics fm = nameGrid->fontMetrics();
     int harfKengligi = 0;
     for (int c = 0; c < ustunlar; ++c) harfKengligi = std::max(harfKengligi, fm.horizontalAdvance(belgi(0, c).trimmed()));
     const int kenglik = std::max({20, harfKengligi + 8, fm.horizontalAdvance(QStringLiteral("9")) + 8});
     const int balandlik = std::max(20, fm.height() + 4);
     // The hidden headers would otherwise keep their style's wider least section size.
-    StringGrid1->horizontalHeader()->setMinimumSectionSize(1);
-    StringGrid1->verticalHeader()->setMinimumSectionSize(1);
-    for (int c = 0; c < ustunlar; ++c) StringGrid1->setColumnWidth(c, kenglik);
-    for (int r = 0; r < qatorlar; ++r) StringGrid1->setRowHeight(r, balandlik);
-    StringGrid1->setFixedSize(StringGrid1->horizontalHeader()->length() + 2 * StringGrid1->frameWidth(),
-                              StringGrid1->verticalHeader()->length() + 2 * StringGrid1->frameWidth());
+    nameGrid->horizontalHeader()->setMinimumSectionSize(1);
+    nameGrid->verticalHeader()->setMinimumSectionSize(1);
+    for (int c = 0; c < ustunlar; ++c) nameGrid->setColumnWidth(c, kenglik);
+    for (int r = 0; r < qatorlar; ++r) nameGrid->setRowHeight(r, balandlik);
+    nameGrid->setFixedSize(nameGrid->horizontalHeader()->length() + 2 * nameGrid->frameWidth(),
+                           nameGrid->verticalHeader()->length() + 2 * nameGrid->frameWidth());
 
-    Button1 = new QPushButton(q(tx.lists.ok), this);
-    Button1->setObjectName("Button1");
-    Button1->setDefault(true);  // Enter in the grid is OK as well
-    Button2 = new QPushButton(q(tx.lists.chiqish), this);
-    Button2->setObjectName("Button2");
-    Button2->setAutoDefault(false);
-    QHBoxLayout* tugmalar = buttonRow({Button1, Button2});
+    // OK is the default button: Enter in the grid is OK as well.
+    const OkCancelRow buttons = okCancelRow(this, q(tx.lists.ok), q(tx.lists.chiqish));
+    okButton = buttons.ok;
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(StringGrid1);
-    layout->addLayout(tugmalar);
+    layout->addWidget(nameGrid);
+    layout->addLayout(buttons.layout);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(StringGrid1, &QTableWidget::cellPressed, this, &ClassNamePicker::StringGrid1MouseDown);
-    connect(StringGrid1, &QTableWidget::cellEntered, this, &ClassNamePicker::StringGrid1MouseMove);
-    connect(Button1, &QPushButton::clicked, this, &ClassNamePicker::Button1Click);
-    connect(Button2, &QPushButton::clicked, this, &ClassNamePicker::Button2Click);
+    connect(nameGrid, &QTableWidget::cellPressed, this, &ClassNamePicker::pressCell);
+    connect(nameGrid, &QTableWidget::cellEntered, this, &ClassNamePicker::followMouse);
+    connect(buttons.ok, &QPushButton::clicked, this, &ClassNamePicker::confirm);
+    connect(buttons.cancel, &QPushButton::clicked, this, &ClassNamePicker::dropPicksAndClose);
 }
 
-QString ClassNamePicker::belgi(int row, int column) const { return katakMatni(StringGrid1, column, row); }
-void ClassNamePicker::belgila(int row, int column, const QString& text) { katakniYoz(StringGrid1, column, row, text); }
+QString ClassNamePicker::belgi(int row, int column) const { return katakMatni(nameGrid, column, row); }
+void ClassNamePicker::belgila(int row, int column, const QString& text) { katakniYoz(nameGrid, column, row, text); }
+
+void ClassNamePicker::markExisting(int grade, int letter) { belgila(grade, letter, mavjud); }
+
+void ClassNamePicker::markEditing(int grade, int letter) { belgila(grade, letter, taxrirda); }
+
+void ClassNamePicker::endEditing() {
+    for (int r = 1; r <= 9; ++r)
+        for (int c = 1; c < nameGrid->columnCount(); ++c)
+            if (belgi(r, c) == taxrirda) belgila(r, c, mavjud);
+}
+
+void ClassNamePicker::addPicked(const std::function<bool(const QString& name)>& add) {
+    for (int r = 1; r <= 9; ++r)
+        for (int c = 1; c < nameGrid->columnCount(); ++c) {
+            if (belgi(r, c) != tanlangan) continue;
+            if (add(belgi(r, 0).mid(1) + "-" + belgi(0, c).mid(1))) belgila(r, c, mavjud);
+        }
+}
+
+bool ClassNamePicker::isMarked(int grade, int letter) const { return !belgi(grade, letter).isEmpty(); }
+
+void ClassNamePicker::clearMarks() { sinfKataklariniBushatish(nameGrid); }
 
 void ClassNamePicker::click() {
     if (platform_) platform_->sounds.play(Sound::click);
@@ -161,11 +179,11 @@ void ClassNamePicker::click() {
 void ClassNamePicker::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (platform_) platform_->sounds.play(Sound::oynachiq);
-    Button1->setFocus();
+    okButton->setFocus();
 }
 
-void ClassNamePicker::StringGrid1MouseDown(int row, int column) {
-    const int harflar = StringGrid1->columnCount() - 1;
+void ClassNamePicker::pressCell(int row, int column) {
+    const int harflar = nameGrid->columnCount() - 1;
     if (qushish_) {
         if (row >= 1 && column >= 1) {
             const QString b = belgi(row, column);
@@ -188,21 +206,21 @@ void ClassNamePicker::StringGrid1MouseDown(int row, int column) {
                 }
         }
     }
-    emit belgilarUzgardi(memoMatni());
+    emit marksChanged(pickedText());
 }
 
 // The cell under the mouse becomes the current one, so the user sees where a press lands;
 // its hint, the class name, is the cell's own.
-void ClassNamePicker::StringGrid1MouseMove(int row, int column) {
+void ClassNamePicker::followMouse(int row, int column) {
     if (row < 1 || column < 1) return;
-    if (row == StringGrid1->currentRow() && column == StringGrid1->currentColumn()) return;
-    StringGrid1->setCurrentCell(row, column);
+    if (row == nameGrid->currentRow() && column == nameGrid->currentColumn()) return;
+    nameGrid->setCurrentCell(row, column);
 }
 
-QString ClassNamePicker::memoMatni() const {
+QString ClassNamePicker::pickedText() const {
     QStringList nomlar;
     for (int r = 1; r <= 9; ++r)
-        for (int c = 1; c < StringGrid1->columnCount(); ++c) {
+        for (int c = 1; c < nameGrid->columnCount(); ++c) {
             const QString grade = belgi(r, 0).mid(1), harf = belgi(0, c).mid(1);
             if (belgi(r, c) == tanlangan) nomlar << grade + harf;
             else if (belgi(r, c) == taxrirda) nomlar << (nomlar.isEmpty() ? " " : "") + grade + "-" + harf;
@@ -210,16 +228,16 @@ QString ClassNamePicker::memoMatni() const {
     return nomlar.join(", ");
 }
 
-void ClassNamePicker::Button1Click() {
+void ClassNamePicker::confirm() {
     accept();
     if (platform_) platform_->sounds.play(Sound::ciqish);
 }
 
-void ClassNamePicker::Button2Click() {
+void ClassNamePicker::dropPicksAndClose() {
     for (int r = 1; r <= 9; ++r)
-        for (int c = 1; c < StringGrid1->columnCount(); ++c)
+        for (int c = 1; c < nameGrid->columnCount(); ++c)
             if (belgi(r, c) == tanlangan) belgila(r, c, "");
-    emit belgilarUzgardi(QString());
+    emit marksChanged(QString());
     reject();
 }
 

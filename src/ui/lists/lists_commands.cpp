@@ -148,7 +148,7 @@ void MainWindow::sortList(int tab) {
         break;
     case ListsPage::fanlar:
         windows_->teacherEditor->clearSubject();
-        nomibilanTanla(windows_->lessonEditor->ComboBox6, "-");
+        windows_->lessonEditor->resetForbiddenNeighbour();
         tanla(loadPage_->Comfan, 0);
         break;
     case ListsPage::ustozlar:

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QToolButton>
+#include <utility>
 #include <vector>
 
 #include "engine/load/curriculum.h"
@@ -26,16 +27,16 @@ CopyWizard::CopyWizard(WindowSet& windows) : QDialog(windows.mainWindow), window
     setWindowTitle(q(t.nusxaOyna));
     kokRamka(this, QSize(400, 320));
 
-    Panel1 = sarlavhaTasmasi(this, "Panel1", q(t.nusxaUsta), 354);
-    SpeedButton1 = yopishTugmasi(this, q(t.oynaniYopish));
-    connect(SpeedButton1, &QToolButton::clicked, this, &QDialog::reject);
+    sarlavhaTasmasi(this, "Panel1", q(t.nusxaUsta), 354);
+    QToolButton* closeButton = yopishTugmasi(this, q(t.oynaniYopish));
+    connect(closeButton, &QToolButton::clicked, this, &QDialog::reject);
 
-    Label1 = new QLabel(q(t.sinfdan), this);
-    Label1->setObjectName("Label1");
-    Label1->setGeometry(16, 48, 150, 20);
-    ListBox1 = new QListWidget(this);
-    ListBox1->setObjectName("ListBox1");
-    ListBox1->setGeometry(16, 70, 150, 196);
+    auto* sourceLabel = new QLabel(q(t.sinfdan), this);
+    sourceLabel->setObjectName("Label1");
+    sourceLabel->setGeometry(16, 48, 150, 20);
+    sourceList = new QListWidget(this);
+    sourceList->setObjectName("ListBox1");
+    sourceList->setGeometry(16, 70, 150, 196);
 
     // Three arrows from the class copied from to the classes copied to.
     for (int i = 0; i < 3; ++i) {
@@ -49,76 +50,91 @@ CopyWizard::CopyWizard(WindowSet& windows) : QDialog(windows.mainWindow), window
         arrow->setGeometry(170, 110 + i * 36, 60, 28);
     }
 
-    CheckBox1 = new QCheckBox(q(t.sinflarga), this);
-    CheckBox1->setObjectName("CheckBox1");
-    CheckBox1->setGeometry(234, 48, 150, 20);
-    CheckListBox1 = new QListWidget(this);
-    CheckListBox1->setObjectName("CheckListBox1");
-    CheckListBox1->setGeometry(234, 70, 150, 196);
-    connect(CheckListBox1, &QListWidget::itemChanged, this, [this] { CheckListBox1ClickCheck(); });
+    allTargetsCheck = new QCheckBox(q(t.sinflarga), this);
+    allTargetsCheck->setObjectName("CheckBox1");
+    allTargetsCheck->setGeometry(234, 48, 150, 20);
+    targetList = new QListWidget(this);
+    targetList->setObjectName("CheckListBox1");
+    targetList->setGeometry(234, 70, 150, 196);
+    connect(targetList, &QListWidget::itemChanged, this, [this] { followTargetTicks(); });
     // Only the user's click ticks all or none; a tick set from code does nothing further.
-    connect(CheckBox1, &QCheckBox::clicked, this, [this] { CheckBox1MouseUp(); });
+    connect(allTargetsCheck, &QCheckBox::clicked, this, [this] { tickAllTargets(); });
 
-    Button1 = new QPushButton(q(t.nusxalash), this);
-    Button1->setObjectName("Button1");
-    Button1->setGeometry(94, 280, 100, 26);
-    Button1->setDefault(true);
-    Button2 = new QPushButton(q(t.chiqish), this);
-    Button2->setObjectName("Button2");
-    Button2->setGeometry(206, 280, 100, 26);
-    connect(Button1, &QPushButton::clicked, this, &CopyWizard::Button1Click);
-    connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
+    auto* copyButton = new QPushButton(q(t.nusxalash), this);
+    copyButton->setObjectName("Button1");
+    copyButton->setGeometry(94, 280, 100, 26);
+    copyButton->setDefault(true);
+    auto* exitButton = new QPushButton(q(t.chiqish), this);
+    exitButton->setObjectName("Button2");
+    exitButton->setGeometry(206, 280, 100, 26);
+    connect(copyButton, &QPushButton::clicked, this, &CopyWizard::copy);
+    connect(exitButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void CopyWizard::ochish(uint8_t rejim, const QString& manba) {
-    nusxarejim = rejim;
-    const QList<QListWidgetItem*> found = ListBox1->findItems(manba, Qt::MatchExactly);
+void CopyWizard::setClasses(const QStringList& names) {
+    for (auto [list, checkable] : {std::pair{sourceList, false}, {targetList, true}}) {
+        const QSignalBlocker quiet(list);
+        list->clear();
+        for (const QString& name : names) {
+            auto* item = new QListWidgetItem(name, list);
+            if (checkable) {
+                item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+                item->setCheckState(Qt::Unchecked);
+            }
+        }
+        list->setCurrentRow(-1);
+    }
+}
+
+void CopyWizard::openToCopy(uint8_t rejim, const QString& manba) {
+    copyMode = rejim;
+    const QList<QListWidgetItem*> found = sourceList->findItems(manba, Qt::MatchExactly);
     // The lesson list's " [Hammasi]" names no class: the first one stands in. On the
     // curriculum a column that names no class leaves the choice as it was.
-    if (!found.isEmpty()) ListBox1->setCurrentItem(found.last());
-    else if (rejim == 0 && ListBox1->count() > 0) ListBox1->setCurrentRow(0);
+    if (!found.isEmpty()) sourceList->setCurrentItem(found.last());
+    else if (rejim == 0 && sourceList->count() > 0) sourceList->setCurrentRow(0);
     openOver(this);
 }
 
-void CopyWizard::CheckBox1MouseUp() {
-    const QSignalBlocker quiet(CheckListBox1);
-    const Qt::CheckState state = CheckBox1->isChecked() ? Qt::Checked : Qt::Unchecked;
-    for (int i = 0; i < CheckListBox1->count(); ++i) CheckListBox1->item(i)->setCheckState(state);
+void CopyWizard::tickAllTargets() {
+    const QSignalBlocker quiet(targetList);
+    const Qt::CheckState state = allTargetsCheck->isChecked() ? Qt::Checked : Qt::Unchecked;
+    for (int i = 0; i < targetList->count(); ++i) targetList->item(i)->setCheckState(state);
 }
 
-void CopyWizard::CheckListBox1ClickCheck() {
+void CopyWizard::followTargetTicks() {
     bool any = false;
-    for (int i = 0; i < CheckListBox1->count(); ++i) any = any || CheckListBox1->item(i)->checkState() == Qt::Checked;
-    CheckBox1->setChecked(any);
+    for (int i = 0; i < targetList->count(); ++i) any = any || targetList->item(i)->checkState() == Qt::Checked;
+    allTargetsCheck->setChecked(any);
 }
 
 void CopyWizard::belgilarniOchir() {
     {
-        const QSignalBlocker quiet(CheckListBox1);
-        for (int i = 0; i < CheckListBox1->count(); ++i) CheckListBox1->item(i)->setCheckState(Qt::Unchecked);
+        const QSignalBlocker quiet(targetList);
+        for (int i = 0; i < targetList->count(); ++i) targetList->item(i)->setCheckState(Qt::Unchecked);
     }
-    CheckBox1->setChecked(false);
+    allTargetsCheck->setChecked(false);
 }
 
-void CopyWizard::Button1Click() {
+void CopyWizard::copy() {
     School& s = windows_.school;
     const ShellTexts& sh = s.tx().shell;
     MainWindow* m = windows_.mainWindow;
-    QListWidgetItem* manbaItem = ListBox1->currentItem();
+    QListWidgetItem* manbaItem = sourceList->currentItem();
     if (!manbaItem || !manbaItem->isSelected()) {
         windows_.splashWindow->beep();
         m->showMessage(s.tx().loadWizards.nusxaSinfYuq, DialogKind::warning, mbOK, {sh.tugmaOk});
         return;
     }
-    const bool darslar = nusxarejim == 0;
+    const bool darslar = copyMode == 0;
     const int manba = sinfNomidan(s, manbaItem->text().toStdString());
 
     // The class copied from is no target of itself: replacing its lessons first would
     // leave nothing to copy.
     std::vector<int> belgilangan;
     std::vector<QString> nomlar;
-    for (int i = 0; i < CheckListBox1->count(); ++i) {
-        QListWidgetItem* item = CheckListBox1->item(i);
+    for (int i = 0; i < targetList->count(); ++i) {
+        QListWidgetItem* item = targetList->item(i);
         if (item->checkState() != Qt::Checked) continue;
         const int maqsad = sinfNomidan(s, item->text().toStdString());
         if (maqsad == 0 || maqsad == manba) continue;
@@ -153,7 +169,7 @@ void CopyWizard::Button1Click() {
 
     if (!darslar) {
         soatlarniNusxalash(s, manba, maqsadlar);
-        emit rejaOzgardi();
+        emit curriculumChanged();
     } else {
         const NusxaNatija natija = darslarniNusxalash(s, manba, maqsadlar);
         if (!natija.rad.empty()) {
@@ -161,7 +177,7 @@ void CopyWizard::Button1Click() {
             m->showMessage(natija.rad, DialogKind::warning, mbOK, {sh.tugmaOk});
             return;
         }
-        emit darslarOzgardi(oxirgi);
+        emit lessonsChanged(oxirgi);
     }
     accept();
 }
@@ -174,7 +190,7 @@ void CopyWizard::reject() {
 void CopyWizard::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     windows_.splashWindow->playWindowShown();
-    CheckListBox1->setFocus();
+    targetList->setFocus();
 }
 
 void CopyWizard::hideEvent(QHideEvent* event) {

@@ -2,12 +2,10 @@
 // The copy wizard: one class's curriculum hours, or its lessons, given to the ticked
 // classes. The opener chooses what is copied and the class copied from.
 #include <QDialog>
+#include <QStringList>
 
 class QCheckBox;
-class QLabel;
 class QListWidget;
-class QPushButton;
-class QToolButton;
 
 namespace zenkora {
 
@@ -19,32 +17,21 @@ public:
     explicit CopyWizard(WindowSet& windows);
 
     // What the wizard copies: 1 the curriculum hours, 0 the lessons.
-    uint8_t nusxarejim = 0;
+    uint8_t copyMode = 0;
 
     // Opens the wizard over the main window with `manba` chosen as the class copied from.
     // When no item has that name, copying lessons starts from the first class and copying
     // hours from the class chosen before.
-    void ochish(uint8_t rejim, const QString& manba);
-
-    QLabel* Panel1 = nullptr;              // caption strip
-    QToolButton* SpeedButton1 = nullptr;   // close button
-    QLabel* Label1 = nullptr;              // "Sinfdan"
-    QListWidget* ListBox1 = nullptr;       // the class copied from
-    QCheckBox* CheckBox1 = nullptr;        // "Sinf(lar)ga": ticks all or none
-    QListWidget* CheckListBox1 = nullptr;  // the classes copied to, each with a check box
-    QPushButton* Button1 = nullptr;        // "Nusxalash"
-    QPushButton* Button2 = nullptr;        // "Chiqish"
-
-    void Button1Click();
-    void CheckBox1MouseUp();
-    void CheckListBox1ClickCheck();
+    void openToCopy(uint8_t rejim, const QString& manba);
+    // Both lists offer these classes, nothing chosen and nothing ticked.
+    void setClasses(const QStringList& names);
 
 signals:
     // The curriculum hours of some classes changed.
-    void rejaOzgardi();
+    void curriculumChanged();
     // Lessons were replaced; `sinf` names the last class whose lessons were, for the
     // lesson list to show.
-    void darslarOzgardi(const QString& sinf);
+    void lessonsChanged(const QString& sinf);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -52,9 +39,15 @@ protected:
     void reject() override;
 
 private:
+    void copy();
+    void tickAllTargets();
+    void followTargetTicks();
     void belgilarniOchir();
 
     WindowSet& windows_;
+    QListWidget* sourceList = nullptr;
+    QCheckBox* allTargetsCheck = nullptr;  // ticks all or none
+    QListWidget* targetList = nullptr;     // each class with a check box
 };
 
 }  // namespace zenkora

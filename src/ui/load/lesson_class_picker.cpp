@@ -28,73 +28,78 @@ LessonClassPicker::LessonClassPicker(School& school, Platform& platform, QWidget
     const LessonEditorTexts& t = tx.lessonEditor;
     setWindowTitle(q(t.sinflarSarlavha));
     const auto& harflar = tx.shell.sinfHarflari;
-    StringGrid1 = tanlashJadvali(this, "StringGrid1", qatorlar, ustunlar);
-    StringGrid1->setSelectionMode(QAbstractItemView::NoSelection);
-    StringGrid1->setFocusPolicy(Qt::NoFocus);
-    StringGrid1->viewport()->setCursor(Qt::PointingHandCursor);
+    classGrid = tanlashJadvali(this, "StringGrid1", qatorlar, ustunlar);
+    classGrid->setSelectionMode(QAbstractItemView::NoSelection);
+    classGrid->setFocusPolicy(Qt::NoFocus);
+    classGrid->viewport()->setCursor(Qt::PointingHandCursor);
     // The cells of the class pick-list refill are made of the first characters of these
     // headings, so they carry no leading blank.
     for (int c = 1; c < ustunlar && c <= static_cast<int>(harflar.size()); ++c)
-        katakniYoz(StringGrid1, c, 0, q(harflar[static_cast<std::size_t>(c - 1)]));
-    for (int r = 1; r < qatorlar; ++r) katakniYoz(StringGrid1, 0, r, QString::number(r));
+        katakniYoz(classGrid, c, 0, q(harflar[static_cast<std::size_t>(c - 1)]));
+    for (int r = 1; r < qatorlar; ++r) katakniYoz(classGrid, 0, r, QString::number(r));
     // Columns 24 pixels wide unless the font needs more for a class name.
-    const int kenglik = std::max(24, StringGrid1->fontMetrics().horizontalAdvance(QStringLiteral("8-M")) + 8);
-    const int balandlik = std::max(20, StringGrid1->fontMetrics().height() + 4);
-    for (int c = 0; c < ustunlar; ++c) StringGrid1->setColumnWidth(c, kenglik);
-    for (int r = 0; r < qatorlar; ++r) StringGrid1->setRowHeight(r, balandlik);
-    StringGrid1->setFixedSize(ustunlar * kenglik + 2 * StringGrid1->frameWidth(),
-                              qatorlar * balandlik + 2 * StringGrid1->frameWidth());
-    StringGrid1->viewport()->installEventFilter(this);
+    const int kenglik = std::max(24, classGrid->fontMetrics().horizontalAdvance(QStringLiteral("8-M")) + 8);
+    const int balandlik = std::max(20, classGrid->fontMetrics().height() + 4);
+    for (int c = 0; c < ustunlar; ++c) classGrid->setColumnWidth(c, kenglik);
+    for (int r = 0; r < qatorlar; ++r) classGrid->setRowHeight(r, balandlik);
+    classGrid->setFixedSize(ustunlar * kenglik + 2 * classGrid->frameWidth(),
+                            qatorlar * balandlik + 2 * classGrid->frameWidth());
+    classGrid->viewport()->installEventFilter(this);
 
-    Button1 = new QPushButton(q(t.ok), this);
-    Button1->setObjectName("Button1");
-    Button1->setDefault(true);
-    Button2 = new QPushButton(q(t.bekor), this);
-    Button2->setObjectName("Button2");
-    Button2->setAutoDefault(false);
-    QHBoxLayout* tugmalar = buttonRow({Button1, Button2});
+    const OkCancelRow buttons = okCancelRow(this, q(t.ok), q(t.bekor));
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(StringGrid1);
-    layout->addLayout(tugmalar);
+    layout->addWidget(classGrid);
+    layout->addLayout(buttons.layout);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(Button1, &QPushButton::clicked, this, &LessonClassPicker::Button1Click);
-    connect(Button2, &QPushButton::clicked, this, &LessonClassPicker::Button2Click);
+    connect(buttons.ok, &QPushButton::clicked, this, &LessonClassPicker::confirm);
+    connect(buttons.cancel, &QPushButton::clicked, this, &LessonClassPicker::cancel);
     buyash();
 }
 
-void LessonClassPicker::toldirish() {
+void LessonClassPicker::refresh() {
     tanlagich_.toldirish(school_);
     buyash();
 }
 
-void LessonClassPicker::ochish(bool yakka) {
-    yakka_ = yakka;
-    toldirish();
+void LessonClassPicker::openToPick(bool single) {
+    yakka_ = single;
+    refresh();
     openOver(this);
 }
 
-bool LessonClassPicker::tanla(const std::string& nomi) {
+bool LessonClassPicker::choose(const std::string& nomi) {
     const bool bor = tanlagich_.tanla(nomi);
     buyash();
     return bor;
 }
 
-void LessonClassPicker::tozalash() {
+void LessonClassPicker::clearChoice() {
     tanlagich_.tozalash();
     buyash();
 }
 
-QString LessonClassPicker::maydon() const { return q(tanlagich_.maydon()); }
+QString LessonClassPicker::fieldText() const { return q(tanlagich_.maydon()); }
+
+void LessonClassPicker::nameClasses(const std::function<bool(int grade, int letter)>& exists) {
+    for (int r = 1; r <= 9; ++r)
+        for (int c = 1; c <= 15 && c < classGrid->columnCount(); ++c) {
+            katakniYoz(classGrid, c, r, QString());
+            if (exists(r, c))
+                katakniYoz(classGrid, c, r, katakMatni(classGrid, 0, r).left(1) + "-" + katakMatni(classGrid, c, 0).left(1));
+        }
+}
+
+void LessonClassPicker::clearClassNames() { sinfKataklariniBushatish(classGrid); }
 
 void LessonClassPicker::buyash() {
     const QColor kumush(192, 192, 192), tanlangan(140, 140, 255);
     const QColor sarlavha = palette().color(QPalette::Button);
     for (int r = 0; r < qatorlar; ++r)
         for (int c = 0; c < ustunlar; ++c) {
-            if (r > 0 && c > 0) katakniYoz(StringGrid1, c, r, q(tanlagich_.nomi(r, c)));
-            QTableWidgetItem* item = StringGrid1->item(r, c);
-            if (!item) StringGrid1->setItem(r, c, item = new QTableWidgetItem);
+            if (r > 0 && c > 0) katakniYoz(classGrid, c, r, q(tanlagich_.nomi(r, c)));
+            QTableWidgetItem* item = classGrid->item(r, c);
+            if (!item) classGrid->setItem(r, c, item = new QTableWidgetItem);
             item->setTextAlignment(Qt::AlignCenter);
             if (r == 0 || c == 0) {
                 item->setBackground(sarlavha);
@@ -111,21 +116,21 @@ void LessonClassPicker::buyash() {
         }
 }
 
-void LessonClassPicker::StringGrid1MouseDown(int row, int column) {
+void LessonClassPicker::pressCell(int row, int column) {
     if (row < 0 || column < 0 || row >= qatorlar || column >= ustunlar) return;
     if (row == 0 || column == 0 || !tanlagich_.nomi(row, column).empty()) platform_.sounds.play(Sound::click);
     tanlagich_.bosish(row, column, yakka_);
     buyash();
-    if (yakka_ && row > 0 && column > 0 && !tanlagich_.nomi(row, column).empty()) emit maydonTanlandi(maydon(), false);
+    if (yakka_ && row > 0 && column > 0 && !tanlagich_.nomi(row, column).empty()) emit fieldChosen(fieldText(), false);
 }
 
-void LessonClassPicker::Button1Click() {
-    emit maydonTanlandi(maydon(), true);
+void LessonClassPicker::confirm() {
+    emit fieldChosen(fieldText(), true);
     accept();
     platform_.sounds.play(Sound::ciqish);
 }
 
-void LessonClassPicker::Button2Click() {
+void LessonClassPicker::cancel() {
     platform_.sounds.play(Sound::ciqish);
     reject();
 }
@@ -136,10 +141,10 @@ void LessonClassPicker::showEvent(QShowEvent* event) {
 }
 
 bool LessonClassPicker::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == StringGrid1->viewport() && event->type() == QEvent::MouseButtonPress) {
+    if (watched == classGrid->viewport() && event->type() == QEvent::MouseButtonPress) {
         const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
-        const QModelIndex i = StringGrid1->indexAt(at);
-        if (i.isValid()) StringGrid1MouseDown(i.row(), i.column());
+        const QModelIndex i = classGrid->indexAt(at);
+        if (i.isValid()) pressCell(i.row(), i.column());
         return true;
     }
     return QDialog::eventFilter(watched, event);

@@ -79,578 +79,596 @@ LessonEditor::LessonEditor(School& school, Platform& platform, MainWindow& owner
     const QString chiziq = q(tx.words.chiziq);
     setWindowTitle(q(t.sarlavha));
 
-    auto* image1 = new QLabel(this);
-    image1->setObjectName("Image1");
-    image1->setPixmap(style()->standardIcon(QStyle::SP_FileDialogDetailedView).pixmap(16, 16));
-    Panel3 = new QLabel(q(t.qushish), this);
-    Panel3->setObjectName("Panel3");
-    QFont qalin = Panel3->font();
+    auto* dragIcon = new QLabel(this);
+    dragIcon->setObjectName("Image1");
+    dragIcon->setPixmap(style()->standardIcon(QStyle::SP_FileDialogDetailedView).pixmap(16, 16));
+    titleLabel = new QLabel(q(t.qushish), this);
+    titleLabel->setObjectName("Panel3");
+    QFont qalin = titleLabel->font();
     qalin.setBold(true);
-    Panel3->setFont(qalin);
-    SpeedButton3 = tugma(this, "SpeedButton3", QStringLiteral("x"), q(t.oynaniYopish));
-    moveWindowByPressing(image1);
-    moveWindowByPressing(Panel3);
+    titleLabel->setFont(qalin);
+    QToolButton* titleCloseButton = tugma(this, "SpeedButton3", QStringLiteral("x"), q(t.oynaniYopish));
+    moveWindowByPressing(dragIcon);
+    moveWindowByPressing(titleLabel);
     auto* sarlavha = new QHBoxLayout;
-    sarlavha->addWidget(image1);
-    sarlavha->addWidget(Panel3, 1);
-    sarlavha->addWidget(SpeedButton3);
+    sarlavha->addWidget(dragIcon);
+    sarlavha->addWidget(titleLabel, 1);
+    sarlavha->addWidget(titleCloseButton);
 
-    TabControl1 = new QFrame(this);
-    TabControl1->setObjectName("TabControl1");
-    static_cast<QFrame*>(TabControl1)->setFrameShape(QFrame::StyledPanel);
-    TabControl1->setAutoFillBackground(true);
+    auto* bodyFrame = new QFrame(this);
+    bodyFrame->setObjectName("TabControl1");
+    bodyFrame->setFrameShape(QFrame::StyledPanel);
+    bodyFrame->setAutoFillBackground(true);
 
-    Edit1 = maydon(TabControl1, "Edit1");
-    SpeedButton1 = tugma(TabControl1, "SpeedButton1", QStringLiteral("..."), q(t.sinflarIzoh));
-    ComboBox1 = comboBox(TabControl1, "ComboBox1");
-    ComboBox1->addItems({chiziq, q(tx.words.ha), q(tx.words.yuq), q(tx.words.agar)});
-    Edit3 = maydon(TabControl1, "Edit3");
-    Edit3->setText(QStringLiteral("1"));
-    Edit3->setFixedWidth(Edit3->fontMetrics().horizontalAdvance(QStringLiteral("00")) + 14);
-    UpDown1 = new QWidget(TabControl1);
-    UpDown1->setObjectName("UpDown1");
-    yuqori_ = tugma(UpDown1, "UpDown1Up", {});
-    yuqori_->setArrowType(Qt::UpArrow);
-    past_ = tugma(UpDown1, "UpDown1Down", {});
-    past_->setArrowType(Qt::DownArrow);
-    auto* strelkalar = new QVBoxLayout(UpDown1);
+    classesEdit = maydon(bodyFrame, "Edit1");
+    QToolButton* pickClassesButton = tugma(bodyFrame, "SpeedButton1", QStringLiteral("..."), q(t.sinflarIzoh));
+    pairingCombo = comboBox(bodyFrame, "ComboBox1");
+    pairingCombo->addItems({chiziq, q(tx.words.ha), q(tx.words.yuq), q(tx.words.agar)});
+    groupCountEdit = maydon(bodyFrame, "Edit3");
+    groupCountEdit->setText(QStringLiteral("1"));
+    groupCountEdit->setFixedWidth(groupCountEdit->fontMetrics().horizontalAdvance(QStringLiteral("00")) + 14);
+    auto* groupCountArrows = new QWidget(bodyFrame);
+    groupCountArrows->setObjectName("UpDown1");
+    QToolButton* moreGroupsButton = tugma(groupCountArrows, "UpDown1Up", {});
+    moreGroupsButton->setArrowType(Qt::UpArrow);
+    QToolButton* fewerGroupsButton = tugma(groupCountArrows, "UpDown1Down", {});
+    fewerGroupsButton->setArrowType(Qt::DownArrow);
+    auto* strelkalar = new QVBoxLayout(groupCountArrows);
     strelkalar->setContentsMargins(0, 0, 0, 0);
     strelkalar->setSpacing(0);
-    for (QToolButton* b : {yuqori_, past_}) {
+    for (QToolButton* b : {moreGroupsButton, fewerGroupsButton}) {
         b->setFixedSize(16, 11);
         strelkalar->addWidget(b);
     }
-    CheckBox1 = new QCheckBox(q(t.birvaqtda), TabControl1);
-    CheckBox1->setObjectName("CheckBox1");
-    CheckBox1->setEnabled(false);
+    simultaneousCheck = new QCheckBox(q(t.birvaqtda), bodyFrame);
+    simultaneousCheck->setObjectName("CheckBox1");
+    simultaneousCheck->setEnabled(false);
 
-    GroupBox1 = new QGroupBox(TabControl1);
-    GroupBox1->setObjectName("GroupBox1");
-    StringGrid1 = new QTableWidget(0, ustunlar, GroupBox1);
-    StringGrid1->setObjectName("StringGrid1");
-    StringGrid1->horizontalHeader()->hide();
-    StringGrid1->verticalHeader()->hide();
-    StringGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    StringGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    StringGrid1->setSelectionMode(QAbstractItemView::NoSelection);
-    StringGrid1->verticalHeader()->setDefaultSectionSize(qatorBalandligi);
+    groupsBox = new QGroupBox(bodyFrame);
+    groupsBox->setObjectName("GroupBox1");
+    groupGrid = new QTableWidget(0, ustunlar, groupsBox);
+    groupGrid->setObjectName("StringGrid1");
+    groupGrid->horizontalHeader()->hide();
+    groupGrid->verticalHeader()->hide();
+    groupGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    groupGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    groupGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    groupGrid->setSelectionMode(QAbstractItemView::NoSelection);
+    groupGrid->verticalHeader()->setDefaultSectionSize(qatorBalandligi);
     // The widths of the program, widened where this edition's font or texts need more:
     // a column takes its caption, and the rooms column the no-room text beside its button.
     const std::array<std::string, ustunlar> yorliqlar = {"", t.fanYorligi, t.ustozYorligi, t.xonaYorligi,
                                                          t.taqiqYorligi, t.urinYorligi, t.daftar};
-    const QFontMetrics fm = StringGrid1->fontMetrics();
+    const QFontMetrics fm = groupGrid->fontMetrics();
     for (int c = 0; c < ustunlar; ++c) {
         int w = std::max(kengliklar[static_cast<std::size_t>(c)], fm.horizontalAdvance(q(yorliqlar[static_cast<std::size_t>(c)])) + 12);
         if (c == xonalar) w = std::max(w, fm.horizontalAdvance(q(t.qulda)) + 12 + 28);
-        ustunkengligi(StringGrid1, c, w);
+        ustunkengligi(groupGrid, c, w);
     }
-    xonaUstuniAsosi_ = StringGrid1->columnWidth(xonalar);
-    int jami = 2 * StringGrid1->frameWidth();
-    for (int c = 0; c < ustunlar; ++c) jami += StringGrid1->columnWidth(c);
-    StringGrid1->setFixedWidth(jami);
+    xonaUstuniAsosi_ = groupGrid->columnWidth(xonalar);
+    int jami = 2 * groupGrid->frameWidth();
+    for (int c = 0; c < ustunlar; ++c) jami += groupGrid->columnWidth(c);
+    groupGrid->setFixedWidth(jami);
 
-    ComboBox3 = comboBox(GroupBox1, "ComboBox3");
-    ComboBox4 = comboBox(GroupBox1, "ComboBox4");
-    Edit2 = maydon(GroupBox1, "Edit2");
-    Edit2->setText(q(t.qulda));
-    SpeedButton2 = tugma(GroupBox1, "SpeedButton2", QStringLiteral("..."), q(t.sinflarIzoh));
-    ComboBox6 = comboBox(GroupBox1, "ComboBox6");
-    ComboBox5 = comboBox(GroupBox1, "ComboBox5");
-    ComboBox5->addItems({chiziq, q(tx.words.birinchi), q(tx.words.oxirgi)});
-    CheckBox2 = new QCheckBox(GroupBox1);
-    CheckBox2->setObjectName("CheckBox2");
-    CheckBox2->setToolTip(q(t.daftarIzoh));
+    subjectCombo = comboBox(groupsBox, "ComboBox3");
+    teacherCombo = comboBox(groupsBox, "ComboBox4");
+    roomsEdit = maydon(groupsBox, "Edit2");
+    roomsEdit->setText(q(t.qulda));
+    pickRoomsButton = tugma(groupsBox, "SpeedButton2", QStringLiteral("..."), q(t.sinflarIzoh));
+    forbiddenNeighbourCombo = comboBox(groupsBox, "ComboBox6");
+    positionCombo = comboBox(groupsBox, "ComboBox5");
+    positionCombo->addItems({chiziq, q(tx.words.birinchi), q(tx.words.oxirgi)});
+    notebookCheck = new QCheckBox(groupsBox);
+    notebookCheck->setObjectName("CheckBox2");
+    notebookCheck->setToolTip(q(t.daftarIzoh));
     // The subject and teacher refills fill these; until then they offer "-" alone.
-    for (QComboBox* c : {ComboBox3, ComboBox4, ComboBox6}) c->addItem(chiziq);
+    for (QComboBox* c : {subjectCombo, teacherCombo, forbiddenNeighbourCombo}) c->addItem(chiziq);
 
     // The editing controls stand under the grid columns they write.
     auto* xonaQatori = new QHBoxLayout;
     xonaQatori->setSpacing(0);
-    xonaQatori->addWidget(Edit2, 1);
-    xonaQatori->addWidget(SpeedButton2);
-    auto* guruh = new QGridLayout(GroupBox1);
+    xonaQatori->addWidget(roomsEdit, 1);
+    xonaQatori->addWidget(pickRoomsButton);
+    auto* guruh = new QGridLayout(groupsBox);
     guruh->setHorizontalSpacing(0);
-    guruh->addWidget(StringGrid1, 0, 0, 1, ustunlar);
+    guruh->addWidget(groupGrid, 0, 0, 1, ustunlar);
     for (int c = 1; c < ustunlar; ++c) {
-        auto* l = new QLabel(q(yorliqlar[static_cast<std::size_t>(c)]), GroupBox1);
+        auto* l = new QLabel(q(yorliqlar[static_cast<std::size_t>(c)]), groupsBox);
         l->setObjectName(QStringLiteral("Label%1").arg(c + 10));
         if (c == daftar) l->setToolTip(q(t.daftarIzoh));
         guruh->addWidget(l, 1, c);
     }
-    guruh->addWidget(ComboBox3, 2, fan);
-    guruh->addWidget(ComboBox4, 2, ustoz);
+    guruh->addWidget(subjectCombo, 2, fan);
+    guruh->addWidget(teacherCombo, 2, ustoz);
     guruh->addLayout(xonaQatori, 2, xonalar);
-    guruh->addWidget(ComboBox6, 2, taqiq);
-    guruh->addWidget(ComboBox5, 2, urin);
-    guruh->addWidget(CheckBox2, 2, daftar, Qt::AlignCenter);
-    for (int c = 0; c < ustunlar; ++c) guruh->setColumnMinimumWidth(c, StringGrid1->columnWidth(c));
-    for (QWidget* w : std::initializer_list<QWidget*>{ComboBox3, ComboBox4, ComboBox6, ComboBox5}) {
+    guruh->addWidget(forbiddenNeighbourCombo, 2, taqiq);
+    guruh->addWidget(positionCombo, 2, urin);
+    guruh->addWidget(notebookCheck, 2, daftar, Qt::AlignCenter);
+    for (int c = 0; c < ustunlar; ++c) guruh->setColumnMinimumWidth(c, groupGrid->columnWidth(c));
+    for (QWidget* w : std::initializer_list<QWidget*>{subjectCombo, teacherCombo, forbiddenNeighbourCombo, positionCombo}) {
         w->setMinimumWidth(40);
         w->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     }
-    Edit2->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    roomsEdit->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
 
-    ComboBox2 = comboBox(TabControl1, "ComboBox2");
-    for (int i = 0; i < soatBandlari; ++i) ComboBox2->addItem(q(darsSoatBandi(i)));
-    ComboBox2->setMaxVisibleItems(soatBandlari);
+    hoursCombo = comboBox(bodyFrame, "ComboBox2");
+    for (int i = 0; i < soatBandlari; ++i) hoursCombo->addItem(q(darsSoatBandi(i)));
+    hoursCombo->setMaxVisibleItems(soatBandlari);
 
     auto* yuqoriQator = new QHBoxLayout;
-    yuqoriQator->addWidget(new QLabel(q(t.sinflarYorligi), TabControl1));
+    yuqoriQator->addWidget(new QLabel(q(t.sinflarYorligi), bodyFrame));
     auto* sinfQatori = new QHBoxLayout;
     sinfQatori->setSpacing(0);
-    sinfQatori->addWidget(Edit1, 1);
-    sinfQatori->addWidget(SpeedButton1);
+    sinfQatori->addWidget(classesEdit, 1);
+    sinfQatori->addWidget(pickClassesButton);
     yuqoriQator->addLayout(sinfQatori, 3);
     yuqoriQator->addSpacing(12);
-    yuqoriQator->addWidget(new QLabel(q(t.juftlikYorligi), TabControl1));
-    yuqoriQator->addWidget(ComboBox1, 1);
+    yuqoriQator->addWidget(new QLabel(q(t.juftlikYorligi), bodyFrame));
+    yuqoriQator->addWidget(pairingCombo, 1);
     yuqoriQator->addSpacing(12);
-    yuqoriQator->addWidget(new QLabel(q(t.guruhlarYorligi), TabControl1));
-    yuqoriQator->addWidget(Edit3);
-    yuqoriQator->addWidget(UpDown1);
+    yuqoriQator->addWidget(new QLabel(q(t.guruhlarYorligi), bodyFrame));
+    yuqoriQator->addWidget(groupCountEdit);
+    yuqoriQator->addWidget(groupCountArrows);
     auto* ikkinchi = new QHBoxLayout;
     ikkinchi->addStretch(1);
-    ikkinchi->addWidget(CheckBox1);
+    ikkinchi->addWidget(simultaneousCheck);
     auto* pastki = new QHBoxLayout;
-    pastki->addWidget(new QLabel(q(t.soatYorligi), TabControl1));
-    pastki->addWidget(ComboBox2);
+    pastki->addWidget(new QLabel(q(t.soatYorligi), bodyFrame));
+    pastki->addWidget(hoursCombo);
     pastki->addStretch(1);
-    pastki->addWidget(new QLabel(q(t.daftarEslatma), TabControl1));
-    auto* ichki = new QVBoxLayout(TabControl1);
+    pastki->addWidget(new QLabel(q(t.daftarEslatma), bodyFrame));
+    auto* ichki = new QVBoxLayout(bodyFrame);
     ichki->addLayout(yuqoriQator);
     ichki->addLayout(ikkinchi);
-    ichki->addWidget(GroupBox1);
+    ichki->addWidget(groupsBox);
     ichki->addLayout(pastki);
 
-    Button3 = new QPushButton(q(t.saqlashNusxalash), this);
-    Button3->setObjectName("Button3");
-    Button3->setDefault(true);
-    Button4 = new QPushButton(q(t.saqlashYopish), this);
-    Button4->setObjectName("Button4");
-    Button4->setAutoDefault(false);
-    Button5 = new QPushButton(q(t.chiqish), this);
-    Button5->setObjectName("Button5");
-    Button5->setAutoDefault(false);
-    Button3->setEnabled(false);
-    Button4->setEnabled(false);
+    saveAndCopyButton = new QPushButton(q(t.saqlashNusxalash), this);
+    saveAndCopyButton->setObjectName("Button3");
+    saveAndCopyButton->setDefault(true);
+    saveAndCloseButton = new QPushButton(q(t.saqlashYopish), this);
+    saveAndCloseButton->setObjectName("Button4");
+    saveAndCloseButton->setAutoDefault(false);
+    exitButton = new QPushButton(q(t.chiqish), this);
+    exitButton->setObjectName("Button5");
+    exitButton->setAutoDefault(false);
+    saveAndCopyButton->setEnabled(false);
+    saveAndCloseButton->setEnabled(false);
     auto* tugmalar = new QHBoxLayout;
     tugmalar->addStretch(1);
-    tugmalar->addWidget(Button3);
-    tugmalar->addWidget(Button4);
-    tugmalar->addWidget(Button5);
+    tugmalar->addWidget(saveAndCopyButton);
+    tugmalar->addWidget(saveAndCloseButton);
+    tugmalar->addWidget(exitButton);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(10, 8, 10, 10);
     layout->addLayout(sarlavha);
-    layout->addWidget(TabControl1);
+    layout->addWidget(bodyFrame);
     layout->addLayout(tugmalar);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    for (QLineEdit* e : {Edit1, Edit2, Edit3}) hujjatMatniQoidasi(e, tx.document);
-    for (QWidget* w : std::initializer_list<QWidget*>{Edit1, Edit2}) w->installEventFilter(this);
+    for (QLineEdit* e : {classesEdit, roomsEdit, groupCountEdit}) hujjatMatniQoidasi(e, tx.document);
+    for (QWidget* w : std::initializer_list<QWidget*>{classesEdit, roomsEdit}) w->installEventFilter(this);
 
-    qatorQushish({QStringLiteral("1"), chiziq, chiziq, q(t.qulda), chiziq, chiziq, chiziq});
-    StringGrid1->setCurrentCell(0, 0);
-    guruhlarniUlchash();
+    addGroupRow({QStringLiteral("1"), chiziq, chiziq, q(t.qulda), chiziq, chiziq, chiziq});
+    groupGrid->setCurrentCell(0, 0);
+    sizeGroupGrid();
 
-    connect(ComboBox3, &QComboBox::activated, this, [this] { ComboBox3Change(); });
-    connect(ComboBox4, &QComboBox::activated, this, [this] { ComboBox4Change(); });
-    connect(ComboBox5, &QComboBox::activated, this, [this] { ComboBox5Change(); });
-    connect(ComboBox6, &QComboBox::activated, this, [this] { ComboBox6Change(); });
-    connect(ComboBox1, &QComboBox::activated, this, [this] { tugmalarniYoq(); });
-    connect(ComboBox2, &QComboBox::activated, this, [this] { tugmalarniYoq(); });
-    connect(CheckBox1, &QCheckBox::clicked, this, [this] { CheckBox1Click(); });
-    connect(CheckBox2, &QCheckBox::clicked, this, [this] { CheckBox2Click(); });
-    connect(yuqori_, &QToolButton::clicked, this, [this] { UpDown1Click(true); });
-    connect(past_, &QToolButton::clicked, this, [this] { UpDown1Click(false); });
-    connect(StringGrid1, &QTableWidget::currentCellChanged, this, [this](int row, int, int oldRow, int) {
-        if (row >= 0 && row != oldRow) StringGrid1Click();
+    connect(subjectCombo, &QComboBox::activated, this, [this] { subjectChosen(); });
+    connect(teacherCombo, &QComboBox::activated, this, [this] { teacherChosen(); });
+    connect(positionCombo, &QComboBox::activated, this, [this] { positionChosen(); });
+    connect(forbiddenNeighbourCombo, &QComboBox::activated, this, [this] { forbiddenNeighbourChosen(); });
+    connect(pairingCombo, &QComboBox::activated, this, [this] { enableSaving(); });
+    connect(hoursCombo, &QComboBox::activated, this, [this] { enableSaving(); });
+    connect(simultaneousCheck, &QCheckBox::clicked, this, [this] { simultaneousToggled(); });
+    connect(notebookCheck, &QCheckBox::clicked, this, [this] { notebookToggled(); });
+    connect(moreGroupsButton, &QToolButton::clicked, this, [this] { changeGroupCount(true); });
+    connect(fewerGroupsButton, &QToolButton::clicked, this, [this] { changeGroupCount(false); });
+    connect(groupGrid, &QTableWidget::currentCellChanged, this, [this](int row, int, int oldRow, int) {
+        if (row >= 0 && row != oldRow) showCurrentGroup();
     });
-    connect(StringGrid1, &QTableWidget::cellClicked, this, [this] { StringGrid1Click(); });
-    connect(SpeedButton1, &QToolButton::clicked, this, &LessonEditor::sinflarniOchish);
-    connect(SpeedButton2, &QToolButton::clicked, this, &LessonEditor::xonalarniOchish);
-    connect(Button3, &QPushButton::clicked, this, &LessonEditor::Button3Click);
-    connect(Button4, &QPushButton::clicked, this, &LessonEditor::Button4Click);
-    connect(Button5, &QPushButton::clicked, this, &LessonEditor::Button5Click);
-    connect(SpeedButton3, &QToolButton::clicked, this, &LessonEditor::Button5Click);
+    connect(groupGrid, &QTableWidget::cellClicked, this, [this] { showCurrentGroup(); });
+    connect(pickClassesButton, &QToolButton::clicked, this, &LessonEditor::openClassPicker);
+    connect(pickRoomsButton, &QToolButton::clicked, this, &LessonEditor::openRoomPicker);
+    connect(saveAndCopyButton, &QPushButton::clicked, this, &LessonEditor::saveAndCopy);
+    connect(saveAndCloseButton, &QPushButton::clicked, this, &LessonEditor::saveAndClose);
+    connect(exitButton, &QPushButton::clicked, this, &LessonEditor::closeWithoutSaving);
+    connect(titleCloseButton, &QToolButton::clicked, this, &LessonEditor::closeWithoutSaving);
 }
 
 void LessonEditor::setPickers(LessonClassPicker* sinflar, RoomPicker* xonalar) {
     sinfTanlagich_ = sinflar;
     xonaTanlagich_ = xonalar;
-    if (sinflar) connect(sinflar, &LessonClassPicker::maydonTanlandi, this, &LessonEditor::sinflarTanlandi);
+    if (sinflar) connect(sinflar, &LessonClassPicker::fieldChosen, this, &LessonEditor::classesPicked);
     if (!xonalar) return;
-    connect(xonalar, &RoomPicker::xonalarUzgardi, this, [this](const QStringList& nomlar) {
+    connect(xonalar, &RoomPicker::roomsChanged, this, [this](const QStringList& nomlar) {
         if (!xonaKutilmoqda_) return;
-        xone& x = xonatanlov_[static_cast<std::size_t>(joriyQator())];
+        xone& x = xonatanlov_[static_cast<std::size_t>(currentGroup())];
         x.nomlar.clear();
         for (const QString& n : nomlar) x.nomlar.push_back(s(n));
     });
-    connect(xonalar, &RoomPicker::matnTanlandi, this, [this](const QString& matn) {
-        if (xonaKutilmoqda_) xonaMaydoni(matn);
+    connect(xonalar, &RoomPicker::textChosen, this, [this](const QString& matn) {
+        if (xonaKutilmoqda_) showRooms(matn);
     });
-    connect(xonalar, &RoomPicker::yopildi, this, [this] {
+    connect(xonalar, &RoomPicker::closed, this, [this] {
         if (!xonaKutilmoqda_) return;
         xonaKutilmoqda_ = false;
-        katakYoz(joriyQator(), LessonEditor::xonalar, Edit2->text());
-        tugmalarniYoq();
+        writeCell(currentGroup(), LessonEditor::xonalar, roomsEdit->text());
+        enableSaving();
     });
+}
+
+// ---- The pick lists ------------------------------------------------------------------
+
+void LessonEditor::setSubjects(const QStringList& names) {
+    const QString chiziq = q(school_.tx().words.chiziq);
+    ruyxatniTuldirish(subjectCombo, chiziq, names, false, -1);
+    ruyxatniTuldirish(forbiddenNeighbourCombo, chiziq, names, false, -1);
+}
+
+void LessonEditor::setTeachers(const QStringList& names) {
+    ruyxatniTuldirish(teacherCombo, q(school_.tx().words.chiziq), names, false, -1);
+}
+
+void LessonEditor::resetForbiddenNeighbour() {
+    const QSignalBlocker quiet(forbiddenNeighbourCombo);
+    const int i = forbiddenNeighbourCombo->findText(QStringLiteral("-"), Qt::MatchExactly);
+    if (i >= 0) forbiddenNeighbourCombo->setCurrentIndex(i);
 }
 
 // ---- Opening -------------------------------------------------------------------------
 
-void LessonEditor::ustunlarniMoslash() {
+void LessonEditor::fitColumnsToNames() {
     // A subject or teacher name longer than its column widens the column, and the chooser
     // under it, so that it shows whole in both.
-    auto* guruh = qobject_cast<QGridLayout*>(GroupBox1->layout());
+    auto* guruh = qobject_cast<QGridLayout*>(groupsBox->layout());
     bool kengaydi = false;
-    for (const auto& [ustun, tanlov] : {std::pair{int(fan), ComboBox3}, {int(ustoz), ComboBox4}, {int(taqiq), ComboBox6}}) {
+    for (const auto& [ustun, tanlov] : {std::pair{int(fan), subjectCombo}, {int(ustoz), teacherCombo}, {int(taqiq), forbiddenNeighbourCombo}}) {
         int matn = 0;
         for (int i = 0; i < tanlov->count(); ++i) matn = std::max(matn, tanlov->fontMetrics().horizontalAdvance(tanlov->itemText(i)));
         QStyleOptionComboBox o;
         o.initFrom(tanlov);
         const int kerak = tanlov->style()->sizeFromContents(QStyle::CT_ComboBox, &o, QSize(matn, tanlov->height()), tanlov).width();
-        if (kerak <= StringGrid1->columnWidth(ustun)) continue;
-        StringGrid1->setColumnWidth(ustun, kerak);
+        if (kerak <= groupGrid->columnWidth(ustun)) continue;
+        groupGrid->setColumnWidth(ustun, kerak);
         if (guruh) guruh->setColumnMinimumWidth(ustun, kerak);
         kengaydi = true;
     }
     if (!kengaydi) return;
-    int jami = 2 * StringGrid1->frameWidth();
-    for (int c = 0; c < ustunlar; ++c) jami += StringGrid1->columnWidth(c);
-    StringGrid1->setFixedWidth(jami);
+    int jami = 2 * groupGrid->frameWidth();
+    for (int c = 0; c < ustunlar; ++c) jami += groupGrid->columnWidth(c);
+    groupGrid->setFixedWidth(jami);
     layout()->activate();
     resize(std::max(width(), minimumSizeHint().width()), height());
 }
 
-void LessonEditor::formShow() {
-    ustunlarniMoslash();
-    for (QComboBox* c : {ComboBox2, ComboBox3, ComboBox4, ComboBox5, ComboBox6}) c->setCurrentIndex(c->count() > 0 ? 0 : -1);
-    Button3->setVisible(taxrir_ == 0);
-    if (taxrir_ != 0) Button3->setEnabled(false);
-    if (!ustozlarQurildi_) ustozlarTartibiniOl();
+void LessonEditor::prepareToOpen() {
+    fitColumnsToNames();
+    for (QComboBox* c : {hoursCombo, subjectCombo, teacherCombo, positionCombo, forbiddenNeighbourCombo}) c->setCurrentIndex(c->count() > 0 ? 0 : -1);
+    saveAndCopyButton->setVisible(taxrir_ == 0);
+    if (taxrir_ != 0) saveAndCopyButton->setEnabled(false);
+    if (!ustozlarQurildi_) rememberTeacherOrder();
 }
 
-void LessonEditor::qushish(const QString& sinf) {
+void LessonEditor::openToAdd(const QString& sinf) {
     taxrir_ = 0;
     joriydars_ = 0;
     if (sinfTanlagich_) {
-        sinfTanlagich_->toldirish();
-        if (sinfTanlagich_->tanla(s(sinf))) Edit1->setText(sinfTanlagich_->maydon());
+        sinfTanlagich_->refresh();
+        if (sinfTanlagich_->choose(s(sinf))) classesEdit->setText(sinfTanlagich_->fieldText());
         sinfTanlagich_->hide();
     }
-    formShow();
-    Panel3->setText(q(school_.tx().lessonEditor.qushish));
-    Button3->setEnabled(true);
-    Button4->setEnabled(false);
-    StringGrid1Click();
+    prepareToOpen();
+    titleLabel->setText(q(school_.tx().lessonEditor.qushish));
+    saveAndCopyButton->setEnabled(true);
+    saveAndCloseButton->setEnabled(false);
+    showCurrentGroup();
     openOver(this);
 }
 
-void LessonEditor::uzgartirish(int dars) {
+void LessonEditor::openToChange(int dars) {
     const Texts& tx = school_.tx();
     const DarsLoyihasi l = darsLoyihasi(school_, dars);
     taxrir_ = 1;
     joriydars_ = dars;
-    formShow();
-    Edit1->setText(q(l.sinfMaydoni));
+    prepareToOpen();
+    classesEdit->setText(q(l.sinfMaydoni));
     if (sinfTanlagich_) {
-        sinfTanlagich_->toldirish();
-        sinfTanlagich_->tozalash();
-        sinfTanlagich_->tanla(l.sinfMaydoni);
+        sinfTanlagich_->refresh();
+        sinfTanlagich_->clearChoice();
+        sinfTanlagich_->choose(l.sinfMaydoni);
     }
     // A word no edition writes shows as no rule; the save keeps it unless the user picks another.
-    ComboBox1->setCurrentIndex(std::max(0, ComboBox1->findText(q(l.juftligi))));
-    CheckBox1->setChecked(l.birvaqtda);
-    StringGrid1->setRowCount(0);
+    pairingCombo->setCurrentIndex(std::max(0, pairingCombo->findText(q(l.juftligi))));
+    simultaneousCheck->setChecked(l.birvaqtda);
+    groupGrid->setRowCount(0);
     for (auto& x : xonatanlov_) x.nomlar.clear();
     for (std::size_t g = 0; g < l.guruhlar.size(); ++g) {
         const GuruhLoyihasi& r = l.guruhlar[g];
         xonatanlov_[g].nomlar = r.xonalar;
-        qatorQushish({QStringLiteral(" %1").arg(g + 1), q(r.fan), q(r.ustoz),
-                      r.xonalar.empty() ? q(tx.lessonEditor.qulda) : q(xonatanlov_[g].matn()), q(r.taqiqfan),
-                      q(r.urni), r.daftar ? QStringLiteral("+") : q(tx.words.chiziq)});
+        addGroupRow({QStringLiteral(" %1").arg(g + 1), q(r.fan), q(r.ustoz),
+                     r.xonalar.empty() ? q(tx.lessonEditor.qulda) : q(xonatanlov_[g].matn()), q(r.taqiqfan),
+                     q(r.urni), r.daftar ? QStringLiteral("+") : q(tx.words.chiziq)});
     }
-    if (StringGrid1->rowCount() == 0) {
+    if (groupGrid->rowCount() == 0) {
         const QString chiziq = q(tx.words.chiziq);
-        qatorQushish({QStringLiteral("1"), chiziq, chiziq, q(tx.lessonEditor.qulda), chiziq, chiziq, chiziq});
+        addGroupRow({QStringLiteral("1"), chiziq, chiziq, q(tx.lessonEditor.qulda), chiziq, chiziq, chiziq});
     }
-    CheckBox1->setEnabled(StringGrid1->rowCount() >= 2);
-    ComboBox2->setCurrentIndex(l.soatBandi);
-    guruhlarniUlchash();
+    simultaneousCheck->setEnabled(groupGrid->rowCount() >= 2);
+    hoursCombo->setCurrentIndex(l.soatBandi);
+    sizeGroupGrid();
     {
-        const QSignalBlocker quiet(StringGrid1);
-        StringGrid1->setCurrentCell(0, 0);
+        const QSignalBlocker quiet(groupGrid);
+        groupGrid->setCurrentCell(0, 0);
     }
-    StringGrid1Click();
-    Edit3->setText(QString::number(StringGrid1->rowCount()));
-    Panel3->setText(q(tx.lessonEditor.xossalari));
-    Button3->setEnabled(false);
+    showCurrentGroup();
+    groupCountEdit->setText(QString::number(groupGrid->rowCount()));
+    titleLabel->setText(q(tx.lessonEditor.xossalari));
+    saveAndCopyButton->setEnabled(false);
     openOver(this);
 }
 
-void LessonEditor::sinflarniOchish() {
-    if (sinfTanlagich_) sinfTanlagich_->ochish(taxrir_ == 1);
+void LessonEditor::openClassPicker() {
+    if (sinfTanlagich_) sinfTanlagich_->openToPick(taxrir_ == 1);
 }
 
-void LessonEditor::sinflarTanlandi(const QString& matn, bool ok) {
-    Edit1->setText(matn);
+void LessonEditor::classesPicked(const QString& matn, bool ok) {
+    classesEdit->setText(matn);
     if (!ok) return;
-    if (taxrir_ == 0) Button3->setEnabled(true);
-    Button4->setEnabled(true);
+    if (taxrir_ == 0) saveAndCopyButton->setEnabled(true);
+    saveAndCloseButton->setEnabled(true);
 }
 
-void LessonEditor::xonalarniOchish() {
+void LessonEditor::openRoomPicker() {
     if (!xonaTanlagich_) return;
     xonaKutilmoqda_ = true;
-    xonaTanlagich_->ochish(xonatanlov_[static_cast<std::size_t>(joriyQator())].nomlar);
+    xonaTanlagich_->openToPick(xonatanlov_[static_cast<std::size_t>(currentGroup())].nomlar);
 }
 
 // ---- The group grid ------------------------------------------------------------------
 
-int LessonEditor::joriyQator() const {
-    const int r = StringGrid1->currentRow();
-    return r >= 0 && r < StringGrid1->rowCount() ? r : 0;
+int LessonEditor::currentGroup() const {
+    const int r = groupGrid->currentRow();
+    return r >= 0 && r < groupGrid->rowCount() ? r : 0;
 }
 
-QString LessonEditor::katak(int row, int column) const { return katakMatni(StringGrid1, column, row); }
+QString LessonEditor::cell(int row, int column) const { return katakMatni(groupGrid, column, row); }
 
-void LessonEditor::katakYoz(int row, int column, const QString& text) {
-    katakniYoz(StringGrid1, column, row, text);
+void LessonEditor::writeCell(int row, int column, const QString& text) {
+    katakniYoz(groupGrid, column, row, text);
     if (column != xonalar) return;
-    if (QTableWidgetItem* item = StringGrid1->item(row, column)) item->setToolTip(text);
-    xonaUstuniniMoslash();
+    if (QTableWidgetItem* item = groupGrid->item(row, column)) item->setToolTip(text);
+    fitRoomsColumn();
 }
 
-void LessonEditor::xonaMaydoni(const QString& text) {
-    Edit2->setText(text);
-    Edit2->setCursorPosition(0);  // the first room shows, not the end of the list
-    Edit2->setToolTip(text);
-    xonaUstuniniMoslash();
+void LessonEditor::showRooms(const QString& text) {
+    roomsEdit->setText(text);
+    roomsEdit->setCursorPosition(0);  // the first room shows, not the end of the list
+    roomsEdit->setToolTip(text);
+    fitRoomsColumn();
 }
 
-void LessonEditor::xonaUstuniniMoslash() {
+void LessonEditor::fitRoomsColumn() {
     // A group may have many rooms, and the user reads them all: the rooms column, and the
     // field with its button under it, take the longest list shown, and give the width back
     // when the lists get shorter.
-    auto* guruh = GroupBox1 ? qobject_cast<QGridLayout*>(GroupBox1->layout()) : nullptr;
-    if (!guruh || !Edit2 || !SpeedButton2) return;
+    auto* guruh = groupsBox ? qobject_cast<QGridLayout*>(groupsBox->layout()) : nullptr;
+    if (!guruh || !roomsEdit || !pickRoomsButton) return;
     // What the table itself asks for the column's cells, its grid line included.
-    int kerak = std::max(xonaUstuniAsosi_, static_cast<QAbstractItemView*>(StringGrid1)->sizeHintForColumn(xonalar));
+    int kerak = std::max(xonaUstuniAsosi_, static_cast<QAbstractItemView*>(groupGrid)->sizeHintForColumn(xonalar));
     QStyleOptionFrame o;
-    o.initFrom(Edit2);
-    o.lineWidth = Edit2->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &o, Edit2);
-    o.rect = QRect(0, 0, 1000, Edit2->height());
-    const int chetlari = 1000 - Edit2->style()->subElementRect(QStyle::SE_LineEditContents, &o, Edit2).width();
-    const QMargins m = Edit2->textMargins();
+    o.initFrom(roomsEdit);
+    o.lineWidth = roomsEdit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &o, roomsEdit);
+    o.rect = QRect(0, 0, 1000, roomsEdit->height());
+    const int chetlari = 1000 - roomsEdit->style()->subElementRect(QStyle::SE_LineEditContents, &o, roomsEdit).width();
+    const QMargins m = roomsEdit->textMargins();
     // The line edit keeps a small margin either side of its text.
-    const int maydonga = Edit2->fontMetrics().horizontalAdvance(Edit2->text()) + 4 + chetlari + m.left() + m.right() + 1;
-    kerak = std::max(kerak, maydonga + SpeedButton2->sizeHint().width());
-    if (kerak == StringGrid1->columnWidth(xonalar)) return;
-    StringGrid1->setColumnWidth(xonalar, kerak);
+    const int maydonga = roomsEdit->fontMetrics().horizontalAdvance(roomsEdit->text()) + 4 + chetlari + m.left() + m.right() + 1;
+    kerak = std::max(kerak, maydonga + pickRoomsButton->sizeHint().width());
+    if (kerak == groupGrid->columnWidth(xonalar)) return;
+    groupGrid->setColumnWidth(xonalar, kerak);
     guruh->setColumnMinimumWidth(xonalar, kerak);
-    int jami = 2 * StringGrid1->frameWidth();
-    for (int c = 0; c < ustunlar; ++c) jami += StringGrid1->columnWidth(c);
-    StringGrid1->setFixedWidth(jami);
+    int jami = 2 * groupGrid->frameWidth();
+    for (int c = 0; c < ustunlar; ++c) jami += groupGrid->columnWidth(c);
+    groupGrid->setFixedWidth(jami);
     if (layout()) layout()->activate();
 }
 
-void LessonEditor::qatorQushish(const QStringList& kataklar) {
-    const int r = StringGrid1->rowCount();
-    StringGrid1->insertRow(r);
-    for (int c = 0; c < ustunlar; ++c) katakYoz(r, c, c < kataklar.size() ? kataklar[c] : QString());
-    buyash();
+void LessonEditor::addGroupRow(const QStringList& kataklar) {
+    const int r = groupGrid->rowCount();
+    groupGrid->insertRow(r);
+    for (int c = 0; c < ustunlar; ++c) writeCell(r, c, c < kataklar.size() ? kataklar[c] : QString());
+    paintGroupRows();
 }
 
-void LessonEditor::guruhlarniUlchash() {
+void LessonEditor::sizeGroupGrid() {
     // One row is 25 pixels; every further group adds 21 to the grid and so to the window.
-    StringGrid1->setFixedHeight(4 + qatorBalandligi * StringGrid1->rowCount());
-    Edit3->setText(QString::number(StringGrid1->rowCount()));
+    groupGrid->setFixedHeight(4 + qatorBalandligi * groupGrid->rowCount());
+    groupCountEdit->setText(QString::number(groupGrid->rowCount()));
 }
 
-void LessonEditor::buyash() {
-    const int joriy = StringGrid1->currentRow();
-    for (int r = 0; r < StringGrid1->rowCount(); ++r)
+void LessonEditor::paintGroupRows() {
+    const int joriy = groupGrid->currentRow();
+    for (int r = 0; r < groupGrid->rowCount(); ++r)
         for (int c = 0; c < ustunlar; ++c)
-            if (QTableWidgetItem* item = StringGrid1->item(r, c)) {
+            if (QTableWidgetItem* item = groupGrid->item(r, c)) {
                 item->setBackground(r == joriy ? osmonRang : QColor(Qt::white));
                 item->setForeground(Qt::black);
             }
 }
 
-void LessonEditor::StringGrid1Click() {
-    const int r = joriyQator();
-    CheckBox2->setChecked(!katak(r, daftar).isEmpty() && katak(r, daftar) != q(school_.tx().words.chiziq));
-    tanla(ComboBox6, katak(r, taqiq));
-    tanla(ComboBox5, katak(r, urin));
-    tanla(ComboBox4, katak(r, ustoz));
-    tanla(ComboBox3, katak(r, fan));
-    xonaMaydoni(katak(r, xonalar));
-    buyash();
+void LessonEditor::showCurrentGroup() {
+    const int r = currentGroup();
+    notebookCheck->setChecked(!cell(r, daftar).isEmpty() && cell(r, daftar) != q(school_.tx().words.chiziq));
+    tanla(forbiddenNeighbourCombo, cell(r, taqiq));
+    tanla(positionCombo, cell(r, urin));
+    tanla(teacherCombo, cell(r, ustoz));
+    tanla(subjectCombo, cell(r, fan));
+    showRooms(cell(r, xonalar));
+    paintGroupRows();
 }
 
-void LessonEditor::UpDown1Click(bool yuqori) {
+void LessonEditor::changeGroupCount(bool yuqori) {
     const Texts& tx = school_.tx();
     const QString chiziq = q(tx.words.chiziq);
-    const int n = StringGrid1->rowCount();
+    const int n = groupGrid->rowCount();
     if (yuqori && n < maxGuruh) {
-        qatorQushish({QString(), chiziq, chiziq, q(tx.lessonEditor.qulda), chiziq, chiziq, chiziq});
-        for (int r = 0; r <= n; ++r) katakYoz(r, raqam, QStringLiteral(" %1").arg(r + 1));
+        addGroupRow({QString(), chiziq, chiziq, q(tx.lessonEditor.qulda), chiziq, chiziq, chiziq});
+        for (int r = 0; r <= n; ++r) writeCell(r, raqam, QStringLiteral(" %1").arg(r + 1));
         xonatanlov_[static_cast<std::size_t>(n)].nomlar.clear();
-        CheckBox1->setEnabled(true);
-        if (n + 1 == 2) CheckBox1->setChecked(true);
-        if (CheckBox1->isChecked())
+        simultaneousCheck->setEnabled(true);
+        if (n + 1 == 2) simultaneousCheck->setChecked(true);
+        if (simultaneousCheck->isChecked())
             for (int r = 1; r <= n; ++r) {
-                katakYoz(r, taqiq, katak(0, taqiq));
-                katakYoz(r, urin, katak(0, urin));
+                writeCell(r, taqiq, cell(0, taqiq));
+                writeCell(r, urin, cell(0, urin));
             }
     } else if (!yuqori && n > 1) {
         xonatanlov_[static_cast<std::size_t>(n - 1)].nomlar.clear();
-        StringGrid1->removeRow(n - 1);
-        CheckBox1->setEnabled(n - 1 > 1);
-        if (n - 1 == 1) CheckBox1->setChecked(false);
+        groupGrid->removeRow(n - 1);
+        simultaneousCheck->setEnabled(n - 1 > 1);
+        if (n - 1 == 1) simultaneousCheck->setChecked(false);
     } else {
         return;
     }
-    guruhlarniUlchash();
+    sizeGroupGrid();
     {
-        const QSignalBlocker quiet(StringGrid1);
-        StringGrid1->setCurrentCell(StringGrid1->rowCount() - 1, 0);
+        const QSignalBlocker quiet(groupGrid);
+        groupGrid->setCurrentCell(groupGrid->rowCount() - 1, 0);
     }
-    StringGrid1Click();
-    tugmalarniYoq();
+    showCurrentGroup();
+    enableSaving();
 }
 
 // ---- Choices of the current group ----------------------------------------------------
 
-void LessonEditor::ustozlarTartibiniOl() {
+void LessonEditor::rememberTeacherOrder() {
     // The teacher refill writes "-" and then the teachers in the lists page's row order.
     ustozTartibi_.clear();
-    for (int i = 1; i < ComboBox4->count(); ++i) ustozTartibi_ << ComboBox4->itemText(i);
+    for (int i = 1; i < teacherCombo->count(); ++i) ustozTartibi_ << teacherCombo->itemText(i);
 }
 
-void LessonEditor::ustozlarniQaytar() {
+void LessonEditor::restoreTeacherOrder() {
     if (!ustozlarQurildi_) return;
-    ruyxatniTuldirish(ComboBox4, q(school_.tx().words.chiziq), ustozTartibi_, false, 0);
+    ruyxatniTuldirish(teacherCombo, q(school_.tx().words.chiziq), ustozTartibi_, false, 0);
     ustozlarQurildi_ = false;
 }
 
-void LessonEditor::ComboBox3Change() {
+void LessonEditor::subjectChosen() {
     const Texts& tx = school_.tx();
-    const QString fanNomi = ComboBox3->currentText();
+    const QString fanNomi = subjectCombo->currentText();
     if (!vakantBormi(school_)) {
-        emit vakantKerak();
+        emit vacancyTeacherNeeded();
         // The refill that followed wrote the teachers in their row order again.
         if (vakantBormi(school_)) {
             ustozlarQurildi_ = false;
-            ustozlarTartibiniOl();
+            rememberTeacherOrder();
         }
     }
     std::vector<std::string> tartib;
     for (const QString& n : ustozTartibi_) tartib.push_back(s(n));
     QStringList ruyxat;
     for (const std::string& n : fanUstozlari(school_, s(fanNomi), tartib)) ruyxat << q(n);
-    ruyxatniTuldirish(ComboBox4, {}, ruyxat, false, 0);
+    ruyxatniTuldirish(teacherCombo, {}, ruyxat, false, 0);
     ustozlarQurildi_ = true;
 
-    const int r = joriyQator();
-    katakYoz(r, fan, fanNomi);
-    ComboBox4Change();
+    const int r = currentGroup();
+    writeCell(r, fan, fanNomi);
+    teacherChosen();
 
     if (sinfTanlagich_) {
-        const std::vector<std::string> sinflar = sinfTanlagich_->tanlanganlar();
+        const std::vector<std::string> sinflar = sinfTanlagich_->chosen();
         if (!sinflar.empty()) {
             const int band = rejaSoatBandi(school_, sinflar.back(), s(fanNomi));
-            ComboBox2->setCurrentIndex(band);
+            hoursCombo->setCurrentIndex(band);
             // The vacancy teacher under the name it has, which may be the other edition's.
             const ustoztype* vakant = ustozi(school_, vakantUstoz(school_));
-            if (band != 0 && vakant && ComboBox4->currentText() == q(tx.words.chiziq)) {
-                if (const int v = ComboBox4->findText(q(vakant->familiya)); v >= 0) {
-                    ComboBox4->setCurrentIndex(v);
-                    katakYoz(r, ustoz, q(vakant->familiya));
+            if (band != 0 && vakant && teacherCombo->currentText() == q(tx.words.chiziq)) {
+                if (const int v = teacherCombo->findText(q(vakant->familiya)); v >= 0) {
+                    teacherCombo->setCurrentIndex(v);
+                    writeCell(r, ustoz, q(vakant->familiya));
                 }
             }
         }
     }
-    tugmalarniYoq();
+    enableSaving();
 }
 
-void LessonEditor::ComboBox4Change() {
+void LessonEditor::teacherChosen() {
     const Texts& tx = school_.tx();
-    const int r = joriyQator();
-    const QString nomi = ComboBox4->currentText();
-    katakYoz(r, ustoz, nomi);
+    const int r = currentGroup();
+    const QString nomi = teacherCombo->currentText();
+    writeCell(r, ustoz, nomi);
     xone& x = xonatanlov_[static_cast<std::size_t>(r)];
     const std::string xona = ustozXonasi(school_, s(nomi));
     if (!xona.empty()) {
-        xonaMaydoni(q(xona));
+        showRooms(q(xona));
         x.nomlar = {xona};
     } else if (nomi == q(tx.words.chiziq) || ustozNomidan(school_, s(nomi)) != 0) {
-        xonaMaydoni(q(tx.lessonEditor.qulda));
+        showRooms(q(tx.lessonEditor.qulda));
         x.nomlar.clear();
     }
-    katakYoz(r, xonalar, Edit2->text());
-    tugmalarniYoq();
+    writeCell(r, xonalar, roomsEdit->text());
+    enableSaving();
 }
 
-void LessonEditor::ComboBox5Change() {
-    const bool hammasi = CheckBox1->isChecked();
-    for (int r = 0; r < StringGrid1->rowCount(); ++r)
-        if (hammasi || r == joriyQator()) katakYoz(r, urin, ComboBox5->currentText());
-    tugmalarniYoq();
+void LessonEditor::positionChosen() {
+    const bool hammasi = simultaneousCheck->isChecked();
+    for (int r = 0; r < groupGrid->rowCount(); ++r)
+        if (hammasi || r == currentGroup()) writeCell(r, urin, positionCombo->currentText());
+    enableSaving();
 }
 
-void LessonEditor::ComboBox6Change() {
-    const bool hammasi = CheckBox1->isChecked();
-    for (int r = 0; r < StringGrid1->rowCount(); ++r)
-        if (hammasi || r == joriyQator()) katakYoz(r, taqiq, ComboBox6->currentText());
-    tugmalarniYoq();
+void LessonEditor::forbiddenNeighbourChosen() {
+    const bool hammasi = simultaneousCheck->isChecked();
+    for (int r = 0; r < groupGrid->rowCount(); ++r)
+        if (hammasi || r == currentGroup()) writeCell(r, taqiq, forbiddenNeighbourCombo->currentText());
+    enableSaving();
 }
 
-void LessonEditor::CheckBox1Click() {
-    if (CheckBox1->isChecked())
-        for (int r = 1; r < StringGrid1->rowCount(); ++r) {
-            katakYoz(r, taqiq, katak(0, taqiq));
-            katakYoz(r, urin, katak(0, urin));
+void LessonEditor::simultaneousToggled() {
+    if (simultaneousCheck->isChecked())
+        for (int r = 1; r < groupGrid->rowCount(); ++r) {
+            writeCell(r, taqiq, cell(0, taqiq));
+            writeCell(r, urin, cell(0, urin));
         }
-    tugmalarniYoq();
+    enableSaving();
 }
 
-void LessonEditor::CheckBox2Click() {
-    katakYoz(joriyQator(), daftar, CheckBox2->isChecked() ? QStringLiteral("+") : q(school_.tx().words.chiziq));
-    tugmalarniYoq();
+void LessonEditor::notebookToggled() {
+    writeCell(currentGroup(), daftar, notebookCheck->isChecked() ? QStringLiteral("+") : q(school_.tx().words.chiziq));
+    enableSaving();
 }
 
-void LessonEditor::tugmalarniYoq() {
-    if (taxrir_ == 0) Button3->setEnabled(true);
-    Button4->setEnabled(true);
+void LessonEditor::enableSaving() {
+    if (taxrir_ == 0) saveAndCopyButton->setEnabled(true);
+    saveAndCloseButton->setEnabled(true);
 }
 
 // ---- Saving and closing --------------------------------------------------------------
 
-DarsLoyihasi LessonEditor::loyiha() const {
+DarsLoyihasi LessonEditor::draft() const {
     DarsLoyihasi l;
-    l.sinfMaydoni = s(Edit1->text());
-    if (sinfTanlagich_) l.sinflar = sinfTanlagich_->tanlanganlar();
-    l.juftligi = s(ComboBox1->currentText());
-    l.soatBandi = std::max(0, ComboBox2->currentIndex());
-    l.birvaqtda = CheckBox1->isChecked();
-    for (int r = 0; r < StringGrid1->rowCount(); ++r) {
+    l.sinfMaydoni = s(classesEdit->text());
+    if (sinfTanlagich_) l.sinflar = sinfTanlagich_->chosen();
+    l.juftligi = s(pairingCombo->currentText());
+    l.soatBandi = std::max(0, hoursCombo->currentIndex());
+    l.birvaqtda = simultaneousCheck->isChecked();
+    for (int r = 0; r < groupGrid->rowCount(); ++r) {
         GuruhLoyihasi g;
-        g.fan = s(katak(r, fan));
-        g.ustoz = s(katak(r, ustoz));
+        g.fan = s(cell(r, fan));
+        g.ustoz = s(cell(r, ustoz));
         g.xonalar = xonatanlov_[static_cast<std::size_t>(r)].nomlar;
-        g.taqiqfan = s(katak(r, taqiq));
-        g.urni = s(katak(r, urin));
-        g.daftar = katak(r, daftar) == QStringLiteral("+");
+        g.taqiqfan = s(cell(r, taqiq));
+        g.urni = s(cell(r, urin));
+        g.daftar = cell(r, daftar) == QStringLiteral("+");
         l.guruhlar.push_back(g);
     }
     return l;
 }
 
-bool LessonEditor::Button6Click() {
-    const DarsLoyihasi l = loyiha();
+bool LessonEditor::save() {
+    const DarsLoyihasi l = draft();
     const int dars = taxrir_ == 1 ? joriydars_ : 0;
     auto rad = [this](const std::string& matn) {
         platform_.sounds.beep();
@@ -669,68 +687,68 @@ bool LessonEditor::Button6Click() {
     }
     const DarsSaqlash n = darsniSaqlash(school_, l, dars);
     if (!n.rad.empty()) return rad(n.rad);
-    emit darslarOzgardi();
+    emit lessonsChanged();
     return true;
 }
 
-void LessonEditor::Button3Click() {
-    if (!Button6Click()) return;
+void LessonEditor::saveAndCopy() {
+    if (!save()) return;
     platform_.sounds.play(Sound::tushdi);
-    Button3->setEnabled(false);
-    Button4->setEnabled(false);
+    saveAndCopyButton->setEnabled(false);
+    saveAndCloseButton->setEnabled(false);
 }
 
-void LessonEditor::Button4Click() {
-    if (!Button6Click()) return;
-    Button3->setEnabled(false);
-    Button4->setEnabled(false);
+void LessonEditor::saveAndClose() {
+    if (!save()) return;
+    saveAndCopyButton->setEnabled(false);
+    saveAndCloseButton->setEnabled(false);
     reject();
     platform_.sounds.play(Sound::tushdi);
 }
 
-void LessonEditor::Button5Click() {
+void LessonEditor::closeWithoutSaving() {
     reject();
     platform_.sounds.play(Sound::ciqish);
 }
 
-void LessonEditor::tozalash() {
+void LessonEditor::clearForm() {
     const Texts& tx = school_.tx();
     const QString chiziq = q(tx.words.chiziq);
-    StringGrid1->setRowCount(0);
-    qatorQushish({QStringLiteral("1"), chiziq, chiziq, q(tx.lessonEditor.qulda), chiziq, chiziq, chiziq});
+    groupGrid->setRowCount(0);
+    addGroupRow({QStringLiteral("1"), chiziq, chiziq, q(tx.lessonEditor.qulda), chiziq, chiziq, chiziq});
     {
-        const QSignalBlocker quiet(StringGrid1);
-        StringGrid1->setCurrentCell(0, 0);
+        const QSignalBlocker quiet(groupGrid);
+        groupGrid->setCurrentCell(0, 0);
     }
-    guruhlarniUlchash();
-    buyash();
-    for (QComboBox* c : {ComboBox1, ComboBox6, ComboBox5}) c->setCurrentIndex(0);
-    CheckBox1->setChecked(false);
-    CheckBox1->setEnabled(false);
-    CheckBox2->setChecked(false);
+    sizeGroupGrid();
+    paintGroupRows();
+    for (QComboBox* c : {pairingCombo, forbiddenNeighbourCombo, positionCombo}) c->setCurrentIndex(0);
+    simultaneousCheck->setChecked(false);
+    simultaneousCheck->setEnabled(false);
+    notebookCheck->setChecked(false);
     for (auto& x : xonatanlov_) x.nomlar.clear();
-    xonaMaydoni(q(tx.lessonEditor.qulda));
+    showRooms(q(tx.lessonEditor.qulda));
     if (sinfTanlagich_) {
-        sinfTanlagich_->tozalash();
+        sinfTanlagich_->clearChoice();
         sinfTanlagich_->hide();
     }
     if (xonaTanlagich_ && xonaKutilmoqda_) xonaTanlagich_->hide();
-    Edit1->clear();
-    Button3->setVisible(true);
+    classesEdit->clear();
+    saveAndCopyButton->setVisible(true);
     taxrir_ = 0;
     joriydars_ = 0;
-    ustozlarniQaytar();
+    restoreTeacherOrder();
 }
 
 void LessonEditor::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     platform_.sounds.play(Sound::oynachiq);
-    ComboBox3->setFocus();
+    subjectCombo->setFocus();
 }
 
 void LessonEditor::hideEvent(QHideEvent* event) {
     QDialog::hideEvent(event);
-    if (!event->spontaneous()) tozalash();
+    if (!event->spontaneous()) clearForm();
 }
 
 void LessonEditor::paintEvent(QPaintEvent* event) {
@@ -742,7 +760,7 @@ void LessonEditor::paintEvent(QPaintEvent* event) {
 }
 
 bool LessonEditor::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == Edit1 || watched == Edit2) {
+    if (watched == classesEdit || watched == roomsEdit) {
         bool ochilsin = event->type() == QEvent::MouseButtonPress;
         if (event->type() == QEvent::KeyPress) {
             const int k = static_cast<QKeyEvent*>(event)->key();
@@ -750,7 +768,7 @@ bool LessonEditor::eventFilter(QObject* watched, QEvent* event) {
                        k != Qt::Key_Escape && !static_cast<QKeyEvent*>(event)->text().isEmpty();
         }
         if (ochilsin) {
-            watched == Edit1 ? sinflarniOchish() : xonalarniOchish();
+            watched == classesEdit ? openClassPicker() : openRoomPicker();
             return true;
         }
     }

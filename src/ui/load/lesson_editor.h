@@ -40,21 +40,23 @@ public:
     void setConfirmation(ChangeConfirmationWindow* w) { tasdiq_ = w; }
 
     // Opens for adding; `sinf` (the loads page's class filter) is chosen when it names a class.
-    void qushish(const QString& sinf);
+    void openToAdd(const QString& sinf);
     // Opens for changing lesson `dars`.
-    void uzgartirish(int dars);
-    int joriydars() const { return joriydars_; }
+    void openToChange(int dars);
+    int currentLesson() const { return joriydars_; }
 
-    // The pick lists that the subject and teacher refills fill.
-    QComboBox* ComboBox3 = nullptr;  // subject
-    QComboBox* ComboBox4 = nullptr;  // teacher
-    QComboBox* ComboBox6 = nullptr;  // forbidden neighbouring subject
+    // The subject and forbidden-neighbour choosers offer "-" and these subjects, the
+    // teacher chooser "-" and these teachers; nothing is chosen until the editor opens.
+    void setSubjects(const QStringList& names);
+    void setTeachers(const QStringList& names);
+    // The forbidden-neighbour chooser shows "-" again, without acting on it.
+    void resetForbiddenNeighbour();
 
 signals:
     // Lessons were added or rewritten: the lesson list shows them again.
-    void darslarOzgardi();
+    void lessonsChanged();
     // No teacher bears either edition's vacancy name: the lists page adds the vacancy teacher now.
-    void vakantKerak();
+    void vacancyTeacherNeeded();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -64,38 +66,37 @@ protected:
 
 private:
     // Columns as wide as their choosers' longest names.
-    void ustunlarniMoslash();
-    // Handlers, named as the user knows the controls.
-    void ComboBox3Change();
-    void ComboBox4Change();
-    void ComboBox5Change();
-    void ComboBox6Change();
-    void CheckBox1Click();
-    void CheckBox2Click();
-    void UpDown1Click(bool yuqori);
-    void StringGrid1Click();
-    void Button3Click();
-    void Button4Click();
-    void Button5Click();
-    bool Button6Click();  // the save; false when refused or not confirmed
-    void sinflarniOchish();
-    void sinflarTanlandi(const QString& matn, bool ok);
-    void formShow();
-    void xonalarniOchish();
+    void fitColumnsToNames();
+    void subjectChosen();
+    void teacherChosen();
+    void positionChosen();
+    void forbiddenNeighbourChosen();
+    void simultaneousToggled();
+    void notebookToggled();
+    void changeGroupCount(bool more);
+    void showCurrentGroup();
+    void saveAndCopy();
+    void saveAndClose();
+    void closeWithoutSaving();
+    bool save();  // false when refused or not confirmed
+    void openClassPicker();
+    void classesPicked(const QString& matn, bool ok);
+    void prepareToOpen();
+    void openRoomPicker();
 
-    void tugmalarniYoq();
-    void qatorQushish(const QStringList& kataklar);
-    void guruhlarniUlchash();
-    void buyash();
-    int joriyQator() const;
-    QString katak(int row, int column) const;
-    void katakYoz(int row, int column, const QString& text);
-    void xonaMaydoni(const QString& text);
-    void xonaUstuniniMoslash();
-    void ustozlarTartibiniOl();
-    void ustozlarniQaytar();
-    void tozalash();
-    DarsLoyihasi loyiha() const;
+    void enableSaving();
+    void addGroupRow(const QStringList& kataklar);
+    void sizeGroupGrid();
+    void paintGroupRows();
+    int currentGroup() const;
+    QString cell(int row, int column) const;
+    void writeCell(int row, int column, const QString& text);
+    void showRooms(const QString& text);
+    void fitRoomsColumn();
+    void rememberTeacherOrder();
+    void restoreTeacherOrder();
+    void clearForm();
+    DarsLoyihasi draft() const;
 
     School& school_;
     Platform& platform_;
@@ -111,27 +112,24 @@ private:
     bool xonaKutilmoqda_ = false;       // the room picker serves this window
     int xonaUstuniAsosi_ = 0;           // the rooms column's width for "by hand"
 
-    QLabel* Panel3 = nullptr;
-    QToolButton* SpeedButton3 = nullptr;
-    QWidget* TabControl1 = nullptr;
-    QLineEdit* Edit1 = nullptr;
-    QToolButton* SpeedButton1 = nullptr;
-    QComboBox* ComboBox1 = nullptr;
-    QLineEdit* Edit3 = nullptr;
-    QWidget* UpDown1 = nullptr;
-    QToolButton* yuqori_ = nullptr;
-    QToolButton* past_ = nullptr;
-    QCheckBox* CheckBox1 = nullptr;
-    QGroupBox* GroupBox1 = nullptr;
-    QTableWidget* StringGrid1 = nullptr;
-    QLineEdit* Edit2 = nullptr;
-    QToolButton* SpeedButton2 = nullptr;
-    QComboBox* ComboBox5 = nullptr;
-    QCheckBox* CheckBox2 = nullptr;
-    QComboBox* ComboBox2 = nullptr;
-    QPushButton* Button3 = nullptr;
-    QPushButton* Button4 = nullptr;
-    QPushButton* Button5 = nullptr;
+    QLabel* titleLabel = nullptr;
+    QLineEdit* classesEdit = nullptr;
+    QComboBox* pairingCombo = nullptr;
+    QLineEdit* groupCountEdit = nullptr;
+    QCheckBox* simultaneousCheck = nullptr;  // the groups have their lessons at one time
+    QGroupBox* groupsBox = nullptr;
+    QTableWidget* groupGrid = nullptr;
+    QLineEdit* roomsEdit = nullptr;
+    QToolButton* pickRoomsButton = nullptr;
+    QComboBox* subjectCombo = nullptr;
+    QComboBox* teacherCombo = nullptr;
+    QComboBox* forbiddenNeighbourCombo = nullptr;  // the subject that may not stand beside it
+    QComboBox* positionCombo = nullptr;            // first or last in the day
+    QCheckBox* notebookCheck = nullptr;
+    QComboBox* hoursCombo = nullptr;  // the hours item of the week
+    QPushButton* saveAndCopyButton = nullptr;
+    QPushButton* saveAndCloseButton = nullptr;
+    QPushButton* exitButton = nullptr;
 };
 
 }  // namespace zenkora

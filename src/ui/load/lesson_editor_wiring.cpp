@@ -45,7 +45,7 @@ private:
 
 // The add command of the loads page (its button, the popup entry and the Insert key).
 void MainWindow::addLesson() {
-    if (windows_ && windows_->lessonEditor) windows_->lessonEditor->qushish(loadPage_->Comsinf->currentText());
+    if (windows_ && windows_->lessonEditor) windows_->lessonEditor->openToAdd(loadPage_->Comsinf->currentText());
 }
 
 void darsniUzgartirishgaOchish(WindowSet& w) {
@@ -65,7 +65,7 @@ void darsniUzgartirishgaOchish(WindowSet& w) {
         QMessageBox::information(m, m->windowTitle(), q(tx.lessonEditor.tahrirQatorYuq));
         return;
     }
-    w.lessonEditor->uzgartirish(dars);
+    w.lessonEditor->openToChange(dars);
 }
 
 void wireLessonEditor(WindowSet& w) {
@@ -77,7 +77,7 @@ void wireLessonEditor(WindowSet& w) {
     QObject::connect(p->SpeedButton5, &QToolButton::clicked, m, [&w] { darsniUzgartirishgaOchish(w); });
     QObject::connect(p->syuk, &QTreeWidget::itemDoubleClicked, m, [&w] { darsniUzgartirishgaOchish(w); });
     p->syuk->installEventFilter(new EnterBilanUzgartirish(w, p->syuk));
-    QObject::connect(w.lessonEditor, &LessonEditor::vakantKerak, m, &MainWindow::addVacancyTeacher);
+    QObject::connect(w.lessonEditor, &LessonEditor::vacancyTeacherNeeded, m, &MainWindow::addVacancyTeacher);
 }
 
 }  // namespace zenkora

@@ -17,11 +17,11 @@ namespace zenkora {
 
 void wireLoadRefresh(WindowSet& w) {
     LoadPage* page = w.mainWindow->loadPage();
-    QObject::connect(w.lessonEditor, &LessonEditor::darslarOzgardi, page, &LoadPage::tuldirish);
-    QObject::connect(w.copyWizard, &CopyWizard::darslarOzgardi, page, &LoadPage::tuldirish);
-    QObject::connect(w.transferWizard, &TransferWizard::darslarOzgardi, page, &LoadPage::tuldirish);
+    QObject::connect(w.lessonEditor, &LessonEditor::lessonsChanged, page, &LoadPage::tuldirish);
+    QObject::connect(w.copyWizard, &CopyWizard::lessonsChanged, page, &LoadPage::tuldirish);
+    QObject::connect(w.transferWizard, &TransferWizard::lessonsChanged, page, &LoadPage::tuldirish);
     // A curriculum change can be seen on the lesson list's hours too, not only in the grid.
-    QObject::connect(w.copyWizard, &CopyWizard::rejaOzgardi, page, &LoadPage::tuldirish);
+    QObject::connect(w.copyWizard, &CopyWizard::curriculumChanged, page, &LoadPage::tuldirish);
     QObject::connect(w.curriculumUpdate, &CurriculumUpdateWindow::rejaOzgardi, page, &LoadPage::tuldirish);
 
     // The picker serves whichever window asked; the lesson editor checks its own request
@@ -29,21 +29,21 @@ void wireLoadRefresh(WindowSet& w) {
     auto kutilmoqda = std::make_shared<bool>(false);
     TransferWizard* transfer = w.transferWizard;
     RoomPicker* picker = w.roomPicker;
-    QObject::connect(transfer, &TransferWizard::xonaTanlashSorovi, picker, [transfer, picker, kutilmoqda] {
+    QObject::connect(transfer, &TransferWizard::roomPickerWanted, picker, [transfer, picker, kutilmoqda] {
         std::vector<std::string> tanlangan;
-        for (const QString& n : transfer->xonatanlov) tanlangan.push_back(s(n));
+        for (const QString& n : transfer->roomChoice) tanlangan.push_back(s(n));
         *kutilmoqda = true;
-        picker->ochish(tanlangan, transfer);
+        picker->openToPick(tanlangan, transfer);
     });
-    QObject::connect(picker, &RoomPicker::xonalarUzgardi, transfer, [transfer, kutilmoqda](const QStringList& nomlar) {
-        if (*kutilmoqda) transfer->xonalarTanlandi(nomlar);
+    QObject::connect(picker, &RoomPicker::roomsChanged, transfer, [transfer, kutilmoqda](const QStringList& nomlar) {
+        if (*kutilmoqda) transfer->takeRooms(nomlar);
     });
     // The field follows the picker's own text: a name, the no-room text, or the names on
     // "Ok"; a cancelled picker leaves it as it was.
-    QObject::connect(picker, &RoomPicker::matnTanlandi, transfer, [transfer, kutilmoqda](const QString& matn) {
-        if (*kutilmoqda) transfer->xonaMatni(matn);
+    QObject::connect(picker, &RoomPicker::textChosen, transfer, [transfer, kutilmoqda](const QString& matn) {
+        if (*kutilmoqda) transfer->showRoomText(matn);
     });
-    QObject::connect(picker, &RoomPicker::yopildi, transfer, [kutilmoqda] { *kutilmoqda = false; });
+    QObject::connect(picker, &RoomPicker::closed, transfer, [kutilmoqda] { *kutilmoqda = false; });
 }
 
 }  // namespace zenkora

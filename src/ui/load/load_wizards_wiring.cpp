@@ -30,7 +30,7 @@ namespace {
 void nusxalashniOchish(WindowSet& w) {
     LoadPage* p = w.mainWindow->loadPage();
     const int view = p->TabSet2->currentIndex();
-    uint8_t rejim = w.copyWizard->nusxarejim;
+    uint8_t rejim = w.copyWizard->copyMode;
     QString manba;
     if (view == LoadPage::reja_) {
         rejim = 1;
@@ -40,7 +40,7 @@ void nusxalashniOchish(WindowSet& w) {
         rejim = 0;
         manba = p->Comsinf->currentText();
     }
-    w.copyWizard->ochish(rejim, manba);
+    w.copyWizard->openToCopy(rejim, manba);
 }
 
 // The transfer button: the lessons of the chosen rows of the lesson list, and how the list
@@ -59,7 +59,7 @@ void utkazishniOchish(WindowSet& w) {
                                    {w.school.tx().shell.tugmaOk});
         return;
     }
-    w.transferWizard->ochish(darslar, p->Comustoz->isHidden() ? QString() : p->Comustoz->currentText(),
+    w.transferWizard->openToTransfer(darslar, p->Comustoz->isHidden() ? QString() : p->Comustoz->currentText(),
                              !p->Comfan->isHidden());
 }
 
@@ -85,10 +85,10 @@ void wireLoadWizards(WindowSet& w) {
                      [&w, m] { sinfJadvaliniTekshir(w, m->timetablePage()->joriysinf); });
 
     // The curriculum grid shows the new hours.
-    QObject::connect(w.copyWizard, &CopyWizard::rejaOzgardi, m, &MainWindow::refreshCurriculum);
+    QObject::connect(w.copyWizard, &CopyWizard::curriculumChanged, m, &MainWindow::refreshCurriculum);
     QObject::connect(w.curriculumUpdate, &CurriculumUpdateWindow::rejaOzgardi, m, &MainWindow::refreshCurriculum);
     // The lesson list goes on with the last class whose lessons were replaced.
-    QObject::connect(w.copyWizard, &CopyWizard::darslarOzgardi, p, [p](const QString& sinf) {
+    QObject::connect(w.copyWizard, &CopyWizard::lessonsChanged, p, [p](const QString& sinf) {
         if (sinf.isEmpty()) return;
         const int i = p->Comsinf->findText(sinf, Qt::MatchExactly);
         const QSignalBlocker quiet(p->Comsinf);

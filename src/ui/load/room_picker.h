@@ -28,15 +28,15 @@ public:
 
     // Opens with the rooms already chosen over the window it serves: its owner, or the
     // window named (the transfer wizard borrows it while its owner is hidden).
-    void ochish(const std::vector<std::string>& tanlangan, QWidget* xizmat = nullptr);
-    const std::vector<std::string>& tanlov() const { return tanlov_.nomlar; }
-
-    QTableWidget* StringGrid1 = nullptr;
+    void openToPick(const std::vector<std::string>& tanlangan, QWidget* xizmat = nullptr);
+    const std::vector<std::string>& chosen() const { return tanlov_.nomlar; }
+    // The grid offers "none" and these rooms, and takes their number of rows.
+    void setRooms(const QStringList& rooms);
 
 signals:
-    void xonalarUzgardi(const QStringList& nomlar);  // after every click on a cell
-    void matnTanlandi(const QString& matn);          // the served text field's new text
-    void yopildi();                                  // closed in any way
+    void roomsChanged(const QStringList& nomlar);  // after every click on a cell
+    void textChosen(const QString& matn);          // the served text field's new text
+    void closed();                                 // closed in any way
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -44,18 +44,19 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void StringGrid1SelectCell(int row, int column, bool ctrl);
-    void Button1Click();
-    void Button2Click();
+    void pressCell(int row, int column, bool ctrl);
+    void confirm();
+    void cancel();
     void buyash();
     void ulchash();
 
     School& school_;
     Platform& platform_;
     xone tanlov_;
-    QPlainTextEdit* Memo1 = nullptr;
-    QPushButton* Button1 = nullptr;
-    QPushButton* Button2 = nullptr;
+    QPlainTextEdit* hintText = nullptr;
+    QTableWidget* roomGrid = nullptr;
+    QPushButton* okButton = nullptr;
+    QPushButton* cancelButton = nullptr;
 };
 
 }  // namespace zenkora

@@ -7,11 +7,7 @@
 
 class QCheckBox;
 class QComboBox;
-class QGroupBox;
-class QLabel;
 class QLineEdit;
-class QPushButton;
-class QToolButton;
 
 namespace zenkora {
 
@@ -25,36 +21,26 @@ public:
     // Opens the wizard over the main window for lessons `darslar`. `ustozFiltri` is the text
     // of the lesson list's teacher filter while that filter is shown (empty otherwise);
     // `fanFiltri` tells that the subject filter is shown.
-    void ochish(const std::vector<int>& darslar, const QString& ustozFiltri, bool fanFiltri);
+    void openToTransfer(const std::vector<int>& darslar, const QString& ustozFiltri, bool fanFiltri);
 
     // The room choice: the names of the rooms the transferred group takes when the rooms
     // are not kept (none: no attached room). Kept between openings.
-    QStringList xonatanlov;
+    QStringList roomChoice;
 
-    QLabel* Panel2 = nullptr;             // caption strip
-    QToolButton* SpeedButton1 = nullptr;  // close button
-    QComboBox* ComboBox1 = nullptr;       // the new teacher
-    QGroupBox* GroupBox1 = nullptr;       // "O'quv xona"
-    QCheckBox* CheckBox1 = nullptr;       // keep the rooms
-    QLineEdit* Edit1 = nullptr;           // the room choice as text; a click asks for the room picker
-    QPushButton* Button1 = nullptr;       // "Ok"
-    QPushButton* Button2 = nullptr;       // "Chiqish"
-
-    void ComboBox1Change();
-    void CheckBox1Click();
-    void Button1Click();
+    // The new teacher is chosen from these teachers, sorted; the first is chosen.
+    void setTeachers(const QStringList& names);
 
 public slots:
     // The room picker's answers while it serves this wizard: the room choice after every
     // click, and the room field's text when the picker chooses (not when it is cancelled).
-    void xonalarTanlandi(const QStringList& nomlar);
-    void xonaMatni(const QString& matn);
+    void takeRooms(const QStringList& nomlar);
+    void showRoomText(const QString& matn);
 
 signals:
     // Lessons changed teacher (and maybe rooms).
-    void darslarOzgardi();
-    // Edit1 was clicked: the room picker is to be opened for this wizard.
-    void xonaTanlashSorovi();
+    void lessonsChanged();
+    // The room field was clicked: the room picker is to be opened for this wizard.
+    void roomPickerWanted();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -62,7 +48,15 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The new teacher's own room becomes the room choice.
+    void takeTeachersRoom();
+    void keepRoomsToggled();
+    void transfer();
+
     WindowSet& windows_;
+    QComboBox* teacherCombo = nullptr;
+    QCheckBox* keepRoomsCheck = nullptr;
+    QLineEdit* roomsEdit = nullptr;  // the room choice as text; a click asks for the room picker
     std::vector<int> darslar_;
     QString ustozFiltri_;
     bool fanFiltri_ = false;

@@ -14,7 +14,7 @@ namespace zenkora {
 void kokRamka(QDialog* window, QSize size);
 // The caption strip `name` at the window's top left, `width` wide.
 QLabel* sarlavhaTasmasi(QDialog* window, const char* name, const QString& text, int width);
-// The close button "SpeedButton1" at the top right, hinted `hint`.
+// The close button at the top right, hinted `hint`, under the form's name for it.
 QToolButton* yopishTugmasi(QDialog* window, const QString& hint);
 
 }  // namespace zenkora

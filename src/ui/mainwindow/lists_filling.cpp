@@ -38,9 +38,9 @@ QString nomi(const std::vector<Record>& table, int i, int count) {
 
 // Marks the class named `name` as existing in the class editor's grid: the cell of its
 // grade and letter.
-void sinfniBelgilash(QTableWidget* grid, const Texts& tx, const std::string& name) {
+void sinfniBelgilash(ClassNamePicker& picker, const Texts& tx, const std::string& name) {
     int grade = 0, letter = 0;
-    if (sinfKatagi(tx, name, grade, letter)) katakniYoz(grid, letter, grade, QStringLiteral("  "));
+    if (sinfKatagi(tx, name, grade, letter)) picker.markExisting(grade, letter);
 }
 
 }  // namespace
@@ -72,7 +72,7 @@ void ruyxatlarniTuldirish(MainWindow& mainWindow) {
         const sinftype& c = s.sinfbaza[static_cast<std::size_t>(k)];
         qatorQush(sinflar, {raqam(k), q(c.nomi), raqam(c.navbat), raqam(c.uquvchisoni), raqam(c.kunlikmin),
                                   raqam(c.kunlikmax), raqam(k)});
-        if (classNamePicker) sinfniBelgilash(classNamePicker->StringGrid1, tx, c.nomi);
+        if (classNamePicker) sinfniBelgilash(*classNamePicker, tx, c.nomi);
     }
     const std::string vergul = ",";
     for (int k = 1; k <= s.ustozsoni; ++k) {
@@ -109,8 +109,8 @@ void ruyxatlarniBushatish(MainWindow& mainWindow) {
 void sinfNomlariniBushatish(MainWindow& mainWindow) {
     WindowSet* w = mainWindow.windows();
     if (!w) return;
-    if (auto* classNamePicker = w->classNamePicker) sinfKataklariniBushatish(classNamePicker->StringGrid1);
-    if (auto* lessonClassPicker = w->lessonClassPicker) sinfKataklariniBushatish(lessonClassPicker->StringGrid1);
+    if (auto* classNamePicker = w->classNamePicker) classNamePicker->clearMarks();
+    if (auto* lessonClassPicker = w->lessonClassPicker) lessonClassPicker->clearClassNames();
 }
 
 }  // namespace zenkora

@@ -126,29 +126,12 @@ QStringList jadvalNomlari(const std::vector<Record>& table, int count) {
     return names;
 }
 
-void listniTuldirish(QListWidget* list, const QStringList& names, bool checkable) {
-    if (!list) return;
-    const QSignalBlocker quiet(list);
-    list->clear();
-    for (const QString& name : names) {
-        auto* item = new QListWidgetItem(name, list);
-        if (checkable) {
-            item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-            item->setCheckState(Qt::Unchecked);
-        }
-    }
-    list->setCurrentRow(-1);
-}
-
 }  // namespace
 
 void MainWindow::refillClassLists() {
     const QStringList names = ruyxatNomlari(listsPage_->list(ListsPage::sinflar), school_.sinfsoni);
     const QString hammasi = q(tx().shell.barchasi);
-    if (auto* copyWizard = windows_ ? windows_->copyWizard : nullptr) {
-        listniTuldirish(copyWizard->ListBox1, names, false);
-        listniTuldirish(copyWizard->CheckListBox1, names, true);
-    }
+    if (auto* copyWizard = windows_ ? windows_->copyWizard : nullptr) copyWizard->setClasses(names);
     ruyxatniTuldirish(loadPage_->Comsinf, hammasi, names, true, 0);
     listsPage_->setClassFilterEntries(QStringList{hammasi} + alifboTartibida(names));
     if (auto* pupilEditor = windows_ ? windows_->pupilEditor : nullptr)
@@ -159,16 +142,10 @@ void MainWindow::refillClassLists() {
     // The lesson editor's picker names the classes that the class editor's grid marks.
     auto* lessonClassPicker = windows_ ? windows_->lessonClassPicker : nullptr;
     auto* classNamePicker = windows_ ? windows_->classNamePicker : nullptr;
-    if (lessonClassPicker) {
-        QTableWidget* picker = lessonClassPicker->StringGrid1;
-        for (int r = 1; r <= 9; ++r)
-            for (int c = 1; c <= 15 && c < picker->columnCount(); ++c) {
-                katakniYoz(picker, c, r, QString());
-                if (classNamePicker && !katakMatni(classNamePicker->StringGrid1, c, r).isEmpty())
-                    katakniYoz(picker, c, r,
-                               katakMatni(picker, 0, r).left(1) + "-" + katakMatni(picker, c, 0).left(1));
-            }
-    }
+    if (lessonClassPicker)
+        lessonClassPicker->nameClasses([classNamePicker](int grade, int letter) {
+            return classNamePicker && classNamePicker->isMarked(grade, letter);
+        });
 }
 
 void MainWindow::refillSubjectLists() {
@@ -178,10 +155,7 @@ void MainWindow::refillSubjectLists() {
     auto* lessonEditor = windows_ ? windows_->lessonEditor : nullptr;
     auto* substitutionEditor = windows_ ? windows_->substitutionEditor : nullptr;
     if (teacherEditor) teacherEditor->setSubjects(names);
-    if (lessonEditor) {
-        ruyxatniTuldirish(lessonEditor->ComboBox3, yuq, names, false, -1);
-        ruyxatniTuldirish(lessonEditor->ComboBox6, yuq, names, false, -1);
-    }
+    if (lessonEditor) lessonEditor->setSubjects(names);
     ruyxatniTuldirish(loadPage_->Comfan, q(tx().shell.barchasi), names, true, 0);
     if (substitutionEditor) substitutionEditor->setSubjects(names);
 }
@@ -195,8 +169,7 @@ void MainWindow::refillRoomLists() {
     if (substitutionEditor) substitutionEditor->setRooms(names);
     ruyxatniTuldirish(timetablePage_->ComboBox8, {}, names, true, 0);
     varaqlarniTuldirish(timetablePage_->TabSet5, timetablePage_->ComboBox8, QStringLiteral(" "));
-    if (auto* roomPicker = windows_ ? windows_->roomPicker : nullptr)
-        xonaJadvaliniTuldirish(roomPicker->StringGrid1, roomPicker, RoomPicker::ustunlar, 9, 136, yuq, names);
+    if (auto* roomPicker = windows_ ? windows_->roomPicker : nullptr) roomPicker->setRooms(names);
     if (auto* roomChoiceWindow = windows_ ? windows_->roomChoiceWindow : nullptr)
         xonaJadvaliniTuldirish(roomChoiceWindow->StringGrid1, roomChoiceWindow, RoomChoiceWindow::ustunlar, 5, 211, yuq, names);
 }
@@ -204,13 +177,11 @@ void MainWindow::refillRoomLists() {
 void MainWindow::refillTeacherLists() {
     const QStringList names = ruyxatNomlari(listsPage_->list(ListsPage::ustozlar), school_.ustozsoni);
     const QString hammasi = q(tx().shell.barchasi);
-    if (auto* lessonEditor = windows_ ? windows_->lessonEditor : nullptr)
-        ruyxatniTuldirish(lessonEditor->ComboBox4, q(tx().words.chiziq), names, false, -1);
+    if (auto* lessonEditor = windows_ ? windows_->lessonEditor : nullptr) lessonEditor->setTeachers(names);
     ruyxatniTuldirish(loadPage_->Comustoz, hammasi, names, true, 0);
     ruyxatniTuldirish(timetablePage_->ComboBox5, {}, names, true, 0);
     varaqlarniTuldirish(timetablePage_->TabControl5, timetablePage_->ComboBox5);
-    if (auto* transferWizard = windows_ ? windows_->transferWizard : nullptr)
-        ruyxatniTuldirish(transferWizard->ComboBox1, {}, names, true, 0);
+    if (auto* transferWizard = windows_ ? windows_->transferWizard : nullptr) transferWizard->setTeachers(names);
     substitutionsPage_->setTeachers(names);
     ruyxatniTuldirish(loadPage_->ComboBox9, {}, names, true, 0);
 }

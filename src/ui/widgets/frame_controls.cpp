@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QPointer>
 #include <QProxyStyle>
+#include <QPushButton>
 #include <QDateEdit>
 #include <QEvent>
 #include <QHeaderView>
@@ -293,6 +294,18 @@ QHBoxLayout* buttonRow(std::initializer_list<QWidget*> buttons) {
     row->addStretch(1);
     for (QWidget* b : buttons) row->addWidget(b);
     return row;
+}
+
+OkCancelRow okCancelRow(QWidget* window, const QString& okText, const QString& cancelText) {
+    OkCancelRow r;
+    r.ok = new QPushButton(okText, window);
+    r.ok->setObjectName("Button1");
+    r.ok->setDefault(true);
+    r.cancel = new QPushButton(cancelText, window);
+    r.cancel->setObjectName("Button2");
+    r.cancel->setAutoDefault(false);
+    r.layout = buttonRow({r.ok, r.cancel});
+    return r;
 }
 
 }  // namespace zenkora

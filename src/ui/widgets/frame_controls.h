@@ -9,6 +9,7 @@
 class QTableWidget;
 class QToolButton;
 class QHBoxLayout;
+class QPushButton;
 class QTreeWidget;
 class QWidget;
 class QFrame;
@@ -40,6 +41,14 @@ QWidget* strip(QWidget* parent, const char* name);
 
 // A dialog's closing buttons, side by side at the right.
 QHBoxLayout* buttonRow(std::initializer_list<QWidget*> buttons);
+// A picker's OK and cancel buttons in such a row: OK answers Enter, cancel does not. Each
+// keeps the objectName its form gave it.
+struct OkCancelRow {
+    QHBoxLayout* layout = nullptr;
+    QPushButton* ok = nullptr;
+    QPushButton* cancel = nullptr;
+};
+OkCancelRow okCancelRow(QWidget* window, const QString& okText, const QString& cancelText);
 // A drop-down whose list shows at most 15 entries and scrolls the rest, in every style (the
 // styles that would open a full-height list over the box are told not to).
 QComboBox* comboBox(QWidget* parent, const char* name, int width = 0);
