@@ -64,7 +64,7 @@ struct Program {
     void setBlinking(bool on) {
         w->mainWindow->Sozlash2Click();
         w->settingsWindow->findChild<QCheckBox*>("CheckBox2")->setChecked(on);
-        w->settingsWindow->Button2Click();
+        w->settingsWindow->acceptSettings();
     }
 };
 

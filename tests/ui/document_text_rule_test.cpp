@@ -88,7 +88,7 @@ private slots:
         yoz(kind->lineEdit(), QString::fromUtf8("Shahar\u02BC"));
         QCOMPARE(kind->currentText(), QString("Shahar'"));
 
-        form9->Button2Click();
+        form9->acceptSettings();
         QCOMPARE(school.sozlamalar.viloyatnomi, std::string("O'zbekiston"));
 
         // Saved and read again, what was shown is what comes back.
