@@ -9,6 +9,7 @@
 #include <QTableWidget>
 #include <QtTest>
 
+#include "window_checks.h"
 #include "engine/school/school.h"
 #include "texts/preferences_file_texts.h"
 #include "ui/settings/colours_window.h"
@@ -38,7 +39,7 @@ struct Oynalar {
     Oynalar() {
         fayl.yul = dir.filePath("Parametrlar.ini");
         fayl.xatoXabari = [this](const QString& x) { xatolar << x; };
-        coloursWindow.Button5Click = [this] { return fayl.yozish(); };
+        coloursWindow.writePreferences = [this] { return fayl.yozish(); };
         lists.parametrlarniYozish = [this] { return fayl.yozish(); };
         settingsWindow.setPreferencesWriter([this] { return fayl.yozish(); });
     }
@@ -74,7 +75,7 @@ private slots:
         // The background may stay pure white.
         o.lists.rangTanlash = [](const QColor&) { return std::optional<QColor>(Qt::white); };
         o.coloursWindow.rangTanla(2);
-        o.coloursWindow.Button1Click();
+        o.coloursWindow.acceptColours();
         const QList<int> q = o.fayldan();
         QCOMPARE(q.size(), 16);
         QCOMPARE(q[0], 16777215);
@@ -86,10 +87,10 @@ private slots:
         o.coloursWindow.rangTanlash = [](const QColor&) { return std::optional<QColor>(QColor(10, 20, 30)); };
         o.coloursWindow.rangTanla(9);
         o.coloursWindow.show();
-        o.coloursWindow.Button2Click();
+        o.coloursWindow.restoreDefaultColours();
         QCOMPARE(o.coloursWindow.rang(9), QColor(0, 240, 255));
         QCOMPARE(o.coloursWindow.rang(3), QColor(244, 244, 244));
-        o.coloursWindow.Button3Click();
+        o.coloursWindow.cancelColours();
         QVERIFY(!o.coloursWindow.isVisible());
         QCOMPARE(o.coloursWindow.rang(9), QColor(10, 20, 30));
         QCOMPARE(o.coloursWindow.rang(3), QColor(255, 255, 255));
@@ -98,7 +99,7 @@ private slots:
 
     void fileValuesApplyByTheirRules() {
         Oynalar o;
-        o.settingsWindow.uslubniTanlash(2);
+        o.settingsWindow.chooseToolbarStyle(2);
         o.settingsWindow.nastroyka();
         QList<int> q = standartFayl;
         q[10] = 300;  // the low 8 bits: 44
@@ -109,13 +110,13 @@ private slots:
         o.faylga(q);
         QCOMPARE(o.fayl.uqish(), PreferencesFile::Natija::uqildi);
         QVERIFY(o.xatolar.isEmpty());
-        QCOMPARE(o.lists.FontDialog1.pointSize(), 44);
+        QCOMPARE(o.lists.listFont.pointSize(), 44);
         QCOMPARE(o.coloursWindow.rang(11), QColor(254, 176, 0));
         QCOMPARE(o.settingsWindow.interfeys(), (InterfaceOptions{true, 2, true, false, true}));
         QVERIFY(o.settingsWindow.findChild<QRadioButton*>("RadioButton1")->isChecked());
         QCOMPARE(o.school.uzgardi, uint8_t(0));
         // The whole file asks for the refresh, which writes the file again.
-        QCOMPARE(o.lists.Timer1->interval(), 1);
+        QCOMPARE(named<QTimer>(&o.lists, "Timer1")->interval(), 1);
     }
 
     void aShortFileKeepsWhatWasReadBeforeItsEnd() {
@@ -131,7 +132,7 @@ private slots:
         QCOMPARE(o.coloursWindow.rang(6), QColor(148, 255, 148));  // line 5, the last one there
         QCOMPARE(o.coloursWindow.rang(7), QColor(255, 255, 255));  // not read: the window's own
         QCOMPARE(o.settingsWindow.interfeys(), InterfaceOptions{});
-        QCOMPARE(o.lists.Timer1->interval(), ListAppearance::idleInterval);
+        QCOMPARE(named<QTimer>(&o.lists, "Timer1")->interval(), ListAppearance::idleInterval);
     }
 
     void aLineThatIsNotANumberIsNamedWithItsFault() {
@@ -154,7 +155,7 @@ private slots:
         // The states show the "Standart" colours, not white; the list background stays white.
         for (int n = 2; n <= 11; ++n) QCOMPARE(o.coloursWindow.rang(n), ColoursWindow::standartRang(n));
         o.settingsWindow.findChild<QCheckBox*>("CheckBox1")->setChecked(true);
-        o.settingsWindow.Button2Click();
+        o.settingsWindow.acceptSettings();
         const QList<int> q = o.fayldan();
         QCOMPARE(q.size(), 16);
         QCOMPARE(q.mid(0, 10), standartFayl.mid(0, 10));
@@ -177,13 +178,13 @@ private slots:
         QVERIFY(band.open(QIODevice::WriteOnly));
         band.close();
         o.lists.sorov(true, true);
-        QCOMPARE(o.lists.Timer1->interval(), 1);
-        o.lists.Timer1Timer();
+        QCOMPARE(named<QTimer>(&o.lists, "Timer1")->interval(), 1);
+        o.lists.refresh();
         QVERIFY(!o.xatolar.isEmpty());
-        QCOMPARE(o.lists.Timer1->interval(), ListAppearance::idleInterval);
+        QCOMPARE(named<QTimer>(&o.lists, "Timer1")->interval(), ListAppearance::idleInterval);
         // OK in the colours window does not close over a file that was not written.
         o.coloursWindow.show();
-        o.coloursWindow.Button1Click();
+        o.coloursWindow.acceptColours();
         QVERIFY(o.coloursWindow.isVisible());
     }
 
@@ -201,10 +202,10 @@ private slots:
         f.setBold(true);
         o.lists.shriftTanlash = [f](const QFont&) { return std::optional<QFont>(f); };
         o.lists.shriftRangi = QColor(200, 0, 0);
-        o.lists.Shrift1Click();
-        o.lists.ColorDialog1 = QColor(10, 200, 10);
+        o.lists.chooseFont();
+        o.lists.backgroundColour = QColor(10, 200, 10);
         o.lists.sorov(false, true);
-        QTRY_COMPARE(o.lists.Timer1->interval(), ListAppearance::idleInterval);
+        QTRY_COMPARE(named<QTimer>(&o.lists, "Timer1")->interval(), ListAppearance::idleInterval);
         QCOMPARE(sinflist->font().pointSize(), 13);
         QVERIFY(sinflist->font().bold());
         QCOMPARE(sinflist->palette().color(QPalette::Text), QColor(200, 0, 0));

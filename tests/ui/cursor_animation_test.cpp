@@ -65,7 +65,7 @@ struct Program {
     void setBlinking(bool on) {
         named<QAction>(w->mainWindow, "Sozlash2")->trigger();
         w->settingsWindow->findChild<QCheckBox*>("CheckBox2")->setChecked(on);
-        w->settingsWindow->Button2Click();
+        w->settingsWindow->acceptSettings();
     }
 };
 

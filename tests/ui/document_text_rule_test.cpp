@@ -10,6 +10,7 @@
 #include <QtTest>
 
 #include "document_fixture.h"
+#include "window_checks.h"
 #include "engine/document/document_format.h"
 #include "engine/document/document_reader.h"
 #include "engine/school/school.h"
@@ -87,7 +88,7 @@ private slots:
         yoz(kind->lineEdit(), QString::fromUtf8("Shahar\u02BC"));
         QCOMPARE(kind->currentText(), QString("Shahar'"));
 
-        form9->Button2Click();
+        form9->acceptSettings();
         QCOMPARE(school.sozlamalar.viloyatnomi, std::string("O'zbekiston"));
 
         // Saved and read again, what was shown is what comes back.
@@ -105,7 +106,7 @@ private slots:
         WindowSet w(school);
         auto* form20 = w.lessonTimesWindow;
         QVERIFY(form20);
-        QTableWidget* grid = form20->StringGrid1;
+        QTableWidget* grid = named<QTableWidget>(form20, "StringGrid1");
         QWidget* editor =
             grid->itemDelegate()->createEditor(grid->viewport(), QStyleOptionViewItem(), grid->model()->index(0, LessonTimesWindow::vaqtUstuni));
         auto* line = qobject_cast<QLineEdit*>(editor);

@@ -713,7 +713,7 @@ void openExample(Dastur& d, int listFont) {
     ListAppearance* lists = ListAppearance::of(&d.mainWindow);
     QVERIFY(lists);
     lists->parametrlarniYozish = nullptr;  // the test leaves the preferences file alone
-    lists->FontDialog1.setPointSize(listFont);
+    lists->listFont.setPointSize(listFont);
     lists->sorov(true, false, 1);
     QTRY_COMPARE(lists->shriftulchami, listFont);
 }

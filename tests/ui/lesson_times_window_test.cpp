@@ -57,7 +57,7 @@ private slots:
             // A later cancel goes back to what OK kept, not to the opening texts.
             w.ochish();
             jadval(w)->item(0, LessonTimesWindow::vaqtUstuni)->setText("bekor");
-            w.Button2Click();
+            w.cancelTimes();
             QCOMPARE(jadval(w)->item(0, LessonTimesWindow::vaqtUstuni)->text(), vaqt(1));
         }
         QVERIFY(!jadvalniYozish(school, path, SanaFormati{}));

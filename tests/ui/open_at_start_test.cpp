@@ -131,9 +131,9 @@ private slots:
 
         // The settings window and the lesson-times window show the document's settings.
         if (auto* settingsWindow = windows.settingsWindow)
-            QCOMPARE(settingsWindow->SpinEdit[6]->value(), int(read.sozlamalar.ishkuni));
+            QCOMPARE(named<QSpinBox>(settingsWindow, "SpinEdit6")->value(), int(read.sozlamalar.ishkuni));
         if (auto* lessonTimesWindow = windows.lessonTimesWindow)
-            for (int p = 1; p <= soatlar; ++p) QCOMPARE(lessonTimesWindow->StringGrid1->item(p - 1, LessonTimesWindow::vaqtUstuni)->text(), q(read.darsvaqtlari[p]));
+            for (int p = 1; p <= soatlar; ++p) QCOMPARE(named<QTableWidget>(lessonTimesWindow, "StringGrid1")->item(p - 1, LessonTimesWindow::vaqtUstuni)->text(), q(read.darsvaqtlari[p]));
     }
 
     void aRelativeNameFromTheDocumentsFolder() {

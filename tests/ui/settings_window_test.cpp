@@ -42,16 +42,16 @@ struct Oynalar {
 
 // A stand-in for the main window with the controls the settings arrange.
 struct AsosiyOyna : QWidget {
-    QComboBox* ComboBox3 = new QComboBox(this);
-    QWidget* TabSet1 = new QWidget(this);
-    QWidget* Tabcontrol1 = new QWidget(this);
-    QToolButton* SpeedButton1 = new QToolButton(this);
+    QComboBox* shiftCombo = new QComboBox(this);
+    QWidget* bottomTabs = new QWidget(this);
+    QWidget* topTabs = new QWidget(this);
+    QToolButton* addButton = new QToolButton(this);
     AsosiyOyna() {
-        ComboBox3->setObjectName("ComboBox3");
-        TabSet1->setObjectName("TabSet1");
-        Tabcontrol1->setObjectName("Tabcontrol1");
-        SpeedButton1->setObjectName("SpeedButton1");
-        SpeedButton1->setToolTip("Qo'shish");
+        shiftCombo->setObjectName("ComboBox3");
+        bottomTabs->setObjectName("TabSet1");
+        topTabs->setObjectName("Tabcontrol1");
+        addButton->setObjectName("SpeedButton1");
+        addButton->setToolTip("Qo'shish");
     }
 };
 
@@ -83,7 +83,7 @@ private slots:
         QCOMPARE(o.editor3("SpinEdit4")->maximum(), navbatlar);
         QCOMPARE(o.editor3("SpinEdit4")->value(), 1);
 
-        o.settingsWindow.Button2Click();
+        o.settingsWindow.acceptSettings();
         QCOMPARE(int(o.school.sozlamalar.navbatsoni), navbatlar);
         QCOMPARE(o.editor3("SpinEdit4")->isEnabled(), navbatlar > 1);
         QCOMPARE(o.editor3("SpinEdit4")->maximum(), navbatlar);
@@ -130,7 +130,7 @@ private slots:
         QCOMPARE(o.spin("SpinEdit5")->value(), int(o.school.sozlamalar.navbatboshi3));
         QCOMPARE(o.spin("SpinEdit10")->value(), o.school.jarimalar.sinfQuyilmagan);
         QCOMPARE(o.spin("SpinEdit20")->value(), 10);
-        o.settingsWindow.Button2Click();
+        o.settingsWindow.acceptSettings();
         QCOMPARE(o.school.uzgardi, uint8_t(0));
     }
 
@@ -157,7 +157,7 @@ private slots:
         o.spin("SpinEdit1")->setValue(3);
         o.spin("SpinEdit13")->setValue(999);
         o.settingsWindow.findChild<QCheckBox*>("CheckBox3")->setChecked(false);
-        o.settingsWindow.uslubniTanlash(3);
+        o.settingsWindow.chooseToolbarStyle(3);
         QTest::mouseClick(o.settingsWindow.findChild<QToolButton*>("SpeedButton4"), Qt::LeftButton);
         QVERIFY(!o.settingsWindow.isVisible());
         QCOMPARE(o.school.uzgardi, uint8_t(0));
@@ -187,7 +187,7 @@ private slots:
         auto* inner = o.settingsWindow.findChild<QTabWidget*>("TabbedNotebook2");
         pages->setCurrentIndex(2);
         inner->setCurrentIndex(1);  // teachers
-        o.settingsWindow.Button1Click();
+        o.settingsWindow.restoreDefaults();
         QCOMPARE(o.spin("SpinEdit16")->value(), 1000);
         QCOMPARE(o.spin("SpinEdit10")->value(), 5);  // another inner page
         QCOMPARE(o.spin("SpinEdit7")->value(), 7);
@@ -196,7 +196,7 @@ private slots:
 
         o.spin("SpinEdit20")->setValue(30);
         pages->setCurrentIndex(0);
-        o.settingsWindow.Button1Click();
+        o.settingsWindow.restoreDefaults();
         const int kutilgan[][2] = {{6, 6}, {1, 1}, {3, 1}, {4, 5}, {5, 8}, {2, 7}, {20, 10}};
         for (auto [n, v] : kutilgan) QCOMPARE(o.spin(qPrintable(QString("SpinEdit%1").arg(n)))->value(), v);
         QCOMPARE(o.spin("SpinEdit10")->value(), 5);
@@ -206,10 +206,10 @@ private slots:
 
         int sorov = 0;
         o.settingsWindow.setRefreshRequest([&](int ms) { sorov = ms; });
-        o.settingsWindow.uslubniTanlash(2);
+        o.settingsWindow.chooseToolbarStyle(2);
         o.settingsWindow.findChild<QRadioButton*>("RadioButton1")->setChecked(true);
         pages->setCurrentIndex(1);
-        o.settingsWindow.Button1Click();
+        o.settingsWindow.restoreDefaults();
         QCOMPARE(o.settingsWindow.kursatilganInterfeys(), (InterfaceOptions{true, 1, false, true, true}));
         QCOMPARE(sorov, 10);
         QCOMPARE(o.spin("SpinEdit16")->value(), 1000);
@@ -220,28 +220,28 @@ private slots:
         Oynalar o;
         AsosiyOyna main;
         o.settingsWindow.setMainWindow(&main);
-        o.settingsWindow.uslubniTanlash(2);
+        o.settingsWindow.chooseToolbarStyle(2);
         o.settingsWindow.findChild<QRadioButton*>("RadioButton1")->setChecked(true);
         o.spin("SpinEdit1")->setValue(2);
-        o.settingsWindow.Button2Click();
-        QCOMPARE(main.ComboBox3->count(), 2);
-        QCOMPARE(main.ComboBox3->itemText(1), QString("2-Navbat"));
-        QCOMPARE(main.SpeedButton1->size(), QSize(57, 55));
-        QCOMPARE(main.SpeedButton1->text(), QString());
-        QCOMPARE(main.SpeedButton1->toolTip(), QString("Qo'shish"));
-        QVERIFY(main.TabSet1->isHidden());
-        QVERIFY(!main.Tabcontrol1->isHidden());
+        o.settingsWindow.acceptSettings();
+        QCOMPARE(main.shiftCombo->count(), 2);
+        QCOMPARE(main.shiftCombo->itemText(1), QString("2-Navbat"));
+        QCOMPARE(main.addButton->size(), QSize(57, 55));
+        QCOMPARE(main.addButton->text(), QString());
+        QCOMPARE(main.addButton->toolTip(), QString("Qo'shish"));
+        QVERIFY(main.bottomTabs->isHidden());
+        QVERIFY(!main.topTabs->isHidden());
         QCOMPARE(o.settingsWindow.interfeys().uslub, 2);
 
-        o.settingsWindow.uslubniTanlash(1);
+        o.settingsWindow.chooseToolbarStyle(1);
         o.settingsWindow.findChild<QRadioButton*>("RadioButton2")->setChecked(true);
         o.spin("SpinEdit1")->setValue(1);
-        o.settingsWindow.Button2Click();
-        QCOMPARE(main.ComboBox3->count(), 1);
-        QCOMPARE(main.SpeedButton1->text(), QString("Qo'shish"));
-        QCOMPARE(main.SpeedButton1->toolTip(), QString());  // the caption says it
-        QVERIFY(!main.TabSet1->isHidden());
-        QVERIFY(main.Tabcontrol1->isHidden());
+        o.settingsWindow.acceptSettings();
+        QCOMPARE(main.shiftCombo->count(), 1);
+        QCOMPARE(main.addButton->text(), QString("Qo'shish"));
+        QCOMPARE(main.addButton->toolTip(), QString());  // the caption says it
+        QVERIFY(!main.bottomTabs->isHidden());
+        QVERIFY(main.topTabs->isHidden());
     }
 
     void aLateLongShiftStopsAtTheLastPeriod() {
@@ -249,7 +249,7 @@ private slots:
         o.spin("SpinEdit1")->setValue(2);
         o.spin("SpinEdit4")->setValue(14);
         o.spin("SpinEdit2")->setValue(10);
-        o.settingsWindow.Button2Click();
+        o.settingsWindow.acceptSettings();
         o.editor3("SpinEdit2")->setValue(10);
         o.editor3("SpinEdit4")->setValue(2);
         auto* grid = o.classEditor.findChild<QTableWidget*>("StringGrid2");
@@ -271,9 +271,9 @@ private slots:
         named<QAction>(w.mainWindow, "Sozlash2")->trigger();
         QVERIFY(settingsWindow->isVisible());
         QVERIFY(waitsOver(w.mainWindow, settingsWindow));
-        settingsWindow->uslubniTanlash(3);
+        settingsWindow->chooseToolbarStyle(3);
         settingsWindow->findChild<QSpinBox*>("SpinEdit1")->setValue(2);
-        settingsWindow->Button2Click();
+        settingsWindow->acceptSettings();
         QVERIFY(backTo(w.mainWindow));
         QCOMPARE(w.mainWindow->toolbarStyle, 3);
         QVERIFY(w.classEditor->findChild<QSpinBox*>("SpinEdit4")->isEnabled());
@@ -288,7 +288,7 @@ private slots:
         w.coloursWindow->parametrlar()->yul = dir.filePath("Parametrlar.ini");
         named<QAction>(w.mainWindow, "Sozlash2")->trigger();
         w.settingsWindow->findChild<QRadioButton*>("RadioButton1")->setChecked(true);
-        w.settingsWindow->Button2Click();
+        w.settingsWindow->acceptSettings();
         QVERIFY(backTo(w.mainWindow));
         ListsPage* lists = w.mainWindow->listsPage();
         LoadPage* load = w.mainWindow->loadPage();
@@ -312,7 +312,7 @@ private slots:
         // And back to the bottom.
         named<QAction>(w.mainWindow, "Sozlash2")->trigger();
         w.settingsWindow->findChild<QRadioButton*>("RadioButton2")->setChecked(true);
-        w.settingsWindow->Button2Click();
+        w.settingsWindow->acceptSettings();
         QVERIFY(backTo(w.mainWindow));
         QVERIFY(named<QTabBar>(lists, "Tabcontrol1")->isHidden());
         QVERIFY(!named<QTabBar>(lists, "TabSet1")->isHidden());

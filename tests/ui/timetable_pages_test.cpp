@@ -64,7 +64,7 @@ struct Jadval : Dastur {
         xona = school.yangiXona();
         school.xonabaza[xona].nomi = "S-1";
         auto* colours = windows.coloursWindow;
-        for (int i = 0; i < katakHolatlariSoni; ++i) colours->Shape[static_cast<std::size_t>(stateSwatch[i])]->setRang(stateColour[i]);
+        for (int i = 0; i < katakHolatlariSoni; ++i) colours->setSwatchColour(stateSwatch[i], stateColour[i]);
     }
     int dars(std::initializer_list<std::pair<int, int>> groups, bool together, int halfHours) {
         const int L = school.yangiDars();
@@ -211,7 +211,7 @@ private slots:
         QVERIFY(probe(teacher, j.page.ustozr, 1, 6, 6, ish).colourOf > 90);
         QVERIFY(probe(teacher, j.page.ustozr, 1, 6, 12, ish).blackPixels > 0);
         // A colour changed in the colours window shows at the next repaint.
-        j.windows.coloursWindow->Shape[8]->setRang(QColor(10, 200, 10));
+        j.windows.coloursWindow->setSwatchColour(8, QColor(10, 200, 10));
         QVERIFY(probe(shot(j.page.ustozr), j.page.ustozr, 3, 1, 0, QColor(10, 200, 10)).colourOf > 90);
     }
 

@@ -102,7 +102,7 @@ private slots:
     void lessonTimesTakeTypingEnterKeepsItEscapeDropsIt() {
         Program p;
         QVERIFY(p.ready());
-        QTableWidget* grid = p.w.lessonTimesWindow->StringGrid1;
+        QTableWidget* grid = named<QTableWidget>(p.w.lessonTimesWindow, "StringGrid1");
         const struct {
             const char* typed;
             Qt::Key close;

@@ -334,12 +334,12 @@ void DocumentCommands::oynalarniYangilash() {
     if (settingsWindow) settingsWindow->maktabdanYuklash();
     ruyxatlarniTuldirish(mainWindow_);
     barchaRuyxatlarniTarqatish();
-    if (settingsWindow) settingsWindow->SpinEdit1Change();
+    if (settingsWindow) settingsWindow->followShiftCount();
     // The freshly filled lists take the font and colour last applied at the next refresh,
     // which also writes the preferences file anew.
     if (ListAppearance* lists = ListAppearance::of(&mainWindow_)) {
-        if (lists->shriftulchami > 0) lists->FontDialog1.setPointSize(lists->shriftulchami);
-        lists->ColorDialog1 = lists->rang;
+        if (lists->shriftulchami > 0) lists->listFont.setPointSize(lists->shriftulchami);
+        lists->backgroundColour = lists->rang;
         lists->sorov(true, true, 1);
     }
     if (settingsWindow) settingsWindow->nastroyka();

@@ -58,196 +58,196 @@ PrintWizard::PrintWizard(School& school, Platform& platform, MainWindow* owner)
     auto* top = new QVBoxLayout(this);
 
     auto* strip = new QHBoxLayout;
-    Panel2 = new QLabel(q(t.sarlavha), this);
-    Panel2->setObjectName(QStringLiteral("Panel2"));
-    SpeedButton4 = new QToolButton(this);
-    SpeedButton4->setObjectName(QStringLiteral("SpeedButton4"));
-    SpeedButton4->setText(QStringLiteral("x"));
-    SpeedButton4->setToolTip(q(t.yopish));
-    strip->addWidget(Panel2, 1);
-    strip->addWidget(SpeedButton4);
+    titleLabel_ = new QLabel(q(t.sarlavha), this);
+    titleLabel_->setObjectName(QStringLiteral("Panel2"));
+    closeButton_ = new QToolButton(this);
+    closeButton_->setObjectName(QStringLiteral("SpeedButton4"));
+    closeButton_->setText(QStringLiteral("x"));
+    closeButton_->setToolTip(q(t.yopish));
+    strip->addWidget(titleLabel_, 1);
+    strip->addWidget(closeButton_);
     top->addLayout(strip);
 
-    sahifalar_ = new QStackedWidget(this);
-    top->addWidget(sahifalar_, 1);
+    pageStack_ = new QStackedWidget(this);
+    top->addWidget(pageStack_, 1);
     for (int k = 1; k <= 6; ++k) {
-        TabbedNotebook[static_cast<std::size_t>(k)] = new QWidget(sahifalar_);
-        TabbedNotebook[static_cast<std::size_t>(k)]->setObjectName(QStringLiteral("TabbedNotebook%1").arg(k));
-        TabbedNotebook[static_cast<std::size_t>(k)]->setWindowTitle(q(t.sahifalar[static_cast<std::size_t>(k)]));
-        sahifalar_->addWidget(TabbedNotebook[static_cast<std::size_t>(k)]);
+        pages_[static_cast<std::size_t>(k)] = new QWidget(pageStack_);
+        pages_[static_cast<std::size_t>(k)]->setObjectName(QStringLiteral("TabbedNotebook%1").arg(k));
+        pages_[static_cast<std::size_t>(k)]->setWindowTitle(q(t.sahifalar[static_cast<std::size_t>(k)]));
+        pageStack_->addWidget(pages_[static_cast<std::size_t>(k)]);
     }
 
     // Page 1: what to print.
     {
-        auto* l = new QVBoxLayout(TabbedNotebook[1]);
-        RadioGroup1 = new QGroupBox(q(t.nima), TabbedNotebook[1]);
-        RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
-        auto* g = new QVBoxLayout(RadioGroup1);
-        for (std::size_t i = 0; i < 3; ++i) nima_[i] = radio(RadioGroup1, g, t.turlar[0].nima[i]);
-        Memo1 = new QPlainTextEdit(TabbedNotebook[1]);
-        Memo1->setObjectName(QStringLiteral("Memo1"));
-        Memo1->setReadOnly(true);
-        l->addWidget(RadioGroup1);
-        l->addWidget(Memo1);
+        auto* l = new QVBoxLayout(pages_[1]);
+        whatGroup_ = new QGroupBox(q(t.nima), pages_[1]);
+        whatGroup_->setObjectName(QStringLiteral("RadioGroup1"));
+        auto* g = new QVBoxLayout(whatGroup_);
+        for (std::size_t i = 0; i < 3; ++i) whatRadios_[i] = radio(whatGroup_, g, t.turlar[0].nima[i]);
+        whatNote_ = new QPlainTextEdit(pages_[1]);
+        whatNote_->setObjectName(QStringLiteral("Memo1"));
+        whatNote_->setReadOnly(true);
+        l->addWidget(whatGroup_);
+        l->addWidget(whatNote_);
     }
     // Page 2: layout.
     {
-        auto* l = new QVBoxLayout(TabbedNotebook[2]);
-        RadioGroup2 = new QGroupBox(q(t.kurinish), TabbedNotebook[2]);
-        RadioGroup2->setObjectName(QStringLiteral("RadioGroup2"));
-        auto* g = new QVBoxLayout(RadioGroup2);
-        kurinish_[0] = radio(RadioGroup2, g, t.kurinish0);
-        for (std::size_t i = 1; i < 3; ++i) kurinish_[i] = radio(RadioGroup2, g, t.turlar[0].kurinish[i - 1]);
-        l->addWidget(RadioGroup2);
+        auto* l = new QVBoxLayout(pages_[2]);
+        layoutGroup_ = new QGroupBox(q(t.kurinish), pages_[2]);
+        layoutGroup_->setObjectName(QStringLiteral("RadioGroup2"));
+        auto* g = new QVBoxLayout(layoutGroup_);
+        layoutRadios_[0] = radio(layoutGroup_, g, t.kurinish0);
+        for (std::size_t i = 1; i < 3; ++i) layoutRadios_[i] = radio(layoutGroup_, g, t.turlar[0].kurinish[i - 1]);
+        l->addWidget(layoutGroup_);
     }
     // Page 3: the choice.
     {
-        auto* l = new QGridLayout(TabbedNotebook[3]);
-        Panel3 = new QLabel(TabbedNotebook[3]);
-        Panel3->setObjectName(QStringLiteral("Panel3"));
-        CheckBox1 = new QCheckBox(TabbedNotebook[3]);
-        CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
-        CheckBox1->installEventFilter(this);
-        CheckListBox1 = new QListWidget(TabbedNotebook[3]);
-        CheckListBox1->setObjectName(QStringLiteral("CheckListBox1"));
-        CheckListBox1->setSortingEnabled(true);
-        auto* Panel4 = new QLabel(q(t.tanlanganlar), TabbedNotebook[3]);
-        Panel4->setObjectName(QStringLiteral("Panel4"));
-        ListBox1 = new QListWidget(TabbedNotebook[3]);
-        ListBox1->setObjectName(QStringLiteral("ListBox1"));
-        ListBox1->setSortingEnabled(true);
-        l->addWidget(Panel3, 0, 0);
-        l->addWidget(Panel4, 0, 2);
-        l->addWidget(CheckBox1, 1, 0);
-        l->addWidget(CheckListBox1, 2, 0);
-        l->addWidget(new QLabel(QStringLiteral("->"), TabbedNotebook[3]), 2, 1);
-        l->addWidget(ListBox1, 2, 2);
-        connect(CheckListBox1, &QListWidget::itemChanged, this, &PrintWizard::CheckListBox1ClickCheck);
-        connect(CheckBox1, &QCheckBox::clicked, this, [this] {
-            if (sichqoncha_) CheckBox1MouseUp();
-            sichqoncha_ = false;
+        auto* l = new QGridLayout(pages_[3]);
+        choiceHeading_ = new QLabel(pages_[3]);
+        choiceHeading_->setObjectName(QStringLiteral("Panel3"));
+        allCheck_ = new QCheckBox(pages_[3]);
+        allCheck_->setObjectName(QStringLiteral("CheckBox1"));
+        allCheck_->installEventFilter(this);
+        choiceList_ = new QListWidget(pages_[3]);
+        choiceList_->setObjectName(QStringLiteral("CheckListBox1"));
+        choiceList_->setSortingEnabled(true);
+        auto* chosenHeading = new QLabel(q(t.tanlanganlar), pages_[3]);
+        chosenHeading->setObjectName(QStringLiteral("Panel4"));
+        chosenList_ = new QListWidget(pages_[3]);
+        chosenList_->setObjectName(QStringLiteral("ListBox1"));
+        chosenList_->setSortingEnabled(true);
+        l->addWidget(choiceHeading_, 0, 0);
+        l->addWidget(chosenHeading, 0, 2);
+        l->addWidget(allCheck_, 1, 0);
+        l->addWidget(choiceList_, 2, 0);
+        l->addWidget(new QLabel(QStringLiteral("->"), pages_[3]), 2, 1);
+        l->addWidget(chosenList_, 2, 2);
+        connect(choiceList_, &QListWidget::itemChanged, this, &PrintWizard::showCheckedItems);
+        connect(allCheck_, &QCheckBox::clicked, this, [this] {
+            if (pressedByMouse_) checkAllItems();
+            pressedByMouse_ = false;
         });
     }
     // Page 4: options.
     {
-        auto* l = new QVBoxLayout(TabbedNotebook[4]);
-        auto* g = new QGroupBox(q(t.parametrlar), TabbedNotebook[4]);
+        auto* l = new QVBoxLayout(pages_[4]);
+        auto* g = new QGroupBox(q(t.parametrlar), pages_[4]);
         auto* gl = new QVBoxLayout(g);
-        CheckBox2 = new QCheckBox(q(t.checkBox2), g);
-        CheckBox3 = new QCheckBox(q(t.turlar[0].checkBox3), g);
-        CheckBox4 = new QCheckBox(q(t.turlar[0].checkBox4), g);
-        CheckBox2->setObjectName(QStringLiteral("CheckBox2"));
-        CheckBox3->setObjectName(QStringLiteral("CheckBox3"));
-        CheckBox4->setObjectName(QStringLiteral("CheckBox4"));
-        for (QCheckBox* c : {CheckBox2, CheckBox3, CheckBox4}) gl->addWidget(c);
+        timesCheck_ = new QCheckBox(q(t.checkBox2), g);
+        roomsCheck_ = new QCheckBox(q(t.turlar[0].checkBox3), g);
+        extraCheck_ = new QCheckBox(q(t.turlar[0].checkBox4), g);
+        timesCheck_->setObjectName(QStringLiteral("CheckBox2"));
+        roomsCheck_->setObjectName(QStringLiteral("CheckBox3"));
+        extraCheck_->setObjectName(QStringLiteral("CheckBox4"));
+        for (QCheckBox* c : {timesCheck_, roomsCheck_, extraCheck_}) gl->addWidget(c);
         l->addWidget(g);
     }
     // Page 5: colours.
     {
-        auto* l = new QVBoxLayout(TabbedNotebook[5]);
-        auto* g = new QGroupBox(q(t.ranglar), TabbedNotebook[5]);
+        auto* l = new QVBoxLayout(pages_[5]);
+        auto* g = new QGroupBox(q(t.ranglar), pages_[5]);
         auto* gl = new QGridLayout(g);
         const HisobotRanglari boshi;
         const Rang ranglar[] = {0, boshi.sarlavxa, boshi.sarlavxaOsti, boshi.qolgan};
         for (int k = 1; k <= 3; ++k) {
             const auto u = static_cast<std::size_t>(k);
             gl->addWidget(new QLabel(q(t.rangNomlari[u - 1]), g), k, 0);
-            Shape[u] = new QLabel(q(t.rangNamunalari[u - 1]), g);
-            Shape[u]->setObjectName(QStringLiteral("Shape%1").arg(k));
-            Shape[u]->setAlignment(Qt::AlignCenter);
-            Shape[u]->setAutoFillBackground(true);
-            Shape[u]->setMinimumWidth(120);
-            Shape[u]->installEventFilter(this);
-            setRang(k, QColor(static_cast<int>(ranglar[k] & 0xFF), static_cast<int>((ranglar[k] >> 8) & 0xFF),
-                              static_cast<int>((ranglar[k] >> 16) & 0xFF)));
-            SpeedButton[u] = new QToolButton(g);
-            SpeedButton[u]->setObjectName(QStringLiteral("SpeedButton%1").arg(k));
-            SpeedButton[u]->setText(QStringLiteral("..."));
-            connect(SpeedButton[u], &QToolButton::clicked, this, [this, k] { rangniTanla(k); });
-            gl->addWidget(Shape[u], k, 1);
-            gl->addWidget(SpeedButton[u], k, 2);
+            colourSwatches_[u] = new QLabel(q(t.rangNamunalari[u - 1]), g);
+            colourSwatches_[u]->setObjectName(QStringLiteral("Shape%1").arg(k));
+            colourSwatches_[u]->setAlignment(Qt::AlignCenter);
+            colourSwatches_[u]->setAutoFillBackground(true);
+            colourSwatches_[u]->setMinimumWidth(120);
+            colourSwatches_[u]->installEventFilter(this);
+            setSwatchColour(k, QColor(static_cast<int>(ranglar[k] & 0xFF), static_cast<int>((ranglar[k] >> 8) & 0xFF),
+                                      static_cast<int>((ranglar[k] >> 16) & 0xFF)));
+            colourButtons_[u] = new QToolButton(g);
+            colourButtons_[u]->setObjectName(QStringLiteral("SpeedButton%1").arg(k));
+            colourButtons_[u]->setText(QStringLiteral("..."));
+            connect(colourButtons_[u], &QToolButton::clicked, this, [this, k] { chooseColour(k); });
+            gl->addWidget(colourSwatches_[u], k, 1);
+            gl->addWidget(colourButtons_[u], k, 2);
         }
-        auto* RadioGroup3 = new QGroupBox(q(t.chopKurinishi), TabbedNotebook[5]);
-        RadioGroup3->setObjectName(QStringLiteral("RadioGroup3"));
-        auto* rl = new QHBoxLayout(RadioGroup3);
-        rangli_ = radio(RadioGroup3, rl, t.rangli);
-        oqQora_ = radio(RadioGroup3, rl, t.oqQora);
+        auto* printLookGroup = new QGroupBox(q(t.chopKurinishi), pages_[5]);
+        printLookGroup->setObjectName(QStringLiteral("RadioGroup3"));
+        auto* rl = new QHBoxLayout(printLookGroup);
+        colourRadio_ = radio(printLookGroup, rl, t.rangli);
+        blackWhiteRadio_ = radio(printLookGroup, rl, t.oqQora);
         l->addWidget(g);
-        l->addWidget(RadioGroup3);
+        l->addWidget(printLookGroup);
     }
     // Page 6: format and gauge.
     {
-        auto* l = new QVBoxLayout(TabbedNotebook[6]);
-        auto* g = new QGroupBox(q(t.bichimTuri), TabbedNotebook[6]);
+        auto* l = new QVBoxLayout(pages_[6]);
+        auto* g = new QGroupBox(q(t.bichimTuri), pages_[6]);
         auto* gl = new QVBoxLayout(g);
-        RadioButton1 = radio(g, gl, t.html, "RadioButton1");
-        RadioButton2 = radio(g, gl, t.word, "RadioButton2");
-        RadioButton3 = radio(g, gl, t.excel, "RadioButton3");
-        auto* Memo2 = new QPlainTextEdit(q(t.memo2), TabbedNotebook[6]);
-        Memo2->setObjectName(QStringLiteral("Memo2"));
-        Memo2->setReadOnly(true);
-        Gauge1 = new QProgressBar(TabbedNotebook[6]);
-        Gauge1->setObjectName(QStringLiteral("Gauge1"));
-        Gauge1->setRange(0, 100);
-        Gauge1->setValue(0);
+        htmlRadio_ = radio(g, gl, t.html, "RadioButton1");
+        wordRadio_ = radio(g, gl, t.word, "RadioButton2");
+        excelRadio_ = radio(g, gl, t.excel, "RadioButton3");
+        auto* formatNote = new QPlainTextEdit(q(t.memo2), pages_[6]);
+        formatNote->setObjectName(QStringLiteral("Memo2"));
+        formatNote->setReadOnly(true);
+        progressBar_ = new QProgressBar(pages_[6]);
+        progressBar_->setObjectName(QStringLiteral("Gauge1"));
+        progressBar_->setRange(0, 100);
+        progressBar_->setValue(0);
         l->addWidget(g);
-        l->addWidget(Memo2);
-        l->addWidget(Gauge1);
+        l->addWidget(formatNote);
+        l->addWidget(progressBar_);
     }
 
     auto* buttons = new QHBoxLayout;
-    Button1 = new QPushButton(q(t.ortga), this);
-    Button2 = new QPushButton(q(t.olga), this);
-    Button4 = new QPushButton(q(t.chop), this);
-    Button3 = new QPushButton(q(t.chiqish), this);
+    backButton_ = new QPushButton(q(t.ortga), this);
+    nextButton_ = new QPushButton(q(t.olga), this);
+    printButton_ = new QPushButton(q(t.chop), this);
+    exitButton_ = new QPushButton(q(t.chiqish), this);
     int n = 1;
-    for (QPushButton* b : {Button1, Button2, Button3, Button4}) {
+    for (QPushButton* b : {backButton_, nextButton_, exitButton_, printButton_}) {
         b->setObjectName(QStringLiteral("Button%1").arg(n == 4 ? 4 : n));
         b->setAutoDefault(false);
         buttons->addWidget(b);
         ++n;
     }
     top->addLayout(buttons);
-    connect(Button1, &QPushButton::clicked, this, &PrintWizard::Button1Click);
-    connect(Button2, &QPushButton::clicked, this, &PrintWizard::Button2Click);
-    connect(Button4, &QPushButton::clicked, this, &PrintWizard::Button4Click);
-    connect(Button3, &QPushButton::clicked, this, &QDialog::reject);
-    connect(SpeedButton4, &QToolButton::clicked, this, &QDialog::reject);
+    connect(backButton_, &QPushButton::clicked, this, &PrintWizard::goBack);
+    connect(nextButton_, &QPushButton::clicked, this, &PrintWizard::goNext);
+    connect(printButton_, &QPushButton::clicked, this, &PrintWizard::runReport);
+    connect(exitButton_, &QPushButton::clicked, this, &QDialog::reject);
+    connect(closeButton_, &QToolButton::clicked, this, &QDialog::reject);
     // A browser or LibreOffice that gives up after the wizard has closed is still reported.
     output_.setKechXato([this](const QString& xabar) {
         if (owner_) owner_->showMessage(xabar.toStdString(), DialogKind::warning, mbOK, {"     &Ok     "});
     });
     holat_ = ustaBoshi(chop::sinflar);
-    sahifaniKursat();
+    showCurrentPage();
 }
 
-QColor PrintWizard::rang(int k) const {
-    return Shape[static_cast<std::size_t>(k)]->palette().color(QPalette::Window);
+QColor PrintWizard::swatchColour(int k) const {
+    return colourSwatches_[static_cast<std::size_t>(k)]->palette().color(QPalette::Window);
 }
 
-void PrintWizard::setRang(int k, const QColor& c) {
-    QLabel* s = Shape[static_cast<std::size_t>(k)];
+void PrintWizard::setSwatchColour(int k, const QColor& c) {
+    QLabel* s = colourSwatches_[static_cast<std::size_t>(k)];
     QPalette p = s->palette();
     p.setColor(QPalette::Window, c);
     s->setPalette(p);
 }
 
-void PrintWizard::rangniTanla(int k) {
-    const QColor eski = rang(k);
+void PrintWizard::chooseColour(int k) {
+    const QColor eski = swatchColour(k);
     std::optional<QColor> c;
     if (rangTanlash) {
         c = rangTanlash(eski);
     } else {
         c = pickColour(eski, this);
     }
-    if (c) setRang(k, *c);  // a cancelled dialog leaves the swatch as it was
+    if (c) setSwatchColour(k, *c);  // a cancelled dialog leaves the swatch as it was
 }
 
 bool PrintWizard::eventFilter(QObject* o, QEvent* e) {
-    if (o == CheckBox1 && e->type() == QEvent::MouseButtonRelease) sichqoncha_ = true;
+    if (o == allCheck_ && e->type() == QEvent::MouseButtonRelease) pressedByMouse_ = true;
     for (int k = 1; k <= 3; ++k)
-        if (o == Shape[static_cast<std::size_t>(k)] && e->type() == QEvent::MouseButtonPress) {
-            rangniTanla(k);
+        if (o == colourSwatches_[static_cast<std::size_t>(k)] && e->type() == QEvent::MouseButtonPress) {
+            chooseColour(k);
             return true;
         }
     return QDialog::eventFilter(o, e);
@@ -257,28 +257,28 @@ void PrintWizard::keyPressEvent(QKeyEvent* e) {
     // On the format page "Chop etish" is both the default and the cancel button: Escape
     // starts the report there as Enter does.
     if (e->key() == Qt::Key_Escape && holat_.chop) {
-        Button4Click();
+        runReport();
         return;
     }
     QDialog::keyPressEvent(e);
 }
 
-void PrintWizard::sahifaniKursat() {
-    sahifalar_->setCurrentWidget(TabbedNotebook[static_cast<std::size_t>(holat_.sahifa)]);
-    Button1->setEnabled(holat_.orqaga);
-    Button2->setVisible(holat_.keyingi);
-    Button4->setVisible(holat_.chop);
+void PrintWizard::showCurrentPage() {
+    pageStack_->setCurrentWidget(pages_[static_cast<std::size_t>(holat_.sahifa)]);
+    backButton_->setEnabled(holat_.orqaga);
+    nextButton_->setVisible(holat_.keyingi);
+    printButton_->setVisible(holat_.chop);
     // On the format page Enter and Escape both start the report.
-    Button2->setDefault(holat_.keyingi);
-    Button4->setDefault(holat_.chop);
+    nextButton_->setDefault(holat_.keyingi);
+    printButton_->setDefault(holat_.chop);
 }
 
 void PrintWizard::ruyxatUchun(int chopturi, HisobotSorovi rows) {
     qatorlar_ = std::move(rows);
     holat_ = ustaBoshi(chopturi);
-    rangli_->setChecked(true);
-    RadioButton1->setChecked(true);
-    sahifaniKursat();
+    colourRadio_->setChecked(true);
+    htmlRadio_->setChecked(true);
+    showCurrentPage();
 }
 
 void PrintWizard::jadvalUchun(int chopturi, int joriy) {
@@ -287,24 +287,24 @@ void PrintWizard::jadvalUchun(int chopturi, int joriy) {
     qatorlar_ = {};
     joriy_ = joriy;
     holat_ = ustaBoshi(chopturi);
-    TabbedNotebook[1]->setWindowTitle(q(tur.nomi));
-    RadioGroup1->setTitle(q(tur.nomi));
-    for (std::size_t i = 0; i < 3; ++i) nima_[i]->setText(q(tur.nima[i]));
-    for (std::size_t i = 1; i < 3; ++i) kurinish_[i]->setText(q(tur.kurinish[i - 1]));
-    CheckBox1->setText(q(tur.nomi));
-    CheckBox3->setText(q(tur.checkBox3));
-    CheckBox4->setText(q(tur.checkBox4));
-    Panel3->setText(q(tur.panel3));
-    Memo1->setPlainText(q(tur.memo1));
-    kenglikniMoslash();
-    nima_[0]->setChecked(true);
-    kurinish_[0]->setChecked(true);
-    rangli_->setChecked(true);
-    RadioButton1->setChecked(true);
-    CheckBox1->setChecked(false);
-    ListBox1->clear();
-    const QSignalBlocker b(CheckListBox1);
-    CheckListBox1->clear();
+    pages_[1]->setWindowTitle(q(tur.nomi));
+    whatGroup_->setTitle(q(tur.nomi));
+    for (std::size_t i = 0; i < 3; ++i) whatRadios_[i]->setText(q(tur.nima[i]));
+    for (std::size_t i = 1; i < 3; ++i) layoutRadios_[i]->setText(q(tur.kurinish[i - 1]));
+    allCheck_->setText(q(tur.nomi));
+    roomsCheck_->setText(q(tur.checkBox3));
+    extraCheck_->setText(q(tur.checkBox4));
+    choiceHeading_->setText(q(tur.panel3));
+    whatNote_->setPlainText(q(tur.memo1));
+    fitWidthToOptions();
+    whatRadios_[0]->setChecked(true);
+    layoutRadios_[0]->setChecked(true);
+    colourRadio_->setChecked(true);
+    htmlRadio_->setChecked(true);
+    allCheck_->setChecked(false);
+    chosenList_->clear();
+    const QSignalBlocker b(choiceList_);
+    choiceList_->clear();
     const School& s = school_;
     const int soni = chopturi == chop::sinfJadvali ? s.sinfsoni : chopturi == chop::ustozJadvali ? s.ustozsoni : s.xonasoni;
     for (int i = 1; i <= soni; ++i) {
@@ -312,91 +312,92 @@ void PrintWizard::jadvalUchun(int chopturi, int joriy) {
         const std::string& nom = chopturi == chop::sinfJadvali    ? s.sinfbaza[u].nomi
                                  : chopturi == chop::ustozJadvali ? s.ustozbaza[u].familiya
                                                                   : s.xonabaza[u].nomi;
-        auto* item = new QListWidgetItem(q(nom), CheckListBox1);
+        auto* item = new QListWidgetItem(q(nom), choiceList_);
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Unchecked);
     }
-    sahifaniKursat();
+    showCurrentPage();
 }
 
-void PrintWizard::kenglikniMoslash() {
+void PrintWizard::fitWidthToOptions() {
     // The window keeps its width unless an option of the report asks for more.
     layout()->activate();
     setFixedSize(std::max(395, layout()->minimumSize().width()), 370);
 }
 
-std::vector<std::string> PrintWizard::tanlanganNomlar(bool hammasi) const {
+std::vector<std::string> PrintWizard::chosenNames(bool hammasi) const {
     std::vector<std::string> out;
-    const QListWidget* list = hammasi ? CheckListBox1 : ListBox1;
+    const QListWidget* list = hammasi ? choiceList_ : chosenList_;
     for (int i = 0; i < list->count(); ++i) out.push_back(list->item(i)->text().toStdString());
     return out;
 }
 
-void PrintWizard::CheckListBox1ClickCheck() {
-    ListBox1->clear();
-    for (int i = 0; i < CheckListBox1->count(); ++i)
-        if (CheckListBox1->item(i)->checkState() == Qt::Checked) ListBox1->addItem(CheckListBox1->item(i)->text());
-    CheckBox1->setChecked(ListBox1->count() > 0);
+void PrintWizard::showCheckedItems() {
+    chosenList_->clear();
+    for (int i = 0; i < choiceList_->count(); ++i)
+        if (choiceList_->item(i)->checkState() == Qt::Checked) chosenList_->addItem(choiceList_->item(i)->text());
+    allCheck_->setChecked(chosenList_->count() > 0);
 }
 
-void PrintWizard::CheckBox1MouseUp() {
-    const bool hammasi = CheckBox1->isChecked();
+void PrintWizard::checkAllItems() {
+    const bool hammasi = allCheck_->isChecked();
     {
-        const QSignalBlocker b(CheckListBox1);
-        for (int i = 0; i < CheckListBox1->count(); ++i)
-            CheckListBox1->item(i)->setCheckState(hammasi ? Qt::Checked : Qt::Unchecked);
+        const QSignalBlocker b(choiceList_);
+        for (int i = 0; i < choiceList_->count(); ++i)
+            choiceList_->item(i)->setCheckState(hammasi ? Qt::Checked : Qt::Unchecked);
     }
-    ListBox1->clear();
+    chosenList_->clear();
     if (hammasi)
-        for (int i = 0; i < CheckListBox1->count(); ++i) ListBox1->addItem(CheckListBox1->item(i)->text());
+        for (int i = 0; i < choiceList_->count(); ++i) chosenList_->addItem(choiceList_->item(i)->text());
 }
 
-void PrintWizard::Button2Click() {
+void PrintWizard::goNext() {
     const int oldingi = holat_.sahifa;
-    holat_.nima = nima_[1]->isChecked() ? 1 : nima_[2]->isChecked() ? 2 : 0;
-    holat_.kurinish = kurinish_[1]->isChecked() ? 1 : kurinish_[2]->isChecked() ? 2 : 0;
+    holat_.nima = whatRadios_[1]->isChecked() ? 1 : whatRadios_[2]->isChecked() ? 2 : 0;
+    holat_.kurinish = layoutRadios_[1]->isChecked() ? 1 : layoutRadios_[2]->isChecked() ? 2 : 0;
     bool ogoh = false;
-    holat_ = olga(holat_, ListBox1->count() > 0, &ogoh);
+    holat_ = olga(holat_, chosenList_->count() > 0, &ogoh);
     if (ogoh) {
         platform_.sounds.beep();
-        const std::string sahifa = TabbedNotebook[1]->windowTitle().toStdString();
+        const std::string sahifa = pages_[1]->windowTitle().toStdString();
         if (owner_) owner_->showMessage(tanlanmadiMatni(school_.tx().reports, sahifa), DialogKind::warning, mbOK, {"     &Ok     "});
         return;
     }
-    if (oldingi == 1 && holat_.nima == 0) tanlanganlar_ = tanlanganlar(school_, holat_.chopturi, tanlanganNomlar(true));
+    if (oldingi == 1 && holat_.nima == 0) tanlanganlar_ = tanlanganlar(school_, holat_.chopturi, chosenNames(true));
     if (oldingi == 1 && holat_.nima == 2) tanlanganlar_ = {joriy_};
-    if (oldingi == 3) tanlanganlar_ = tanlanganlar(school_, holat_.chopturi, tanlanganNomlar(false));
-    kurinish_[static_cast<std::size_t>(std::clamp(holat_.kurinish, 0, 2))]->setChecked(true);
-    sahifaniKursat();
+    if (oldingi == 3) tanlanganlar_ = tanlanganlar(school_, holat_.chopturi, chosenNames(false));
+    layoutRadios_[static_cast<std::size_t>(std::clamp(holat_.kurinish, 0, 2))]->setChecked(true);
+    showCurrentPage();
 }
 
-void PrintWizard::Button1Click() {
-    holat_.nima = nima_[1]->isChecked() ? 1 : nima_[2]->isChecked() ? 2 : 0;
+void PrintWizard::goBack() {
+    holat_.nima = whatRadios_[1]->isChecked() ? 1 : whatRadios_[2]->isChecked() ? 2 : 0;
     holat_ = ortga(holat_);
-    sahifaniKursat();
+    showCurrentPage();
 }
 
-void PrintWizard::Button4Click() {
+void PrintWizard::runReport() {
     // One run at a time: the last one may still be handing its file over.
     if (output_.band()) return;
     auto rangi = [this](int k) {
-        const QColor c = rang(k);
+        const QColor c = swatchColour(k);
         return rgb(static_cast<uint8_t>(c.red()), static_cast<uint8_t>(c.green()), static_cast<uint8_t>(c.blue()));
     };
     HisobotSorovi r = qatorlar_;
     r.chopturi = holat_.chopturi;
     r.ranglar = {rangi(1), rangi(2), rangi(3)};
-    r.oqQora = oqQora_->isChecked();
-    r.bichim = RadioButton2->isChecked() ? Bichim::word : RadioButton3->isChecked() ? Bichim::excel : Bichim::html;
-    r.jadval = {tanlanganlar_, holat_.kurinish, CheckBox2->isChecked(), CheckBox3->isChecked(), CheckBox4->isChecked()};
+    r.oqQora = blackWhiteRadio_->isChecked();
+    r.bichim = wordRadio_->isChecked() ? Bichim::word : excelRadio_->isChecked() ? Bichim::excel : Bichim::html;
+    r.jadval = {tanlanganlar_, holat_.kurinish, timesCheck_->isChecked(), roomsCheck_->isChecked(),
+                extraCheck_->isChecked()};
     // The gauge moves once per timetable: painting it each time at once costs more than
     // the timetables themselves, so it is painted at once at most every 50 ms and
     // otherwise left to the next turn of the event loop.
     QElapsedTimer chizilgan;
     const Gauge gauge = [this, &chizilgan](int v) {
-        Gauge1->setValue(v);
+        progressBar_->setValue(v);
         if (chizilgan.isValid() && chizilgan.elapsed() < 50) return;
-        Gauge1->repaint();
+        progressBar_->repaint();
         chizilgan.start();
     };
     const ReportsTexts& t = school_.tx().reports;
@@ -404,7 +405,7 @@ void PrintWizard::Button4Click() {
     const Hisobot h = hisobotTuz(school_, r, gauge);
     if (h.fayl.empty()) {
         QApplication::restoreOverrideCursor();
-        Gauge1->setValue(0);
+        progressBar_->setValue(0);
         accept();
         return;
     }
@@ -416,37 +417,37 @@ void PrintWizard::Button4Click() {
     }
     // Handing the file over can take LibreOffice a while: the wizard keeps answering, its
     // gauge moving, and only its close button stays usable (it gives the run up).
-    chiqishda(true);
+    setOutputBusy(true);
     output_.chiqarish(r.bichim, q(w.yul), QDir(papka_).filePath(q(h.wordNusxa)), t, gauge,
-                      [this](const ReportOutput::Natija& n) { chiqishTugadi(n); });
+                      [this](const ReportOutput::Natija& n) { outputFinished(n); });
 }
 
-void PrintWizard::chiqishda(bool band) {
-    if (band == chiqishda_) return;
-    chiqishda_ = band;
+void PrintWizard::setOutputBusy(bool band) {
+    if (band == outputBusy_) return;
+    outputBusy_ = band;
     if (band)
         QApplication::setOverrideCursor(Qt::BusyCursor);
     else
         QApplication::restoreOverrideCursor();
-    Button4->setEnabled(!band);
-    Button1->setEnabled(!band && holat_.orqaga);
+    printButton_->setEnabled(!band);
+    backButton_->setEnabled(!band && holat_.orqaga);
 }
 
-void PrintWizard::chiqishTugadi(const ReportOutput::Natija& n) {
-    chiqishda(false);
+void PrintWizard::outputFinished(const ReportOutput::Natija& n) {
+    setOutputBusy(false);
     if (!n.ochildi) {  // the wizard stays open on its format page, the gauge where it stopped
         if (owner_) owner_->showMessage(n.xabar.toStdString(), DialogKind::warning, mbOK, {"     &Ok     "});
         return;
     }
     if (!n.xabar.isEmpty() && owner_) owner_->showMessage(n.xabar.toStdString(), DialogKind::information, mbOK, {"     &Ok     "});
-    Gauge1->setValue(0);
+    progressBar_->setValue(0);
     accept();
 }
 
 void PrintWizard::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     platform_.sounds.play(Sound::oynachiq);
-    (holat_.chop ? Button4 : Button2)->setFocus();
+    (holat_.chop ? printButton_ : nextButton_)->setFocus();
 }
 
 void PrintWizard::hideEvent(QHideEvent* e) {
@@ -454,10 +455,10 @@ void PrintWizard::hideEvent(QHideEvent* e) {
     // minimised wizard goes on).
     if (!e->spontaneous()) {
         output_.bekorQilish();
-        chiqishda(false);
+        setOutputBusy(false);
     }
     QDialog::hideEvent(e);
-    CheckBox3->setText(q(school_.tx().reports.usta.turlar[0].checkBox3));
+    roomsCheck_->setText(q(school_.tx().reports.usta.turlar[0].checkBox3));
     platform_.sounds.play(Sound::ciqish);
 }
 

@@ -53,20 +53,22 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
-    void Button1Click();  // Back
-    void Button2Click();  // Next
-    void Button4Click();  // the report run
-    void chiqishda(bool band);  // the output step is under way
-    void chiqishTugadi(const ReportOutput::Natija& n);
-    void CheckListBox1ClickCheck();
-    void CheckBox1MouseUp();
+    void goBack();
+    void goNext();
+    void runReport();
+    void setOutputBusy(bool band);  // the output step is under way
+    void outputFinished(const ReportOutput::Natija& n);
+    // The chosen list shows the ticked items; the tick-all box follows it.
+    void showCheckedItems();
+    // The tick-all box, clicked with the mouse: every item ticked or none.
+    void checkAllItems();
     // As wide as the longest option text of the report asks, never narrower than at start.
-    void kenglikniMoslash();
-    void rangniTanla(int k);
-    void sahifaniKursat();
-    QColor rang(int k) const;
-    void setRang(int k, const QColor& c);
-    std::vector<std::string> tanlanganNomlar(bool hammasi) const;
+    void fitWidthToOptions();
+    void chooseColour(int k);
+    void showCurrentPage();
+    QColor swatchColour(int k) const;
+    void setSwatchColour(int k, const QColor& c);
+    std::vector<std::string> chosenNames(bool hammasi) const;
 
     School& school_;
     Platform& platform_;
@@ -77,29 +79,30 @@ private:
     HisobotSorovi qatorlar_;
     std::vector<int> tanlanganlar_;
     int joriy_ = 0;
-    bool sichqoncha_ = false;
-    bool chiqishda_ = false;
+    bool pressedByMouse_ = false;
+    bool outputBusy_ = false;
 
-    QStackedWidget* sahifalar_ = nullptr;
-    std::array<QWidget*, 7> TabbedNotebook{};  // pages 1..6
-    QLabel* Panel2 = nullptr;
-    QToolButton* SpeedButton4 = nullptr;
-    QGroupBox* RadioGroup1 = nullptr;
-    std::array<QRadioButton*, 3> nima_{};
-    QPlainTextEdit* Memo1 = nullptr;
-    QGroupBox* RadioGroup2 = nullptr;
-    std::array<QRadioButton*, 3> kurinish_{};
-    QLabel* Panel3 = nullptr;
-    QCheckBox* CheckBox1 = nullptr;
-    QListWidget* CheckListBox1 = nullptr;
-    QListWidget* ListBox1 = nullptr;
-    QCheckBox *CheckBox2 = nullptr, *CheckBox3 = nullptr, *CheckBox4 = nullptr;
-    std::array<QLabel*, 4> Shape{};  // 1..3
-    std::array<QToolButton*, 4> SpeedButton{};  // 1..3
-    QRadioButton *rangli_ = nullptr, *oqQora_ = nullptr;
-    QRadioButton *RadioButton1 = nullptr, *RadioButton2 = nullptr, *RadioButton3 = nullptr;
-    QProgressBar* Gauge1 = nullptr;
-    QPushButton *Button1 = nullptr, *Button2 = nullptr, *Button3 = nullptr, *Button4 = nullptr;
+    QStackedWidget* pageStack_ = nullptr;
+    std::array<QWidget*, 7> pages_{};  // pages 1..6
+    QLabel* titleLabel_ = nullptr;
+    QToolButton* closeButton_ = nullptr;
+    QGroupBox* whatGroup_ = nullptr;         // what to print: all, several, the one shown
+    std::array<QRadioButton*, 3> whatRadios_{};
+    QPlainTextEdit* whatNote_ = nullptr;
+    QGroupBox* layoutGroup_ = nullptr;
+    std::array<QRadioButton*, 3> layoutRadios_{};
+    QLabel* choiceHeading_ = nullptr;
+    QCheckBox* allCheck_ = nullptr;
+    QListWidget* choiceList_ = nullptr;
+    QListWidget* chosenList_ = nullptr;
+    // Period times, the room column (rooms: subject names), and teachers or subjects.
+    QCheckBox *timesCheck_ = nullptr, *roomsCheck_ = nullptr, *extraCheck_ = nullptr;
+    std::array<QLabel*, 4> colourSwatches_{};  // 1..3
+    std::array<QToolButton*, 4> colourButtons_{};  // 1..3
+    QRadioButton *colourRadio_ = nullptr, *blackWhiteRadio_ = nullptr;
+    QRadioButton *htmlRadio_ = nullptr, *wordRadio_ = nullptr, *excelRadio_ = nullptr;
+    QProgressBar* progressBar_ = nullptr;
+    QPushButton *backButton_ = nullptr, *nextButton_ = nullptr, *exitButton_ = nullptr, *printButton_ = nullptr;
 };
 
 }  // namespace zenkora

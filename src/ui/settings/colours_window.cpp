@@ -60,19 +60,19 @@ ColoursWindow::ColoursWindow(SettingsWindow* settings, ListAppearance* lists, QW
     setWindowTitle(q(t.ranglarSarlavha));
 
     auto* sarlavha = new QHBoxLayout;
-    auto* image1 = new QLabel(this);
-    image1->setObjectName("Image1");
-    auto* panel1 = new QLabel(q(t.ranglarNomi), this);
-    panel1->setObjectName("Panel1");
-    SpeedButton[1] = new QToolButton(this);
-    SpeedButton[1]->setObjectName("SpeedButton1");
-    SpeedButton[1]->setText(QStringLiteral("x"));
-    SpeedButton[1]->setToolTip(q(t.oynaniYopish));
-    sarlavha->addWidget(image1);
-    sarlavha->addWidget(panel1, 1);
-    moveWindowByPressing(image1);
-    moveWindowByPressing(panel1);
-    sarlavha->addWidget(SpeedButton[1]);
+    auto* iconLabel = new QLabel(this);
+    iconLabel->setObjectName("Image1");
+    auto* titleLabel = new QLabel(q(t.ranglarNomi), this);
+    titleLabel->setObjectName("Panel1");
+    closeButton_ = new QToolButton(this);
+    closeButton_->setObjectName("SpeedButton1");
+    closeButton_->setText(QStringLiteral("x"));
+    closeButton_->setToolTip(q(t.oynaniYopish));
+    sarlavha->addWidget(iconLabel);
+    sarlavha->addWidget(titleLabel, 1);
+    moveWindowByPressing(iconLabel);
+    moveWindowByPressing(titleLabel);
+    sarlavha->addWidget(closeButton_);
 
     // Groups of swatches: lists 2-3, loads 4-5, working area 6-8, timetable 9-11.
     const std::string* guruhlar[] = {&t.royxatlarGuruhi, &t.yuklamalarGuruhi, &t.ishchiSoxaGuruhi,
@@ -83,52 +83,52 @@ ColoursWindow::ColoursWindow(SettingsWindow* settings, ListAppearance* lists, QW
         auto* box = new QGroupBox(q(*guruhlar[g]), this);
         auto* bl = new QGridLayout(box);
         for (int n = guruhBoshi[g]; n < guruhBoshi[g + 1]; ++n) {
-            Shape[n] = new RangNamuna(this);
-            Shape[n]->setObjectName(QStringLiteral("Shape%1").arg(n));
-            SpeedButton[n] = new QToolButton(this);
-            SpeedButton[n]->setObjectName(QStringLiteral("SpeedButton%1").arg(n));
-            SpeedButton[n]->setText(QStringLiteral("..."));
+            swatches_[n] = new RangNamuna(this);
+            swatches_[n]->setObjectName(QStringLiteral("Shape%1").arg(n));
+            chooseColourButtons_[n] = new QToolButton(this);
+            chooseColourButtons_[n]->setObjectName(QStringLiteral("SpeedButton%1").arg(n));
+            chooseColourButtons_[n]->setText(QStringLiteral("..."));
             const int row = n - guruhBoshi[g];
             bl->addWidget(new QLabel(q(t.rangIzohlari[n - birinchi]), this), row, 0);
-            bl->addWidget(Shape[n], row, 1);
-            bl->addWidget(SpeedButton[n], row, 2);
-            connect(Shape[n], &RangNamuna::bosildi, this, [this, n] { rangTanla(n); });
-            connect(SpeedButton[n], &QToolButton::clicked, this, [this, n] { rangTanla(n); });
+            bl->addWidget(swatches_[n], row, 1);
+            bl->addWidget(chooseColourButtons_[n], row, 2);
+            connect(swatches_[n], &RangNamuna::bosildi, this, [this, n] { rangTanla(n); });
+            connect(chooseColourButtons_[n], &QToolButton::clicked, this, [this, n] { rangTanla(n); });
         }
         jadval->addWidget(box, g / 2, g % 2);
     }
 
-    Button1 = new QPushButton(q(t.ok), this);
-    Button1->setObjectName("Button1");
-    Button1->setDefault(true);
-    Button2 = new QPushButton(q(t.standart), this);
-    Button2->setObjectName("Button2");
-    Button2->setAutoDefault(false);
-    Button3 = new QPushButton(q(t.bekorQilish), this);
-    Button3->setObjectName("Button3");
-    Button3->setAutoDefault(false);
+    okButton_ = new QPushButton(q(t.ok), this);
+    okButton_->setObjectName("Button1");
+    okButton_->setDefault(true);
+    defaultsButton_ = new QPushButton(q(t.standart), this);
+    defaultsButton_->setObjectName("Button2");
+    defaultsButton_->setAutoDefault(false);
+    cancelButton_ = new QPushButton(q(t.bekorQilish), this);
+    cancelButton_->setObjectName("Button3");
+    cancelButton_->setAutoDefault(false);
     auto* tugmalar = new QHBoxLayout;
     tugmalar->addStretch(1);
-    for (QPushButton* b : {Button1, Button2, Button3}) tugmalar->addWidget(b);
+    for (QPushButton* b : {okButton_, defaultsButton_, cancelButton_}) tugmalar->addWidget(b);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(sarlavha);
     layout->addLayout(jadval);
     layout->addLayout(tugmalar);
 
-    connect(Button1, &QPushButton::clicked, this, &ColoursWindow::Button1Click);
-    connect(Button2, &QPushButton::clicked, this, &ColoursWindow::Button2Click);
-    connect(Button3, &QPushButton::clicked, this, &ColoursWindow::Button3Click);
-    connect(SpeedButton[1], &QToolButton::clicked, this, &ColoursWindow::SpeedButton1Click);
+    connect(okButton_, &QPushButton::clicked, this, &ColoursWindow::acceptColours);
+    connect(defaultsButton_, &QPushButton::clicked, this, &ColoursWindow::restoreDefaultColours);
+    connect(cancelButton_, &QPushButton::clicked, this, &ColoursWindow::cancelColours);
+    connect(closeButton_, &QToolButton::clicked, this, &ColoursWindow::closeKeepingColours);
 
     // The background swatch follows the main window's colour dialog however it is opened.
-    if (lists_) lists_->ColorDialog1Show = [this] { rangtanlov = 0; };
+    if (lists_) lists_->colourDialogOpened = [this] { chosenSwatch_ = 0; };
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName("Timer1");
-    Timer1->setInterval(100);
-    connect(Timer1, &QTimer::timeout, this, &ColoursWindow::Timer1Timer);
-    Timer1->start();
+    previewTimer_ = new QTimer(this);
+    previewTimer_->setObjectName("Timer1");
+    previewTimer_->setInterval(100);
+    connect(previewTimer_, &QTimer::timeout, this, &ColoursWindow::previewChosenColour);
+    previewTimer_->start();
 }
 
 ColoursWindow::ColoursWindow(WindowSet& w)
@@ -141,14 +141,14 @@ ColoursWindow::ColoursWindow(WindowSet& w)
     parametrlar_->xatoXabari = [main](const QString& sabab) {
         main->showMessage(sabab.toStdString(), DialogKind::error, mbOK, {});
     };
-    Button5Click = [this] { return parametrlar_->yozish(); };
-    lists_->parametrlarniYozish = Button5Click;
+    writePreferences = [this] { return parametrlar_->yozish(); };
+    lists_->parametrlarniYozish = writePreferences;
     auto buyash = [this] {
-        if (settings_) lists_->qatorlarniBuyash(Shape[3]->rang(), settings_->interfeys().shaxmat);
+        if (settings_) lists_->qatorlarniBuyash(swatches_[3]->rang(), settings_->interfeys().shaxmat);
     };
     connect(this, &ColoursWindow::ranglarUzgardi, this, buyash);
     if (settings_) {
-        settings_->setPreferencesWriter(Button5Click);
+        settings_->setPreferencesWriter(writePreferences);
         settings_->setRefreshRequest([this](int ms) { lists_->sorov(true, true, ms); });
         connect(settings_, &SettingsWindow::nastroykaQilindi, this, buyash);
     }
@@ -158,12 +158,16 @@ ColoursWindow::ColoursWindow(WindowSet& w)
 
 ColoursWindow::~ColoursWindow() = default;
 
-void ColoursWindow::Timer1Timer() {
+QColor ColoursWindow::rang(int n) const { return swatches_[static_cast<std::size_t>(n)]->rang(); }
+
+void ColoursWindow::setSwatchColour(int n, const QColor& c) { swatches_[static_cast<std::size_t>(n)]->setRang(c); }
+
+void ColoursWindow::previewChosenColour() {
     // Pure white is transparent in the timetable's cell pictures, so no state may be pure white.
-    if (ColorDialog1 == QColor(255, 255, 255)) ColorDialog1 = QColor(254, 255, 255);
-    if (rangtanlov < 0 || rangtanlov > 9) return;
-    RangNamuna* namuna = Shape[rangtanlov + birinchi];
-    const QColor yangi = rangtanlov == 0 ? (lists_ ? lists_->ColorDialog1 : namuna->rang()) : ColorDialog1;
+    if (dialogColour_ == QColor(255, 255, 255)) dialogColour_ = QColor(254, 255, 255);
+    if (chosenSwatch_ < 0 || chosenSwatch_ > 9) return;
+    RangNamuna* namuna = swatches_[chosenSwatch_ + birinchi];
+    const QColor yangi = chosenSwatch_ == 0 ? (lists_ ? lists_->backgroundColour : namuna->rang()) : dialogColour_;
     if (yangi == namuna->rang()) return;
     namuna->setRang(yangi);
     emit ranglarUzgardi();
@@ -171,20 +175,20 @@ void ColoursWindow::Timer1Timer() {
 
 void ColoursWindow::rangTanla(int n) {
     if (n == birinchi) {
-        if (lists_) lists_->ColorDialog1Execute();
-        Timer1Timer();
+        if (lists_) lists_->chooseBackgroundColour();
+        previewChosenColour();
         return;
     }
-    rangtanlov = n - birinchi;
-    ColorDialog1 = Shape[n]->rang();
+    chosenSwatch_ = n - birinchi;
+    dialogColour_ = swatches_[n]->rang();
     std::optional<QColor> c;
     if (rangTanlash) {
-        c = rangTanlash(ColorDialog1);
+        c = rangTanlash(dialogColour_);
     } else {
-        c = pickColour(ColorDialog1, this);
+        c = pickColour(dialogColour_, this);
     }
-    if (c) ColorDialog1 = *c;
-    Timer1Timer();
+    if (c) dialogColour_ = *c;
+    previewChosenColour();
 }
 
 void ColoursWindow::ochish() {
@@ -194,10 +198,10 @@ void ColoursWindow::ochish() {
 
 void ColoursWindow::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
-    for (int n = birinchi; n <= oxirgi; ++n) eskiranglar[n - birinchi] = Shape[n]->rang();
+    for (int n = birinchi; n <= oxirgi; ++n) coloursWhenShown_[n - birinchi] = swatches_[n]->rang();
     if (platform_) platform_->sounds.play(Sound::oynachiq);
-    Timer1->setInterval(100);
-    Button1->setFocus();
+    previewTimer_->setInterval(100);
+    okButton_->setFocus();
 }
 
 void ColoursWindow::hideEvent(QHideEvent* e) {
@@ -205,36 +209,36 @@ void ColoursWindow::hideEvent(QHideEvent* e) {
     if (platform_) platform_->sounds.play(Sound::ciqish);
 }
 
-void ColoursWindow::Button1Click() {
+void ColoursWindow::acceptColours() {
     if (lists_) lists_->sorov(false, true);
-    if (lists_ && settings_) lists_->qatorlarniBuyash(Shape[3]->rang(), settings_->interfeys().shaxmat);
+    if (lists_ && settings_) lists_->qatorlarniBuyash(swatches_[3]->rang(), settings_->interfeys().shaxmat);
     // A file that cannot be written keeps the window open, so nothing looks saved that is not.
-    if (Button5Click && !Button5Click()) return;
+    if (writePreferences && !writePreferences()) return;
     hide();
 }
 
 void ColoursWindow::standartHolatRanglari() {
-    for (int n = birinchi + 1; n <= oxirgi; ++n) Shape[n]->setRang(standartRang(n));
+    for (int n = birinchi + 1; n <= oxirgi; ++n) swatches_[n]->setRang(standartRang(n));
     emit ranglarUzgardi();
 }
 
-void ColoursWindow::Button2Click() {
-    rangtanlov = rangtanlovYuq;
-    if (lists_) lists_->ColorDialog1 = QColor(255, 255, 255);
-    for (int n = birinchi; n <= oxirgi; ++n) Shape[n]->setRang(standartRang(n));
+void ColoursWindow::restoreDefaultColours() {
+    chosenSwatch_ = rangtanlovYuq;
+    if (lists_) lists_->backgroundColour = QColor(255, 255, 255);
+    for (int n = birinchi; n <= oxirgi; ++n) swatches_[n]->setRang(standartRang(n));
     emit ranglarUzgardi();
 }
 
-void ColoursWindow::Button3Click() {
-    rangtanlov = rangtanlovYuq;
-    for (int n = birinchi; n <= oxirgi; ++n) Shape[n]->setRang(eskiranglar[n - birinchi]);
+void ColoursWindow::cancelColours() {
+    chosenSwatch_ = rangtanlovYuq;
+    for (int n = birinchi; n <= oxirgi; ++n) swatches_[n]->setRang(coloursWhenShown_[n - birinchi]);
     // The lists' background goes back too, so the lists, the background swatch and
     // the preferences file keep telling the same colour.
-    if (lists_) lists_->ColorDialog1 = eskiranglar[0];
+    if (lists_) lists_->backgroundColour = coloursWhenShown_[0];
     emit ranglarUzgardi();
     hide();
 }
 
-void ColoursWindow::SpeedButton1Click() { hide(); }
+void ColoursWindow::closeKeepingColours() { hide(); }
 
 }  // namespace zenkora

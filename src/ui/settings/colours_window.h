@@ -56,38 +56,33 @@ public:
     void setMainWindow(QWidget* mainWindow) { mainWindow_ = mainWindow; }
     void setPlatform(Platform* platform) { platform_ = platform; }
 
-    // The swatch colour of Shape<n> (2..11).
-    QColor rang(int n) const { return Shape[n]->rang(); }
-    // The "Standart" colour of Shape<n>.
+    // The colour of swatch n (2..11), and setting it without telling the painters.
+    QColor rang(int n) const;
+    void setSwatchColour(int n, const QColor& c);
+    // The "Standart" colour of swatch n.
     static QColor standartRang(int n);
     // The state swatches (all but the list background) take their "Standart" colours.
     void standartHolatRanglari();
 
     // Writes the preferences file; false (window left open, timer idle) on failure.
-    std::function<bool()> Button5Click;
+    std::function<bool()> writePreferences;
     // This window's own colour dialog, replaceable so the program can be driven without a person.
     std::function<std::optional<QColor>(const QColor&)> rangTanlash;
-
-    std::array<RangNamuna*, oxirgi + 1> Shape{};         // 2..11
-    std::array<QToolButton*, oxirgi + 1> SpeedButton{};  // 1 close, 2..11 choosers
-    QPushButton* Button1 = nullptr;  // OK
-    QPushButton* Button2 = nullptr;  // "Standart"
-    QPushButton* Button3 = nullptr;  // "Bekor qilish"
-    QTimer* Timer1 = nullptr;
-
-    QColor ColorDialog1 = Qt::white;  // this window's dialog colour
-    int rangtanlov = 0;
-    std::array<QColor, 10> eskiranglar{};  // Shape2..Shape11 when the window was shown
 
     // Opens the window (menu "Rang").
     void ochish();
 
 public slots:
-    void Timer1Timer();
-    void Button1Click();
-    void Button2Click();
-    void Button3Click();
-    void SpeedButton1Click();
+    // Carries the colour chosen in a dialog into its swatch (the preview timer's tick).
+    void previewChosenColour();
+    // OK: the lists take the background, the file is written and the window hides.
+    void acceptColours();
+    // "Standart": every swatch and the lists' background take their standard colours.
+    void restoreDefaultColours();
+    // "Bekor qilish": the colours as they were when the window was shown.
+    void cancelColours();
+    // The close button hides the window and keeps the colours.
+    void closeKeepingColours();
     // Choosing a colour for swatch n (2 the list background, 3..11 the states).
     void rangTanla(int n);
 
@@ -105,6 +100,18 @@ private:
     QWidget* mainWindow_ = nullptr;
     Platform* platform_ = nullptr;
     std::unique_ptr<PreferencesFile> parametrlar_;
+
+    std::array<RangNamuna*, oxirgi + 1> swatches_{};             // 2..11
+    std::array<QToolButton*, oxirgi + 1> chooseColourButtons_{};  // 2..11
+    QToolButton* closeButton_ = nullptr;
+    QPushButton* okButton_ = nullptr;
+    QPushButton* defaultsButton_ = nullptr;
+    QPushButton* cancelButton_ = nullptr;
+    QTimer* previewTimer_ = nullptr;
+
+    QColor dialogColour_ = Qt::white;  // the colour this window's dialog chose
+    int chosenSwatch_ = 0;             // the swatch being chosen for, less birinchi
+    std::array<QColor, 10> coloursWhenShown_{};  // swatches 2..11 when the window was shown
 };
 
 }  // namespace zenkora

@@ -33,67 +33,67 @@ LessonTimesWindow::LessonTimesWindow(School& school, QWidget* parent) : QDialog(
     resize(403, 369);
 
     auto* sarlavha = new QHBoxLayout;
-    auto* image1 = new QLabel(this);
-    image1->setObjectName("Image1");
-    auto* panel1 = new QLabel(q(t.vaqtNomi), this);
-    panel1->setObjectName("Panel1");
-    SpeedButton1 = new QToolButton(this);
-    SpeedButton1->setObjectName("SpeedButton1");
-    SpeedButton1->setText(QStringLiteral("x"));
-    SpeedButton1->setToolTip(q(t.oynaniYopish));
-    sarlavha->addWidget(image1);
-    sarlavha->addWidget(panel1, 1);
-    moveWindowByPressing(image1);
-    moveWindowByPressing(panel1);
-    sarlavha->addWidget(SpeedButton1);
+    auto* iconLabel = new QLabel(this);
+    iconLabel->setObjectName("Image1");
+    auto* titleLabel = new QLabel(q(t.vaqtNomi), this);
+    titleLabel->setObjectName("Panel1");
+    closeButton_ = new QToolButton(this);
+    closeButton_->setObjectName("SpeedButton1");
+    closeButton_->setText(QStringLiteral("x"));
+    closeButton_->setToolTip(q(t.oynaniYopish));
+    sarlavha->addWidget(iconLabel);
+    sarlavha->addWidget(titleLabel, 1);
+    moveWindowByPressing(iconLabel);
+    moveWindowByPressing(titleLabel);
+    sarlavha->addWidget(closeButton_);
 
     // Column 0 numbers the periods under its own title; column 1 holds their times.
-    StringGrid1 = new QTableWidget(soatlar, 2, this);
-    StringGrid1->setObjectName("StringGrid1");
-    StringGrid1->setHorizontalHeaderLabels({q(t.darsUstuni), q(t.darsVaqtiUstuni)});
-    StringGrid1->verticalHeader()->hide();
+    timesGrid_ = new QTableWidget(soatlar, 2, this);
+    timesGrid_->setObjectName("StringGrid1");
+    timesGrid_->setHorizontalHeaderLabels({q(t.darsUstuni), q(t.darsVaqtiUstuni)});
+    timesGrid_->verticalHeader()->hide();
     for (int p = 1; p <= soatlar; ++p) {
         auto* raqam = new QTableWidgetItem(QString::number(p));
         raqam->setFlags(Qt::ItemIsEnabled);
-        StringGrid1->setItem(p - 1, 0, raqam);
-        StringGrid1->setItem(p - 1, vaqtUstuni, new QTableWidgetItem);
+        timesGrid_->setItem(p - 1, 0, raqam);
+        timesGrid_->setItem(p - 1, vaqtUstuni, new QTableWidgetItem);
     }
     // 32 pixels hold the numbers; the title of the column takes what it needs.
-    const int sarlavhaChetlari = 2 * StringGrid1->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, StringGrid1);
-    StringGrid1->setColumnWidth(
-        0, std::max(32, StringGrid1->horizontalHeader()->fontMetrics().horizontalAdvance(q(t.darsUstuni)) + sarlavhaChetlari));
-    StringGrid1->setColumnWidth(vaqtUstuni, 89);
-    StringGrid1->verticalHeader()->setDefaultSectionSize(17);
-    StringGrid1->setItemDelegate(new HujjatMatniDelegati(school.tx().document, StringGrid1));
+    const int sarlavhaChetlari = 2 * timesGrid_->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, timesGrid_);
+    timesGrid_->setColumnWidth(
+        0, std::max(32, timesGrid_->horizontalHeader()->fontMetrics().horizontalAdvance(q(t.darsUstuni)) + sarlavhaChetlari));
+    timesGrid_->setColumnWidth(vaqtUstuni, 89);
+    timesGrid_->verticalHeader()->setDefaultSectionSize(17);
+    timesGrid_->setItemDelegate(new HujjatMatniDelegati(school.tx().document, timesGrid_));
 
-    Memo1 = new QPlainTextEdit(this);
-    Memo1->setObjectName("Memo1");
-    Memo1->setReadOnly(true);
+    noteText_ = new QPlainTextEdit(this);
+    noteText_->setObjectName("Memo1");
+    noteText_->setReadOnly(true);
     QStringList satrlar;
     for (const std::string& satr : t.vaqtIzohi) satrlar << q(satr);
-    Memo1->setPlainText(satrlar.join('\n'));
+    noteText_->setPlainText(satrlar.join('\n'));
 
-    Button1 = new QPushButton(q(t.vaqtOk), this);
-    Button1->setObjectName("Button1");
-    Button1->setDefault(true);
-    Button2 = new QPushButton(q(t.vaqtChiqish), this);
-    Button2->setObjectName("Button2");
-    Button2->setAutoDefault(false);
+    okButton_ = new QPushButton(q(t.vaqtOk), this);
+    okButton_->setObjectName("Button1");
+    okButton_->setDefault(true);
+    cancelButton_ = new QPushButton(q(t.vaqtChiqish), this);
+    cancelButton_->setObjectName("Button2");
+    cancelButton_->setAutoDefault(false);
 
     auto* tana = new QHBoxLayout;
-    tana->addWidget(StringGrid1);
+    tana->addWidget(timesGrid_);
     auto* ung = new QVBoxLayout;
-    ung->addWidget(Memo1, 1);
-    ung->addWidget(Button1);
-    ung->addWidget(Button2);
+    ung->addWidget(noteText_, 1);
+    ung->addWidget(okButton_);
+    ung->addWidget(cancelButton_);
     tana->addLayout(ung);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(sarlavha);
     layout->addLayout(tana);
 
-    connect(Button1, &QPushButton::clicked, this, &LessonTimesWindow::Button1Click);
-    connect(Button2, &QPushButton::clicked, this, &LessonTimesWindow::Button2Click);
-    connect(SpeedButton1, &QToolButton::clicked, this, &LessonTimesWindow::SpeedButton1Click);
+    connect(okButton_, &QPushButton::clicked, this, &LessonTimesWindow::acceptTimes);
+    connect(cancelButton_, &QPushButton::clicked, this, &LessonTimesWindow::cancelTimes);
+    connect(closeButton_, &QToolButton::clicked, this, &LessonTimesWindow::cancelTimes);
 
     // Until a document or the user gives them, every period time reads "?".
     for (int p = 1; p <= soatlar; ++p)
@@ -106,42 +106,42 @@ LessonTimesWindow::LessonTimesWindow(WindowSet& w) : LessonTimesWindow(w.school,
     setPlatform(&w.platform);
 }
 
-DarsVaqtlari LessonTimesWindow::jadvaldan() const {
+DarsVaqtlari LessonTimesWindow::timesShown() const {
     DarsVaqtlari v{};
-    for (int p = 1; p <= soatlar; ++p) v[p] = s(StringGrid1->item(p - 1, vaqtUstuni)->text());
+    for (int p = 1; p <= soatlar; ++p) v[p] = s(timesGrid_->item(p - 1, vaqtUstuni)->text());
     return v;
 }
 
-void LessonTimesWindow::jadvalga(const DarsVaqtlari& v) {
-    for (int p = 1; p <= soatlar; ++p) StringGrid1->item(p - 1, vaqtUstuni)->setText(q(v[p]));
+void LessonTimesWindow::showTimes(const DarsVaqtlari& v) {
+    for (int p = 1; p <= soatlar; ++p) timesGrid_->item(p - 1, vaqtUstuni)->setText(q(v[p]));
 }
 
-void LessonTimesWindow::maktabdanYuklash() { jadvalga(school_.darsvaqtlari); }
+void LessonTimesWindow::maktabdanYuklash() { showTimes(school_.darsvaqtlari); }
 
 void LessonTimesWindow::ochish() {
     openOver(this);
 }
 
-void LessonTimesWindow::Button1Click() {
-    darsvaqti = jadvaldan();
+void LessonTimesWindow::acceptTimes() {
+    darsvaqti = timesShown();
     darsVaqtlariniYozish(school_, darsvaqti);
     hide();
 }
 
-void LessonTimesWindow::Button2Click() {
-    jadvalga(darsvaqti);
+void LessonTimesWindow::cancelTimes() {
+    showTimes(darsvaqti);
     hide();
 }
 
-void LessonTimesWindow::reject() { Button2Click(); }
+void LessonTimesWindow::reject() { cancelTimes(); }
 
 void LessonTimesWindow::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     maktabdanYuklash();
-    darsvaqti = jadvaldan();
+    darsvaqti = timesShown();
     if (platform_) platform_->sounds.play(Sound::oynachiq);
-    StringGrid1->setCurrentCell(0, vaqtUstuni);
-    StringGrid1->setFocus();
+    timesGrid_->setCurrentCell(0, vaqtUstuni);
+    timesGrid_->setFocus();
 }
 
 void LessonTimesWindow::hideEvent(QHideEvent* e) {

@@ -31,20 +31,16 @@ public:
     // Shows the window (menu "Vaqt"); showing copies the grid into darsvaqti.
     void ochish();
 
-    QTableWidget* StringGrid1 = nullptr;
     static constexpr int vaqtUstuni = 1;  // the column of the period times
-    QPlainTextEdit* Memo1 = nullptr;
-    QPushButton* Button1 = nullptr;  // OK
-    QPushButton* Button2 = nullptr;  // cancel
-    QToolButton* SpeedButton1 = nullptr;  // close button
 
     // The grid's texts as they were when the window opened; a cancel puts them back.
     DarsVaqtlari darsvaqti{};
 
 public slots:
-    void Button1Click();
-    void Button2Click();
-    void SpeedButton1Click() { Button2Click(); }
+    // OK: the school takes the times the grid shows.
+    void acceptTimes();
+    // Cancel and the close button: the grid shows the times it showed when opened.
+    void cancelTimes();
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -52,12 +48,18 @@ protected:
     void reject() override;  // Esc cancels
 
 private:
-    DarsVaqtlari jadvaldan() const;
-    void jadvalga(const DarsVaqtlari& v);
+    DarsVaqtlari timesShown() const;
+    void showTimes(const DarsVaqtlari& v);
 
     School& school_;
     QWidget* mainWindow_ = nullptr;
     Platform* platform_ = nullptr;
+
+    QTableWidget* timesGrid_ = nullptr;
+    QPlainTextEdit* noteText_ = nullptr;
+    QPushButton* okButton_ = nullptr;
+    QPushButton* cancelButton_ = nullptr;
+    QToolButton* closeButton_ = nullptr;
 };
 
 }  // namespace zenkora

@@ -62,13 +62,13 @@ QFont defaultFont() {
 }  // namespace
 
 ListAppearance::ListAppearance(QWidget* mainWindow, School* school)
-    : QObject(mainWindow), FontDialog1(defaultFont()), mainWindow_(mainWindow), school_(school) {
+    : QObject(mainWindow), listFont(defaultFont()), mainWindow_(mainWindow), school_(school) {
     setObjectName("ListAppearance");
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName("Timer1");
-    Timer1->setInterval(idleInterval);
-    connect(Timer1, &QTimer::timeout, this, &ListAppearance::Timer1Timer);
-    Timer1->start();
+    refreshTimer_ = new QTimer(this);
+    refreshTimer_->setObjectName("Timer1");
+    refreshTimer_->setInterval(idleInterval);
+    connect(refreshTimer_, &QTimer::timeout, this, &ListAppearance::refresh);
+    refreshTimer_->start();
 }
 
 ListAppearance* ListAppearance::of(QWidget* mainWindow) {
@@ -78,14 +78,14 @@ ListAppearance* ListAppearance::of(QWidget* mainWindow) {
 void ListAppearance::sorov(bool shrift, bool rangi, int ms) {
     if (shrift) yangishrift = 1;
     if (rangi) yangirang = 1;
-    Timer1->setInterval(ms);
+    refreshTimer_->setInterval(ms);
 }
 
-void ListAppearance::Timer1Timer() {
+void ListAppearance::refresh() {
     if (!yangishrift && !yangirang) return;
     const MainWindowControls controls(mainWindow_);
     if (yangishrift) {
-        shriftulchami = FontDialog1.pointSize();
+        shriftulchami = listFont.pointSize();
         if (school_) school_->shriftulchami = static_cast<uint8_t>(shriftulchami);
         for (const RoyxatKorinishi& r : royxatlar) {
             QWidget* w = controls(r.nomi);
@@ -96,14 +96,14 @@ void ListAppearance::Timer1Timer() {
                 w->setPalette(p);
             }
             QFont f = w->font();
-            if (r.ulcham) f.setPointSize(FontDialog1.pointSize());
+            if (r.ulcham) f.setPointSize(listFont.pointSize());
             if (r.uslub) {
-                f.setBold(FontDialog1.bold());
-                f.setItalic(FontDialog1.italic());
-                f.setUnderline(FontDialog1.underline());
-                f.setStrikeOut(FontDialog1.strikeOut());
+                f.setBold(listFont.bold());
+                f.setItalic(listFont.italic());
+                f.setUnderline(listFont.underline());
+                f.setStrikeOut(listFont.strikeOut());
             }
-            if (r.nom) f.setFamily(FontDialog1.family());
+            if (r.nom) f.setFamily(listFont.family());
             if (!w->property("asosiyShrift").isValid()) w->setProperty("asosiyShrift", w->font());
             w->setFont(f);
             kengliklarShriftgaMos(w);
@@ -111,7 +111,7 @@ void ListAppearance::Timer1Timer() {
         yangishrift = 0;
     }
     if (yangirang) {
-        rang = ColorDialog1;
+        rang = backgroundColour;
         if (school_) {
             school_->rangr = static_cast<uint8_t>(rang.red());
             school_->rangg = static_cast<uint8_t>(rang.green());
@@ -121,7 +121,7 @@ void ListAppearance::Timer1Timer() {
             QWidget* w = controls(r.nomi);
             if (!w || !r.fon) continue;
             QPalette p = w->palette();
-            p.setColor(QPalette::Base, ColorDialog1);
+            p.setColor(QPalette::Base, backgroundColour);
             w->setPalette(p);
         }
         yangirang = 0;
@@ -130,7 +130,7 @@ void ListAppearance::Timer1Timer() {
     if (parametrlarniYozish) parametrlarniYozish();
     // Back to idle even when the file could not be written: a timer left at 1 ms
     // would wake the program a thousand times a second for nothing.
-    Timer1->setInterval(idleInterval);
+    refreshTimer_->setInterval(idleInterval);
 }
 
 void ListAppearance::qatorlarniBuyash(const QColor& shaxmat, bool yoqilgan) {
@@ -145,29 +145,27 @@ void ListAppearance::qatorlarniBuyash(const QColor& shaxmat, bool yoqilgan) {
     }
 }
 
-void ListAppearance::Shrift1Click() {
+void ListAppearance::chooseFont() {
     if (shriftTanlash) {
-        if (auto f = shriftTanlash(FontDialog1)) FontDialog1 = *f;
+        if (auto f = shriftTanlash(listFont)) listFont = *f;
     } else {
         bool ok = false;
-        const QFont f = QFontDialog::getFont(&ok, FontDialog1, mainWindow_);
-        if (ok) FontDialog1 = f;
+        const QFont f = QFontDialog::getFont(&ok, listFont, mainWindow_);
+        if (ok) listFont = f;
     }
-    FontDialog1Close();
+    sorov(true, false);
 }
 
-void ListAppearance::FontDialog1Close() { sorov(true, false); }
-
-bool ListAppearance::ColorDialog1Execute() {
-    if (ColorDialog1Show) ColorDialog1Show();
+bool ListAppearance::chooseBackgroundColour() {
+    if (colourDialogOpened) colourDialogOpened();
     std::optional<QColor> c;
     if (rangTanlash) {
-        c = rangTanlash(ColorDialog1);
+        c = rangTanlash(backgroundColour);
     } else {
-        c = pickColour(ColorDialog1, mainWindow_);
+        c = pickColour(backgroundColour, mainWindow_);
     }
     if (!c) return false;
-    ColorDialog1 = *c;
+    backgroundColour = *c;
     return true;
 }
 

@@ -28,8 +28,8 @@ public:
     static ListAppearance* of(QWidget* mainWindow);
 
     // The font dialog's font and the colour dialog's colour: what the lists take.
-    QFont FontDialog1;
-    QColor ColorDialog1 = Qt::white;
+    QFont listFont;
+    QColor backgroundColour = Qt::white;
     QColor shriftRangi;  // the font's colour; invalid: the window-text colour
     // The size and colour last applied.
     int shriftulchami = 8;
@@ -37,26 +37,24 @@ public:
 
     uint8_t yangishrift = 0;
     uint8_t yangirang = 0;
-    QTimer* Timer1 = nullptr;
 
     // Asks for the refresh; both requests may be served by one tick.
     void sorov(bool shrift, bool rangi, int ms = 1);
     // The refresh itself, as the timer runs it.
-    void Timer1Timer();
+    void refresh();
 
     // Striped rows: every second row of the lists in this colour, or none.
     void qatorlarniBuyash(const QColor& shaxmat, bool yoqilgan);
 
     // Menu "Shrift": opens the font dialog; closing it, confirmed or not, asks for the refresh.
-    void Shrift1Click();
-    void FontDialog1Close();
+    void chooseFont();
     // Runs the colour dialog for the list background; true when a colour was confirmed.
-    bool ColorDialog1Execute();
+    bool chooseBackgroundColour();
 
     // Writes the preferences file; false on failure.
     std::function<bool()> parametrlarniYozish;
     // Called when the colour dialog opens (the colours window follows it).
-    std::function<void()> ColorDialog1Show;
+    std::function<void()> colourDialogOpened;
     // The dialogs, replaceable so that the program can be driven without a person.
     std::function<std::optional<QFont>(const QFont&)> shriftTanlash;
     std::function<std::optional<QColor>(const QColor&)> rangTanlash;
@@ -64,6 +62,7 @@ public:
 private:
     QWidget* mainWindow_;
     School* school_;
+    QTimer* refreshTimer_ = nullptr;
 };
 
 }  // namespace zenkora

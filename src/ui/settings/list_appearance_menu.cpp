@@ -10,7 +10,7 @@ void MainWindow::chooseListFont() {
     if (!lists) return;
     platform().sounds.play(Sound::oynachiq);
     // Closing the dialog, confirmed or not, asks for the refresh, which runs after it.
-    lists->Shrift1Click();
+    lists->chooseFont();
     platform().sounds.play(Sound::ciqish);
 }
 

@@ -48,7 +48,7 @@ Preferences PreferencesFile::joriy() const {
         p.fonRangi = qiymat(colours_->rang(ColoursWindow::birinchi));
         for (int h = 0; h < holatlarSoni; ++h) p.ranglar[h] = qiymat(colours_->rang(ColoursWindow::birinchi + 1 + h));
     }
-    if (lists_) p.shriftUlchami = lists_->FontDialog1.pointSize();
+    if (lists_) p.shriftUlchami = lists_->listFont.pointSize();
     if (settings_) {
         const InterfaceOptions& o = settings_->interfeys();
         p.tovush = o.tovush;
@@ -62,12 +62,12 @@ Preferences PreferencesFile::joriy() const {
 
 void PreferencesFile::qullash(const Preferences& p) {
     if (lists_) {
-        lists_->ColorDialog1 = rang(p.fonRangi);
-        if (p.shriftUlchami > 0) lists_->FontDialog1.setPointSize(p.shriftUlchami);
+        lists_->backgroundColour = rang(p.fonRangi);
+        if (p.shriftUlchami > 0) lists_->listFont.setPointSize(p.shriftUlchami);
     }
     if (colours_) {
-        colours_->Shape[ColoursWindow::birinchi]->setRang(rang(p.fonRangi));
-        for (int h = 0; h < holatlarSoni; ++h) colours_->Shape[ColoursWindow::birinchi + 1 + h]->setRang(rang(p.ranglar[h]));
+        colours_->setSwatchColour(ColoursWindow::birinchi, rang(p.fonRangi));
+        for (int h = 0; h < holatlarSoni; ++h) colours_->setSwatchColour(ColoursWindow::birinchi + 1 + h, rang(p.ranglar[h]));
     }
     if (settings_) {
         InterfaceOptions o;

@@ -32,7 +32,18 @@ namespace zenkora {
 
 namespace {
 
-// The penalty spin edits: their number, the weight they edit and their inner page.
+// The working-time spin boxes by the number in their object name.
+enum SpinNumber : int {
+    shiftCountSpin = 1,
+    lessonsPerShiftSpin = 2,
+    firstShiftStartSpin = 3,
+    secondShiftStartSpin = 4,
+    thirdShiftStartSpin = 5,
+    workingDaysSpin = 6,
+    weeksSpin = 20,
+};
+
+// The penalty spin boxes: their number, the weight they edit and their inner page.
 struct JarimaBoshqaruvi {
     int raqam;
     int32_t PenaltyWeights::*vazn;
@@ -55,12 +66,12 @@ struct IshVaqtiBoshqaruvi {
     const SozlamaOraligi* oraliq;
 };
 constexpr IshVaqtiBoshqaruvi ishVaqti[] = {
-    {6, &Sozlamalar::ishkuni, &ishkuniOraligi},
-    {1, &Sozlamalar::navbatsoni, &navbatsoniOraligi},
-    {3, &Sozlamalar::navbatboshi1, &navbatboshi1Oraligi},
-    {4, &Sozlamalar::navbatboshi2, &navbatboshi2Oraligi},
-    {5, &Sozlamalar::navbatboshi3, &navbatboshi3Oraligi},
-    {2, &Sozlamalar::navbatdarslar, &navbatdarslarOraligi},
+    {workingDaysSpin, &Sozlamalar::ishkuni, &ishkuniOraligi},
+    {shiftCountSpin, &Sozlamalar::navbatsoni, &navbatsoniOraligi},
+    {firstShiftStartSpin, &Sozlamalar::navbatboshi1, &navbatboshi1Oraligi},
+    {secondShiftStartSpin, &Sozlamalar::navbatboshi2, &navbatboshi2Oraligi},
+    {thirdShiftStartSpin, &Sozlamalar::navbatboshi3, &navbatboshi3Oraligi},
+    {lessonsPerShiftSpin, &Sozlamalar::navbatdarslar, &navbatdarslarOraligi},
 };
 
 QLineEdit* edit(QWidget* parent, const char* name) {
@@ -78,50 +89,50 @@ SettingsWindow::SettingsWindow(School& school, QWidget* parent) : QDialog(parent
     setWindowTitle(q(t.sozlashSarlavha));
 
     auto* sarlavha = new QHBoxLayout;
-    auto* image1 = new QLabel(this);
-    image1->setObjectName("Image1");
-    auto* panel7 = new QLabel(q(t.sozlashNomi), this);
-    panel7->setObjectName("Panel7");
-    SpeedButton4 = new QToolButton(this);
-    SpeedButton4->setObjectName("SpeedButton4");
-    SpeedButton4->setText(QStringLiteral("x"));
-    SpeedButton4->setToolTip(q(t.oynaniYopish));
-    sarlavha->addWidget(image1);
-    sarlavha->addWidget(panel7, 1);
-    moveWindowByPressing(image1);
-    moveWindowByPressing(panel7);
-    sarlavha->addWidget(SpeedButton4);
+    auto* iconLabel = new QLabel(this);
+    iconLabel->setObjectName("Image1");
+    auto* titleLabel = new QLabel(q(t.sozlashNomi), this);
+    titleLabel->setObjectName("Panel7");
+    closeButton_ = new QToolButton(this);
+    closeButton_->setObjectName("SpeedButton4");
+    closeButton_->setText(QStringLiteral("x"));
+    closeButton_->setToolTip(q(t.oynaniYopish));
+    sarlavha->addWidget(iconLabel);
+    sarlavha->addWidget(titleLabel, 1);
+    moveWindowByPressing(iconLabel);
+    moveWindowByPressing(titleLabel);
+    sarlavha->addWidget(closeButton_);
 
-    TabbedNotebook1 = new QTabWidget(this);
-    TabbedNotebook1->setObjectName("TabbedNotebook1");
-    TabbedNotebook1->addTab(atributlarSahifasi(), q(t.sahifalar[0]));
-    TabbedNotebook1->addTab(interfeysSahifasi(), q(t.sahifalar[1]));
-    TabbedNotebook1->addTab(jarimalarSahifasi(), q(t.sahifalar[2]));
+    pageTabs_ = new QTabWidget(this);
+    pageTabs_->setObjectName("TabbedNotebook1");
+    pageTabs_->addTab(schoolPage(), q(t.sahifalar[0]));
+    pageTabs_->addTab(interfacePage(), q(t.sahifalar[1]));
+    pageTabs_->addTab(penaltiesPage(), q(t.sahifalar[2]));
 
-    Button2 = new QPushButton(q(t.ok), this);
-    Button2->setObjectName("Button2");
-    Button2->setDefault(true);
-    Button1 = new QPushButton(q(t.standart), this);
-    Button1->setObjectName("Button1");
-    Button1->setAutoDefault(false);
+    okButton_ = new QPushButton(q(t.ok), this);
+    okButton_->setObjectName("Button2");
+    okButton_->setDefault(true);
+    defaultsButton_ = new QPushButton(q(t.standart), this);
+    defaultsButton_->setObjectName("Button1");
+    defaultsButton_->setAutoDefault(false);
     auto* tugmalar = new QHBoxLayout;
     tugmalar->addStretch(1);
-    tugmalar->addWidget(Button2);
-    tugmalar->addWidget(Button1);
+    tugmalar->addWidget(okButton_);
+    tugmalar->addWidget(defaultsButton_);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(sarlavha);
-    layout->addWidget(TabbedNotebook1);
+    layout->addWidget(pageTabs_);
     layout->addLayout(tugmalar);
 
-    connect(Button2, &QPushButton::clicked, this, &SettingsWindow::Button2Click);
-    connect(Button1, &QPushButton::clicked, this, &SettingsWindow::Button1Click);
-    connect(SpeedButton4, &QToolButton::clicked, this, &SettingsWindow::SpeedButton4Click);
-    connect(SpinEdit[1], &QSpinBox::valueChanged, this, &SettingsWindow::SpinEdit1Change);
-    connect(SpinEdit[2], &QSpinBox::valueChanged, this, &SettingsWindow::SpinEdit2Change);
-    connect(SpinEdit[6], &QSpinBox::valueChanged, this, &SettingsWindow::SpinEdit6Change);
+    connect(okButton_, &QPushButton::clicked, this, &SettingsWindow::acceptSettings);
+    connect(defaultsButton_, &QPushButton::clicked, this, &SettingsWindow::restoreDefaults);
+    connect(closeButton_, &QToolButton::clicked, this, &SettingsWindow::abandonChanges);
+    connect(spins_[shiftCountSpin], &QSpinBox::valueChanged, this, &SettingsWindow::followShiftCount);
+    connect(spins_[lessonsPerShiftSpin], &QSpinBox::valueChanged, this, &SettingsWindow::followLessonsPerShift);
+    connect(spins_[workingDaysSpin], &QSpinBox::valueChanged, this, &SettingsWindow::followWorkingDays);
     for (int u = 1; u <= 3; ++u)
-        connect(SpeedButton[u], &QToolButton::clicked, this, [this, u] { uslubniTanlash(u); });
+        connect(styleButtons_[u], &QToolButton::clicked, this, [this, u] { chooseToolbarStyle(u); });
 
     // The controls show what is in force, so a new document stores what is used.
     maktabdanYuklash();
@@ -139,45 +150,46 @@ QSpinBox* SettingsWindow::spin(int n, int min, int max, int value) {
     s->setObjectName(QStringLiteral("SpinEdit%1").arg(n));
     s->setRange(min, max);
     s->setValue(value);
-    SpinEdit[n] = s;
+    spins_[n] = s;
     return s;
 }
 
-QWidget* SettingsWindow::atributlarSahifasi() {
+QWidget* SettingsWindow::schoolPage() {
     const SettingsTexts& t = school_.tx().settings;
     auto* page = new QWidget;
     auto* form = new QFormLayout(page);
-    Edit1 = edit(this, "Edit1");
-    Edit2 = edit(this, "Edit2");
-    Edit3 = edit(this, "Edit3");
-    Edit4 = edit(this, "Edit4");
-    ComboBox1 = new QComboBox(this);
-    ComboBox1->setObjectName("ComboBox1");
-    ComboBox1->setEditable(true);
-    for (const std::string& tur : t.tumanTurlari) ComboBox1->addItem(q(tur));
-    ComboBox1->setCurrentText(q(t.tumanTuriStandart));
-    for (QLineEdit* e : {Edit1, Edit2, Edit3, Edit4}) hujjatMatniQoidasi(e, school_.tx().document);
-    hujjatMatniQoidasi(ComboBox1, school_.tx().document);
+    regionEdit_ = edit(this, "Edit1");
+    districtEdit_ = edit(this, "Edit2");
+    schoolNameEdit_ = edit(this, "Edit3");
+    directorEdit_ = edit(this, "Edit4");
+    districtKindCombo_ = new QComboBox(this);
+    districtKindCombo_->setObjectName("ComboBox1");
+    districtKindCombo_->setEditable(true);
+    for (const std::string& tur : t.tumanTurlari) districtKindCombo_->addItem(q(tur));
+    districtKindCombo_->setCurrentText(q(t.tumanTuriStandart));
+    for (QLineEdit* e : {regionEdit_, districtEdit_, schoolNameEdit_, directorEdit_}) hujjatMatniQoidasi(e, school_.tx().document);
+    hujjatMatniQoidasi(districtKindCombo_, school_.tx().document);
     auto* tumanQatori = new QHBoxLayout;
-    tumanQatori->addWidget(Edit2, 1);
-    tumanQatori->addWidget(ComboBox1);
-    form->addRow(q(t.viloyat), Edit1);
+    tumanQatori->addWidget(districtEdit_, 1);
+    tumanQatori->addWidget(districtKindCombo_);
+    form->addRow(q(t.viloyat), regionEdit_);
     form->addRow(q(t.tuman), tumanQatori);
-    form->addRow(q(t.muassasa), Edit3);
-    form->addRow(q(t.direktor), Edit4);
-    form->addRow(q(t.ishKuni), spin(6, ishkuniOraligi.min, ishkuniOraligi.max, ishkuniOraligi.standart));
+    form->addRow(q(t.muassasa), schoolNameEdit_);
+    form->addRow(q(t.direktor), directorEdit_);
+    form->addRow(q(t.ishKuni), spin(workingDaysSpin, ishkuniOraligi.min, ishkuniOraligi.max, ishkuniOraligi.standart));
     form->addRow(q(t.xaftalarMiqdori),
-                 spin(20, xaftalarOraligi.min, xaftalarOraligi.max, xaftalarOraligi.standart));
+                 spin(weeksSpin, xaftalarOraligi.min, xaftalarOraligi.max, xaftalarOraligi.standart));
 
     auto* navbatlar = new QGroupBox(q(t.navbatlarGuruhi), this);
     auto* nf = new QFormLayout(navbatlar);
     nf->addRow(q(t.navbatMiqdori),
-               spin(1, navbatsoniOraligi.min, navbatsoniOraligi.max, navbatsoniOraligi.standart));
+               spin(shiftCountSpin, navbatsoniOraligi.min, navbatsoniOraligi.max, navbatsoniOraligi.standart));
     const SozlamaOraligi* boshlar[] = {&navbatboshi1Oraligi, &navbatboshi2Oraligi, &navbatboshi3Oraligi};
     for (int k = 0; k < 3; ++k)
-        nf->addRow(q(t.navbatBoshlanishi[k]), spin(3 + k, boshlar[k]->min, boshlar[k]->max, boshlar[k]->standart));
-    SpinEdit[4]->setEnabled(false);
-    SpinEdit[5]->setEnabled(false);
+        nf->addRow(q(t.navbatBoshlanishi[k]),
+                   spin(firstShiftStartSpin + k, boshlar[k]->min, boshlar[k]->max, boshlar[k]->standart));
+    spins_[secondShiftStartSpin]->setEnabled(false);
+    spins_[thirdShiftStartSpin]->setEnabled(false);
     auto* darslar = new QHBoxLayout;
     darslar->addWidget(new QLabel(q(t.darslarMiqdori), this));
     darslar->addWidget(
@@ -188,21 +200,21 @@ QWidget* SettingsWindow::atributlarSahifasi() {
     return page;
 }
 
-QWidget* SettingsWindow::interfeysSahifasi() {
+QWidget* SettingsWindow::interfacePage() {
     const SettingsTexts& t = school_.tx().settings;
     auto* page = new QWidget;
     auto* layout = new QVBoxLayout(page);
 
-    ComboBox2 = new QComboBox(this);
-    ComboBox2->setObjectName("ComboBox2");
-    ComboBox2->addItem(q(t.tilBandi));
+    languageCombo_ = new QComboBox(this);
+    languageCombo_->setObjectName("ComboBox2");
+    languageCombo_->addItem(q(t.tilBandi));
     if (t.tilGuruhiBor) {
         auto* til = new QGroupBox(q(t.tilGuruhi), this);
         auto* tl = new QFormLayout(til);
-        tl->addRow(q(t.tilniTanlang), ComboBox2);
+        tl->addRow(q(t.tilniTanlang), languageCombo_);
         layout->addWidget(til);
     } else {
-        ComboBox2->hide();
+        languageCombo_->hide();
     }
 
     auto* tugmachalar = new QGroupBox(q(t.tugmachalarGuruhi), this);
@@ -217,7 +229,7 @@ QWidget* SettingsWindow::interfeysSahifasi() {
         b->setIcon(toolIcon(ToolIcon::add));
         b->setIconSize(u == 1 ? QSize(32, 32) : u == 2 ? QSize(24, 24) : QSize(16, 16));
         if (u == 1) b->setText(q(t.qushish));
-        SpeedButton[u] = b;
+        styleButtons_[u] = b;
         tb->addWidget(b);
     }
     tb->addStretch(1);
@@ -229,44 +241,44 @@ QWidget* SettingsWindow::interfeysSahifasi() {
         for (QWidget* w : ichida) gl->addWidget(w);
         layout->addWidget(g);
     };
-    CheckBox1 = new QCheckBox(q(t.tovushliInterfeys), this);
-    CheckBox1->setObjectName("CheckBox1");
-    RadioButton1 = new QRadioButton(q(t.indikatorYuqorida), this);
-    RadioButton1->setObjectName("RadioButton1");
-    RadioButton2 = new QRadioButton(q(t.indikatorPastda), this);
-    RadioButton2->setObjectName("RadioButton2");
-    CheckBox2 = new QCheckBox(q(t.kursorUchibYonsin), this);
-    CheckBox2->setObjectName("CheckBox2");
-    CheckBox3 = new QCheckBox(q(t.shaxmatQatorlar), this);
-    CheckBox3->setObjectName("CheckBox3");
-    guruh(t.tovushGuruhi, {CheckBox1});
-    guruh(t.indikatorGuruhi, {RadioButton1, RadioButton2});
-    guruh(t.kursorGuruhi, {CheckBox2});
-    guruh(t.rangGuruhi, {CheckBox3});
+    soundCheck_ = new QCheckBox(q(t.tovushliInterfeys), this);
+    soundCheck_->setObjectName("CheckBox1");
+    indicatorsTopRadio_ = new QRadioButton(q(t.indikatorYuqorida), this);
+    indicatorsTopRadio_->setObjectName("RadioButton1");
+    indicatorsBottomRadio_ = new QRadioButton(q(t.indikatorPastda), this);
+    indicatorsBottomRadio_->setObjectName("RadioButton2");
+    blinkingCursorsCheck_ = new QCheckBox(q(t.kursorUchibYonsin), this);
+    blinkingCursorsCheck_->setObjectName("CheckBox2");
+    stripedRowsCheck_ = new QCheckBox(q(t.shaxmatQatorlar), this);
+    stripedRowsCheck_->setObjectName("CheckBox3");
+    guruh(t.tovushGuruhi, {soundCheck_});
+    guruh(t.indikatorGuruhi, {indicatorsTopRadio_, indicatorsBottomRadio_});
+    guruh(t.kursorGuruhi, {blinkingCursorsCheck_});
+    guruh(t.rangGuruhi, {stripedRowsCheck_});
     layout->addStretch(1);
     return page;
 }
 
-QWidget* SettingsWindow::jarimalarSahifasi() {
+QWidget* SettingsWindow::penaltiesPage() {
     const SettingsTexts& t = school_.tx().settings;
     auto* page = new QWidget;
     auto* layout = new QVBoxLayout(page);
-    TabbedNotebook2 = new QTabWidget(this);
-    TabbedNotebook2->setObjectName("TabbedNotebook2");
+    penaltyTabs_ = new QTabWidget(this);
+    penaltyTabs_->setObjectName("TabbedNotebook2");
     // The three penalty pages show their whole names: the window widens to them rather
     // than hide the third behind scroll arrows.
-    TabbedNotebook2->tabBar()->setUsesScrollButtons(false);
+    penaltyTabs_->tabBar()->setUsesScrollButtons(false);
     std::array<QFormLayout*, 3> formlar{};
     for (int p = 0; p < 3; ++p) {
         auto* inner = new QWidget;
         formlar[p] = new QFormLayout(inner);
-        TabbedNotebook2->addTab(inner, q(t.jarimaSahifalari[p]));
+        penaltyTabs_->addTab(inner, q(t.jarimaSahifalari[p]));
     }
     const PenaltyWeights standart;
     for (const JarimaBoshqaruvi& j : jarimalar)
         formlar[j.sahifa]->addRow(q(t.jarimaIzohlari[j.raqam]),
                                   spin(j.raqam, jarimaOraligi.min, jarimaOraligi.max, standart.*j.vazn));
-    layout->addWidget(TabbedNotebook2);
+    layout->addWidget(penaltyTabs_);
     return page;
 }
 
@@ -285,92 +297,92 @@ void SettingsWindow::setEditors(ClassEditor* classEditor, TeacherEditor* teacher
 void SettingsWindow::maktabdanYuklash() {
     const Sozlamalar s = chegaralangan(school_.sozlamalar);
     school_.sozlamalar = s;  // what the controls can show is what is in force
-    Edit1->setText(q(s.viloyatnomi));
-    Edit2->setText(q(s.tumannomi));
-    ComboBox1->setCurrentText(q(s.tumanturi));
-    Edit3->setText(q(s.muassasanomi));
-    Edit4->setText(q(s.direktornomi));
-    for (const IshVaqtiBoshqaruvi& c : ishVaqti) SpinEdit[c.raqam]->setValue(s.*c.qiymat);
+    regionEdit_->setText(q(s.viloyatnomi));
+    districtEdit_->setText(q(s.tumannomi));
+    districtKindCombo_->setCurrentText(q(s.tumanturi));
+    schoolNameEdit_->setText(q(s.muassasanomi));
+    directorEdit_->setText(q(s.direktornomi));
+    for (const IshVaqtiBoshqaruvi& c : ishVaqti) spins_[c.raqam]->setValue(s.*c.qiymat);
     for (const JarimaBoshqaruvi& j : jarimalar) {
         school_.jarimalar.*j.vazn = jarimaOraligi.chegarala(school_.jarimalar.*j.vazn);
-        SpinEdit[j.raqam]->setValue(school_.jarimalar.*j.vazn);
+        spins_[j.raqam]->setValue(school_.jarimalar.*j.vazn);
     }
     school_.yuklamaXaftalari.xaftalar = xaftalarOraligi.chegarala(school_.yuklamaXaftalari.xaftalar);
-    SpinEdit[20]->setValue(school_.yuklamaXaftalari.xaftalar);
+    spins_[weeksSpin]->setValue(school_.yuklamaXaftalari.xaftalar);
     // The shift boxes' enabled states follow the count even when it did not change.
-    SpinEdit1Change();
+    followShiftCount();
 }
 
 void SettingsWindow::interfeysniKursat(const InterfaceOptions& o) {
-    CheckBox1->setChecked(o.tovush);
-    if (o.uslub >= 1 && o.uslub <= 3) uslubniTanlash(o.uslub);
-    RadioButton1->setChecked(o.yuqorida);
-    RadioButton2->setChecked(!o.yuqorida);
-    CheckBox2->setChecked(o.miltillash);
-    CheckBox3->setChecked(o.shaxmat);
+    soundCheck_->setChecked(o.tovush);
+    if (o.uslub >= 1 && o.uslub <= 3) chooseToolbarStyle(o.uslub);
+    indicatorsTopRadio_->setChecked(o.yuqorida);
+    indicatorsBottomRadio_->setChecked(!o.yuqorida);
+    blinkingCursorsCheck_->setChecked(o.miltillash);
+    stripedRowsCheck_->setChecked(o.shaxmat);
 }
 
 InterfaceOptions SettingsWindow::kursatilganInterfeys() const {
     InterfaceOptions o;
-    o.tovush = CheckBox1->isChecked();
+    o.tovush = soundCheck_->isChecked();
     o.uslub = tugmachaUslubi();
-    o.yuqorida = RadioButton1->isChecked();
-    o.miltillash = CheckBox2->isChecked();
-    o.shaxmat = CheckBox3->isChecked();
+    o.yuqorida = indicatorsTopRadio_->isChecked();
+    o.miltillash = blinkingCursorsCheck_->isChecked();
+    o.shaxmat = stripedRowsCheck_->isChecked();
     return o;
 }
 
 int SettingsWindow::tugmachaUslubi() const {
     for (int u = 1; u <= 3; ++u)
-        if (!SpeedButton[u]->autoRaise()) return u;
+        if (!styleButtons_[u]->autoRaise()) return u;
     return 1;
 }
 
-void SettingsWindow::uslubniTanlash(int uslub) {
-    for (int u = 1; u <= 3; ++u) SpeedButton[u]->setAutoRaise(u != uslub);
+void SettingsWindow::chooseToolbarStyle(int uslub) {
+    for (int u = 1; u <= 3; ++u) styleButtons_[u]->setAutoRaise(u != uslub);
 }
 
 void SettingsWindow::nastroyka() {
     Sozlamalar yangi = school_.sozlamalar;
-    yangi.viloyatnomi = s(Edit1->text());
-    yangi.tumannomi = s(Edit2->text());
-    yangi.tumanturi = s(ComboBox1->currentText());
-    yangi.muassasanomi = s(Edit3->text());
-    yangi.direktornomi = s(Edit4->text());
-    for (const IshVaqtiBoshqaruvi& c : ishVaqti) yangi.*c.qiymat = static_cast<uint8_t>(SpinEdit[c.raqam]->value());
+    yangi.viloyatnomi = s(regionEdit_->text());
+    yangi.tumannomi = s(districtEdit_->text());
+    yangi.tumanturi = s(districtKindCombo_->currentText());
+    yangi.muassasanomi = s(schoolNameEdit_->text());
+    yangi.direktornomi = s(directorEdit_->text());
+    for (const IshVaqtiBoshqaruvi& c : ishVaqti) yangi.*c.qiymat = static_cast<uint8_t>(spins_[c.raqam]->value());
     sozlamalarniYozish(school_, yangi);
-    for (const JarimaBoshqaruvi& j : jarimalar) school_.jarimalar.*j.vazn = SpinEdit[j.raqam]->value();
-    school_.yuklamaXaftalari.xaftalar = SpinEdit[20]->value();
+    for (const JarimaBoshqaruvi& j : jarimalar) school_.jarimalar.*j.vazn = spins_[j.raqam]->value();
+    school_.yuklamaXaftalari.xaftalar = spins_[weeksSpin]->value();
     amaldagi_ = kursatilganInterfeys();
 
     if (platform_) {
         platform_->sounds.setOn(amaldagi_.tovush);
         platform_->cursors.setBlinking(amaldagi_.miltillash);
     }
-    asosiyOynagaQullash();
+    applyToMainWindow();
 
     emit navbatlarTasdiqlandi(yangi.navbatsoni);
     emit nastroykaQilindi();
 }
 
-void SettingsWindow::asosiyOynagaQullash() {
+void SettingsWindow::applyToMainWindow() {
     if (!mainWindow_) return;
     MainWindowLayout l;
     l.uslub = amaldagi_.uslub;
     l.yuqorida = amaldagi_.yuqorida;
-    l.navbatlar = SpinEdit[1]->value();
+    l.navbatlar = spins_[shiftCountSpin]->value();
     asosiyOynaniSozlash(mainWindow_, l, school_.tx().settings, platform_ ? &platform_->cursors : nullptr);
     // The main window's resize rule sizes its strips by the style.
     if (auto* main = qobject_cast<MainWindow*>(mainWindow_)) main->toolbarStyle = l.uslub;
 }
 
 void SettingsWindow::ochish() {
-    TabbedNotebook1->setCurrentIndex(0);
-    TabbedNotebook2->setCurrentIndex(0);
+    pageTabs_->setCurrentIndex(0);
+    penaltyTabs_->setCurrentIndex(0);
     openOver(this);
 }
 
-void SettingsWindow::Button2Click() {
+void SettingsWindow::acceptSettings() {
     nastroyka();
     hide();
     emit okBilanYopildi();
@@ -378,7 +390,7 @@ void SettingsWindow::Button2Click() {
     if (writePreferences_) writePreferences_();
 }
 
-void SettingsWindow::SpeedButton4Click() {
+void SettingsWindow::abandonChanges() {
     // Leaving without OK abandons the draft: the controls show what is in force again.
     maktabdanYuklash();
     interfeysniKursat(amaldagi_);
@@ -386,30 +398,30 @@ void SettingsWindow::SpeedButton4Click() {
     if (platform_) platform_->sounds.play(Sound::ciqish);
 }
 
-void SettingsWindow::reject() { Button2Click(); }
+void SettingsWindow::reject() { acceptSettings(); }
 
 void SettingsWindow::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     if (platform_) platform_->sounds.play(Sound::oynachiq);
-    Edit1->setFocus();
+    regionEdit_->setFocus();
 }
 
-void SettingsWindow::Button1Click() {
-    SpinEdit[20]->setValue(xaftalarOraligi.standart);
-    switch (TabbedNotebook1->currentIndex()) {
-        case 0: standartIshVaqti(); break;
-        case 1: standartInterfeys(); break;
-        case 2: standartJarimalar(); break;
+void SettingsWindow::restoreDefaults() {
+    spins_[weeksSpin]->setValue(xaftalarOraligi.standart);
+    switch (pageTabs_->currentIndex()) {
+        case 0: restoreDefaultWorkingTime(); break;
+        case 1: restoreDefaultInterface(); break;
+        case 2: restoreDefaultPenalties(); break;
         default: break;
     }
 }
 
-void SettingsWindow::standartIshVaqti() {
-    for (const IshVaqtiBoshqaruvi& c : ishVaqti) SpinEdit[c.raqam]->setValue(c.oraliq->standart);
+void SettingsWindow::restoreDefaultWorkingTime() {
+    for (const IshVaqtiBoshqaruvi& c : ishVaqti) spins_[c.raqam]->setValue(c.oraliq->standart);
     emit kupDarslarChegarasi(navbatdarslarOraligi.standart);
 }
 
-void SettingsWindow::standartInterfeys() {
+void SettingsWindow::restoreDefaultInterface() {
     InterfaceOptions o;
     o.tovush = true;
     o.uslub = 1;
@@ -417,32 +429,32 @@ void SettingsWindow::standartInterfeys() {
     o.miltillash = true;
     o.shaxmat = true;
     interfeysniKursat(o);
-    ComboBox2->setCurrentIndex(0);
+    languageCombo_->setCurrentIndex(0);
     // The lists take their font and background again at once.
     if (requestRefresh_) requestRefresh_(10);
 }
 
-void SettingsWindow::standartJarimalar() {
+void SettingsWindow::restoreDefaultPenalties() {
     const PenaltyWeights standart;
-    const int sahifa = TabbedNotebook2->currentIndex();
+    const int sahifa = penaltyTabs_->currentIndex();
     for (const JarimaBoshqaruvi& j : jarimalar)
-        if (j.sahifa == sahifa) SpinEdit[j.raqam]->setValue(standart.*j.vazn);
+        if (j.sahifa == sahifa) spins_[j.raqam]->setValue(standart.*j.vazn);
 }
 
-void SettingsWindow::SpinEdit1Change() {
-    const int n = SpinEdit[1]->value();
+void SettingsWindow::followShiftCount() {
+    const int n = spins_[shiftCountSpin]->value();
     if (n < 1 || n > 3) return;
-    SpinEdit[4]->setEnabled(n >= 2);
-    SpinEdit[5]->setEnabled(n >= 3);
+    spins_[secondShiftStartSpin]->setEnabled(n >= 2);
+    spins_[thirdShiftStartSpin]->setEnabled(n >= 3);
     emit navbatlarKursatildi(n);
 }
 
-void SettingsWindow::SpinEdit2Change() {
-    emit kupDarslarKursatildi(SpinEdit[2]->value());
+void SettingsWindow::followLessonsPerShift() {
+    emit kupDarslarKursatildi(spins_[lessonsPerShiftSpin]->value());
 }
 
-void SettingsWindow::SpinEdit6Change() {
-    emit ishKunlariKursatildi(SpinEdit[6]->value());
+void SettingsWindow::followWorkingDays() {
+    emit ishKunlariKursatildi(spins_[workingDaysSpin]->value());
 }
 
 }  // namespace zenkora

@@ -74,21 +74,6 @@ public:
     // Selects the first page of both notebooks and shows the window.
     void ochish();
 
-    // Controls, named as the rest of the program knows them.
-    QTabWidget* TabbedNotebook1 = nullptr;
-    QTabWidget* TabbedNotebook2 = nullptr;
-    QLineEdit *Edit1 = nullptr, *Edit2 = nullptr, *Edit3 = nullptr, *Edit4 = nullptr;
-    QComboBox* ComboBox1 = nullptr;
-    QComboBox* ComboBox2 = nullptr;
-    // SpinEdit[n] is the control named "SpinEdit<n>" (1..21); unused numbers stay null.
-    std::array<QSpinBox*, 22> SpinEdit{};
-    std::array<QToolButton*, 4> SpeedButton{};  // 1..3 toolbar style, 0 unused
-    QToolButton* SpeedButton4 = nullptr;        // close button
-    QCheckBox *CheckBox1 = nullptr, *CheckBox2 = nullptr, *CheckBox3 = nullptr;
-    QRadioButton *RadioButton1 = nullptr, *RadioButton2 = nullptr;
-    QPushButton* Button1 = nullptr;  // "Standart"
-    QPushButton* Button2 = nullptr;  // "Ok"
-
 signals:
     // After the settings were put in force.
     void nastroykaQilindi();
@@ -103,27 +88,32 @@ signals:
     void ishKunlariKursatildi(int kunlar);
 
 public slots:
-    void Button2Click();
-    void Button1Click();
-    void SpeedButton4Click();
-    void SpinEdit1Change();
-    void SpinEdit2Change();
-    void SpinEdit6Change();
-    void uslubniTanlash(int uslub);
+    // OK: puts the controls in force, closes the window and writes the preferences file.
+    void acceptSettings();
+    // "Standart": the page shown takes its standard values (and the weeks theirs).
+    void restoreDefaults();
+    // The close button: the draft is abandoned and the window hides.
+    void abandonChanges();
+    // The shift boxes and the class editor follow the number of shifts shown.
+    void followShiftCount();
+    // The toolbar style the style buttons show: the chosen one is the one not flat.
+    void chooseToolbarStyle(int uslub);
 
 protected:
     void showEvent(QShowEvent* e) override;
     void reject() override;  // Esc acts as OK
 
 private:
-    QWidget* atributlarSahifasi();
-    QWidget* interfeysSahifasi();
-    QWidget* jarimalarSahifasi();
+    QWidget* schoolPage();
+    QWidget* interfacePage();
+    QWidget* penaltiesPage();
     QSpinBox* spin(int n, int min, int max, int value);
-    void standartIshVaqti();
-    void standartInterfeys();
-    void standartJarimalar();
-    void asosiyOynagaQullash();
+    void restoreDefaultWorkingTime();
+    void restoreDefaultInterface();
+    void restoreDefaultPenalties();
+    void applyToMainWindow();
+    void followLessonsPerShift();
+    void followWorkingDays();
 
     School& school_;
     QWidget* mainWindow_ = nullptr;
@@ -131,6 +121,28 @@ private:
     std::function<bool()> writePreferences_;
     std::function<void(int)> requestRefresh_;
     InterfaceOptions amaldagi_;
+
+    // The spin boxes by the number in their object name ("SpinEdit<n>", 1..21; unused
+    // numbers stay null): the working-time and penalty tables refer to them by it.
+    std::array<QSpinBox*, 22> spins_{};
+
+    QTabWidget* pageTabs_ = nullptr;
+    QTabWidget* penaltyTabs_ = nullptr;
+    QLineEdit* regionEdit_ = nullptr;
+    QLineEdit* districtEdit_ = nullptr;
+    QComboBox* districtKindCombo_ = nullptr;
+    QLineEdit* schoolNameEdit_ = nullptr;
+    QLineEdit* directorEdit_ = nullptr;
+    QComboBox* languageCombo_ = nullptr;
+    std::array<QToolButton*, 4> styleButtons_{};  // 1 large, 2 medium, 3 small; 0 unused
+    QCheckBox* soundCheck_ = nullptr;
+    QRadioButton* indicatorsTopRadio_ = nullptr;
+    QRadioButton* indicatorsBottomRadio_ = nullptr;
+    QCheckBox* blinkingCursorsCheck_ = nullptr;
+    QCheckBox* stripedRowsCheck_ = nullptr;
+    QToolButton* closeButton_ = nullptr;
+    QPushButton* okButton_ = nullptr;
+    QPushButton* defaultsButton_ = nullptr;
 };
 
 }  // namespace zenkora

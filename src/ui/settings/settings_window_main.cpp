@@ -42,11 +42,11 @@ const char* const ruyxatlar[] = {"sinflist", "fanlist", "xonalist", "ustozlist",
 // Sizes and places per style (index 1..3).
 struct UslubOlchami {
     int balandlik, kenglik;
-    int chap[4];         // SpeedButton3, 2, 11, 12 on the lists page
-    int almashChap[3];   // SpeedButton47, 48, 49 on the substitutions page
-    int filtrBalandlik;  // Panel1, Panel2, Panel14
-    int ichkiYuqori;     // Panel11, 13, 15, 16
-    int filtrChap[3];    // Panel1, Panel2, Panel14
+    int chap[4];         // the buttons of `chaplar` below, left edges
+    int almashChap[3];   // the substitutions page's buttons of `almash` below, left edges
+    int filtrBalandlik;  // the filter strips of `filtrlar` below
+    int ichkiYuqori;     // the strips inside them, tops
+    int filtrChap[3];    // the filter strips, left edges
 };
 const UslubOlchami olchamlar[4] = {
     {},
@@ -136,15 +136,13 @@ void asosiyOynaniSozlash(QWidget* mainWindow, const MainWindowLayout& l, const S
     for (const char* n : {"Tabcontrol1", "TabControl2"})
         if (QWidget* w = top(n)) w->setVisible(l.yuqorida);
 
-    // The overview offers one item per shift and is rebuilt for the first.
+    // The overview offers one item per shift, the first one chosen.
     if (auto* c = qobject_cast<QComboBox*>(top("ComboBox3"))) {
         const QSignalBlocker jim(c);
         c->clear();
         for (int k = 1; k <= l.navbatlar; ++k) c->addItem(QString::number(k) + q(t.navbatQushimchasi));
         c->setCurrentIndex(0);
     }
-    if (mainWindow->metaObject()->indexOfMethod("ComboBox3Change()") >= 0)
-        QMetaObject::invokeMethod(mainWindow, "ComboBox3Change");
 }
 
 }  // namespace zenkora
