@@ -482,8 +482,7 @@ void DocumentCommands::bushatish() {
     school_.rejauzgardi = 1;
     school_.sinfuzgardi = 1;
     {
-        const QSignalBlocker b2(mainWindow_.timetablePage()->TabbedNotebook2), b3(mainWindow_.listsPage()->TabSet1),
-            b4(mainWindow_.loadPage()->TabSet2);
+        const QSignalBlocker b2(mainWindow_.timetablePage()->TabbedNotebook2), b4(mainWindow_.loadPage()->TabSet2);
         mainWindow_.showPageQuietly(MainWindow::ruyxatlar);
         mainWindow_.timetablePage()->TabbedNotebook2->setCurrentIndex(TimetablePage::sinflar);
         mainWindow_.listsPage()->chooseTabSilently(ListsPage::sinflar);
