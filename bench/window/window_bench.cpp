@@ -245,7 +245,7 @@ void runCommands(WindowSet& windows) {
     print("lists-tab-switch", everyTab(lists.TabSet1));
     main.TabbedNotebook1->setCurrentIndex(MainWindow::yuklamalar);
     wait(100);
-    print("loads-tab-switch", everyTab(main.loadPage->TabSet2));
+    print("loads-tab-switch", everyTab(main.loadPage->findChild<QTabBar*>("TabSet2")));
     main.TabbedNotebook1->setCurrentIndex(MainWindow::ruyxatlar);
     wait(100);
 

@@ -20,6 +20,7 @@
 #include "ui/settings/lesson_times_window.h"
 #include "ui/mainwindow/pick_lists.h"
 #include "ui/settings/settings_window.h"
+#include "window_checks.h"
 
 using namespace zenkora;
 using namespace zenkora::fixture;
@@ -105,8 +106,8 @@ private slots:
 
         // The pick lists and the class picker follow the lists page.
         QCOMPARE(f.timetablePage->ComboBox4->count(), read.sinfsoni);
-        QCOMPARE(f.loadPage->Comustoz->count(), read.ustozsoni + 1);
-        QCOMPARE(f.loadPage->Comustoz->itemText(0), QString(" [Hammasi]"));
+        QCOMPARE(named<QComboBox>(f.loadPage, "Comustoz")->count(), read.ustozsoni + 1);
+        QCOMPARE(named<QComboBox>(f.loadPage, "Comustoz")->itemText(0), QString(" [Hammasi]"));
         QTableWidget* names = windows.classNamePicker->StringGrid1;
         QTableWidget* picker = windows.lessonClassPicker->StringGrid1;
         int marked = 0;

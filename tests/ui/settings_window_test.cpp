@@ -291,10 +291,10 @@ private slots:
         QVERIFY(backTo(w.mainWindow));
         ListsPage* lists = w.mainWindow->listsPage;
         LoadPage* load = w.mainWindow->loadPage;
-        for (QWidget* bottom : {static_cast<QWidget*>(lists->TabSet1), static_cast<QWidget*>(load->TabSet2)})
+        for (QWidget* bottom : {static_cast<QWidget*>(lists->TabSet1), static_cast<QWidget*>(named<QTabBar>(load, "TabSet2"))})
             QVERIFY(bottom->isHidden());
         QVERIFY(!lists->Tabcontrol1->isHidden());
-        QVERIFY(!load->TabControl2->isHidden());
+        QVERIFY(!named<QTabBar>(load, "TabControl2")->isHidden());
 
         lists->Tabcontrol1->setCurrentIndex(ListsPage::xonalar);
         QCOMPARE(lists->TabSet1->currentIndex(), int(ListsPage::xonalar));
@@ -303,10 +303,10 @@ private slots:
         lists->TabSet1->setCurrentIndex(ListsPage::uquvchilar);
         QCOMPARE(lists->Tabcontrol1->currentIndex(), int(ListsPage::uquvchilar));
 
-        load->TabControl2->setCurrentIndex(LoadPage::tarifikatsiya);
-        QCOMPARE(load->TabSet2->currentIndex(), int(LoadPage::tarifikatsiya));
-        QVERIFY(!load->Tarifikatsiya->isHidden());
-        QVERIFY(load->syuk->isHidden());
+        named<QTabBar>(load, "TabControl2")->setCurrentIndex(LoadPage::tarifikatsiya);
+        QCOMPARE(named<QTabBar>(load, "TabSet2")->currentIndex(), int(LoadPage::tarifikatsiya));
+        QVERIFY(!named<QTreeWidget>(load, "Tarifikatsiya")->isHidden());
+        QVERIFY(named<QTreeWidget>(load, "syuk")->isHidden());
 
         // And back to the bottom.
         w.mainWindow->Sozlash2Click();
@@ -315,7 +315,7 @@ private slots:
         QVERIFY(backTo(w.mainWindow));
         QVERIFY(lists->Tabcontrol1->isHidden());
         QVERIFY(!lists->TabSet1->isHidden());
-        QVERIFY(load->TabControl2->isHidden());
+        QVERIFY(named<QTabBar>(load, "TabControl2")->isHidden());
     }
 };
 

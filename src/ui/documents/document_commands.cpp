@@ -483,11 +483,11 @@ void DocumentCommands::bushatish() {
     school_.sinfuzgardi = 1;
     {
         const QSignalBlocker b1(mainWindow_.TabbedNotebook1), b2(mainWindow_.timetablePage->TabbedNotebook2),
-            b3(mainWindow_.listsPage->TabSet1), b4(mainWindow_.loadPage->TabSet2);
+            b3(mainWindow_.listsPage->TabSet1);
         mainWindow_.TabbedNotebook1->setCurrentIndex(MainWindow::ruyxatlar);
         mainWindow_.timetablePage->TabbedNotebook2->setCurrentIndex(TimetablePage::sinflar);
         mainWindow_.listsPage->TabSet1->setCurrentIndex(ListsPage::sinflar);
-        mainWindow_.loadPage->TabSet2->setCurrentIndex(LoadPage::reja_);
+        mainWindow_.loadPage->chooseViewSilently(LoadPage::reja_);
     }
     uint8_t ruxsat = 1;
     mainWindow_.TabSet2Change(LoadPage::reja_, ruxsat);

@@ -141,7 +141,7 @@ void MainWindow::ruyxatniTartibla(int tab) {
     case ListsPage::sinflar:
         if (j.joriysinf >= 1 && j.joriysinf < static_cast<int>(sinflar.size()))
             nomibilanTanla(j.ComboBox4, sinflar[static_cast<std::size_t>(j.joriysinf)].nomi);
-        tanla(loadPage->Comsinf, 0);
+        loadPage->resetFilter(Guruhlash::sinf);
         if (j.joriyustoz >= 1 && j.joriyustoz < static_cast<int>(ustozlar.size()))
             nomibilanTanla(j.ComboBox5, ustozlar[static_cast<std::size_t>(j.joriyustoz)].familiya);
         tanla(windows_->pupilEditor->ComboBox3, 0);
@@ -149,13 +149,13 @@ void MainWindow::ruyxatniTartibla(int tab) {
     case ListsPage::fanlar:
         nomibilanTanla(windows_->teacherEditor->ComboBox1, "-");
         nomibilanTanla(windows_->lessonEditor->ComboBox6, "-");
-        tanla(loadPage->Comfan, 0);
+        loadPage->resetFilter(Guruhlash::fan);
         break;
     case ListsPage::ustozlar:
         ustozlarnitarqatish();
         tanla(j.ComboBox5, 0);
         j.ComboBox5Change();
-        tanla(loadPage->Comustoz, 0);
+        loadPage->resetFilter(Guruhlash::ustoz);
         break;
     default: break;
     }
@@ -169,12 +169,7 @@ void MainWindow::TabSet1Change(int newTab, uint8_t&) {
     if (newTab != ListsPage::uquvchilar) hammasiniYoz(soni(school_, newTab));
     // The lists share the context menu with the other pages; the teachers tab keeps the
     // entries the tab or page before it left.
-    const LoadPage& l = *loadPage;
-    const std::array<QAction*, 8> bandlar = {l.Qoshish1,   l.Malumotnitaxrirlash1, l.Yaratish2,  l.Ochirish1,
-                                             l.Nusxalash1, l.Sozlash3,             l.ekshirish1, l.Otkazish1};
-    if (newTab != ListsPage::ustozlar)
-        for (std::size_t i = 0; i < bandlar.size(); ++i)
-            bandlar[i]->setVisible(i == 0 || i == 1 || i == 3 || (i == 2 && newTab == ListsPage::fanlar));
+    if (newTab != ListsPage::ustozlar) loadPage->showListMenuEntries(newTab == ListsPage::fanlar);
     kursorniQaytarish();
     // Before any document has filled the pick lists the filter is empty: there is no pupil
     // to show and nothing to warn about.

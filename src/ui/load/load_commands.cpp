@@ -51,7 +51,7 @@ void rejaniTozalashBuyrugi(MainWindow& w) {
     if (tasdiq(w, w.tx().loadPage.rejaTozalashSavol)) {
         const Band band(w);
         rejaniTozalash(s);
-        w.loadPage->Button1Click();
+        w.loadPage->fillCurriculum();
     }
     w.platform().sounds.play(Sound::udalit);
 }
@@ -63,7 +63,7 @@ void darslarniUchirish(MainWindow& w) {
     const std::vector<int> darslar = page.tanlanganDarslar();
     if (darslar.empty()) return ogohlantir(w, t.uchirishTanlanmadi);
     s.uzgardi = 1;
-    const int qatorlar = static_cast<int>(page.syuk->selectedItems().size());
+    const int qatorlar = static_cast<int>(page.selectedRowLessons().size());
     if (!tasdiq(w, t.uchirishSavol[qatorlar == 1 ? 0 : 1])) return;
     {
         const Band band(w);
@@ -85,12 +85,12 @@ void rejadanDarslarYaratish(MainWindow& w) {
     // whatever the answer to the question below.
     if (s.vakantindeks == 0) w.SpeedButton43Click();
     int sinf = 0;
-    if (page.Comsinf->currentIndex() <= 0) {
+    if (page.classFilterOnAll()) {
         if (s.darssoni > 0 && !tasdiq(w, t.rejadanMaktabSavol)) return;
     } else {
-        sinf = sinfNomidan(s, zenkora::s(page.Comsinf->currentText()));
+        sinf = sinfNomidan(s, zenkora::s(page.classFilterText()));
         if (sinf == 0) return;
-        if (page.syuk->topLevelItemCount() > 0 && !tasdiq(w, s.sinfbaza[static_cast<std::size_t>(sinf)].nomi + t.rejadanSinfSavol))
+        if (!page.lessonListEmpty() && !tasdiq(w, s.sinfbaza[static_cast<std::size_t>(sinf)].nomi + t.rejadanSinfSavol))
             return;
     }
     RejadanNatija natija;
@@ -109,8 +109,8 @@ void yuklamaSahifasiniUlash(MainWindow& w) {
     page->attach(w.school(), &w.platform(), w.sinftanlov, w.ustoztanlov);
     QObject::connect(page, &LoadPage::sanoq, &w, &MainWindow::hammasiniYoz);
     QObject::connect(page, &LoadPage::izoh, &w, [&w](const QString& text) { w.setStatusText(0, text); });
-    QObject::connect(page->SpeedButton6, &QToolButton::clicked, &w, &MainWindow::SpeedButton6Click);
-    QObject::connect(page->SpeedButton13, &QToolButton::clicked, &w, [&w] { rejadanDarslarYaratish(w); });
+    QObject::connect(page, &LoadPage::clearRequested, &w, &MainWindow::SpeedButton6Click);
+    QObject::connect(page, &LoadPage::createRequested, &w, [&w] { rejadanDarslarYaratish(w); });
 }
 
 // The main window's handlers of the page.
@@ -121,9 +121,9 @@ void MainWindow::SpeedButton6Click() {
     default: break;
     }
 }
-void MainWindow::TabSet2Change(int newTab, uint8_t&) { loadPage->TabSet2Change(newTab); }
-void MainWindow::Panel10Click() { loadPage->Panel10Click(); }
-void MainWindow::ComboBox9Change() { loadPage->ComboBox9Change(); }
-void MainWindow::Button1Click() { loadPage->Button1Click(); }
+void MainWindow::TabSet2Change(int newTab, uint8_t&) { loadPage->openView(newTab); }
+void MainWindow::Panel10Click() { loadPage->switchGrouping(); }
+void MainWindow::ComboBox9Change() { loadPage->showTeacherLoad(); }
+void MainWindow::Button1Click() { loadPage->fillCurriculum(); }
 
 }  // namespace zenkora

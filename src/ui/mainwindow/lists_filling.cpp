@@ -100,8 +100,9 @@ void ruyxatlarniTuldirish(MainWindow& mainWindow) {
 void ruyxatlarniBushatish(MainWindow& mainWindow) {
     ListsPage& page = *mainWindow.listsPage;
     for (QTreeWidget* list : {page.sinflist, page.ustozlist, page.xonalist, page.fanlist, page.uquvchilist,
-                              mainWindow.substitutionsPage->zamenlist, mainWindow.loadPage->syuk})
+                              mainWindow.substitutionsPage->zamenlist})
         list->clear();
+    mainWindow.loadPage->clearLessonList();
 }
 
 void sinfNomlariniBushatish(MainWindow& mainWindow) {

@@ -86,11 +86,11 @@ void MainWindow::sahifalarniQurish() {
         platform().sounds.play(Sound::mhmm);
         TabSet1Change(tab, sinftopildi);
     });
-    connect(loadPage->TabSet2, &QTabBar::currentChanged, this, [this](int tab) {
+    connect(loadPage, &LoadPage::viewChosen, this, [this](int tab) {
         platform().sounds.play(Sound::mhmm);
         TabSet2Change(tab, sinftopildi);
     });
-    connect(loadPage->Panel10, &QPushButton::clicked, this, &MainWindow::Panel10Click);
+    connect(loadPage, &LoadPage::groupingPressed, this, &MainWindow::Panel10Click);
     yuklamaSahifasiniUlash(*this);
     connect(timetablePage->TabbedNotebook2, &QTabWidget::currentChanged, this, &MainWindow::TabbedNotebook2Change);
     connect(substitutionsPage->ComboBox7, &QComboBox::currentIndexChanged, this, &MainWindow::ComboBox7Change);
@@ -187,16 +187,16 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 void MainWindow::boshlanishQadami2() {
-    loadPage->Panel16->move(72, loadPage->Panel16->y());
+    loadPage->placeTeacherStrip();
     timetablePage->ComboBox6->setCurrentIndex(0);
     timetablePage->ComboBox3->setCurrentIndex(0);
     const CursorSlots& cursors = platform().cursors;
     for (QToolButton* b : findChildren<QToolButton*>()) cursors.setControlSlot(b, cursors.buttonSlot());
     for (QTabBar* t : findChildren<QTabBar*>()) cursors.setControlSlot(t, cursors.handSlot());
     for (QTreeWidget* l : findChildren<QTreeWidget*>()) cursors.setControlSlot(l->viewport(), cursors.listSlot());
-    cursors.setControlSlot(loadPage->reja->viewport(), cursors.listSlot());
+    loadPage->useListCursor(cursors);
     sarlavhaniYangilash();
-    loadPage->TabSet2->setCurrentIndex(0);
+    loadPage->chooseView(0);
     timetablePage->writeGridHeaders(tx());
     sinfrbalandlik = timetablePage->sinfr->height();
     sinfjbalandlik = timetablePage->sinfj->height() + 5;
@@ -208,8 +208,7 @@ void MainWindow::boshlanishQadami2() {
     school_.sinfsoni = school_.fansoni = school_.xonasoni = school_.ustozsoni = 0;
     // The lists page is the one shown at start: give its count at once.
     TabSet1Change(listsPage->TabSet1->currentIndex(), sinftopildi);
-    for (QComboBox* c : {loadPage->Comfan, loadPage->Comustoz, loadPage->Comsinf})
-        if (c->count() > 0) c->setCurrentIndex(0);
+    loadPage->rewindFilters();
 }
 
 }  // namespace zenkora

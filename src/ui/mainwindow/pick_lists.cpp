@@ -149,7 +149,7 @@ void MainWindow::sinflarnitarqatish() {
         listniTuldirish(copyWizard->ListBox1, names, false);
         listniTuldirish(copyWizard->CheckListBox1, names, true);
     }
-    ruyxatniTuldirish(loadPage->Comsinf, hammasi, names, true, 0);
+    loadPage->fillFilter(Guruhlash::sinf, hammasi, names);
     ruyxatniTuldirish(listsPage->ComboBox1, hammasi, names, true, 0);
     if (auto* pupilEditor = windows_ ? windows_->pupilEditor : nullptr)
         ruyxatniTuldirish(pupilEditor->ComboBox3, {}, names, true, -1);
@@ -182,7 +182,7 @@ void MainWindow::fanlarnitarqatish() {
         ruyxatniTuldirish(lessonEditor->ComboBox3, yuq, names, false, -1);
         ruyxatniTuldirish(lessonEditor->ComboBox6, yuq, names, false, -1);
     }
-    ruyxatniTuldirish(loadPage->Comfan, q(tx().shell.barchasi), names, true, 0);
+    loadPage->fillFilter(Guruhlash::fan, q(tx().shell.barchasi), names);
     if (substitutionEditor) ruyxatniTuldirish(substitutionEditor->ComboBox2, yuq, names, false, -1);
 }
 
@@ -206,13 +206,13 @@ void MainWindow::ustozlarnitarqatish() {
     const QString hammasi = q(tx().shell.barchasi);
     if (auto* lessonEditor = windows_ ? windows_->lessonEditor : nullptr)
         ruyxatniTuldirish(lessonEditor->ComboBox4, q(tx().words.chiziq), names, false, -1);
-    ruyxatniTuldirish(loadPage->Comustoz, hammasi, names, true, 0);
+    loadPage->fillFilter(Guruhlash::ustoz, hammasi, names);
     ruyxatniTuldirish(timetablePage->ComboBox5, {}, names, true, 0);
     varaqlarniTuldirish(timetablePage->TabControl5, timetablePage->ComboBox5);
     if (auto* transferWizard = windows_ ? windows_->transferWizard : nullptr)
         ruyxatniTuldirish(transferWizard->ComboBox1, {}, names, true, 0);
     ruyxatniTuldirish(substitutionsPage->ComboBox7, hammasi, names, true, 0);
-    ruyxatniTuldirish(loadPage->ComboBox9, {}, names, true, 0);
+    loadPage->fillStatementTeachers(names);
 }
 
 }  // namespace zenkora

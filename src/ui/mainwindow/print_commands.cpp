@@ -34,19 +34,6 @@ KuringanQatorlar qatorlar(const QTreeWidget* list, int ustunlar) {
     return out;
 }
 
-KuringanQatorlar kataklar(const QTableWidget* grid) {
-    KuringanQatorlar out;
-    for (int r = 0; r < grid->rowCount(); ++r) {
-        std::vector<std::string> row;
-        for (int c = 0; c < grid->columnCount(); ++c) {
-            const QTableWidgetItem* item = grid->item(r, c);
-            row.push_back(item ? item->text().toStdString() : std::string());
-        }
-        out.push_back(std::move(row));
-    }
-    return out;
-}
-
 // The record of a table whose name is the text shown, 0 when none.
 template <class Names>
 int nomBilan(const QString& shown, int soni, Names nomi) {
@@ -60,7 +47,6 @@ int nomBilan(const QString& shown, int soni, Names nomi) {
 void MainWindow::printTugmalariniUlash() {
     const std::pair<QToolButton*, void (MainWindow::*)()> tugmalar[] = {
         {listsPage->SpeedButton11, &MainWindow::SpeedButton11Click},
-        {loadPage->SpeedButton10, &MainWindow::SpeedButton10Click},
         {timetablePage->SpeedButton19, &MainWindow::SpeedButton19Click},
         {timetablePage->SpeedButton29, &MainWindow::SpeedButton29Click},
         {timetablePage->SpeedButton50, &MainWindow::SpeedButton50Click},
@@ -68,6 +54,7 @@ void MainWindow::printTugmalariniUlash() {
         {substitutionsPage->SpeedButton49, &MainWindow::SpeedButton49Click}};
     for (const auto& [tugma, launcher] : tugmalar)
         if (tugma) connect(tugma, &QToolButton::clicked, this, launcher);
+    connect(loadPage, &LoadPage::printRequested, this, &MainWindow::SpeedButton10Click);
 }
 
 void MainWindow::SpeedButton11Click() {
@@ -83,20 +70,20 @@ void MainWindow::SpeedButton10Click() {
     if (!windows_) return;
     HisobotSorovi r;
     int chopturi = 0;
-    switch (loadPage->TabSet2->currentIndex()) {
+    switch (loadPage->chosenView()) {
     case 0:
         chopturi = chop::uquvReja;
-        r.reja = kataklar(loadPage->reja);
+        r.reja = loadPage->curriculumCells();
         break;
     case 1:
         // The three groupings print the same report from the rows shown.
         chopturi = chop::darslarSinf;
-        r.darslar = qatorlar(loadPage->syuk, 12);
+        r.darslar = loadPage->lessonListRows(12);
         break;
     case 2: {
         chopturi = chop::tarifikatsiya;
         const School& s = school_;
-        const int shown = nomBilan(loadPage->ComboBox9->currentText(), s.ustozsoni,
+        const int shown = nomBilan(loadPage->statementTeacher(), s.ustozsoni,
                                    [&](int i) { return s.ustozbaza[static_cast<std::size_t>(i)].familiya; });
         // The class order of the lesson list's class filter: alphabetical.
         std::vector<int> tartib(static_cast<std::size_t>(std::max(0, s.sinfsoni)));

@@ -47,9 +47,7 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
 
 void MainWindow::FormCanResize(int W, int H) {
     const StripWidths& s = stripWidths[static_cast<std::size_t>(std::clamp(tugmaUslubi, 1, 3) - 1)];
-    setWidth(loadPage->Panel1, W - s.panel1);
-    setWidth(loadPage->Panel11, W - s.panel1);
-    setWidth(loadPage->Shape2, W - s.shape2);
+    loadPage->fitFilterStrip(W - s.panel1, W - s.shape2);
     setWidth(listsPage->Panel2, W - s.panel2);
     setWidth(listsPage->Panel13, W - s.panel2);
     setWidth(listsPage->Shape1, W - s.shape1);

@@ -16,20 +16,15 @@ namespace zenkora {
 void wireSubstitutionsMenu(MainWindow& m) {
     SubstitutionsPage& page = *m.substitutionsPage;
     LoadPage& load = *m.loadPage;
-    QMenu* menu = load.PopupMenu1;
-    QTreeWidget* list = page.zamenlist;
-    list->setContextMenuPolicy(Qt::CustomContextMenu);
-    QObject::connect(list, &QWidget::customContextMenuRequested, menu,
-                     [menu, list](const QPoint& at) { menu->popup(list->viewport()->mapToGlobal(at)); });
-    menuKeysFirst(list, menu);
-    const std::pair<QAction*, QToolButton*> entries[] = {
-        {load.Qoshish1, page.SpeedButton46},
-        {load.Malumotnitaxrirlash1, page.SpeedButton47},
-        {load.Ochirish1, page.SpeedButton48},
-        {load.Chopetish3, page.SpeedButton49},
+    load.shareMenu(page.zamenlist);
+    const std::pair<LoadPage::MenuEntry, QToolButton*> entries[] = {
+        {LoadPage::MenuEntry::add, page.SpeedButton46},
+        {LoadPage::MenuEntry::change, page.SpeedButton47},
+        {LoadPage::MenuEntry::remove, page.SpeedButton48},
+        {LoadPage::MenuEntry::print, page.SpeedButton49},
     };
     for (const auto& [entry, button] : entries)
-        QObject::connect(entry, &QAction::triggered, button, [&m, button = button] {
+        load.onMenuEntry(entry, button, [&m, button = button] {
             if (m.TabbedNotebook1->currentIndex() == MainWindow::almashtirishlar) button->click();
         });
 }
