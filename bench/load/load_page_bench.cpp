@@ -54,13 +54,13 @@ void BM_LessonListFillAll(benchmark::State& state) {
     p.resetFilter(filters[state.range(0)]);
     int n = 0;
     for (auto _ : state) {
-        p.ovozli = false;
-        n = p.darslarniTuldirish();
+        p.withSound = false;
+        n = p.fillLessonList();
         QApplication::processEvents();
     }
     state.counters["lessons"] = n;
     state.counters["rows"] = static_cast<double>(p.lessonListRows(0).size());
-    while (p.guruhlash() != Guruhlash::sinf) p.switchGrouping();
+    while (p.grouping() != Guruhlash::sinf) p.switchGrouping();
 }
 BENCHMARK(BM_LessonListFillAll)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
@@ -70,7 +70,7 @@ void BM_LessonListRegroup(benchmark::State& state) {
     p.openView(LoadPage::darslar);
     for (Guruhlash g : {Guruhlash::sinf, Guruhlash::ustoz, Guruhlash::fan}) p.resetFilter(g);
     for (auto _ : state) {
-        p.ovozli = false;
+        p.withSound = false;
         p.switchGrouping();
         QApplication::processEvents();
     }
@@ -84,7 +84,7 @@ void BM_LessonListRefilter(benchmark::State& state) {
     auto* classFilter = p.findChild<QComboBox*>("Comsinf");
     int i = 0;
     for (auto _ : state) {
-        p.ovozli = false;
+        p.withSound = false;
         classFilter->setCurrentIndex(i++ % 2 == 0 ? 0 : 1);  // the filter's own change handler refills
         QApplication::processEvents();
     }

@@ -60,7 +60,7 @@ void darslarniUchirish(MainWindow& w) {
     School& s = w.school();
     LoadPage& page = *w.loadPage;
     const LoadPageTexts& t = w.tx().loadPage;
-    const std::vector<int> darslar = page.tanlanganDarslar();
+    const std::vector<int> darslar = page.selectedLessons();
     if (darslar.empty()) return ogohlantir(w, t.uchirishTanlanmadi);
     s.uzgardi = 1;
     const int qatorlar = static_cast<int>(page.selectedRowLessons().size());
@@ -70,8 +70,8 @@ void darslarniUchirish(MainWindow& w) {
         yuklamaniuchirish(s, darslar);
     }
     w.platform().sounds.play(Sound::udalit);
-    page.ovozli = false;
-    page.darslarniTuldirish();
+    page.withSound = false;
+    page.fillLessonList();
 }
 
 }  // namespace
@@ -80,7 +80,7 @@ void rejadanDarslarYaratish(MainWindow& w) {
     School& s = w.school();
     LoadPage& page = *w.loadPage;
     const LoadPageTexts& t = w.tx().loadPage;
-    if (page.kurinish() != LoadPage::darslar) return;
+    if (page.currentView() != LoadPage::darslar) return;
     // Lessons of subjects no teacher has as main subject go to "Vakant": it is added first,
     // whatever the answer to the question below.
     if (s.vakantindeks == 0) w.SpeedButton43Click();
@@ -100,22 +100,22 @@ void rejadanDarslarYaratish(MainWindow& w) {
     }
     if (!natija.rad.empty()) return ogohlantir(w, natija.rad);
     w.platform().sounds.play(Sound::tushdi);
-    page.ovozli = false;
-    page.darslarniTuldirish();
+    page.withSound = false;
+    page.fillLessonList();
 }
 
 void yuklamaSahifasiniUlash(MainWindow& w) {
     LoadPage* page = w.loadPage;
     page->attach(w.school(), &w.platform(), w.sinftanlov, w.ustoztanlov);
-    QObject::connect(page, &LoadPage::sanoq, &w, &MainWindow::hammasiniYoz);
-    QObject::connect(page, &LoadPage::izoh, &w, [&w](const QString& text) { w.setStatusText(0, text); });
+    QObject::connect(page, &LoadPage::countChanged, &w, &MainWindow::hammasiniYoz);
+    QObject::connect(page, &LoadPage::hintChanged, &w, [&w](const QString& text) { w.setStatusText(0, text); });
     QObject::connect(page, &LoadPage::clearRequested, &w, &MainWindow::SpeedButton6Click);
     QObject::connect(page, &LoadPage::createRequested, &w, [&w] { rejadanDarslarYaratish(w); });
 }
 
 // The main window's handlers of the page.
 void MainWindow::SpeedButton6Click() {
-    switch (loadPage->kurinish()) {
+    switch (loadPage->currentView()) {
     case LoadPage::reja_: rejaniTozalashBuyrugi(*this); break;
     case LoadPage::darslar: darslarniUchirish(*this); break;
     default: break;

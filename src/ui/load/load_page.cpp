@@ -238,7 +238,7 @@ LoadPage::LoadPage(const Texts& tx, QWidget* parent) : QWidget(parent), tx_(tx) 
     // shown; the pick-list refills and the switches set them without a signal.
     for (QComboBox* c : {classFilterCombo, teacherFilterCombo, subjectFilterCombo})
         connect(c, &QComboBox::currentIndexChanged, this, [this, c] {
-            if (c == filtr()) darslarniTuldirish();
+            if (c == filtr()) fillLessonList();
         });
     connect(statementTeacherCombo, &QComboBox::currentIndexChanged, this, [this] { showTeacherLoad(); });
     connect(viewTabs, &QTabBar::currentChanged, this, &LoadPage::viewChosen);
@@ -286,9 +286,9 @@ void LoadPage::attach(School& school, Platform* platform, int& sinftanlov, int& 
     ustoztanlov_ = &ustoztanlov;
 }
 
-int LoadPage::kurinish() const { return stack_->currentIndex(); }
+int LoadPage::currentView() const { return stack_->currentIndex(); }
 
-Guruhlash LoadPage::guruhlash() const {
+Guruhlash LoadPage::grouping() const {
     const QString g = groupingButton->text();
     if (g == q(tx_.shell.guruhUstoz)) return Guruhlash::ustoz;
     if (g == q(tx_.shell.guruhFan)) return Guruhlash::fan;
@@ -296,7 +296,7 @@ Guruhlash LoadPage::guruhlash() const {
 }
 
 QComboBox* LoadPage::filtr() const {
-    switch (guruhlash()) {
+    switch (grouping()) {
     case Guruhlash::ustoz: return teacherFilterCombo;
     case Guruhlash::fan: return subjectFilterCombo;
     default: return classFilterCombo;
@@ -328,7 +328,7 @@ void LoadPage::arrangeToolbar() {
     const int view = stack_->currentIndex();
     const Row& row = view == reja_ ? curriculum
                      : view == tarifikatsiya ? statement
-                     : guruhlash() == Guruhlash::sinf ? byClass
+                     : grouping() == Guruhlash::sinf ? byClass
                                                       : byOther;
     const std::array<QToolButton*, 8> buttons = {addLessonButton,  changeLessonButton, clearButton,  copyButton,
                                                  createButton, checkButton, transferButton, printButton};
@@ -414,7 +414,7 @@ void LoadPage::menyuniQurish() {
     selectAllAction->setObjectName("ozalash1");
     selectAllAction->setVisible(false);
     connect(selectAllAction, &QAction::triggered, this, [this] {
-        if (shown() && kurinish() == darslar) selectAllLessons();
+        if (shown() && currentView() == darslar) selectAllLessons();
     });
     for (QAbstractItemView* view : {static_cast<QAbstractItemView*>(curriculumGrid), static_cast<QAbstractItemView*>(lessonList),
                                     static_cast<QAbstractItemView*>(statementList)}) {
@@ -443,7 +443,7 @@ void LoadPage::menyuniKursat(int view) {
     static constexpr std::array<bool, 9> statement{false, false, false, false, false, false, false, false, true};
     const std::array<bool, 9>& shown = view == reja_ ? curriculum
                                        : view == tarifikatsiya ? statement
-                                       : guruhlash() == Guruhlash::sinf ? byClass
+                                       : grouping() == Guruhlash::sinf ? byClass
                                                                         : byOther;
     const std::array<QAction*, 9> entries = {addLessonAction,  changeLessonAction, createAction, deleteAction, copyAction,
                                              settingsAction, checkAction,           transferAction, menuSeparator};
@@ -466,8 +466,8 @@ void LoadPage::openView(int view) {
     }
     showView(view);
     menyuniKursat(view);
-    if (view == reja_ && school_) emit sanoq(school_->sinfsoni);
-    if (view == darslar) darslarniTuldirish();
+    if (view == reja_ && school_) emit countChanged(school_->sinfsoni);
+    if (view == darslar) fillLessonList();
     if (view == tarifikatsiya) showTeacherLoad();
     tugmalarMatni(view);
 }
@@ -498,26 +498,26 @@ void LoadPage::switchGrouping() {
         tanla(teacherFilterCombo, school_->ustozbaza[static_cast<std::size_t>(*ustoztanlov_)].familiya);
     if (school_ && yangi == Guruhlash::sinf && *sinftanlov_ >= 1 && *sinftanlov_ <= school_->sinfsoni)
         tanla(classFilterCombo, school_->sinfbaza[static_cast<std::size_t>(*sinftanlov_)].nomi);
-    darslarniTuldirish();
+    fillLessonList();
     arrangeToolbar();
 }
 
 bool LoadPage::shown() const { return isVisibleTo(window()); }
 
-void LoadPage::tuldirish() {
+void LoadPage::refill() {
     if (!school_) return;
-    const bool sound = ovozli;
+    const bool sound = withSound;
     fillCurriculum();
-    ovozli = false;
-    darslarniTuldirish();
-    ovozli = sound;
+    withSound = false;
+    fillLessonList();
+    withSound = sound;
     showTeacherLoad();
 }
 
 void LoadPage::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     // The other pages set the shared menu's entries for their lists; here they follow the view.
-    menyuniKursat(kurinish());
+    menyuniKursat(currentView());
     // Lessons may have changed while the page was hidden (deleting a teacher or a subject
     // deletes its lessons): a list showing old lesson numbers would let the delete command
     // act on the wrong lessons. The page switch may refill the view itself; if it has not
@@ -527,10 +527,10 @@ void LoadPage::showEvent(QShowEvent* event) {
         this,
         [this, before] {
             if (!school_ || !isVisible() || tuldirishlar_ != before) return;
-            if (kurinish() == darslar) {
-                ovozli = false;
-                darslarniTuldirish();
-            } else if (kurinish() == tarifikatsiya) {
+            if (currentView() == darslar) {
+                withSound = false;
+                fillLessonList();
+            } else if (currentView() == tarifikatsiya) {
                 showTeacherLoad();
             } else {
                 fillCurriculum();
@@ -541,7 +541,7 @@ void LoadPage::showEvent(QShowEvent* event) {
 
 QString LoadPage::izohMatni(QObject* control) const {
     const LoadPageTexts& p = tx_.loadPage;
-    const std::size_t v = static_cast<std::size_t>(kurinish());
+    const std::size_t v = static_cast<std::size_t>(currentView());
     const std::pair<QObject*, const std::array<std::string, 3>*> hints[] = {
         {addLessonButton, &p.izoh4}, {changeLessonButton, &p.izoh5},   {clearButton, &p.izoh6},  {copyButton, &p.izoh7},
         {checkButton, &p.izoh8}, {printButton, &p.izoh10}, {createButton, &p.izoh13}};
@@ -574,7 +574,7 @@ bool LoadPage::eventFilter(QObject* watched, QEvent* event) {
         const QString text = izohMatni(watched);
         const bool empties = watched == toolbarPanel || watched == lessonList->viewport() || watched == curriculumGrid->viewport();
         // The check button on the curriculum and statement views writes nothing.
-        if (!text.isEmpty() || empties) emit izoh(text);
+        if (!text.isEmpty() || empties) emit hintChanged(text);
     }
     return false;
 }

@@ -43,8 +43,9 @@ public:
     // class and teacher last chosen, which the page shares with the timetable pages.
     void attach(School& school, Platform* platform, int& sinftanlov, int& ustoztanlov);
 
-    int kurinish() const;
-    Guruhlash guruhlash() const;
+    // The view shown, and how the lesson list is grouped (the grouping switch's caption).
+    int currentView() const;
+    Guruhlash grouping() const;
 
     // The view the tab set has chosen; choosing one there works as a click on its tab does
     // (the main window hears `viewChosen`), or silently.
@@ -67,7 +68,7 @@ public:
     // statement's teacher.
     void followTimetable(Guruhlash g, const std::optional<QString>& name, int last);
     // Refills the lesson list for the visible filter's choice; returns the lessons listed.
-    int darslarniTuldirish();
+    int fillLessonList();
     // Rebuilds the load statement of the teacher its list shows.
     void showTeacherLoad();
     // The curriculum grid's hour cells from the records, then its totals from the cells.
@@ -90,7 +91,7 @@ public:
 
     // Refills every view from the school: the curriculum cells and totals, the lesson list
     // and the load statement. For the windows that change lessons or the curriculum.
-    void tuldirish();
+    void refill();
 
     // The pick lists: a filter's entries after `first`, sorted, on the first entry; the
     // load statement's teachers as given.
@@ -148,15 +149,15 @@ public:
     bool shown() const;
 
     // The distinct lesson numbers of the selected rows of the lesson list, top to bottom.
-    std::vector<int> tanlanganDarslar() const;
+    std::vector<int> selectedLessons() const;
 
     // Set to false by a command whose refill should play no sound; a refill sets it again.
-    bool ovozli = true;
+    bool withSound = true;
 
 signals:
     // The count for status panel 1 ("Hammasi: N ta"), and a hint for panel 0.
-    void sanoq(int count);
-    void izoh(const QString& text);
+    void countChanged(int count);
+    void hintChanged(const QString& text);
     // The tab set chose a view; the grouping switch was pressed.
     void viewChosen(int view);
     void groupingPressed();

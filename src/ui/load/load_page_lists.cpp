@@ -67,15 +67,15 @@ public:
 
 void syukQatorlariniChizish(QTreeWidget* lessonList) { lessonList->setItemDelegate(new SyukBuyogi(lessonList)); }
 
-int LoadPage::darslarniTuldirish() {
+int LoadPage::fillLessonList() {
     if (!school_) return 0;
     const School& s = *school_;
     ++tuldirishlar_;
-    if (ovozli && platform_) platform_->sounds.play(Sound::mhmm);
-    ovozli = true;
+    if (withSound && platform_) platform_->sounds.play(Sound::mhmm);
+    withSound = true;
     const BandKursor band(platform_);
 
-    const Guruhlash g = guruhlash();
+    const Guruhlash g = grouping();
     QComboBox* f = filtr();
     auto topish = [&](const QString& nomi) {
         const std::string n = zenkora::s(nomi);
@@ -114,7 +114,7 @@ int LoadPage::darslarniTuldirish() {
         }
     qatorlarniAlmashtir(lessonList, items);
     hoursLabel->setText(q(yarimSoat(ruyxatJami(s, ruyxat)) + tx_.load.soatQushimcha[g == Guruhlash::sinf ? 0 : 1]));
-    if (kurinish() == darslar) emit sanoq(nomer);
+    if (currentView() == darslar) emit countChanged(nomer);
     return nomer;
 }
 
@@ -138,10 +138,10 @@ void LoadPage::showTeacherLoad() {
                 item->setFont(c, font);
             }
     qatorlarniAlmashtir(statementList, items);
-    if (kurinish() == tarifikatsiya) emit sanoq(static_cast<int>(std::max<qsizetype>(0, items.size() - 4)));
+    if (currentView() == tarifikatsiya) emit countChanged(static_cast<int>(std::max<qsizetype>(0, items.size() - 4)));
 }
 
-std::vector<int> LoadPage::tanlanganDarslar() const {
+std::vector<int> LoadPage::selectedLessons() const {
     std::vector<int> out;
     std::vector<char> seen(static_cast<std::size_t>(std::max(0, school_ ? school_->darssoni : 0)) + 1, 0);
     for (int i = 0; i < lessonList->topLevelItemCount(); ++i) {

@@ -17,12 +17,12 @@ namespace zenkora {
 
 void wireLoadRefresh(WindowSet& w) {
     LoadPage* page = w.mainWindow->loadPage;
-    QObject::connect(w.lessonEditor, &LessonEditor::darslarOzgardi, page, &LoadPage::tuldirish);
-    QObject::connect(w.copyWizard, &CopyWizard::darslarOzgardi, page, &LoadPage::tuldirish);
-    QObject::connect(w.transferWizard, &TransferWizard::darslarOzgardi, page, &LoadPage::tuldirish);
+    QObject::connect(w.lessonEditor, &LessonEditor::darslarOzgardi, page, &LoadPage::refill);
+    QObject::connect(w.copyWizard, &CopyWizard::darslarOzgardi, page, &LoadPage::refill);
+    QObject::connect(w.transferWizard, &TransferWizard::darslarOzgardi, page, &LoadPage::refill);
     // A curriculum change can be seen on the lesson list's hours too, not only in the grid.
-    QObject::connect(w.copyWizard, &CopyWizard::rejaOzgardi, page, &LoadPage::tuldirish);
-    QObject::connect(w.curriculumUpdate, &CurriculumUpdateWindow::rejaOzgardi, page, &LoadPage::tuldirish);
+    QObject::connect(w.copyWizard, &CopyWizard::rejaOzgardi, page, &LoadPage::refill);
+    QObject::connect(w.curriculumUpdate, &CurriculumUpdateWindow::rejaOzgardi, page, &LoadPage::refill);
 
     // The picker serves whichever window asked; the lesson editor checks its own request
     // the same way, so a room picked for a transfer never lands in a hidden lesson.

@@ -41,7 +41,7 @@ void MainWindow::TabbedNotebook1Change(int p) {
         TabSet1Change(listsPage->TabSet1->currentIndex(), sinftopildi);
     }
     if (p == darsJadvali) {
-        const Guruhlash grouping = loadPage->guruhlash();
+        const Guruhlash grouping = loadPage->grouping();
         if (grouping == Guruhlash::sinf) timetablePage->TabbedNotebook2->setCurrentIndex(TimetablePage::sinflar);
         if (grouping == Guruhlash::ustoz)
             timetablePage->TabbedNotebook2->setCurrentIndex(TimetablePage::ustozlar);
