@@ -48,37 +48,30 @@ Sahifa& sahifa() {
 // range(0): 0 by class, 1 by teacher, 2 by subject, each over " [Hammasi]".
 void BM_LessonListFillAll(benchmark::State& state) {
     LoadPage& p = sahifa().page();
-    p.TabSet2Change(LoadPage::darslar);
-    for (int i = 0; i < state.range(0); ++i) p.Panel10Click();
-    QComboBox* filters[] = {p.Comsinf, p.Comustoz, p.Comfan};
-    QComboBox* f = filters[state.range(0)];
-    {
-        const QSignalBlocker b(f);
-        f->setCurrentIndex(0);
-    }
+    p.openView(LoadPage::darslar);
+    for (int i = 0; i < state.range(0); ++i) p.switchGrouping();
+    const Guruhlash filters[] = {Guruhlash::sinf, Guruhlash::ustoz, Guruhlash::fan};
+    p.resetFilter(filters[state.range(0)]);
     int n = 0;
     for (auto _ : state) {
-        p.ovozli = false;
-        n = p.darslarniTuldirish();
+        p.withSound = false;
+        n = p.fillLessonList();
         QApplication::processEvents();
     }
     state.counters["lessons"] = n;
-    state.counters["rows"] = p.syuk->topLevelItemCount();
-    while (p.guruhlash() != Guruhlash::sinf) p.Panel10Click();
+    state.counters["rows"] = static_cast<double>(p.lessonListRows(0).size());
+    while (p.grouping() != Guruhlash::sinf) p.switchGrouping();
 }
 BENCHMARK(BM_LessonListFillAll)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 // The grouping switch, each click refilling the list for the filter it shows.
 void BM_LessonListRegroup(benchmark::State& state) {
     LoadPage& p = sahifa().page();
-    p.TabSet2Change(LoadPage::darslar);
-    for (QComboBox* f : {p.Comsinf, p.Comustoz, p.Comfan}) {
-        const QSignalBlocker b(f);
-        f->setCurrentIndex(0);
-    }
+    p.openView(LoadPage::darslar);
+    for (Guruhlash g : {Guruhlash::sinf, Guruhlash::ustoz, Guruhlash::fan}) p.resetFilter(g);
     for (auto _ : state) {
-        p.ovozli = false;
-        p.Panel10Click();
+        p.withSound = false;
+        p.switchGrouping();
         QApplication::processEvents();
     }
 }
@@ -87,11 +80,12 @@ BENCHMARK(BM_LessonListRegroup)->Unit(benchmark::kMillisecond);
 // Choosing in the class filter: from " [Hammasi]" to one class and back.
 void BM_LessonListRefilter(benchmark::State& state) {
     LoadPage& p = sahifa().page();
-    p.TabSet2Change(LoadPage::darslar);
+    p.openView(LoadPage::darslar);
+    auto* classFilter = p.findChild<QComboBox*>("Comsinf");
     int i = 0;
     for (auto _ : state) {
-        p.ovozli = false;
-        p.Comsinf->setCurrentIndex(i++ % 2 == 0 ? 0 : 1);  // the filter's own change handler refills
+        p.withSound = false;
+        classFilter->setCurrentIndex(i++ % 2 == 0 ? 0 : 1);  // the filter's own change handler refills
         QApplication::processEvents();
     }
 }
@@ -100,8 +94,8 @@ BENCHMARK(BM_LessonListRefilter)->Unit(benchmark::kMillisecond);
 // The curriculum grid's hour cells and totals from the records.
 void BM_CurriculumGridFill(benchmark::State& state) {
     Sahifa& s = sahifa();
-    s.page().TabSet2Change(LoadPage::reja_);
-    QTableWidget* reja = s.page().reja;
+    s.page().openView(LoadPage::reja_);
+    auto* reja = s.page().findChild<QTableWidget*>("reja");
     for (auto _ : state) {
         s.window.refreshCurriculum();
         QApplication::processEvents();
@@ -114,13 +108,14 @@ BENCHMARK(BM_CurriculumGridFill)->Unit(benchmark::kMillisecond);
 // (frame, headers, cells and totals), on a grid emptied first.
 void BM_CurriculumGridRebuild(benchmark::State& state) {
     Sahifa& s = sahifa();
-    s.page().TabSet2Change(LoadPage::reja_);
+    s.page().openView(LoadPage::reja_);
+    auto* reja = s.page().findChild<QTableWidget*>("reja");
     for (auto _ : state) {
         state.PauseTiming();
         s.window.showPage(MainWindow::ruyxatlar);
-        s.page().reja->clear();
-        s.page().reja->setRowCount(0);
-        s.page().reja->setColumnCount(0);
+        reja->clear();
+        reja->setRowCount(0);
+        reja->setColumnCount(0);
         s.school.rejauzgardi = 1;
         QApplication::processEvents();
         state.ResumeTiming();

@@ -247,7 +247,7 @@ void runCommands(WindowSet& windows) {
     print("lists-tab-switch", everyTab(lists.findChild<QTabBar*>(QStringLiteral("TabSet1"))));
     main.showPage(MainWindow::yuklamalar);
     wait(100);
-    print("loads-tab-switch", everyTab(main.loadPage()->TabSet2));
+    print("loads-tab-switch", everyTab(main.loadPage()->findChild<QTabBar*>("TabSet2")));
     main.showPage(MainWindow::ruyxatlar);
     wait(100);
 

@@ -363,7 +363,7 @@ private slots:
         p.boshlash({path});
         QCOMPARE(p.school.sinfsoni, 4);
         // Lists that other pages fill: New empties them too.
-        for (QTreeWidget* list : {named<QTreeWidget>(p.mainWindow.substitutionsPage(), "zamenlist"), p.mainWindow.loadPage()->syuk})
+        for (QTreeWidget* list : {named<QTreeWidget>(p.mainWindow.substitutionsPage(), "zamenlist"), named<QTreeWidget>(p.mainWindow.loadPage(), "syuk")})
             list->addTopLevelItem(new QTreeWidgetItem(QStringList{"1"}));
         p.mainWindow.showPage(MainWindow::almashtirishlar);
         bool asked = false;
@@ -379,10 +379,10 @@ private slots:
             QVERIFY2(list->topLevelItemCount() == 0, qPrintable(list->objectName()));
         const LoadPage& load = *p.mainWindow.loadPage();
         const TimetablePage& grids = *p.mainWindow.timetablePage();
-        for (QComboBox* combo : {load.Comsinf, load.Comfan, load.Comustoz, named<QComboBox>(p.mainWindow.listsPage(), "ComboBox1"),
+        for (QComboBox* combo : {named<QComboBox>(&load, "Comsinf"), named<QComboBox>(&load, "Comfan"), named<QComboBox>(&load, "Comustoz"), named<QComboBox>(p.mainWindow.listsPage(), "ComboBox1"),
                                  named<QComboBox>(p.mainWindow.substitutionsPage(), "ComboBox7")})
             QCOMPARE(combo->count(), 1);
-        for (QComboBox* combo : {grids.ComboBox4, grids.ComboBox5, grids.ComboBox8, load.ComboBox9})
+        for (QComboBox* combo : {grids.ComboBox4, grids.ComboBox5, grids.ComboBox8, named<QComboBox>(&load, "ComboBox9")})
             QCOMPARE(combo->count(), 0);
         QCOMPARE(p.mainWindow.timetablePage()->TabControl4->count(), 0);
         QCOMPARE(p.mainWindow.timetablePage()->TabSet5->count(), 0);

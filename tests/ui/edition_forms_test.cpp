@@ -79,11 +79,11 @@ private slots:
         LoadPage* l = p.mainWindow.loadPage();
         const std::pair<const char*, QComboBox*> boxes[] = {
             {"classes", t->ComboBox4}, {"teachers", t->ComboBox5}, {"rooms", t->ComboBox8},
-            {"lesson classes", l->Comsinf}, {"lesson teachers", l->Comustoz},
+            {"lesson classes", named<QComboBox>(l, "Comsinf")}, {"lesson teachers", named<QComboBox>(l, "Comustoz")},
         };
         p.mainWindow.resize(1200, 800);
         // One style serves every drop-down rather than a style (and its caches) per box.
-        QCOMPARE(t->ComboBox8->style(), l->Comsinf->style());
+        QCOMPARE(t->ComboBox8->style(), named<QComboBox>(l, "Comsinf")->style());
         for (const auto& [name, box] : boxes) {
             QVERIFY2(box->count() > 20, name);
             QCOMPARE(box->maxVisibleItems(), 15);

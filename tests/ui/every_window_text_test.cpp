@@ -555,14 +555,14 @@ const std::vector<Opener> openers() {
         {"check report", [=](Dastur& d) -> QWidget* { page(d, MainWindow::yuklamalar); return keys(d, "ekshirish1"); }},
         {"curriculum update", [=](Dastur& d) -> QWidget* {
              page(d, MainWindow::yuklamalar);
-             d.mainWindow.loadPage()->TabSet2->setCurrentIndex(LoadPage::reja_);
+             named<QTabBar>(d.mainWindow.loadPage(), "TabSet2")->setCurrentIndex(LoadPage::reja_);
              return keys(d, "Yaratish2");
          }},
         {"standard curriculum", [=](Dastur& d) -> QWidget* {
              page(d, MainWindow::yuklamalar);
-             d.mainWindow.loadPage()->TabSet2->setCurrentIndex(LoadPage::reja_);
+             named<QTabBar>(d.mainWindow.loadPage(), "TabSet2")->setCurrentIndex(LoadPage::reja_);
              keys(d, "Yaratish2");
-             d.windows.curriculumUpdate->Button1Click();
+             d.windows.curriculumUpdate->openStandardEditor();
              return d.windows.standardCurriculumEditor;
          }},
         {"hours popup", [=](Dastur& d) -> QWidget* { openOver(d.windows.hoursPopup); return d.windows.hoursPopup; }},
@@ -633,13 +633,13 @@ const std::vector<Opener> openersWithSteps() {
         {"pupil editor", [](Dastur& d) { return editFromLists(d, ListsPage::uquvchilar, d.windows.pupilEditor); }},
         {"transfer wizard", [=](Dastur& d) -> QWidget* {
              page(d, MainWindow::yuklamalar);
-             QTreeWidget* lessons = d.mainWindow.loadPage()->syuk;
+             QTreeWidget* lessons = named<QTreeWidget>(d.mainWindow.loadPage(), "syuk");
              for (int i = 0; i < lessons->topLevelItemCount(); ++i)
                  if (lessons->topLevelItem(i)->data(0, Qt::UserRole).toInt() > 0) {
                      lessons->setCurrentItem(lessons->topLevelItem(i));
                      break;
                  }
-             d.mainWindow.loadPage()->SpeedButton44->click();
+             named<QToolButton>(d.mainWindow.loadPage(), "SpeedButton44")->click();
              return d.windows.transferWizard;
          }},
         {"lock wizard, each choice", [=](Dastur& d) -> QWidget* {

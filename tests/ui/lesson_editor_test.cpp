@@ -160,14 +160,14 @@ class LessonEditorTest : public QObject {
         QTRY_COMPARE(d.school.sinfsoni, school.sinfsoni);
         QTRY_COMPARE(d.school.ustozsoni, school.ustozsoni);
         d.mainWindow.showPage(MainWindow::yuklamalar);
-        d.mainWindow.loadPage()->TabSet2->setCurrentIndex(LoadPage::darslar);
-        QVERIFY(d.mainWindow.loadPage()->SpeedButton4->isVisible());
+        named<QTabBar>(d.mainWindow.loadPage(), "TabSet2")->setCurrentIndex(LoadPage::darslar);
+        QVERIFY(named<QToolButton>(d.mainWindow.loadPage(), "SpeedButton4")->isVisible());
     }
 
     // The lesson list's row of lesson `dars`, selected alone; null when the list does not
     // show the lesson.
     QTreeWidgetItem* qatorniTanla(Dastur& d, int dars) {
-        QTreeWidget* syuk = d.mainWindow.loadPage()->syuk;
+        QTreeWidget* syuk = named<QTreeWidget>(d.mainWindow.loadPage(), "syuk");
         QTreeWidgetItem* row = nullptr;
         for (int i = 0; i < syuk->topLevelItemCount() && !row; ++i)
             if (syuk->topLevelItem(i)->data(0, Qt::UserRole).toInt() == dars) row = syuk->topLevelItem(i);
@@ -179,7 +179,7 @@ class LessonEditorTest : public QObject {
     }
 
     LessonEditor* qushishniOchish(Dastur& d) {
-        bos(d.mainWindow.loadPage()->SpeedButton4);
+        bos(named<QToolButton>(d.mainWindow.loadPage(), "SpeedButton4"));
         LessonEditor* e = d.windows.lessonEditor;
         if (!waitsOver(&d.mainWindow, e)) qFatal("the lesson editor did not open");
         return e;
@@ -204,7 +204,7 @@ private slots:
         QVERIFY(!vakantBormi(d.school));
         // The lesson list starts on the alphabetically first class, and the add opener
         // chooses the class the filter shows.
-        QCOMPARE(d.mainWindow.loadPage()->Comsinf->currentText(), QString("5-A"));
+        QCOMPARE(named<QComboBox>(d.mainWindow.loadPage(), "Comsinf")->currentText(), QString("5-A"));
         LessonEditor* e = qushishniOchish(d);
         QCOMPARE(ol<QLabel>(e, "Panel3")->text(), QString("Dars qo'shish"));
         QCOMPARE(ol<QLineEdit>(e, "Edit1")->text(), QString("5-A"));
@@ -277,7 +277,7 @@ private slots:
         // Closing forgets everything; the class filter's class is chosen at the next opening.
         bos(ol<QPushButton>(e, "Button5"));
         QVERIFY(backTo(&d.mainWindow));
-        QComboBox* filtr = d.mainWindow.loadPage()->Comsinf;
+        QComboBox* filtr = named<QComboBox>(d.mainWindow.loadPage(), "Comsinf");
         filtr->setCurrentIndex(filtr->findText("5-B"));
         e = qushishniOchish(d);
         QCOMPARE(ol<QLineEdit>(e, "Edit1")->text(), QString("5-B"));
@@ -296,7 +296,7 @@ private slots:
         d.boshlash({QStringLiteral(ZENKORA_SOURCE_DIR "/examples/maktab.kvt")});
         QTRY_VERIFY(d.school.sinfsoni > 0);
         d.mainWindow.showPage(MainWindow::yuklamalar);
-        d.mainWindow.loadPage()->TabSet2->setCurrentIndex(LoadPage::darslar);
+        named<QTabBar>(d.mainWindow.loadPage(), "TabSet2")->setCurrentIndex(LoadPage::darslar);
         LessonEditor* e = qushishniOchish(d);
         QTableWidget* guruhlar = ol<QTableWidget>(e, "StringGrid1");
         QLineEdit* xonalar = ol<QLineEdit>(e, "Edit2");
@@ -306,7 +306,7 @@ private slots:
         QVERIFY(!e->isVisible());
 
         QVERIFY(qatorniTanla(d, 1));
-        bos(d.mainWindow.loadPage()->SpeedButton5);
+        bos(named<QToolButton>(d.mainWindow.loadPage(), "SpeedButton5"));
         QVERIFY(waitsOver(&d.mainWindow, e));
         const QString royxat = katak(guruhlar, 0, LessonEditor::xonalar);
         QVERIFY2(royxat.count(QLatin1Char(',')) >= 3, qPrintable(royxat));
@@ -384,7 +384,7 @@ private slots:
              "<Dars juftligi> soxasidan \"Agar\" bandini tanlang"},
             {"5-B", "-", "2", "5-B sinfning darslari 75 tadan oshib ketadi. Buyruq bajarilmadi!"},
         };
-        QComboBox* filtr = d.mainWindow.loadPage()->Comsinf;
+        QComboBox* filtr = named<QComboBox>(d.mainWindow.loadPage(), "Comsinf");
         for (const Row& r : rows) {
             filtr->setCurrentIndex(std::max(0, filtr->findText(r.sinf)));
             LessonEditor* e = qushishniOchish(d);
@@ -414,7 +414,7 @@ private slots:
         Dastur d(Edition::ru);
         ochish(d, maktab(Edition::ru));
         // With every class listed the editor opens with no class chosen.
-        d.mainWindow.loadPage()->Comsinf->setCurrentIndex(0);
+        named<QComboBox>(d.mainWindow.loadPage(), "Comsinf")->setCurrentIndex(0);
         LessonEditor* e = qushishniOchish(d);
         QVERIFY(ol<QLineEdit>(e, "Edit1")->text().isEmpty());
         QCOMPARE(ol<QLabel>(e, "Panel3")->text(), QString("Добавление урока"));
@@ -436,20 +436,20 @@ private slots:
         QSignalSpy ozgardi(e, &LessonEditor::lessonsChanged);
 
         // No row chosen: the warning, and nothing opens.
-        page->syuk->clearSelection();
+        named<QTreeWidget>(page, "syuk")->clearSelection();
         QString matn;
         javob(&matn);
-        bos(page->SpeedButton5);
+        bos(named<QToolButton>(page, "SpeedButton5"));
         QTRY_COMPARE(matn, QString("Taxrirlash uchun qator tanlanmadi!"));
         QVERIFY(!e->isVisible());
 
         QTreeWidgetItem* row = qatorniTanla(d, 1);
         QVERIFY(row);
-        const QRect r = page->syuk->visualItemRect(row);
+        const QRect r = named<QTreeWidget>(page, "syuk")->visualItemRect(row);
         // A double click: the view takes it for the row it was pressed on.
-        QTest::mousePress(page->syuk->viewport(), Qt::LeftButton, {}, r.center());
-        QTest::mouseRelease(page->syuk->viewport(), Qt::LeftButton, {}, r.center());
-        QTest::mouseDClick(page->syuk->viewport(), Qt::LeftButton, {}, r.center());
+        QTest::mousePress(named<QTreeWidget>(page, "syuk")->viewport(), Qt::LeftButton, {}, r.center());
+        QTest::mouseRelease(named<QTreeWidget>(page, "syuk")->viewport(), Qt::LeftButton, {}, r.center());
+        QTest::mouseDClick(named<QTreeWidget>(page, "syuk")->viewport(), Qt::LeftButton, {}, r.center());
         QVERIFY(waitsOver(&d.mainWindow, e));
         QCOMPARE(e->currentLesson(), 1);
         QCOMPARE(ol<QLabel>(e, "Panel3")->text(), QString("Dars xossalari"));
@@ -524,10 +524,10 @@ private slots:
         QCOMPARE(d.windows.lessonClassPicker->chosen(), std::vector<std::string>{});
 
         // The refilled list shows the lesson under its new class; Enter on its row opens it.
-        page->Comsinf->setCurrentIndex(page->Comsinf->findText("5-B"));
+        named<QComboBox>(page, "Comsinf")->setCurrentIndex(named<QComboBox>(page, "Comsinf")->findText("5-B"));
         QVERIFY(qatorniTanla(d, 1));
-        page->syuk->setFocus();
-        QTest::keyClick(page->syuk, Qt::Key_Return);
+        named<QTreeWidget>(page, "syuk")->setFocus();
+        QTest::keyClick(named<QTreeWidget>(page, "syuk"), Qt::Key_Return);
         QVERIFY(waitsOver(&d.mainWindow, e));
         QCOMPARE(e->currentLesson(), 1);
         QCOMPARE(ol<QLineEdit>(e, "Edit1")->text(), QString("5-B"));
@@ -537,8 +537,8 @@ private slots:
         // So does the change entry's key, which the context menu shows.
         d.mainWindow.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&d.mainWindow));
-        page->syuk->setFocus();
-        QTest::keyClick(page->syuk, Qt::Key_F4, Qt::ControlModifier);
+        named<QTreeWidget>(page, "syuk")->setFocus();
+        QTest::keyClick(named<QTreeWidget>(page, "syuk"), Qt::Key_F4, Qt::ControlModifier);
         QVERIFY(waitsOver(&d.mainWindow, e));
         QCOMPARE(e->currentLesson(), 1);
         bos(ol<QPushButton>(e, "Button5"));
@@ -560,7 +560,7 @@ private slots:
             const School oldin = d.school;
             LessonEditor* e = d.windows.lessonEditor;
             QVERIFY(qatorniTanla(d, 1));
-            bos(d.mainWindow.loadPage()->SpeedButton5);
+            bos(named<QToolButton>(d.mainWindow.loadPage(), "SpeedButton5"));
             QVERIFY(waitsOver(&d.mainWindow, e));
             tanla(ol<QComboBox>(e, "ComboBox1"), q(tx.words.yuq));
             {
@@ -625,7 +625,7 @@ private slots:
 
         QVERIFY(qatorniTanla(d, 2));
         QCOMPARE(qatorniTanla(d, 2)->text(3), q(ru.ha));  // the lesson list too
-        bos(d.mainWindow.loadPage()->SpeedButton5);
+        bos(named<QToolButton>(d.mainWindow.loadPage(), "SpeedButton5"));
         QVERIFY(waitsOver(&d.mainWindow, e));
         QCOMPARE(ol<QComboBox>(e, "ComboBox1")->currentText(), q(ru.ha));
         QCOMPARE(katak(guruhlar, 0, LessonEditor::urin), q(ru.birinchi));
@@ -641,7 +641,7 @@ private slots:
         QCOMPARE(d.school.ustozsoni, ustozlar);
 
         QVERIFY(qatorniTanla(d, 2));
-        bos(d.mainWindow.loadPage()->SpeedButton5);
+        bos(named<QToolButton>(d.mainWindow.loadPage(), "SpeedButton5"));
         QVERIFY(waitsOver(&d.mainWindow, e));
         tanla(ol<QComboBox>(e, "ComboBox2"), "4");
         bos(ol<QPushButton>(e, "Button4"));

@@ -845,8 +845,8 @@ private slots:
         QVERIFY(school.sinfsoni >= 3 && school.ustozsoni >= 3);
         auto menyu = [&l] {
             QString out;
-            for (QAction* a : {l.Qoshish1, l.Malumotnitaxrirlash1, l.Yaratish2, l.Ochirish1, l.Nusxalash1, l.Sozlash3,
-                               l.ekshirish1, l.Otkazish1})
+            for (QAction* a : {named<QAction>(&l, "Qoshish1"), named<QAction>(&l, "Malumotnitaxrirlash1"), named<QAction>(&l, "Yaratish2"), named<QAction>(&l, "Ochirish1"), named<QAction>(&l, "Nusxalash1"), named<QAction>(&l, "Sozlash3"),
+                               named<QAction>(&l, "ekshirish1"), named<QAction>(&l, "Otkazish1")})
                 out += a->isVisible() ? '+' : '-';
             return out;
         };
@@ -859,12 +859,12 @@ private slots:
         j.joriyustoz = 2;
         j.ComboBox4->setCurrentIndex(0);
         j.ComboBox5->setCurrentIndex(0);
-        l.Comsinf->setCurrentIndex(2);
+        named<QComboBox>(&l, "Comsinf")->setCurrentIndex(2);
         named<QComboBox>(d.windows.pupilEditor, "ComboBox3")->setCurrentIndex(2);
         named<QTabBar>(&p, "TabSet1")->setCurrentIndex(ListsPage::uquvchilar);
         QCOMPARE(j.ComboBox4->currentText(), q(school.sinfbaza[3].nomi));
         QCOMPARE(j.ComboBox5->currentText(), q(school.ustozbaza[2].familiya));
-        QCOMPARE(l.Comsinf->currentIndex(), 0);
+        QCOMPARE(named<QComboBox>(&l, "Comsinf")->currentIndex(), 0);
         QCOMPARE(named<QComboBox>(d.windows.pupilEditor, "ComboBox3")->currentIndex(), 0);
         // The pupils of the filter's choice (all classes) are listed and counted.
         int uquvchilar = 0;
@@ -879,18 +879,18 @@ private slots:
         QCOMPARE(m.statusText(1), "Hammasi: " + QString::number(school.fansoni) + " ta");
         named<QComboBox>(d.windows.teacherEditor, "ComboBox1")->setCurrentIndex(2);
         named<QComboBox>(d.windows.lessonEditor, "ComboBox6")->setCurrentIndex(2);
-        l.Comfan->setCurrentIndex(2);
+        named<QComboBox>(&l, "Comfan")->setCurrentIndex(2);
         named<QTabBar>(&p, "TabSet1")->setCurrentIndex(ListsPage::ustozlar);
         QCOMPARE(named<QComboBox>(d.windows.teacherEditor, "ComboBox1")->currentText(), QString("-"));
         QCOMPARE(named<QComboBox>(d.windows.lessonEditor, "ComboBox6")->currentText(), QString("-"));
-        QCOMPARE(l.Comfan->currentIndex(), 0);
+        QCOMPARE(named<QComboBox>(&l, "Comfan")->currentIndex(), 0);
         // The teachers tab keeps the entries the subjects tab left.
         QCOMPARE(menyu(), QString("++++----"));
 
         // Leaving the teachers: sorted by name, the timetable shows the first teacher and
         // the teacher filter starts again.
         ustunniBos(named<QTreeWidget>(&p, "ustozlist"), 2);
-        l.Comustoz->setCurrentIndex(2);
+        named<QComboBox>(&l, "Comustoz")->setCurrentIndex(2);
         j.ComboBox5->setCurrentIndex(2);
         named<QTabBar>(&p, "TabSet1")->setCurrentIndex(ListsPage::xonalar);
         QStringList nomlar = ustun(named<QTreeWidget>(&p, "ustozlist"), 1), tartibli = nomlar;
@@ -901,7 +901,7 @@ private slots:
         QCOMPARE(j.ComboBox5->currentIndex(), 0);
         QVERIFY(j.joriyustoz >= 1 && j.joriyustoz <= school.ustozsoni);
         QCOMPARE(q(school.ustozbaza[j.joriyustoz].familiya), j.ComboBox5->itemText(0));
-        QCOMPARE(l.Comustoz->currentIndex(), 0);
+        QCOMPARE(named<QComboBox>(&l, "Comustoz")->currentIndex(), 0);
         QCOMPARE(menyu(), QString("++-+----"));
     }
 
@@ -949,9 +949,9 @@ private slots:
         // entries; they and their keys do nothing on this page.
         named<QTabBar>(&p, "TabSet1")->setCurrentIndex(ListsPage::ustozlar);
         m.showPage(MainWindow::yuklamalar);
-        l.TabSet2->setCurrentIndex(LoadPage::darslar);
+        named<QTabBar>(&l, "TabSet2")->setCurrentIndex(LoadPage::darslar);
         m.showPage(MainWindow::ruyxatlar);
-        QVERIFY(l.Nusxalash1->isVisible() && l.ekshirish1->isVisible());
+        QVERIFY(named<QAction>(&l, "Nusxalash1")->isVisible() && named<QAction>(&l, "ekshirish1")->isVisible());
         BirXilJavoblar j(d.school.tx().shell.tugmaYuq);
         for (const char* keys : {"F5", "Ctrl+T"}) {
             bos(named<QTreeWidget>(&p, "ustozlist"), keys);

@@ -72,9 +72,9 @@ struct Namuna : Dastur {
 // Visible buttons as name@position in button widths.
 QStringList tugmalar(const LoadPage& p) {
     QStringList out;
-    const int W = p.SpeedButton6->width();
-    for (QToolButton* b : {p.SpeedButton4, p.SpeedButton5, p.SpeedButton6, p.SpeedButton7, p.SpeedButton13,
-                           p.SpeedButton8, p.SpeedButton44, p.SpeedButton10})
+    const int W = named<QToolButton>(&p, "SpeedButton6")->width();
+    for (QToolButton* b : {named<QToolButton>(&p, "SpeedButton4"), named<QToolButton>(&p, "SpeedButton5"), named<QToolButton>(&p, "SpeedButton6"), named<QToolButton>(&p, "SpeedButton7"), named<QToolButton>(&p, "SpeedButton13"),
+                           named<QToolButton>(&p, "SpeedButton8"), named<QToolButton>(&p, "SpeedButton44"), named<QToolButton>(&p, "SpeedButton10")})
         if (!b->isHidden()) out << b->objectName() + "@" + QString::number(b->x() / W);
     return out;
 }
@@ -82,8 +82,8 @@ QStringList tugmalar(const LoadPage& p) {
 // The context menu's entries 0..8 shown.
 QString menyu(const LoadPage& p) {
     QString out;
-    for (QAction* a : {p.Qoshish1, p.Malumotnitaxrirlash1, p.Yaratish2, p.Ochirish1, p.Nusxalash1, p.Sozlash3,
-                       p.ekshirish1, p.Otkazish1, p.Ajratgich1})
+    for (QAction* a : {named<QAction>(&p, "Qoshish1"), named<QAction>(&p, "Malumotnitaxrirlash1"), named<QAction>(&p, "Yaratish2"), named<QAction>(&p, "Ochirish1"), named<QAction>(&p, "Nusxalash1"), named<QAction>(&p, "Sozlash3"),
+                       named<QAction>(&p, "ekshirish1"), named<QAction>(&p, "Otkazish1"), named<QMenu>(&p, "PopupMenu1")->actions().at(8)})
         out += a->isVisible() ? '+' : '-';
     return out;
 }
@@ -147,35 +147,35 @@ private slots:
         LoadPage& p = d.page();
         QCOMPARE(tugmalar(p), (QStringList{"SpeedButton6@0", "SpeedButton7@1", "SpeedButton13@2", "SpeedButton10@3"}));
         QCOMPARE(menyu(p), QString("--+++---+"));
-        QCOMPARE(p.SpeedButton6->text(), QString("Tozalash"));
-        QVERIFY(p.Panel1->isHidden() && p.Panel16->isHidden());
+        QCOMPARE(named<QToolButton>(&p, "SpeedButton6")->text(), QString("Tozalash"));
+        QVERIFY(named<QWidget>(&p, "Panel1")->isHidden() && named<QWidget>(&p, "Panel16")->isHidden());
         QCOMPARE(d.sanoq(), "Hammasi: " + QString::number(d.school.sinfsoni) + " ta");
 
-        p.TabSet2->setCurrentIndex(LoadPage::darslar);
+        named<QTabBar>(&p, "TabSet2")->setCurrentIndex(LoadPage::darslar);
         QCOMPARE(tugmalar(p), (QStringList{"SpeedButton4@0", "SpeedButton5@1", "SpeedButton6@2", "SpeedButton7@3",
                                            "SpeedButton13@4", "SpeedButton8@5", "SpeedButton10@6"}));
         QCOMPARE(menyu(p), QString("++-++-+-+"));
-        QCOMPARE(p.SpeedButton6->text(), QString("O'chirish"));
-        QVERIFY(!p.Panel1->isHidden() && p.Panel16->isHidden());
+        QCOMPARE(named<QToolButton>(&p, "SpeedButton6")->text(), QString("O'chirish"));
+        QVERIFY(!named<QWidget>(&p, "Panel1")->isHidden() && named<QWidget>(&p, "Panel16")->isHidden());
         // The filter strip starts right of the last button.
-        QVERIFY(p.Panel1->x() >= p.SpeedButton10->geometry().right());
+        QVERIFY(named<QWidget>(&p, "Panel1")->x() >= named<QToolButton>(&p, "SpeedButton10")->geometry().right());
 
-        QTest::mouseClick(p.Panel10, Qt::LeftButton);
+        QTest::mouseClick(named<QPushButton>(&p, "Panel10"), Qt::LeftButton);
         const QStringList byOther{"SpeedButton4@0", "SpeedButton5@1", "SpeedButton6@2", "SpeedButton44@3", "SpeedButton10@4"};
         QCOMPARE(tugmalar(p), byOther);
         QCOMPARE(menyu(p), QString("++-+---++"));
-        QTest::mouseClick(p.Panel10, Qt::LeftButton);
+        QTest::mouseClick(named<QPushButton>(&p, "Panel10"), Qt::LeftButton);
         QCOMPARE(tugmalar(p), byOther);
 
-        p.TabSet2->setCurrentIndex(LoadPage::tarifikatsiya);
+        named<QTabBar>(&p, "TabSet2")->setCurrentIndex(LoadPage::tarifikatsiya);
         QCOMPARE(tugmalar(p), QStringList{"SpeedButton10@0"});
         QCOMPARE(menyu(p), QString("--------+"));
-        QVERIFY(p.Panel1->isHidden() && !p.Panel16->isHidden());
+        QVERIFY(named<QWidget>(&p, "Panel1")->isHidden() && !named<QWidget>(&p, "Panel16")->isHidden());
 
         // From a grouping by teacher, back on the curriculum the transfer button is gone.
-        p.TabSet2->setCurrentIndex(LoadPage::reja_);
+        named<QTabBar>(&p, "TabSet2")->setCurrentIndex(LoadPage::reja_);
         QCOMPARE(tugmalar(p), (QStringList{"SpeedButton6@0", "SpeedButton7@1", "SpeedButton13@2", "SpeedButton10@3"}));
-        QCOMPARE(p.SpeedButton6->text(), QString("Tozalash"));
+        QCOMPARE(named<QToolButton>(&p, "SpeedButton6")->text(), QString("Tozalash"));
     }
 
     // Each key of the context menu does on each view what its entry, or the button whose
@@ -193,7 +193,7 @@ private slots:
         // On the lesson list of the first class: lessons from the curriculum ask first, the
         // check reports on that class.
         const QString sinf = q(d.school.sinfbaza[1].nomi);
-        QCOMPARE(p.Comsinf->itemText(1), sinf);
+        QCOMPARE(named<QComboBox>(&p, "Comsinf")->itemText(1), sinf);
         const QString yaratish = "?" + sinf + q(d.school.tx().loadPage.rejadanSinfSavol),
                       mos = "?" + sinf + q(d.school.tx().load.mosKeyin[1]);
         struct Holat {
@@ -202,19 +202,19 @@ private slots:
             QStringList kutilgan;  // F7, F5, Ctrl+T, Ctrl+X, Ctrl+F4
         };
         const std::function<void()> birQator = [&p] {
-            p.syuk->clearSelection();
-            p.syuk->setCurrentItem(p.syuk->topLevelItem(0));
-            p.syuk->topLevelItem(0)->setSelected(true);
+            named<QTreeWidget>(&p, "syuk")->clearSelection();
+            named<QTreeWidget>(&p, "syuk")->setCurrentItem(named<QTreeWidget>(&p, "syuk")->topLevelItem(0));
+            named<QTreeWidget>(&p, "syuk")->topLevelItem(0)->setSelected(true);
         };
         const Holat holatlar[] = {
-            {"curriculum", [&p] { p.TabSet2->setCurrentIndex(LoadPage::reja_); return static_cast<QWidget*>(p.reja); },
+            {"curriculum", [&p] { named<QTabBar>(&p, "TabSet2")->setCurrentIndex(LoadPage::reja_); return static_cast<QWidget*>(named<QTableWidget>(&p, "reja")); },
              {reja, nusxa, tozalash, "", ""}},
-            {"lessons by class", [&p] { p.TabSet2->setCurrentIndex(LoadPage::darslar); return static_cast<QWidget*>(p.syuk); },
+            {"lessons by class", [&p] { named<QTabBar>(&p, "TabSet2")->setCurrentIndex(LoadPage::darslar); return static_cast<QWidget*>(named<QTreeWidget>(&p, "syuk")); },
              {yaratish, nusxa, mos, "", dars}},
-            {"lessons by teacher", [&p] { QTest::mouseClick(p.Panel10, Qt::LeftButton); return static_cast<QWidget*>(p.syuk); },
+            {"lessons by teacher", [&p] { QTest::mouseClick(named<QPushButton>(&p, "Panel10"), Qt::LeftButton); return static_cast<QWidget*>(named<QTreeWidget>(&p, "syuk")); },
              {"", "", tozalash, utkazish, dars}},
             {"load statement",
-             [&p] { p.TabSet2->setCurrentIndex(LoadPage::tarifikatsiya); return static_cast<QWidget*>(p.Tarifikatsiya); },
+             [&p] { named<QTabBar>(&p, "TabSet2")->setCurrentIndex(LoadPage::tarifikatsiya); return static_cast<QWidget*>(named<QTreeWidget>(&p, "Tarifikatsiya")); },
              {"", "", tozalash, "", ""}},
         };
         const QKeySequence keys[] = {QKeySequence("F7"), QKeySequence("F5"), QKeySequence("Ctrl+T"), QKeySequence("Ctrl+X"),
@@ -224,7 +224,7 @@ private slots:
             QStringList natija;
             const int darslar = d.school.darssoni;
             // The commands act on one lesson of the list.
-            for (const QKeySequence& key : keys) natija << tusi(d, view, key, view == p.syuk ? birQator : nullptr);
+            for (const QKeySequence& key : keys) natija << tusi(d, view, key, view == named<QTreeWidget>(&p, "syuk") ? birQator : nullptr);
             QCOMPARE(natija, h.kutilgan);
             QCOMPARE(d.school.darssoni, darslar);  // nothing answered yes
         }
@@ -241,57 +241,57 @@ private slots:
         LoadPage& p = d.page();
         const School& s = d.school;
         QCOMPARE(s.darssoni, 600);
-        p.TabSet2->setCurrentIndex(LoadPage::darslar);
-        QCOMPARE(p.Panel10->text(), QString("Sinf"));
-        QCOMPARE(p.Comsinf->currentIndex(), 1);  // the alphabetically first class
-        const int first = sinfNomidan(s, p.Comsinf->currentText().toStdString());
-        for (int L : darslari(p.syuk)) QCOMPARE(int(s.darsbaza[L].sinf), first);
-        QCOMPARE(int(darslari(p.syuk).size()), s.sinfdarslari[first].soni);
+        named<QTabBar>(&p, "TabSet2")->setCurrentIndex(LoadPage::darslar);
+        QCOMPARE(named<QPushButton>(&p, "Panel10")->text(), QString("Sinf"));
+        QCOMPARE(named<QComboBox>(&p, "Comsinf")->currentIndex(), 1);  // the alphabetically first class
+        const int first = sinfNomidan(s, named<QComboBox>(&p, "Comsinf")->currentText().toStdString());
+        for (int L : darslari(named<QTreeWidget>(&p, "syuk"))) QCOMPARE(int(s.darsbaza[L].sinf), first);
+        QCOMPARE(int(darslari(named<QTreeWidget>(&p, "syuk")).size()), s.sinfdarslari[first].soni);
 
         long long yarim = 0;
         for (int L = 1; L <= s.darssoni; ++L) yarim += s.darsbaza[L].haftasoat[1];
         const QStringList order{"Sinf", "Ustoz", "Fan"};
-        const std::array<QComboBox*, 3> filters{p.Comsinf, p.Comustoz, p.Comfan};
+        const std::array<QComboBox*, 3> filters{named<QComboBox>(&p, "Comsinf"), named<QComboBox>(&p, "Comustoz"), named<QComboBox>(&p, "Comfan")};
         for (int step = 0; step < 3; ++step) {
-            QCOMPARE(p.Panel10->text(), order[step]);
+            QCOMPARE(named<QPushButton>(&p, "Panel10")->text(), order[step]);
             for (int f = 0; f < 3; ++f) QCOMPARE(filters[f]->isHidden(), f != step);
             filters[step]->setCurrentIndex(0);  // " [Hammasi]"
-            QCOMPARE(darslari(p.syuk).size(), std::size_t(600));
-            QCOMPARE(p.Label4->text(), soat(yarim) + " soat");
+            QCOMPARE(darslari(named<QTreeWidget>(&p, "syuk")).size(), std::size_t(600));
+            QCOMPARE(named<QLabel>(&p, "Label4")->text(), soat(yarim) + " soat");
             QCOMPARE(d.sanoq(), QString("Hammasi: 600 ta"));
-            QTest::mouseClick(p.Panel10, Qt::LeftButton);
+            QTest::mouseClick(named<QPushButton>(&p, "Panel10"), Qt::LeftButton);
         }
-        QCOMPARE(p.Panel10->text(), QString("Sinf"));
+        QCOMPARE(named<QPushButton>(&p, "Panel10")->text(), QString("Sinf"));
 
         // One teacher: every lesson in which the teacher teaches any group, and the load
         // statement follows the teacher. A press on the switch's frame works it too.
-        QTest::mousePress(p.Shape3, Qt::LeftButton, {}, QPoint(1, 1));
-        QCOMPARE(p.Panel10->text(), QString("Ustoz"));
-        p.Comustoz->setCurrentIndex(2);
-        const int t = ustozNomidan(s, p.Comustoz->currentText().toStdString());
+        QTest::mousePress(named<QFrame>(&p, "Shape3"), Qt::LeftButton, {}, QPoint(1, 1));
+        QCOMPARE(named<QPushButton>(&p, "Panel10")->text(), QString("Ustoz"));
+        named<QComboBox>(&p, "Comustoz")->setCurrentIndex(2);
+        const int t = ustozNomidan(s, named<QComboBox>(&p, "Comustoz")->currentText().toStdString());
         std::set<int> own;
         for (int L = 1; L <= s.darssoni; ++L)
             for (int g = 1; g <= s.darsbaza[L].guruhsoni; ++g)
                 if (s.darsbaza[L].guruhlar[g].ustoz == t) own.insert(L);
-        QCOMPARE(darslari(p.syuk), own);
-        QCOMPARE(p.ComboBox9->currentText(), p.Comustoz->currentText());
+        QCOMPARE(darslari(named<QTreeWidget>(&p, "syuk")), own);
+        QCOMPARE(named<QComboBox>(&p, "ComboBox9")->currentText(), named<QComboBox>(&p, "Comustoz")->currentText());
         // A lesson of several groups shows one row per group, all with its number.
         int rows = 0;
         for (int L : own) rows += std::max<int>(1, s.darsbaza[L].guruhsoni);
-        QCOMPARE(p.syuk->topLevelItemCount(), rows);
+        QCOMPARE(named<QTreeWidget>(&p, "syuk")->topLevelItemCount(), rows);
         // The step arrows move the filter and refill.
-        p.UpDown3->click();
-        QCOMPARE(p.Comustoz->currentIndex(), 3);
-        QVERIFY(darslari(p.syuk) != own);
-        p.UpDown4->click();
-        QCOMPARE(darslari(p.syuk), own);
+        named<QToolButton>(&p, "UpDown3")->click();
+        QCOMPARE(named<QComboBox>(&p, "Comustoz")->currentIndex(), 3);
+        QVERIFY(darslari(named<QTreeWidget>(&p, "syuk")) != own);
+        named<QToolButton>(&p, "UpDown4")->click();
+        QCOMPARE(darslari(named<QTreeWidget>(&p, "syuk")), own);
     }
 
     void loadStatementOfTheChosenTeacher() {
         Namuna d;
         LoadPage& p = d.page();
-        p.TabSet2->setCurrentIndex(LoadPage::tarifikatsiya);
-        QTreeWidget* list = p.Tarifikatsiya;
+        named<QTabBar>(&p, "TabSet2")->setCurrentIndex(LoadPage::tarifikatsiya);
+        QTreeWidget* list = named<QTreeWidget>(&p, "Tarifikatsiya");
         QVERIFY(list->topLevelItemCount() > 4);
         const int n = list->topLevelItemCount();
         QCOMPARE(list->topLevelItem(n - 4)->text(2), QString("Jami:"));
@@ -299,12 +299,12 @@ private slots:
         QCOMPARE(list->topLevelItem(n - 3)->text(1), QString("Eslatma:"));
         QCOMPARE(d.sanoq(), "Hammasi: " + QString::number(n - 4) + " ta");
         const QString before = list->topLevelItem(0)->text(1) + list->topLevelItem(n - 4)->text(3);
-        p.UpDown13->click();
-        QCOMPARE(p.ComboBox9->currentIndex(), 1);
-        QCOMPARE(d.mainWindow.ustoztanlov, ustozNomidan(d.school, p.ComboBox9->currentText().toStdString()));
-        p.UpDown14->click();
-        p.UpDown14->click();  // on the first teacher: stays, rebuilt
-        QCOMPARE(p.ComboBox9->currentIndex(), 0);
+        named<QToolButton>(&p, "UpDown13")->click();
+        QCOMPARE(named<QComboBox>(&p, "ComboBox9")->currentIndex(), 1);
+        QCOMPARE(d.mainWindow.ustoztanlov, ustozNomidan(d.school, named<QComboBox>(&p, "ComboBox9")->currentText().toStdString()));
+        named<QToolButton>(&p, "UpDown14")->click();
+        named<QToolButton>(&p, "UpDown14")->click();  // on the first teacher: stays, rebuilt
+        QCOMPARE(named<QComboBox>(&p, "ComboBox9")->currentIndex(), 0);
         QCOMPARE(list->topLevelItem(0)->text(1) + list->topLevelItem(list->topLevelItemCount() - 4)->text(3), before);
     }
 
@@ -312,7 +312,7 @@ private slots:
         Namuna d;
         LoadPage& p = d.page();
         School& s = d.school;
-        QTableWidget* reja = p.reja;
+        QTableWidget* reja = named<QTableWidget>(&p, "reja");
         QCOMPARE(reja->rowCount(), s.fansoni + 2);
         QCOMPARE(reja->columnCount(), s.sinfsoni + 4);
         long long all = 0;
@@ -338,28 +338,28 @@ private slots:
         s.uzgardi = 0;
         for (int k : {4, 5}) {
             reja->setCurrentCell(row, k);
-            QVERIFY(p.ComboBox2->isVisible());
-            QCOMPARE(p.ComboBox2->currentIndex(), 0);
-            p.ComboBox2->setCurrentIndex(1);
-            emit p.ComboBox2->activated(1);
+            QVERIFY(named<QComboBox>(&p, "ComboBox2")->isVisible());
+            QCOMPARE(named<QComboBox>(&p, "ComboBox2")->currentIndex(), 0);
+            named<QComboBox>(&p, "ComboBox2")->setCurrentIndex(1);
+            emit named<QComboBox>(&p, "ComboBox2")->activated(1);
             QCOMPARE(katak(reja, row, k), QString(" 0,5"));
         }
         reja->setCurrentCell(row + 1, 4);  // the edit ends where another cell is chosen
-        QVERIFY(p.ComboBox2->isVisible());
+        QVERIFY(named<QComboBox>(&p, "ComboBox2")->isVisible());
         QCOMPARE(katak(reja, row, 3), QString(" 1"));
         QCOMPARE(s.fanbaza[fan].uquvreja[sinfNomidan(s, katak(reja, 1, 5).mid(1).toStdString())], 1);
         // The edit is a change of the document.
         QCOMPARE(s.uzgardi, uint8_t(1));
         // Item 0 empties the cell and stores 0; the totals it touches show " 0" for zero.
         reja->setCurrentCell(row, 4);
-        p.ComboBox2->setCurrentIndex(0);
-        p.ComboBox2Exit();
-        QVERIFY(!p.ComboBox2->isVisible());
+        named<QComboBox>(&p, "ComboBox2")->setCurrentIndex(0);
+        p.endHoursEdit();
+        QVERIFY(!named<QComboBox>(&p, "ComboBox2")->isVisible());
         QCOMPARE(katak(reja, row, 4), QString());
         QCOMPARE(katak(reja, row, 3), QString(" 0,5"));
         // Header cells cannot be edited.
         reja->setCurrentCell(1, 4);
-        QVERIFY(!p.ComboBox2->isVisible());
+        QVERIFY(!named<QComboBox>(&p, "ComboBox2")->isVisible());
     }
 
     void clearingTheCurriculumAsksFirst() {
@@ -367,19 +367,19 @@ private slots:
         LoadPage& p = d.page();
         School& s = d.school;
         const ShellTexts& t = s.tx().shell;
-        const QString total = katak(p.reja, 1, 3);
+        const QString total = katak(named<QTableWidget>(&p, "reja"), 1, 3);
         {
             BirXilJavoblar no(t.tugmaYuq);
-            p.SpeedButton6->click();
+            named<QToolButton>(&p, "SpeedButton6")->click();
             QCOMPARE(no.matnlar, QStringList{q(s.tx().loadPage.rejaTozalashSavol)});
         }
-        QCOMPARE(katak(p.reja, 1, 3), total);
+        QCOMPARE(katak(named<QTableWidget>(&p, "reja"), 1, 3), total);
         QCOMPARE(s.uzgardi, uint8_t(0));
         {
             BirXilJavoblar yes(t.tugmaHa);
-            p.SpeedButton6->click();
+            named<QToolButton>(&p, "SpeedButton6")->click();
         }
-        QCOMPARE(katak(p.reja, 1, 3), QString(" "));
+        QCOMPARE(katak(named<QTableWidget>(&p, "reja"), 1, 3), QString(" "));
         long long all = 0;
         for (int f = 1; f <= s.fansoni; ++f)
             for (int c = 1; c <= s.sinfsoni; ++c) all += s.fanbaza[f].uquvreja[c];
@@ -392,46 +392,46 @@ private slots:
         LoadPage& p = d.page();
         School& s = d.school;
         const ShellTexts& t = s.tx().shell;
-        p.TabSet2->setCurrentIndex(LoadPage::darslar);
+        named<QTabBar>(&p, "TabSet2")->setCurrentIndex(LoadPage::darslar);
         {
             BirXilJavoblar ok(t.tugmaOk);
-            p.SpeedButton6->click();
+            named<QToolButton>(&p, "SpeedButton6")->click();
             QCOMPARE(ok.matnlar, QStringList{q(s.tx().loadPage.uchirishTanlanmadi)});
         }
         QCOMPARE(s.darssoni, 600);
         QCOMPARE(s.uzgardi, uint8_t(0));
 
         // Two rows of one lesson and a row of another: two lessons go.
-        const int n = p.syuk->topLevelItemCount();
+        const int n = named<QTreeWidget>(&p, "syuk")->topLevelItemCount();
         QVERIFY(n >= 3);
-        const int a = p.syuk->topLevelItem(0)->data(0, Qt::UserRole).toInt();
-        const int b = p.syuk->topLevelItem(n - 1)->data(0, Qt::UserRole).toInt();
-        p.syuk->topLevelItem(0)->setSelected(true);
-        p.syuk->topLevelItem(n - 1)->setSelected(true);
+        const int a = named<QTreeWidget>(&p, "syuk")->topLevelItem(0)->data(0, Qt::UserRole).toInt();
+        const int b = named<QTreeWidget>(&p, "syuk")->topLevelItem(n - 1)->data(0, Qt::UserRole).toInt();
+        named<QTreeWidget>(&p, "syuk")->topLevelItem(0)->setSelected(true);
+        named<QTreeWidget>(&p, "syuk")->topLevelItem(n - 1)->setSelected(true);
         for (int i = 1; i < n; ++i)
-            if (p.syuk->topLevelItem(i)->data(0, Qt::UserRole).toInt() == a) p.syuk->topLevelItem(i)->setSelected(true);
+            if (named<QTreeWidget>(&p, "syuk")->topLevelItem(i)->data(0, Qt::UserRole).toInt() == a) named<QTreeWidget>(&p, "syuk")->topLevelItem(i)->setSelected(true);
         QVERIFY(a != b);
-        const int before = p.syuk->topLevelItemCount();
+        const int before = named<QTreeWidget>(&p, "syuk")->topLevelItemCount();
         int ownRows = 0;
         for (int i = 0; i < n; ++i) {
-            const int L = p.syuk->topLevelItem(i)->data(0, Qt::UserRole).toInt();
+            const int L = named<QTreeWidget>(&p, "syuk")->topLevelItem(i)->data(0, Qt::UserRole).toInt();
             ownRows += L == a || L == b;
         }
         {
             BirXilJavoblar no(t.tugmaYuq);
-            p.SpeedButton6->click();
+            named<QToolButton>(&p, "SpeedButton6")->click();
             QCOMPARE(no.matnlar, QStringList{q(s.tx().loadPage.uchirishSavol[1])});
         }
         QCOMPARE(s.darssoni, 600);
         QCOMPARE(s.uzgardi, uint8_t(1));  // marked before the question
         {
             BirXilJavoblar yes(t.tugmaHa);
-            p.SpeedButton6->click();
+            named<QToolButton>(&p, "SpeedButton6")->click();
         }
         QCOMPARE(s.darssoni, 598);
-        QCOMPARE(p.syuk->topLevelItemCount(), before - ownRows);
-        QCOMPARE(d.sanoq(), "Hammasi: " + QString::number(darslari(p.syuk).size()) + " ta");
-        for (int L : darslari(p.syuk)) QVERIFY(L <= s.darssoni);
+        QCOMPARE(named<QTreeWidget>(&p, "syuk")->topLevelItemCount(), before - ownRows);
+        QCOMPARE(d.sanoq(), "Hammasi: " + QString::number(darslari(named<QTreeWidget>(&p, "syuk")).size()) + " ta");
+        for (int L : darslari(named<QTreeWidget>(&p, "syuk"))) QVERIFY(L <= s.darssoni);
     }
 
     void lessonsFromTheCurriculumAddTheVacancyFirst() {
@@ -439,36 +439,36 @@ private slots:
         LoadPage& p = d.page();
         School& s = d.school;
         const ShellTexts& t = s.tx().shell;
-        p.TabSet2->setCurrentIndex(LoadPage::darslar);
+        named<QTabBar>(&p, "TabSet2")->setCurrentIndex(LoadPage::darslar);
         // A class whose lessons are gone, and a subject no teacher has as main subject.
-        const int c = sinfNomidan(s, p.Comsinf->currentText().toStdString());
+        const int c = sinfNomidan(s, named<QComboBox>(&p, "Comsinf")->currentText().toStdString());
         for (int u = 1; u <= s.ustozsoni; ++u)
             if (s.ustozbaza[u].familiya == "Vakant") s.ustozbaza[u].familiya = "Vakantlar";
         s.vakantindeks = 0;
         const int teachers = s.ustozsoni;
-        p.syuk->selectAll();
+        named<QTreeWidget>(&p, "syuk")->selectAll();
         {
             BirXilJavoblar yes(t.tugmaHa);
-            p.SpeedButton6->click();
+            named<QToolButton>(&p, "SpeedButton6")->click();
         }
-        QCOMPARE(p.syuk->topLevelItemCount(), 0);
+        QCOMPARE(named<QTreeWidget>(&p, "syuk")->topLevelItemCount(), 0);
         const int lessons = s.darssoni;
         int expected = 0;
         for (int f = 1; f <= s.fansoni; ++f) expected += s.fanbaza[f].uquvreja[c] != 0;
         QVERIFY(expected > 0);
         for (int u = 1; u <= s.ustozsoni; ++u) s.ustozbaza[u].asosiyfan = 0;
         s.uzgardi = 0;
-        p.SpeedButton13->click();  // no row shown: no question
+        named<QToolButton>(&p, "SpeedButton13")->click();  // no row shown: no question
         QCOMPARE(s.ustozsoni, teachers + 1);
         QCOMPARE(s.vakantindeks, teachers + 1);
         QCOMPARE(s.darssoni, lessons + expected);
-        QCOMPARE(p.syuk->topLevelItemCount(), expected);
-        for (int L : darslari(p.syuk)) QCOMPARE(int(s.darsbaza[L].guruhlar[1].ustoz), s.vakantindeks);
+        QCOMPARE(named<QTreeWidget>(&p, "syuk")->topLevelItemCount(), expected);
+        for (int L : darslari(named<QTreeWidget>(&p, "syuk"))) QCOMPARE(int(s.darsbaza[L].guruhlar[1].ustoz), s.vakantindeks);
         QCOMPARE(s.uzgardi, uint8_t(1));
         // Again: everything is covered, and the question comes first.
         {
             BirXilJavoblar yes(t.tugmaHa);
-            p.SpeedButton13->click();
+            named<QToolButton>(&p, "SpeedButton13")->click();
             QCOMPARE(yes.matnlar.size(), 1);
         }
         QCOMPARE(s.darssoni, lessons + expected);
@@ -478,8 +478,8 @@ private slots:
         Namuna d;
         LoadPage& p = d.page();
         School& s = d.school;
-        p.TabSet2->setCurrentIndex(LoadPage::darslar);
-        p.Comsinf->setCurrentIndex(0);
+        named<QTabBar>(&p, "TabSet2")->setCurrentIndex(LoadPage::darslar);
+        named<QComboBox>(&p, "Comsinf")->setCurrentIndex(0);
         for (int u = 1; u <= s.ustozsoni; ++u) {
             if (s.ustozbaza[u].familiya == "Vakant") s.ustozbaza[u].familiya = "Vakantlar";
             s.ustozbaza[u].asosiyfan = 0;
@@ -496,7 +496,7 @@ private slots:
             if (s.darsbaza[L].sinf == c) s.darsbaza[L].guruhsoni = 0;
         const int lessons = s.darssoni;
         HarBiriga first;  // the full table, the question, the refusal
-        p.SpeedButton13->click();
+        named<QToolButton>(&p, "SpeedButton13")->click();
         QCOMPARE(s.darssoni, lessons);
         QCOMPARE(s.ustozsoni, maxUstoz);
         QCOMPARE(first.matnlar.size(), 3);
@@ -508,20 +508,20 @@ private slots:
         Namuna d;
         LoadPage& p = d.page();
         School& s = d.school;
-        p.TabSet2->setCurrentIndex(LoadPage::darslar);
+        named<QTabBar>(&p, "TabSet2")->setCurrentIndex(LoadPage::darslar);
         // From the rooms page the page switch leaves the lesson list as it was; lessons
         // deleted meanwhile must not stay listed under numbers that now name others.
         d.mainWindow.timetablePage()->TabbedNotebook2->setCurrentIndex(2);
-        const int c = sinfNomidan(s, p.Comsinf->currentText().toStdString());
+        const int c = sinfNomidan(s, named<QComboBox>(&p, "Comsinf")->currentText().toStdString());
         QVERIFY(c > 0);
         d.mainWindow.showPage(MainWindow::ruyxatlar);
         // Entering the lists page on its classes tab starts the class filter from " [Hammasi]".
-        QCOMPARE(p.Comsinf->currentIndex(), 0);
+        QCOMPARE(named<QComboBox>(&p, "Comsinf")->currentIndex(), 0);
         const int L = s.sinfdarslari[c].ruyxat[1];
         yuklamaniuchirish(s, {L});
         d.mainWindow.showPage(MainWindow::yuklamalar);
-        QTRY_COMPARE(int(darslari(p.syuk).size()), s.darssoni);
-        for (int k : darslari(p.syuk)) QVERIFY(k >= 1 && k <= s.darssoni);
+        QTRY_COMPARE(int(darslari(named<QTreeWidget>(&p, "syuk")).size()), s.darssoni);
+        for (int k : darslari(named<QTreeWidget>(&p, "syuk"))) QVERIFY(k >= 1 && k <= s.darssoni);
     }
 
     void anEmptySchoolShowsEmptyViews() {
@@ -529,33 +529,33 @@ private slots:
         d.boshlash();
         d.mainWindow.showPage(MainWindow::yuklamalar);
         LoadPage& p = *d.mainWindow.loadPage();
-        QCOMPARE(p.reja->rowCount(), 2);
-        QCOMPARE(p.reja->columnCount(), 4);
-        QCOMPARE(katak(p.reja, 1, 3), QString(" "));
-        p.TabSet2->setCurrentIndex(LoadPage::darslar);
-        QCOMPARE(p.Comsinf->currentIndex(), 0);
-        QCOMPARE(p.syuk->topLevelItemCount(), 0);
-        QCOMPARE(p.Label4->text(), QString("0 soat"));
+        QCOMPARE(named<QTableWidget>(&p, "reja")->rowCount(), 2);
+        QCOMPARE(named<QTableWidget>(&p, "reja")->columnCount(), 4);
+        QCOMPARE(katak(named<QTableWidget>(&p, "reja"), 1, 3), QString(" "));
+        named<QTabBar>(&p, "TabSet2")->setCurrentIndex(LoadPage::darslar);
+        QCOMPARE(named<QComboBox>(&p, "Comsinf")->currentIndex(), 0);
+        QCOMPARE(named<QTreeWidget>(&p, "syuk")->topLevelItemCount(), 0);
+        QCOMPARE(named<QLabel>(&p, "Label4")->text(), QString("0 soat"));
         QCOMPARE(d.mainWindow.statusText(1), QString("Hammasi: 0 ta"));
-        p.TabSet2->setCurrentIndex(LoadPage::tarifikatsiya);
-        QCOMPARE(p.Tarifikatsiya->topLevelItemCount(), 4);
-        QCOMPARE(p.Tarifikatsiya->topLevelItem(0)->text(3), QString("0 / 0"));
+        named<QTabBar>(&p, "TabSet2")->setCurrentIndex(LoadPage::tarifikatsiya);
+        QCOMPARE(named<QTreeWidget>(&p, "Tarifikatsiya")->topLevelItemCount(), 4);
+        QCOMPARE(named<QTreeWidget>(&p, "Tarifikatsiya")->topLevelItem(0)->text(3), QString("0 / 0"));
         QCOMPARE(d.mainWindow.statusText(1), QString("Hammasi: 0 ta"));
     }
 
     void russianEditionCaptions() {
         Namuna d(Edition::ru);
         LoadPage& p = d.page();
-        QCOMPARE(katak(p.reja, 0, 3), QString(" Все:"));
-        QCOMPARE(p.SpeedButton6->text(), QString("Стереть"));
-        p.TabSet2->setCurrentIndex(LoadPage::darslar);
-        QCOMPARE(p.Panel10->text(), QString("Класс"));
-        QCOMPARE(p.SpeedButton6->text(), QString("Удалить"));
-        QVERIFY(p.Label4->text().endsWith(" час"));
-        p.Panel10->click();
-        QCOMPARE(p.Panel10->text(), QString("Учитель"));
-        QVERIFY(p.Label4->text().endsWith(" час"));  // the Russian edition counts hours in Russian
-        QVERIFY(!p.Label4->text().contains(QStringLiteral("soat")));
+        QCOMPARE(katak(named<QTableWidget>(&p, "reja"), 0, 3), QString(" Все:"));
+        QCOMPARE(named<QToolButton>(&p, "SpeedButton6")->text(), QString("Стереть"));
+        named<QTabBar>(&p, "TabSet2")->setCurrentIndex(LoadPage::darslar);
+        QCOMPARE(named<QPushButton>(&p, "Panel10")->text(), QString("Класс"));
+        QCOMPARE(named<QToolButton>(&p, "SpeedButton6")->text(), QString("Удалить"));
+        QVERIFY(named<QLabel>(&p, "Label4")->text().endsWith(" час"));
+        named<QPushButton>(&p, "Panel10")->click();
+        QCOMPARE(named<QPushButton>(&p, "Panel10")->text(), QString("Учитель"));
+        QVERIFY(named<QLabel>(&p, "Label4")->text().endsWith(" час"));  // the Russian edition counts hours in Russian
+        QVERIFY(!named<QLabel>(&p, "Label4")->text().contains(QStringLiteral("soat")));
     }
 };
 

@@ -144,7 +144,7 @@ struct Oyna {
         p.mainWindow.refillTeacherLists();
         p.boshlash();
         p.mainWindow.showPage(MainWindow::yuklamalar);
-        load().TabSet2->setCurrentIndex(view);
+        named<QTabBar>(&load(), "TabSet2")->setCurrentIndex(view);
     }
     School& s() { return p.school; }
     WindowSet& w() { return p.windows; }
@@ -154,13 +154,13 @@ struct Oyna {
     // A lesson-list row as the page writes it: the lesson number in column 0's data, and
     // the running number in the hidden "nomerr" column, here deliberately another number.
     void qator(int L, int tartib, bool tanlangan) {
-        auto* row = new QTreeWidgetItem(load().syuk);
+        auto* row = new QTreeWidgetItem(named<QTreeWidget>(&load(), "syuk"));
         row->setText(0, QString::number(tartib));
         row->setData(0, Qt::UserRole, L);
         row->setText(12, QString::number(L));
         row->setText(13, QString::number(tartib));
         row->setSelected(tanlangan);
-        if (tanlangan) load().syuk->setCurrentItem(row, 0, QItemSelectionModel::NoUpdate);
+        if (tanlangan) named<QTreeWidget>(&load(), "syuk")->setCurrentItem(row, 0, QItemSelectionModel::NoUpdate);
     }
     void belgila(const QStringList& sinflar) {
         QListWidget* list = named<QListWidget>(w().copyWizard, "CheckListBox1");
@@ -197,10 +197,10 @@ private slots:
         QFETCH(bool, toThird);
         Oyna o(maktab());
         // The grid's current column names the class copied from.
-        QTableWidget* reja = o.load().reja;
+        QTableWidget* reja = named<QTableWidget>(&o.load(), "reja");
         for (int c = 0; c < reja->columnCount(); ++c)
             if (reja->item(1, c) && reja->item(1, c)->text() == " 5-A") reja->setCurrentCell(2, c);
-        o.load().SpeedButton7->click();
+        named<QToolButton>(&o.load(), "SpeedButton7")->click();
         CopyWizard* wiz = o.w().copyWizard;
         QVERIFY(waitsOver(&o.p.mainWindow, wiz));
         QCOMPARE(named<QListWidget>(wiz, "ListBox1")->currentItem()->text(), QString("5-A"));
@@ -230,8 +230,8 @@ private slots:
 
     void copyingLessonsReplacesOnlyTheTickedClassesAndSparesTheSource() {
         Oyna o(maktab(), LoadPage::darslar);
-        o.load().Comsinf->setCurrentText("5-A");
-        o.load().SpeedButton7->click();
+        named<QComboBox>(&o.load(), "Comsinf")->setCurrentText("5-A");
+        named<QToolButton>(&o.load(), "SpeedButton7")->click();
         CopyWizard* wiz = o.w().copyWizard;
         QVERIFY(waitsOver(&o.p.mainWindow, wiz));
         QCOMPARE(named<QListWidget>(wiz, "ListBox1")->currentItem()->text(), QString("5-A"));
@@ -261,7 +261,7 @@ private slots:
         YASHIL(s);
         QCOMPARE(changed.count(), 1);
         QCOMPARE(changed.first().first().toString(), QString("7-B"));
-        QCOMPARE(o.load().Comsinf->currentText(), QString("7-B"));
+        QCOMPARE(named<QComboBox>(&o.load(), "Comsinf")->currentText(), QString("7-B"));
         QVERIFY(backTo(&o.p.mainWindow));
     }
 
@@ -273,10 +273,10 @@ private slots:
         sdudfd(s);
         s.uzgardi = 0;
         Oyna o(std::move(s), LoadPage::darslar);
-        o.load().Comsinf->setCurrentText("5-A");
+        named<QComboBox>(&o.load(), "Comsinf")->setCurrentText("5-A");
         const int soni = o.s().darssoni;
         const darstype uchinchi = o.s().darsbaza[3], tortinchi = o.s().darsbaza[4];
-        o.load().SpeedButton7->click();
+        named<QToolButton>(&o.load(), "SpeedButton7")->click();
         CopyWizard* wiz = o.w().copyWizard;
         o.belgila({"7-B", "9-V"});
         QSignalSpy changed(wiz, &CopyWizard::lessonsChanged);
@@ -294,7 +294,7 @@ private slots:
 
     void copyWithoutSourceWarnsAndStaysOpen() {
         Oyna o(maktab(), LoadPage::darslar);
-        o.load().SpeedButton7->click();
+        named<QToolButton>(&o.load(), "SpeedButton7")->click();
         CopyWizard* wiz = o.w().copyWizard;
         named<QListWidget>(wiz, "ListBox1")->clearSelection();
         Javoblar j({o.sh().tugmaOk});
@@ -311,7 +311,7 @@ private slots:
         o.qator(2, 3, false);
         o.qator(3, 1, true);
         const darstype ikkinchi = o.s().darsbaza[2], tortinchi = o.s().darsbaza[4];
-        o.load().SpeedButton44->click();
+        named<QToolButton>(&o.load(), "SpeedButton44")->click();
         TransferWizard* wiz = o.w().transferWizard;
         QVERIFY(waitsOver(&o.p.mainWindow, wiz));
         QVERIFY(named<QCheckBox>(wiz, "CheckBox1")->isChecked());
@@ -339,7 +339,7 @@ private slots:
     void transferWithNewRoomsGivesTheTeachersChoice() {
         Oyna o(maktab(), LoadPage::darslar);
         o.qator(1, 1, true);
-        o.load().SpeedButton44->click();
+        named<QToolButton>(&o.load(), "SpeedButton44")->click();
         TransferWizard* wiz = o.w().transferWizard;
         named<QComboBox>(wiz, "ComboBox1")->setCurrentText("Olimova");
         QCOMPARE(named<QLineEdit>(wiz, "Edit1")->text(), QString("Qo'lda topshiriladi"));
@@ -378,7 +378,7 @@ private slots:
         auto* editorField = editor->findChild<QLineEdit*>("Edit2");
         editorField->setText("101");
         o.qator(2, 1, true);
-        o.load().SpeedButton44->click();
+        named<QToolButton>(&o.load(), "SpeedButton44")->click();
         TransferWizard* wiz = o.w().transferWizard;
         RoomPicker* picker = o.w().roomPicker;
         named<QComboBox>(wiz, "ComboBox1")->setCurrentText("Tursunov");
@@ -412,7 +412,7 @@ private slots:
         YASHIL(o.s());
         QVERIFY(backTo(&o.p.mainWindow));
         // Lent once, the picker still opens in front of the lesson editor for its rooms.
-        o.load().SpeedButton4->click();
+        named<QToolButton>(&o.load(), "SpeedButton4")->click();
         QVERIFY(waitsOver(&o.p.mainWindow, editor));
         QTest::mouseClick(editor->findChild<QToolButton*>("SpeedButton2"), Qt::LeftButton);
         QVERIFY(waitsOver(editor, picker));
@@ -427,16 +427,16 @@ private slots:
         {
             // No lesson row chosen: a warning and no wizard.
             Javoblar j({o.sh().tugmaOk});
-            o.load().SpeedButton44->click();
+            named<QToolButton>(&o.load(), "SpeedButton44")->click();
             QCOMPARE(j.matnlar, QStringList{"Boshqa ustozga o'tkazish uchun dars(lar) tanlanmadi!"});
             QVERIFY(!o.w().transferWizard->isVisible());
         }
         // The list filtered by Karimov, and Karimov chosen again.
-        o.load().Comsinf->hide();
-        o.load().Comustoz->show();
-        o.load().Comustoz->setCurrentText("Karimov");
+        named<QComboBox>(&o.load(), "Comsinf")->hide();
+        named<QComboBox>(&o.load(), "Comustoz")->show();
+        named<QComboBox>(&o.load(), "Comustoz")->setCurrentText("Karimov");
         o.qator(1, 1, true);
-        o.load().SpeedButton44->click();
+        named<QToolButton>(&o.load(), "SpeedButton44")->click();
         TransferWizard* wiz = o.w().transferWizard;
         named<QComboBox>(wiz, "ComboBox1")->setCurrentText("Karimov");
         Javoblar j({o.sh().tugmaOk});
@@ -454,22 +454,22 @@ private slots:
         CheckReportWindow* report = o.w().checkReport;
         {
             // One class that matches: a message only.
-            o.load().Comsinf->setCurrentText("5-A");
+            named<QComboBox>(&o.load(), "Comsinf")->setCurrentText("5-A");
             Javoblar j({o.sh().tugmaOk});
-            o.load().SpeedButton8->click();
+            named<QToolButton>(&o.load(), "SpeedButton8")->click();
             QCOMPARE(j.matnlar, QStringList{"5-A sinfning darslari tekshirildi. Darslar o'quv rejaga mos keladi."});
             QVERIFY(!report->isVisible());
         }
-        o.load().Comsinf->setCurrentIndex(0);
-        o.load().SpeedButton8->click();
+        named<QComboBox>(&o.load(), "Comsinf")->setCurrentIndex(0);
+        named<QToolButton>(&o.load(), "SpeedButton8")->click();
         QVERIFY(waitsOver(&o.p.mainWindow, report));
-        const QStringList lines = report->Memo1->toPlainText().split('\n');
+        const QStringList lines = named<QPlainTextEdit>(report, "Memo1")->toPlainText().split('\n');
         QCOMPARE(lines.size(), 5);
         QCOMPARE(lines[0], QString("Maktabning darslari tekshirildi. Darslar o'quv rejaga mos kelmaydi."));
         QCOMPARE(lines[1], QString("Topilgan xatoliklar quyidagilar:"));
         QVERIFY2(lines[3].startsWith("7-B, Matematika: rejada  2") && lines[3].endsWith("5- soat, yuklamada 2- soat."),
                  qPrintable(lines[3]));
-        QTest::mouseClick(report->Button1, Qt::LeftButton);
+        QTest::mouseClick(named<QPushButton>(report, "Button1"), Qt::LeftButton);
         QVERIFY(backTo(&o.p.mainWindow));
         QVERIFY(!o.s().uzgardi);
     }
@@ -487,13 +487,13 @@ private slots:
 
     void standardEditorAndUpdateChangeTheCurriculum() {
         Oyna o(maktab());
-        o.load().SpeedButton13->click();
+        named<QToolButton>(&o.load(), "SpeedButton13")->click();
         auto* update = o.w().curriculumUpdate;
         QVERIFY(waitsOver(&o.p.mainWindow, update));
-        QTest::mouseClick(update->Button1, Qt::LeftButton);
+        QTest::mouseClick(named<QPushButton>(update, "Button1"), Qt::LeftButton);
         StandardCurriculumEditor* editor = o.w().standardCurriculumEditor;
         QVERIFY(waitsOver(update, editor));
-        QTableWidget* grid = editor->StringGrid1;
+        QTableWidget* grid = named<QTableWidget>(editor, "StringGrid1");
         QCOMPARE(grid->rowCount(), 4);
         QCOMPARE(grid->item(2, 1)->text(), QString(" Matematika"));
         QCOMPARE(grid->item(0, 7)->text(), QString("   0"));
@@ -503,18 +503,18 @@ private slots:
         HoursPopup* keypad = o.w().hoursPopup;
         QVERIFY(keypad->isVisible());
         QCOMPARE(keypad->pos(), grid->viewport()->mapToGlobal(cell.topLeft()) + QPoint(35, 0));
-        QTest::mouseClick(keypad->SpeedButton[5], Qt::LeftButton);
+        QTest::mouseClick(named<QToolButton>(keypad, "SpeedButton5"), Qt::LeftButton);
         QVERIFY(!keypad->isVisible());
         QCOMPARE(grid->item(2, 7)->text(), QString(" 2"));
         QCOMPARE(grid->item(0, 7)->text(), QString("   2"));
         QCOMPARE(grid->item(2, 2)->text(), QString("   2"));
         QCOMPARE(grid->item(1, 2)->text(), QString(" 2"));
-        QTest::mouseClick(editor->Button2, Qt::LeftButton);
+        QTest::mouseClick(named<QPushButton>(editor, "Button2"), Qt::LeftButton);
         QCOMPARE(o.s().fanbaza[1].dts[5], uint8_t(4));
         QVERIFY(o.s().uzgardi);
         QVERIFY(waitsOver(&o.p.mainWindow, update));
         QSignalSpy changed(update, &CurriculumUpdateWindow::rejaOzgardi);
-        QTest::mouseClick(update->Button2, Qt::LeftButton);
+        QTest::mouseClick(named<QPushButton>(update, "Button2"), Qt::LeftButton);
         QCOMPARE(changed.count(), 1);
         // Every class of grade 5 takes grade 5's hours; the others their grades' (none here).
         QCOMPARE(o.s().fanbaza[1].uquvreja[1], uint8_t(4));
@@ -526,23 +526,23 @@ private slots:
     void declinedStandardChangesAreLost() {
         Oyna o(maktab());
         o.s().fanbaza[2].dts[7] = 3;
-        o.load().SpeedButton13->click();
-        QTest::mouseClick(o.w().curriculumUpdate->Button1, Qt::LeftButton);
+        named<QToolButton>(&o.load(), "SpeedButton13")->click();
+        QTest::mouseClick(named<QPushButton>(o.w().curriculumUpdate, "Button1"), Qt::LeftButton);
         StandardCurriculumEditor* editor = o.w().standardCurriculumEditor;
-        QTableWidget* grid = editor->StringGrid1;
+        QTableWidget* grid = named<QTableWidget>(editor, "StringGrid1");
         QCOMPARE(grid->item(3, 9)->text(), QString(" 1,5"));
         // "-" empties the cell; leaving the keypad with "Chiqish" alone marks the grid changed too.
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(3, 9)).center());
-        QTest::mouseClick(o.w().hoursPopup->SpeedButton[1], Qt::LeftButton);
+        QTest::mouseClick(named<QToolButton>(o.w().hoursPopup, "SpeedButton1"), Qt::LeftButton);
         QCOMPARE(grid->item(3, 9)->text(), QString());
         {
             Javoblar j({o.sh().tugmaYuq});
-            QTest::mouseClick(editor->Button1, Qt::LeftButton);
+            QTest::mouseClick(named<QPushButton>(editor, "Button1"), Qt::LeftButton);
             QCOMPARE(j.matnlar, QStringList{"O'zgartirishlar saqlansinmi?"});
         }
         QCOMPARE(o.s().fanbaza[2].dts[7], uint8_t(3));
         QVERIFY(!o.s().uzgardi);
-        QTest::mouseClick(o.w().curriculumUpdate->Button1, Qt::LeftButton);
+        QTest::mouseClick(named<QPushButton>(o.w().curriculumUpdate, "Button1"), Qt::LeftButton);
         QCOMPARE(grid->item(3, 9)->text(), QString(" 1,5"));
         // Captions and totals take no value.
         for (auto [row, col] : {std::pair{1, 5}, {0, 8}, {3, 2}, {2, 1}}) {
@@ -550,16 +550,16 @@ private slots:
             QVERIFY(!o.w().hoursPopup->isVisible());
         }
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(2, 3)).center());
-        QTest::mouseClick(o.w().hoursPopup->SpeedButton[22], Qt::LeftButton);
+        QTest::mouseClick(named<QToolButton>(o.w().hoursPopup, "SpeedButton22"), Qt::LeftButton);
         {
             // Still asked (the declined question left the mark); "Ha" saves the grid as shown.
             Javoblar j({o.sh().tugmaHa});
-            QTest::mouseClick(editor->Button1, Qt::LeftButton);
+            QTest::mouseClick(named<QPushButton>(editor, "Button1"), Qt::LeftButton);
             QCOMPARE(j.matnlar.size(), 1);
         }
         QCOMPARE(o.s().fanbaza[2].dts[7], uint8_t(3));
         // "Yo'q" of the update changes nothing.
-        QTest::mouseClick(o.w().curriculumUpdate->Button3, Qt::LeftButton);
+        QTest::mouseClick(named<QPushButton>(o.w().curriculumUpdate, "Button3"), Qt::LeftButton);
         QCOMPARE(o.s().fanbaza[1].uquvreja[1], uint8_t(4));
         QVERIFY(backTo(&o.p.mainWindow));
     }
@@ -569,11 +569,11 @@ private slots:
         s.fanbaza[2].dts[7] = 3;
         s.sinfbaza[3].nomi = "0-V";  // no grade: keeps its curriculum
         Oyna o(std::move(s));
-        o.load().SpeedButton13->click();
+        named<QToolButton>(&o.load(), "SpeedButton13")->click();
         QVERIFY(waitsOver(&o.p.mainWindow, o.w().curriculumUpdate));
         // Only the update: the lesson list's command (which would add "Vakant" first) stays out.
         QCOMPARE(o.s().vakantindeks, 0);
-        QTest::mouseClick(o.w().curriculumUpdate->Button2, Qt::LeftButton);
+        QTest::mouseClick(named<QPushButton>(o.w().curriculumUpdate, "Button2"), Qt::LeftButton);
         QVERIFY(o.s().uzgardi);
         QCOMPARE(o.s().fanbaza[1].uquvreja[2], uint8_t(0));
         QCOMPARE(o.s().fanbaza[2].uquvreja[2], uint8_t(3));
@@ -583,11 +583,11 @@ private slots:
         // On the lesson list the create button makes lessons from the curriculum, which
         // asks first because the class shown (0-V, the alphabetically first) has lessons; it
         // does not open the update. Declined, no lesson is made.
-        o.load().TabSet2->setCurrentIndex(LoadPage::darslar);
-        QCOMPARE(o.load().Comsinf->currentText(), QString("0-V"));
+        named<QTabBar>(&o.load(), "TabSet2")->setCurrentIndex(LoadPage::darslar);
+        QCOMPARE(named<QComboBox>(&o.load(), "Comsinf")->currentText(), QString("0-V"));
         const int soni = o.s().darssoni;
         Javoblar j({o.sh().tugmaYuq});
-        o.load().SpeedButton13->click();
+        named<QToolButton>(&o.load(), "SpeedButton13")->click();
         QCOMPARE(j.matnlar, QStringList{q("0-V" + o.s().tx().loadPage.rejadanSinfSavol)});
         QVERIFY(!o.w().curriculumUpdate->isVisible());
         QCOMPARE(o.s().darssoni, soni);
@@ -602,13 +602,13 @@ private slots:
         QCOMPARE(named<QLabel>(w.transferWizard, "Panel2")->text(), QString("Мастер передачи уроков"));
         QCOMPARE(named<QCheckBox>(w.transferWizard, "CheckBox1")->text(), QString("Кабинет не меняется"));
         QCOMPARE(w.checkReport->windowTitle(), QString("Внимание!"));
-        QCOMPARE(w.curriculumUpdate->Button1->text(), QString("СГО"));
-        QCOMPARE(w.standardCurriculumEditor->Button2->text(), QString("Сохранить"));
-        QCOMPARE(w.hoursPopup->SpeedButton[22]->text(), QString("Отмена"));
+        QCOMPARE(named<QPushButton>(w.curriculumUpdate, "Button1")->text(), QString("СГО"));
+        QCOMPARE(named<QPushButton>(w.standardCurriculumEditor, "Button2")->text(), QString("Сохранить"));
+        QCOMPARE(named<QToolButton>(w.hoursPopup, "SpeedButton22")->text(), QString("Отмена"));
         o.s().fanbaza[1].uquvreja[2] = 5;
-        o.load().Comsinf->setCurrentIndex(0);
-        o.load().SpeedButton8->click();
-        QCOMPARE(w.checkReport->Memo1->toPlainText().split('\n').first(),
+        named<QComboBox>(&o.load(), "Comsinf")->setCurrentIndex(0);
+        named<QToolButton>(&o.load(), "SpeedButton8")->click();
+        QCOMPARE(named<QPlainTextEdit>(w.checkReport, "Memo1")->toPlainText().split('\n').first(),
                  QString("Уроки школы проверены. Уроки не соответствуют учебному плану."));
     }
 };

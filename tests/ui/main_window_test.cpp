@@ -180,7 +180,7 @@ private slots:
         QFETCH(int, subPage);
         QFETCH(QKeySequence, keys);
         QFETCH(QStringList, handlers);
-        if (page == 1) w->loadPage()->TabSet2->setCurrentIndex(subPage);
+        if (page == 1) named<QTabBar>(w->loadPage(), "TabSet2")->setCurrentIndex(subPage);
         w->showPage(page);
         if (page == 2) w->timetablePage()->TabbedNotebook2->setCurrentIndex(subPage);
         w->calls.clear();
@@ -222,7 +222,7 @@ private slots:
         QVERIFY(named<QTreeWidget>(w->listsPage(), "sinflist")->isVisible());
         QCOMPARE(w->statusText(1), QString("Hammasi: 4 ta"));
         w->showPage(1);
-        QVERIFY(w->loadPage()->reja->isVisible());
+        QVERIFY(named<QTableWidget>(w->loadPage(), "reja")->isVisible());
         QCOMPARE(w->statusText(1), QString("Hammasi: 4 ta"));
         // Clicking the page tabs empties the hint panel.
         w->setStatusText(0, "hint");
@@ -237,7 +237,7 @@ private slots:
         QVERIFY(!w->timetablePage()->TabbedNotebook2->isVisible());
         w->showPage(0);
         school.darssoni = 3;
-        w->loadPage()->Panel10->setText("Ustoz");
+        named<QPushButton>(w->loadPage(), "Panel10")->setText("Ustoz");
         w->showPage(2);
         QVERIFY(w->timetablePage()->TabbedNotebook2->isVisible());
         QCOMPARE(w->timetablePage()->TabbedNotebook2->currentIndex(), int(TimetablePage::ustozlar));
@@ -251,7 +251,7 @@ private slots:
         school.fansoni = 1;
         school.rejauzgardi = 1;
         w->showPage(1);
-        QTableWidget* reja = w->loadPage()->reja;
+        QTableWidget* reja = named<QTableWidget>(w->loadPage(), "reja");
         QCOMPARE(reja->columnCount(), 6);
         QCOMPARE(reja->rowCount(), 3);
         QCOMPARE(reja->item(2, 2)->text(), QString(" Matematika"));
@@ -284,7 +284,7 @@ private slots:
             for (int day = 1; day <= 6; ++day) QCOMPARE(grid->columnWidth(day), cell + 1);
         QCOMPARE(named<QLabel>(w.get(), "StatusPanel0")->width(), width - 120);
         QCOMPARE(named<QLabel>(w.get(), "StatusPanel1")->width(), 100);
-        QCOMPARE(w->loadPage()->Panel1->width(), width - 525);
+        QCOMPARE(named<QWidget>(w->loadPage(), "Panel1")->width(), width - 525);
     }
 
     void narrowProposalOnlyMovesTheFilterStrips() {
@@ -318,9 +318,9 @@ private slots:
         QCOMPARE(named<QTreeWidget>(w->listsPage(), "sinflist")->headerItem()->text(1), QString("Sinflar"));
         QCOMPARE(named<QTreeWidget>(w->listsPage(), "ustozlist")->columnCount(), 9);
         QCOMPARE(named<QTreeWidget>(w->listsPage(), "uquvchilist")->columnCount(), 8);
-        QCOMPARE(w->loadPage()->syuk->columnCount(), 14);
-        QVERIFY(w->loadPage()->syuk->isColumnHidden(12) && w->loadPage()->syuk->isColumnHidden(13));
-        QCOMPARE(w->loadPage()->syuk->columnWidth(0), 35);
+        QCOMPARE(named<QTreeWidget>(w->loadPage(), "syuk")->columnCount(), 14);
+        QVERIFY(named<QTreeWidget>(w->loadPage(), "syuk")->isColumnHidden(12) && named<QTreeWidget>(w->loadPage(), "syuk")->isColumnHidden(13));
+        QCOMPARE(named<QTreeWidget>(w->loadPage(), "syuk")->columnWidth(0), 35);
         QCOMPARE(w->timetablePage()->sinfj->columnCount(), 13);
         QCOMPARE(w->timetablePage()->sinfj->columnWidth(2), 50);
         QCOMPARE(named<QTreeWidget>(w->substitutionsPage(), "zamenlist")->columnCount(), 9);

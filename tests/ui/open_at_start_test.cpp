@@ -108,8 +108,8 @@ private slots:
 
         // The pick lists and the class picker follow the lists page.
         QCOMPARE(f.timetablePage()->ComboBox4->count(), read.sinfsoni);
-        QCOMPARE(f.loadPage()->Comustoz->count(), read.ustozsoni + 1);
-        QCOMPARE(f.loadPage()->Comustoz->itemText(0), QString(" [Hammasi]"));
+        QCOMPARE(named<QComboBox>(f.loadPage(), "Comustoz")->count(), read.ustozsoni + 1);
+        QCOMPARE(named<QComboBox>(f.loadPage(), "Comustoz")->itemText(0), QString(" [Hammasi]"));
         QTableWidget* names = named<QTableWidget>(windows.classNamePicker, "StringGrid1");
         QTableWidget* picker = named<QTableWidget>(windows.lessonClassPicker, "StringGrid1");
         int marked = 0;

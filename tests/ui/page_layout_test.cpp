@@ -92,11 +92,11 @@ private slots:
         QVERIFY(holds(named<QFrame>(w.listsPage(), "Shape1"), named<QComboBox>(w.listsPage(), "ComboBox1")));
 
         w.showPage(MainWindow::yuklamalar);
-        w.loadPage()->TabSet2->setCurrentIndex(LoadPage::darslar);
+        named<QTabBar>(w.loadPage(), "TabSet2")->setCurrentIndex(LoadPage::darslar);
         QTest::qWait(50);
-        QVERIFY(w.loadPage()->Panel1->isVisible());
-        QVERIFY(holds(w.loadPage()->Shape2, w.loadPage()->Panel10));
-        QVERIFY(holds(w.loadPage()->Shape2, w.loadPage()->Comsinf));
+        QVERIFY(named<QWidget>(w.loadPage(), "Panel1")->isVisible());
+        QVERIFY(holds(named<QFrame>(w.loadPage(), "Shape2"), named<QPushButton>(w.loadPage(), "Panel10")));
+        QVERIFY(holds(named<QFrame>(w.loadPage(), "Shape2"), named<QComboBox>(w.loadPage(), "Comsinf")));
 
         // Every toolbar caption of the page is drawn whole: in the button's font when it fits,
         // else in the largest half-point size that does ("Копировать" in 72 pixels).

@@ -87,17 +87,17 @@ private slots:
             int selected;
         };
         const Case cases[] = {
-            {load.Comsinf, QStringList{all} + classes, 0},
+            {named<QComboBox>(&load, "Comsinf"), QStringList{all} + classes, 0},
             {named<QComboBox>(p.mainWindow.listsPage(), "ComboBox1"), QStringList{all} + classes, 0},
             {named<QComboBox>(p.oyna<PupilEditor>(p.windows.pupilEditor), "ComboBox3"), classes, -1},
             {grids.ComboBox4, classes, 0},
-            {load.Comfan, {all, "Fizika", "Matematika", "ona tili"}, 0},
+            {named<QComboBox>(&load, "Comfan"), {all, "Fizika", "Matematika", "ona tili"}, 0},
             {grids.ComboBox8, {"101", "Sport zali"}, 0},
-            {load.Comustoz, QStringList{all} + teachers, 0},
+            {named<QComboBox>(&load, "Comustoz"), QStringList{all} + teachers, 0},
             {grids.ComboBox5, teachers, 0},
             {named<QComboBox>(p.oyna<TransferWizard>(p.windows.transferWizard), "ComboBox1"), teachers, 0},
             {named<QComboBox>(p.mainWindow.substitutionsPage(), "ComboBox7"), QStringList{all} + teachers, 0},
-            {load.ComboBox9, teachers, 0},
+            {named<QComboBox>(&load, "ComboBox9"), teachers, 0},
         };
         for (const Case& c : cases) {
             QCOMPARE(items(c.combo), c.expected);
@@ -196,7 +196,7 @@ private slots:
         Tuldirilgan p;
         LoadPage& load = *p.mainWindow.loadPage();
         TimetablePage& grids = *p.mainWindow.timetablePage();
-        load.Comsinf->setCurrentIndex(3);
+        named<QComboBox>(&load, "Comsinf")->setCurrentIndex(3);
         grids.ComboBox5->setCurrentIndex(2);
         p.mainWindow.setStatusText(1, "x");
         std::vector<std::unique_ptr<QSignalSpy>> spies;
@@ -208,7 +208,7 @@ private slots:
         for (const auto& spy : spies) QCOMPARE(spy->count(), 0);
         // The substitutions page's filter handler would have written its count.
         QCOMPARE(p.mainWindow.statusText(1), QString("x"));
-        QCOMPARE(load.Comsinf->currentIndex(), 0);
+        QCOMPARE(named<QComboBox>(&load, "Comsinf")->currentIndex(), 0);
         QCOMPARE(grids.ComboBox5->currentIndex(), 0);
     }
 
@@ -270,7 +270,7 @@ private slots:
         Dastur p;
         p.mainWindow.refillClassLists();
         TimetablePage& grids = *p.mainWindow.timetablePage();
-        QCOMPARE(items(p.mainWindow.loadPage()->Comsinf), QStringList{" [Hammasi]"});
+        QCOMPARE(items(named<QComboBox>(p.mainWindow.loadPage(), "Comsinf")), QStringList{" [Hammasi]"});
         QCOMPARE(grids.ComboBox4->count(), 0);
         QCOMPARE(grids.ComboBox4->currentIndex(), -1);
         QCOMPARE(grids.TabControl4->count(), 0);

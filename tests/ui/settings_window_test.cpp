@@ -292,10 +292,10 @@ private slots:
         QVERIFY(backTo(w.mainWindow));
         ListsPage* lists = w.mainWindow->listsPage();
         LoadPage* load = w.mainWindow->loadPage();
-        for (QWidget* bottom : {static_cast<QWidget*>(named<QTabBar>(lists, "TabSet1")), static_cast<QWidget*>(load->TabSet2)})
+        for (QWidget* bottom : {static_cast<QWidget*>(named<QTabBar>(lists, "TabSet1")), static_cast<QWidget*>(named<QTabBar>(load, "TabSet2"))})
             QVERIFY(bottom->isHidden());
         QVERIFY(!named<QTabBar>(lists, "Tabcontrol1")->isHidden());
-        QVERIFY(!load->TabControl2->isHidden());
+        QVERIFY(!named<QTabBar>(load, "TabControl2")->isHidden());
 
         named<QTabBar>(lists, "Tabcontrol1")->setCurrentIndex(ListsPage::xonalar);
         QCOMPARE(named<QTabBar>(lists, "TabSet1")->currentIndex(), int(ListsPage::xonalar));
@@ -304,10 +304,10 @@ private slots:
         named<QTabBar>(lists, "TabSet1")->setCurrentIndex(ListsPage::uquvchilar);
         QCOMPARE(named<QTabBar>(lists, "Tabcontrol1")->currentIndex(), int(ListsPage::uquvchilar));
 
-        load->TabControl2->setCurrentIndex(LoadPage::tarifikatsiya);
-        QCOMPARE(load->TabSet2->currentIndex(), int(LoadPage::tarifikatsiya));
-        QVERIFY(!load->Tarifikatsiya->isHidden());
-        QVERIFY(load->syuk->isHidden());
+        named<QTabBar>(load, "TabControl2")->setCurrentIndex(LoadPage::tarifikatsiya);
+        QCOMPARE(named<QTabBar>(load, "TabSet2")->currentIndex(), int(LoadPage::tarifikatsiya));
+        QVERIFY(!named<QTreeWidget>(load, "Tarifikatsiya")->isHidden());
+        QVERIFY(named<QTreeWidget>(load, "syuk")->isHidden());
 
         // And back to the bottom.
         named<QAction>(w.mainWindow, "Sozlash2")->trigger();
@@ -316,7 +316,7 @@ private slots:
         QVERIFY(backTo(w.mainWindow));
         QVERIFY(named<QTabBar>(lists, "Tabcontrol1")->isHidden());
         QVERIFY(!named<QTabBar>(lists, "TabSet1")->isHidden());
-        QVERIFY(load->TabControl2->isHidden());
+        QVERIFY(named<QTabBar>(load, "TabControl2")->isHidden());
     }
 };
 

@@ -320,9 +320,9 @@ private slots:
         QTreeWidget* list = named<QTreeWidget>(mw.substitutionsPage(), "zamenlist");
         QCOMPARE(list->contextMenuPolicy(), Qt::CustomContextMenu);
         LoadPage& load = *mw.loadPage();
-        for (QAction* shown : {load.Qoshish1, load.Malumotnitaxrirlash1, load.Ochirish1, load.Chopetish3})
+        for (QAction* shown : {named<QAction>(&load, "Qoshish1"), named<QAction>(&load, "Malumotnitaxrirlash1"), named<QAction>(&load, "Ochirish1"), named<QAction>(&load, "Chopetish3")})
             QVERIFY(shown->isVisible());
-        for (QAction* hidden : {load.Yaratish2, load.Nusxalash1, load.ekshirish1, load.Otkazish1})
+        for (QAction* hidden : {named<QAction>(&load, "Yaratish2"), named<QAction>(&load, "Nusxalash1"), named<QAction>(&load, "ekshirish1"), named<QAction>(&load, "Otkazish1")})
             QVERIFY(!hidden->isVisible());
         QCOMPARE(list->topLevelItemCount(), 24);
         list->setCurrentItem(list->topLevelItem(0));

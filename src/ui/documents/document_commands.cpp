@@ -482,11 +482,11 @@ void DocumentCommands::bushatish() {
     school_.rejauzgardi = 1;
     school_.sinfuzgardi = 1;
     {
-        const QSignalBlocker b2(mainWindow_.timetablePage()->TabbedNotebook2), b4(mainWindow_.loadPage()->TabSet2);
+        const QSignalBlocker b2(mainWindow_.timetablePage()->TabbedNotebook2);
         mainWindow_.showPageQuietly(MainWindow::ruyxatlar);
         mainWindow_.timetablePage()->TabbedNotebook2->setCurrentIndex(TimetablePage::sinflar);
         mainWindow_.listsPage()->chooseTabSilently(ListsPage::sinflar);
-        mainWindow_.loadPage()->TabSet2->setCurrentIndex(LoadPage::reja_);
+        mainWindow_.loadPage()->chooseViewSilently(LoadPage::reja_);
     }
     mainWindow_.showLoadView(LoadPage::reja_);
     mainWindow_.rebuildShownPage();

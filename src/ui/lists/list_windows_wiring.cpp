@@ -114,25 +114,19 @@ void wireListWindows(WindowSet& w) {
     // The lists carry the context menu the loads page made; its entries and their keys do
     // the lists' work while this page is shown.
     LoadPage& load = *m.loadPage();
-    QMenu* menu = load.PopupMenu1;
-    for (int tab = 0; tab < 5; ++tab) {
-        QTreeWidget* list = p.list(tab);
-        list->setContextMenuPolicy(Qt::CustomContextMenu);
-        QObject::connect(list, &QWidget::customContextMenuRequested, menu,
-                         [menu, list](const QPoint& at) { menu->popup(list->viewport()->mapToGlobal(at)); });
-        menuKeysFirst(list, menu);
-    }
+    for (int tab = 0; tab < 5; ++tab) load.shareMenu(p.list(tab));
     auto shown = [&m] { return m.currentPage() == MainWindow::ruyxatlar; };
-    const std::pair<QAction*, void (MainWindow::*)()> entries[] = {
-        {load.Qoshish1, &MainWindow::addListEntry},  {load.Malumotnitaxrirlash1, &MainWindow::changeListEntry},
-        {load.Ochirish1, &MainWindow::deleteListEntries}, {load.Yaratish2, &MainWindow::addStandardSubjects},
-        {load.Chopetish3, &MainWindow::printList},
+    using Entry = LoadPage::MenuEntry;
+    const std::pair<Entry, void (MainWindow::*)()> entries[] = {
+        {Entry::add, &MainWindow::addListEntry},    {Entry::change, &MainWindow::changeListEntry},
+        {Entry::remove, &MainWindow::deleteListEntries}, {Entry::create, &MainWindow::addStandardSubjects},
+        {Entry::print, &MainWindow::printList},
     };
     for (const auto& [entry, command] : entries)
-        QObject::connect(entry, &QAction::triggered, &m, [&m, shown, command = command] {
+        load.onMenuEntry(entry, &m, [&m, shown, command = command] {
             if (shown()) (m.*command)();
         });
-    QObject::connect(load.ozalash1, &QAction::triggered, &m, [&p, shown] {
+    load.onMenuEntry(Entry::selectAll, &m, [&p, shown] {
         if (!shown()) return;
         p.currentList()->setFocus();
         p.currentList()->selectAll();

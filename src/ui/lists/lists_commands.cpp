@@ -141,7 +141,7 @@ void MainWindow::sortList(int tab) {
     case ListsPage::sinflar:
         if (j.joriysinf >= 1 && j.joriysinf < static_cast<int>(sinflar.size()))
             nomibilanTanla(j.ComboBox4, sinflar[static_cast<std::size_t>(j.joriysinf)].nomi);
-        tanla(loadPage_->Comsinf, 0);
+        loadPage_->resetFilter(Guruhlash::sinf);
         if (j.joriyustoz >= 1 && j.joriyustoz < static_cast<int>(ustozlar.size()))
             nomibilanTanla(j.ComboBox5, ustozlar[static_cast<std::size_t>(j.joriyustoz)].familiya);
         windows_->pupilEditor->sinfniTanla(QString());
@@ -149,13 +149,13 @@ void MainWindow::sortList(int tab) {
     case ListsPage::fanlar:
         windows_->teacherEditor->clearSubject();
         windows_->lessonEditor->resetForbiddenNeighbour();
-        tanla(loadPage_->Comfan, 0);
+        loadPage_->resetFilter(Guruhlash::fan);
         break;
     case ListsPage::ustozlar:
         refillTeacherLists();
         tanla(j.ComboBox5, 0);
         j.ComboBox5Change();
-        tanla(loadPage_->Comustoz, 0);
+        loadPage_->resetFilter(Guruhlash::ustoz);
         break;
     default: break;
     }
@@ -169,12 +169,7 @@ void MainWindow::showListTab(int newTab) {
     if (newTab != ListsPage::uquvchilar) showCount(soni(school_, newTab));
     // The lists share the context menu with the other pages; the teachers tab keeps the
     // entries the tab or page before it left.
-    const LoadPage& l = *loadPage_;
-    const std::array<QAction*, 8> bandlar = {l.Qoshish1,   l.Malumotnitaxrirlash1, l.Yaratish2,  l.Ochirish1,
-                                             l.Nusxalash1, l.Sozlash3,             l.ekshirish1, l.Otkazish1};
-    if (newTab != ListsPage::ustozlar)
-        for (std::size_t i = 0; i < bandlar.size(); ++i)
-            bandlar[i]->setVisible(i == 0 || i == 1 || i == 3 || (i == 2 && newTab == ListsPage::fanlar));
+    if (newTab != ListsPage::ustozlar) loadPage_->showListMenuEntries(newTab == ListsPage::fanlar);
     restoreCursor();
     // Before any document has filled the pick lists the filter is empty: there is no pupil
     // to show and nothing to warn about.

@@ -19,22 +19,22 @@ CheckReportWindow::CheckReportWindow(WindowSet& windows) : QDialog(windows.mainW
     setObjectName("Form25");
     setWindowTitle(q(windows.school.tx().loadWizards.diqqat));
     resize(520, 360);
-    Memo1 = new QPlainTextEdit(this);
-    Memo1->setObjectName("Memo1");
-    Memo1->setReadOnly(true);
-    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Button1 = new QPushButton(q(windows.school.tx().loadWizards.ok), this);
-    Button1->setObjectName("Button1");
-    Button1->setFixedWidth(90);
-    connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
+    reportTextEdit = new QPlainTextEdit(this);
+    reportTextEdit->setObjectName("Memo1");
+    reportTextEdit->setReadOnly(true);
+    reportTextEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    okButton = new QPushButton(q(windows.school.tx().loadWizards.ok), this);
+    okButton->setObjectName("Button1");
+    okButton->setFixedWidth(90);
+    connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
     auto* column = new QVBoxLayout(this);
-    column->addWidget(Memo1, 1);
-    column->addWidget(Button1, 0, Qt::AlignHCenter);
+    column->addWidget(reportTextEdit, 1);
+    column->addWidget(okButton, 0, Qt::AlignHCenter);
 }
 
 void CheckReportWindow::tekshirish(const QString& sinfFiltri) {
     const School& s = windows_.school;
-    Memo1->clear();
+    reportTextEdit->clear();
     windows_.splashWindow->beep();
     int sinf = 0;
     if (sinfFiltri != q(s.tx().shell.barchasi)) {
@@ -48,13 +48,13 @@ void CheckReportWindow::tekshirish(const QString& sinfFiltri) {
     }
     QStringList satrlar;
     for (const std::string& satr : matn.satrlar) satrlar << q(satr);
-    Memo1->setPlainText(satrlar.join(QLatin1Char('\n')));
+    reportTextEdit->setPlainText(satrlar.join(QLatin1Char('\n')));
     openOver(this);
 }
 
 void CheckReportWindow::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    Button1->setFocus();
+    okButton->setFocus();
 }
 
 void sinfJadvaliniTekshir(WindowSet& windows, int sinf) {

@@ -19,13 +19,12 @@ public:
     // of that name (nothing more when no class has it).
     void tekshirish(const QString& sinfFiltri);
 
-    QPlainTextEdit* Memo1 = nullptr;
-    QPushButton* Button1 = nullptr;  // "Ok"
-
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    QPlainTextEdit* reportTextEdit = nullptr;
+    QPushButton* okButton = nullptr;
     WindowSet& windows_;
 };
 

@@ -11,6 +11,7 @@
 #include "engine/load/name_lookup.h"
 #include "ui/load/load_page.h"
 #include "ui/load/view_painting.h"
+#include "ui/widgets/frame_controls.h"
 #include "ui/widgets/qt_text.h"
 
 namespace zenkora {
@@ -84,61 +85,61 @@ public:
     }
 };
 
-void rejaKataklariniChizish(QTableWidget* reja) { reja->setItemDelegate(new RejaKatagi(reja)); }
+void rejaKataklariniChizish(QTableWidget* curriculumGrid) { curriculumGrid->setItemDelegate(new RejaKatagi(curriculumGrid)); }
 
 int LoadPage::rejaFani(int row) const {
-    return school_ ? nomiBilan(katak(reja, row, 2), *school_, fanNomidan) : 0;
+    return school_ ? nomiBilan(katak(curriculumGrid, row, 2), *school_, fanNomidan) : 0;
 }
 
 int LoadPage::rejaSinfi(int column) const {
-    return school_ ? nomiBilan(katak(reja, 1, column), *school_, sinfNomidan) : 0;
+    return school_ ? nomiBilan(katak(curriculumGrid, 1, column), *school_, sinfNomidan) : 0;
 }
 
-void LoadPage::Button1Click() {
+void LoadPage::fillCurriculum() {
     ++tuldirishlar_;
-    reja->setUpdatesEnabled(false);
+    curriculumGrid->setUpdatesEnabled(false);
     rejanitoldirish();
     rejajami();
     rejaUslubi();
-    reja->setUpdatesEnabled(true);
+    curriculumGrid->setUpdatesEnabled(true);
 }
 
 void LoadPage::rejanitoldirish() {
     if (!school_) return;
     const School& s = *school_;
     std::vector<int> fanlar, sinflar;
-    for (int r = birinchiQator; r < reja->rowCount(); ++r) fanlar.push_back(rejaFani(r));
-    for (int k = birinchiUstun; k < reja->columnCount(); ++k) sinflar.push_back(rejaSinfi(k));
+    for (int r = birinchiQator; r < curriculumGrid->rowCount(); ++r) fanlar.push_back(rejaFani(r));
+    for (int k = birinchiUstun; k < curriculumGrid->columnCount(); ++k) sinflar.push_back(rejaSinfi(k));
     const RejaJadvali j = rejaJadvali(s, fanlar, sinflar);
     for (std::size_t r = 0; r < fanlar.size(); ++r) {
         if (fanlar[r] == 0) continue;
         for (std::size_t k = 0; k < sinflar.size(); ++k)
             if (sinflar[k] != 0)
-                katakYoz(reja, static_cast<int>(r) + birinchiQator, static_cast<int>(k) + birinchiUstun, q(j.kataklar[r][k]));
+                katakYoz(curriculumGrid, static_cast<int>(r) + birinchiQator, static_cast<int>(k) + birinchiUstun, q(j.kataklar[r][k]));
     }
 }
 
 void LoadPage::rejajami() {
-    const int rows = reja->rowCount(), columns = reja->columnCount();
+    const int rows = curriculumGrid->rowCount(), columns = curriculumGrid->columnCount();
     std::vector<long long> ustun(static_cast<std::size_t>(std::max(0, columns)), 0);
     long long jami = 0;
     for (int r = birinchiQator; r < rows; ++r) {
         long long qator = 0;
         for (int k = birinchiUstun; k < columns; ++k) {
-            const long long v = qiymati(reja, r, k);
+            const long long v = qiymati(curriculumGrid, r, k);
             qator += v;
             ustun[static_cast<std::size_t>(k)] += v;
         }
         jami += qator;
-        katakYoz(reja, r, 3, q(jamiMatni(qator)));
+        katakYoz(curriculumGrid, r, 3, q(jamiMatni(qator)));
     }
-    for (int k = birinchiUstun; k < columns; ++k) katakYoz(reja, 0, k, q(jamiMatni(ustun[static_cast<std::size_t>(k)])));
-    if (rows > 1 && columns > 3) katakYoz(reja, 1, 3, q(jamiMatni(jami)));
+    for (int k = birinchiUstun; k < columns; ++k) katakYoz(curriculumGrid, 0, k, q(jamiMatni(ustun[static_cast<std::size_t>(k)])));
+    if (rows > 1 && columns > 3) katakYoz(curriculumGrid, 1, 3, q(jamiMatni(jami)));
 }
 
 void LoadPage::rejaUslubi() {
     // Header cells: grey by kind, the captions bold, and none of them can be chosen.
-    const int rows = reja->rowCount(), columns = reja->columnCount();
+    const int rows = curriculumGrid->rowCount(), columns = curriculumGrid->columnCount();
     auto rangi = [](int column, int row) {
         if (column == 3 && row == 1) return QColor(205, 205, 205);
         if (row == 1) return QColor(245, 245, 245);
@@ -146,14 +147,14 @@ void LoadPage::rejaUslubi() {
         return QColor(245, 245, 245);  // columns 1 and 2
     };
     auto uslub = [&](int column, int row) {
-        QTableWidgetItem* i = reja->item(row, column);
-        if (!i) reja->setItem(row, column, i = new QTableWidgetItem);
+        QTableWidgetItem* i = curriculumGrid->item(row, column);
+        if (!i) curriculumGrid->setItem(row, column, i = new QTableWidgetItem);
         i->setBackground(rangi(column, row));
         i->setFlags(Qt::ItemIsEnabled);
         const bool bold = (column == 0 && row == 0) || (column == 1 && row == 1) || (column == 2 && row == 1) ||
                           (column == 3 && row == 0);
         if (bold) {
-            QFont f = reja->font();
+            QFont f = curriculumGrid->font();
             f.setBold(true);
             i->setFont(f);
         }
@@ -163,62 +164,100 @@ void LoadPage::rejaUslubi() {
     // The field and subject columns are never cut: neither their bold captions nor the
     // names below them.
     if (rows > 1) {
-        QFont bold = reja->font();
+        QFont bold = curriculumGrid->font();
         bold.setBold(true);
-        const QFontMetrics boldMetrics(bold), plainMetrics(reja->font());
+        const QFontMetrics boldMetrics(bold), plainMetrics(curriculumGrid->font());
         for (int column : {1, 2}) {
             if (column >= columns) continue;
-            int width = reja->columnWidth(column);
+            int width = curriculumGrid->columnWidth(column);
             for (int row = 1; row < rows; ++row)
-                width = std::max(width, (row == 1 ? boldMetrics : plainMetrics).horizontalAdvance(katak(reja, row, column)) + 4);
-            reja->setColumnWidth(column, width);
+                width = std::max(width, (row == 1 ? boldMetrics : plainMetrics).horizontalAdvance(katak(curriculumGrid, row, column)) + 4);
+            curriculumGrid->setColumnWidth(column, width);
         }
     }
     for (int row = birinchiQator; row < rows; ++row)
         for (int column = 0; column < std::min(columns, birinchiUstun); ++column) uslub(column, row);
 }
 
-void LoadPage::rejaSelectCell(int row, int column) {
+void LoadPage::editCurriculumCell(int row, int column) {
     if (row == tahrirQator_ && column == tahrirUstun_) return;
-    ComboBox2Exit();
-    if (row < birinchiQator || column < birinchiUstun || row >= reja->rowCount() || column >= reja->columnCount())
+    endHoursEdit();
+    if (row < birinchiQator || column < birinchiUstun || row >= curriculumGrid->rowCount() || column >= curriculumGrid->columnCount())
         return;
     tahrirQator_ = row;
     tahrirUstun_ = column;
-    const QRect r = reja->visualRect(reja->model()->index(row, column));
-    ComboBox2->setGeometry(r.x() + 1, r.y() + 1, r.width() + 1, r.height() + 1);
-    ComboBox2->setCurrentIndex(std::max(qiymatBandi(matnQiymati(zenkora::s(katak(reja, row, column)))), 0));
-    ComboBox2->show();
-    ComboBox2->raise();
-    ComboBox2->setFocus();
+    const QRect r = curriculumGrid->visualRect(curriculumGrid->model()->index(row, column));
+    hoursEditorCombo->setGeometry(r.x() + 1, r.y() + 1, r.width() + 1, r.height() + 1);
+    hoursEditorCombo->setCurrentIndex(std::max(qiymatBandi(matnQiymati(zenkora::s(katak(curriculumGrid, row, column)))), 0));
+    hoursEditorCombo->show();
+    hoursEditorCombo->raise();
+    hoursEditorCombo->setFocus();
 }
 
 void LoadPage::rejaKataginiYozish() {
     const int row = tahrirQator_, column = tahrirUstun_;
     if (row < birinchiQator || column < birinchiUstun || !school_) return;
-    const int qiymat = bandQiymati(std::max(ComboBox2->currentIndex(), 0));
-    katakYoz(reja, row, column, q(soatMatni(qiymat)));
+    const int qiymat = bandQiymati(std::max(hoursEditorCombo->currentIndex(), 0));
+    katakYoz(curriculumGrid, row, column, q(soatMatni(qiymat)));
     // The record changes only where both names still match one; the change is a change of
     // the document and is saved with it.
     if (const int fan = rejaFani(row), sinf = rejaSinfi(column); fan != 0 && sinf != 0)
         rejaniYozish(*school_, fan, sinf, qiymat);
     long long qator = 0, ustun = 0, jami = 0;
-    for (int k = birinchiUstun; k < reja->columnCount(); ++k) qator += qiymati(reja, row, k);
-    for (int r = birinchiQator; r < reja->rowCount(); ++r) {
-        ustun += qiymati(reja, r, column);
-        for (int k = birinchiUstun; k < reja->columnCount(); ++k) jami += qiymati(reja, r, k);
+    for (int k = birinchiUstun; k < curriculumGrid->columnCount(); ++k) qator += qiymati(curriculumGrid, row, k);
+    for (int r = birinchiQator; r < curriculumGrid->rowCount(); ++r) {
+        ustun += qiymati(curriculumGrid, r, column);
+        for (int k = birinchiUstun; k < curriculumGrid->columnCount(); ++k) jami += qiymati(curriculumGrid, r, k);
     }
-    katakYoz(reja, row, 3, q(jamiMatni(qator, " 0")));
-    katakYoz(reja, 0, column, q(jamiMatni(ustun, " 0")));
-    katakYoz(reja, 1, 3, q(jamiMatni(jami, " 0")));
+    katakYoz(curriculumGrid, row, 3, q(jamiMatni(qator, " 0")));
+    katakYoz(curriculumGrid, 0, column, q(jamiMatni(ustun, " 0")));
+    katakYoz(curriculumGrid, 1, 3, q(jamiMatni(jami, " 0")));
 }
 
-void LoadPage::ComboBox2Exit() {
+void LoadPage::endHoursEdit() {
     if (tahrirQator_ < 0) return;
     rejaKataginiYozish();
     tahrirQator_ = tahrirUstun_ = -1;
-    ComboBox2->hide();
-    ComboBox2->setCurrentIndex(0);
+    hoursEditorCombo->hide();
+    hoursEditorCombo->setCurrentIndex(0);
+}
+
+void LoadPage::layCurriculumFrame(const QStringList& fields, const QStringList& subjects, const QStringList& classes) {
+    const LoadPageTexts& p = tx_.loadPage;
+    curriculumGrid->setColumnCount(static_cast<int>(classes.size()) + birinchiUstun);
+    curriculumGrid->setRowCount(static_cast<int>(subjects.size()) + birinchiQator);
+    for (int r = birinchiQator; r < static_cast<int>(subjects.size()) + birinchiQator; ++r) {
+        const int n = r - 1;
+        katakYoz(curriculumGrid, r, 0, QString::number(n));
+        katakYoz(curriculumGrid, r, 1, fields.value(n - 1));
+        katakYoz(curriculumGrid, r, 2, " " + subjects.value(n - 1));
+    }
+    katakYoz(curriculumGrid, 1, 1, q(p.rejaSoxa));
+    katakYoz(curriculumGrid, 1, 2, q(p.rejaFan));
+    katakYoz(curriculumGrid, 1, 0, q(p.rejaRaqam));
+    for (int c = 1; c <= static_cast<int>(classes.size()); ++c) {
+        if (curriculumGrid->columnWidth(c + 3) != 32) ustunkengligi(curriculumGrid, c + 3, 31);
+        katakYoz(curriculumGrid, 1, c + 3, " " + classes.value(c - 1));
+    }
+    katakYoz(curriculumGrid, 0, 3, q(p.rejaJami));
+}
+
+QString LoadPage::currentCurriculumClass() const {
+    const QTableWidgetItem* header = curriculumGrid->item(1, curriculumGrid->currentColumn());
+    return header && header->text().startsWith(QLatin1Char(' ')) ? header->text().mid(1) : QString();
+}
+
+KuringanQatorlar LoadPage::curriculumCells() const {
+    KuringanQatorlar out;
+    for (int r = 0; r < curriculumGrid->rowCount(); ++r) {
+        std::vector<std::string> row;
+        for (int c = 0; c < curriculumGrid->columnCount(); ++c) {
+            const QTableWidgetItem* item = curriculumGrid->item(r, c);
+            row.push_back(item ? item->text().toStdString() : std::string());
+        }
+        out.push_back(std::move(row));
+    }
+    return out;
 }
 
 }  // namespace zenkora

@@ -41,31 +41,31 @@ CurriculumUpdateWindow::CurriculumUpdateWindow(WindowSet& windows) : QDialog(win
     setWindowTitle(q(t.yangilashOyna));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
-    Image1 = new QLabel(this);
-    Image1->setObjectName("Image1");
-    Image1->setPixmap(productPicture().scaled(64, 64, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-    Image1->setFixedSize(64, 64);
-    Label1 = new QLabel(q(t.yangilashSavol), this);
-    Label1->setObjectName("Label1");
-    Label1->setWordWrap(true);
-    Label1->setMinimumWidth(300);
-    Button1 = tugma(this, "Button1", t.dts);
-    Button2 = tugma(this, "Button2", t.ha);
-    Button3 = tugma(this, "Button3", t.yuq);
-    Button2->setDefault(true);
-    connect(Button1, &QPushButton::clicked, this, &CurriculumUpdateWindow::Button1Click);
-    connect(Button2, &QPushButton::clicked, this, &CurriculumUpdateWindow::Button2Click);
-    connect(Button3, &QPushButton::clicked, this, &CurriculumUpdateWindow::Button3Click);
+    pictureLabel = new QLabel(this);
+    pictureLabel->setObjectName("Image1");
+    pictureLabel->setPixmap(productPicture().scaled(64, 64, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    pictureLabel->setFixedSize(64, 64);
+    questionLabel = new QLabel(q(t.yangilashSavol), this);
+    questionLabel->setObjectName("Label1");
+    questionLabel->setWordWrap(true);
+    questionLabel->setMinimumWidth(300);
+    standardButton = tugma(this, "Button1", t.dts);
+    yesButton = tugma(this, "Button2", t.ha);
+    noButton = tugma(this, "Button3", t.yuq);
+    yesButton->setDefault(true);
+    connect(standardButton, &QPushButton::clicked, this, &CurriculumUpdateWindow::openStandardEditor);
+    connect(yesButton, &QPushButton::clicked, this, &CurriculumUpdateWindow::updateFromStandard);
+    connect(noButton, &QPushButton::clicked, this, &CurriculumUpdateWindow::decline);
 
     auto* top = new QHBoxLayout;
-    top->addWidget(Image1, 0, Qt::AlignTop);
+    top->addWidget(pictureLabel, 0, Qt::AlignTop);
     top->addSpacing(12);
-    top->addWidget(Label1, 1);
+    top->addWidget(questionLabel, 1);
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(Button1);
+    buttons->addWidget(standardButton);
     buttons->addStretch(1);
-    buttons->addWidget(Button2);
-    buttons->addWidget(Button3);
+    buttons->addWidget(yesButton);
+    buttons->addWidget(noButton);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(16, 16, 16, 12);
     column->addLayout(top, 1);
@@ -74,11 +74,11 @@ CurriculumUpdateWindow::CurriculumUpdateWindow(WindowSet& windows) : QDialog(win
     setFixedSize(440, 150);
 }
 
-void CurriculumUpdateWindow::Button1Click() {
+void CurriculumUpdateWindow::openStandardEditor() {
     if (windows_.standardCurriculumEditor) openOver(windows_.standardCurriculumEditor);
 }
 
-void CurriculumUpdateWindow::Button2Click() {
+void CurriculumUpdateWindow::updateFromStandard() {
     {
         const BandKursor band;
         rejaniDtsdanYangilash(windows_.school);
@@ -88,7 +88,7 @@ void CurriculumUpdateWindow::Button2Click() {
     windows_.splashWindow->playConfirmed();
 }
 
-void CurriculumUpdateWindow::Button3Click() {
+void CurriculumUpdateWindow::decline() {
     reject();
     windows_.splashWindow->playWindowClosed();
 }
@@ -96,7 +96,7 @@ void CurriculumUpdateWindow::Button3Click() {
 void CurriculumUpdateWindow::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     windows_.splashWindow->playWindowShown();
-    Button2->setFocus();
+    yesButton->setFocus();
 }
 
 }  // namespace zenkora

@@ -15,15 +15,11 @@ class CurriculumUpdateWindow : public QDialog {
 public:
     explicit CurriculumUpdateWindow(WindowSet& windows);
 
-    QLabel* Image1 = nullptr;
-    QLabel* Label1 = nullptr;
-    QPushButton* Button1 = nullptr;  // "DTS"
-    QPushButton* Button2 = nullptr;  // "Ha"
-    QPushButton* Button3 = nullptr;  // "Yo'q"
-
-    void Button1Click();
-    void Button2Click();
-    void Button3Click();
+    // Opens the state-standard editor over this window.
+    void openStandardEditor();
+    // Every class's curriculum from the state standard, then the window closes.
+    void updateFromStandard();
+    void decline();
 
 signals:
     // The curriculum was replaced by the state standard.
@@ -33,6 +29,11 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    QLabel* pictureLabel = nullptr;
+    QLabel* questionLabel = nullptr;
+    QPushButton* standardButton = nullptr;  // "DTS"
+    QPushButton* yesButton = nullptr;
+    QPushButton* noButton = nullptr;
     WindowSet& windows_;
 };
 

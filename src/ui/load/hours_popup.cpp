@@ -21,7 +21,7 @@ HoursPopup::HoursPopup(WindowSet& windows, QWidget* owner)
     for (int i = 1; i <= 22; ++i) {
         auto* b = new QToolButton(this);
         b->setObjectName(QStringLiteral("SpeedButton%1").arg(i));
-        SpeedButton[static_cast<std::size_t>(i)] = b;
+        keyButtons[static_cast<std::size_t>(i)] = b;
         if (i == 22) {
             b->setText(q(windows.school.tx().loadWizards.keypadChiqish));
             b->setGeometry(chet, chet + 7 * balandlik, 3 * kenglik - 2, balandlik - 2);

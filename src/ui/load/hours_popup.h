@@ -15,9 +15,6 @@ class HoursPopup : public QDialog {
 public:
     HoursPopup(WindowSet& windows, QWidget* owner);
 
-    // SpeedButton1..21: "-", "0,5" .. "15"; SpeedButton22: "Chiqish".
-    std::array<QToolButton*, 23> SpeedButton{};
-
 signals:
     // A value button was pressed: the cell's new text (" 0,5" .. " 15", empty for "-").
     void tanlandi(const QString& matn);
@@ -29,6 +26,8 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    // Buttons 1..21: "-", "0,5" .. "15"; button 22: "Chiqish" (numbered as their objectNames).
+    std::array<QToolButton*, 23> keyButtons{};
     WindowSet& windows_;
 };
 

@@ -51,7 +51,7 @@ void rejaniTozalashBuyrugi(MainWindow& w) {
     if (tasdiq(w, w.tx().loadPage.rejaTozalashSavol)) {
         const Band band(w);
         rejaniTozalash(s);
-        w.loadPage()->Button1Click();
+        w.loadPage()->fillCurriculum();
     }
     w.platform().sounds.play(Sound::udalit);
 }
@@ -60,18 +60,18 @@ void darslarniUchirish(MainWindow& w) {
     School& s = w.school();
     LoadPage& page = *w.loadPage();
     const LoadPageTexts& t = w.tx().loadPage;
-    const std::vector<int> darslar = page.tanlanganDarslar();
+    const std::vector<int> darslar = page.selectedLessons();
     if (darslar.empty()) return ogohlantir(w, t.uchirishTanlanmadi);
     s.uzgardi = 1;
-    const int qatorlar = static_cast<int>(page.syuk->selectedItems().size());
+    const int qatorlar = static_cast<int>(page.selectedRowLessons().size());
     if (!tasdiq(w, t.uchirishSavol[qatorlar == 1 ? 0 : 1])) return;
     {
         const Band band(w);
         yuklamaniuchirish(s, darslar);
     }
     w.platform().sounds.play(Sound::udalit);
-    page.ovozli = false;
-    page.darslarniTuldirish();
+    page.withSound = false;
+    page.fillLessonList();
 }
 
 }  // namespace
@@ -80,17 +80,17 @@ void rejadanDarslarYaratish(MainWindow& w) {
     School& s = w.school();
     LoadPage& page = *w.loadPage();
     const LoadPageTexts& t = w.tx().loadPage;
-    if (page.kurinish() != LoadPage::darslar) return;
+    if (page.currentView() != LoadPage::darslar) return;
     // Lessons of subjects no teacher has as main subject go to "Vakant": it is added first,
     // whatever the answer to the question below.
     if (s.vakantindeks == 0) w.addVacancyTeacher();
     int sinf = 0;
-    if (page.Comsinf->currentIndex() <= 0) {
+    if (page.classFilterOnAll()) {
         if (s.darssoni > 0 && !tasdiq(w, t.rejadanMaktabSavol)) return;
     } else {
-        sinf = sinfNomidan(s, zenkora::s(page.Comsinf->currentText()));
+        sinf = sinfNomidan(s, zenkora::s(page.classFilterText()));
         if (sinf == 0) return;
-        if (page.syuk->topLevelItemCount() > 0 && !tasdiq(w, s.sinfbaza[static_cast<std::size_t>(sinf)].nomi + t.rejadanSinfSavol))
+        if (!page.lessonListEmpty() && !tasdiq(w, s.sinfbaza[static_cast<std::size_t>(sinf)].nomi + t.rejadanSinfSavol))
             return;
     }
     RejadanNatija natija;
@@ -100,30 +100,30 @@ void rejadanDarslarYaratish(MainWindow& w) {
     }
     if (!natija.rad.empty()) return ogohlantir(w, natija.rad);
     w.platform().sounds.play(Sound::tushdi);
-    page.ovozli = false;
-    page.darslarniTuldirish();
+    page.withSound = false;
+    page.fillLessonList();
 }
 
 void yuklamaSahifasiniUlash(MainWindow& w) {
     LoadPage* page = w.loadPage();
     page->attach(w.school(), &w.platform(), w.sinftanlov, w.ustoztanlov);
-    QObject::connect(page, &LoadPage::sanoq, &w, &MainWindow::showCount);
-    QObject::connect(page, &LoadPage::izoh, &w, [&w](const QString& text) { w.setStatusText(0, text); });
-    QObject::connect(page->SpeedButton6, &QToolButton::clicked, &w, &MainWindow::clearOrDeleteLoads);
-    QObject::connect(page->SpeedButton13, &QToolButton::clicked, &w, [&w] { rejadanDarslarYaratish(w); });
+    QObject::connect(page, &LoadPage::countChanged, &w, &MainWindow::showCount);
+    QObject::connect(page, &LoadPage::hintChanged, &w, [&w](const QString& text) { w.setStatusText(0, text); });
+    QObject::connect(page, &LoadPage::clearRequested, &w, &MainWindow::clearOrDeleteLoads);
+    QObject::connect(page, &LoadPage::createRequested, &w, [&w] { rejadanDarslarYaratish(w); });
 }
 
 // The main window's handlers of the page.
 void MainWindow::clearOrDeleteLoads() {
-    switch (loadPage_->kurinish()) {
+    switch (loadPage_->currentView()) {
     case LoadPage::reja_: rejaniTozalashBuyrugi(*this); break;
     case LoadPage::darslar: darslarniUchirish(*this); break;
     default: break;
     }
 }
-void MainWindow::showLoadView(int newTab) { loadPage_->TabSet2Change(newTab); }
-void MainWindow::switchGrouping() { loadPage_->Panel10Click(); }
-void MainWindow::showLoadStatement() { loadPage_->ComboBox9Change(); }
-void MainWindow::refreshCurriculum() { loadPage_->Button1Click(); }
+void MainWindow::showLoadView(int newTab) { loadPage_->openView(newTab); }
+void MainWindow::switchGrouping() { loadPage_->switchGrouping(); }
+void MainWindow::showLoadStatement() { loadPage_->showTeacherLoad(); }
+void MainWindow::refreshCurriculum() { loadPage_->fillCurriculum(); }
 
 }  // namespace zenkora

@@ -6,8 +6,10 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListView>
+#include <QMetaMethod>
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
@@ -25,6 +27,8 @@
 #include "engine/load/hour_texts.h"
 #include "ui/load/fixed_cells.h"
 #include "ui/load/view_painting.h"
+#include "ui/mainwindow/pick_lists.h"
+#include "ui/platform/cursor_slots.h"
 #include "ui/platform/platform.h"
 #include "ui/widgets/frame_controls.h"
 #include "ui/widgets/page_indicator.h"
@@ -51,212 +55,222 @@ LoadPage::LoadPage(const Texts& tx, QWidget* parent) : QWidget(parent), tx_(tx) 
     const ShellTexts& t = tx.shell;
     const LoadPageTexts& p = tx.loadPage;
 
-    Panel5 = strip(this, "Panel5");
-    Panel5->setFixedHeight(66);
-    SpeedButton4 = speedButton(Panel5, "SpeedButton4", t.tugmaQushish, ToolIcon::add);
-    SpeedButton5 = speedButton(Panel5, "SpeedButton5", t.tugmaUzgartirish, ToolIcon::change);
-    SpeedButton6 = speedButton(Panel5, "SpeedButton6", t.tugmaTozalash, ToolIcon::remove);
-    SpeedButton7 = speedButton(Panel5, "SpeedButton7", t.tugmaNusxalash, ToolIcon::copy);
-    SpeedButton13 = speedButton(Panel5, "SpeedButton13", t.tugmaYaratish, ToolIcon::create);
-    SpeedButton8 = speedButton(Panel5, "SpeedButton8", t.tugmaTekshirish, ToolIcon::check);
-    SpeedButton44 = speedButton(Panel5, "SpeedButton44", t.tugmaUtkazish, ToolIcon::transfer);
-    SpeedButton10 = speedButton(Panel5, "SpeedButton10", t.tugmaChopEtish, ToolIcon::print);
+    toolbarPanel = strip(this, "Panel5");
+    toolbarPanel->setFixedHeight(66);
+    addLessonButton = speedButton(toolbarPanel, "SpeedButton4", t.tugmaQushish, ToolIcon::add);
+    changeLessonButton = speedButton(toolbarPanel, "SpeedButton5", t.tugmaUzgartirish, ToolIcon::change);
+    clearButton = speedButton(toolbarPanel, "SpeedButton6", t.tugmaTozalash, ToolIcon::remove);
+    copyButton = speedButton(toolbarPanel, "SpeedButton7", t.tugmaNusxalash, ToolIcon::copy);
+    createButton = speedButton(toolbarPanel, "SpeedButton13", t.tugmaYaratish, ToolIcon::create);
+    checkButton = speedButton(toolbarPanel, "SpeedButton8", t.tugmaTekshirish, ToolIcon::check);
+    transferButton = speedButton(toolbarPanel, "SpeedButton44", t.tugmaUtkazish, ToolIcon::transfer);
+    printButton = speedButton(toolbarPanel, "SpeedButton10", t.tugmaChopEtish, ToolIcon::print);
     const std::pair<QToolButton*, const std::string*> fixedHints[] = {
-        {SpeedButton4, &p.maslahat4}, {SpeedButton5, &p.maslahat5},   {SpeedButton7, &p.maslahat7},
-        {SpeedButton8, &p.maslahat8}, {SpeedButton44, &p.maslahat44}, {SpeedButton10, &p.maslahat10}};
+        {addLessonButton, &p.maslahat4}, {changeLessonButton, &p.maslahat5},   {copyButton, &p.maslahat7},
+        {checkButton, &p.maslahat8}, {transferButton, &p.maslahat44}, {printButton, &p.maslahat10}};
     for (const auto& [button, hint] : fixedHints) button->setToolTip(q(*hint));
 
-    Panel1 = strip(Panel5, "Panel1");
-    Panel11 = strip(Panel1, "Panel11");
-    Shape2 = new QFrame(Panel1);
-    Shape2->setObjectName("Shape2");
-    Shape2->setFrameShape(QFrame::Box);
-    Shape2->setStyleSheet(QStringLiteral("#Shape2 { border: 1px solid rgb(127,157,185); }"));
-    Shape3 = new QFrame(Panel11);
-    Shape3->setObjectName("Shape3");
-    Panel10 = new QPushButton(q(t.guruhSinf), Shape3);
-    Panel10->setObjectName("Panel10");
-    Panel10->setFlat(true);
-    QFont bold = Panel10->font();
+    filterPanel = strip(toolbarPanel, "Panel1");
+    filterRowPanel = strip(filterPanel, "Panel11");
+    filterFrame = new QFrame(filterPanel);
+    filterFrame->setObjectName("Shape2");
+    filterFrame->setFrameShape(QFrame::Box);
+    filterFrame->setStyleSheet(QStringLiteral("#Shape2 { border: 1px solid rgb(127,157,185); }"));
+    groupingFrame = new QFrame(filterRowPanel);
+    groupingFrame->setObjectName("Shape3");
+    groupingButton = new QPushButton(q(t.guruhSinf), groupingFrame);
+    groupingButton->setObjectName("Panel10");
+    groupingButton->setFlat(true);
+    QFont bold = groupingButton->font();
     bold.setBold(true);
-    Panel10->setFont(bold);
-    Panel10->setCursor(Qt::PointingHandCursor);
+    groupingButton->setFont(bold);
+    groupingButton->setCursor(Qt::PointingHandCursor);
     // Wide enough for the longest caption of either edition.
     int switchWidth = 40;
     for (const std::string* c : {&t.guruhSinf, &t.guruhUstoz, &t.guruhFan})
         switchWidth = std::max(switchWidth, QFontMetrics(bold).horizontalAdvance(q(*c)) + 16);
-    Panel10->setFixedWidth(switchWidth);
-    Shape3->installEventFilter(this);
-    Shape3->setCursor(Qt::PointingHandCursor);
-    auto* shapeLayout = new QHBoxLayout(Shape3);
+    groupingButton->setFixedWidth(switchWidth);
+    groupingFrame->installEventFilter(this);
+    groupingFrame->setCursor(Qt::PointingHandCursor);
+    auto* shapeLayout = new QHBoxLayout(groupingFrame);
     shapeLayout->setContentsMargins(2, 2, 2, 2);
-    shapeLayout->addWidget(Panel10);
+    shapeLayout->addWidget(groupingButton);
     // The strip ends at the window's right edge; on a narrow window the filter gives way.
-    Comsinf = comboBox(Panel11, "Comsinf", 70);
-    Comustoz = comboBox(Panel11, "Comustoz", 70);
-    Comfan = comboBox(Panel11, "Comfan", 70);
-    for (QComboBox* c : {Comsinf, Comustoz, Comfan}) c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    for (QComboBox* c : {Comsinf, Comustoz, Comfan}) c->addItem(q(t.barchasi));
-    Comustoz->hide();
-    Comfan->hide();
-    UpDown4 = qadam(Panel11, "UpDown4", Qt::LeftArrow);
-    UpDown3 = qadam(Panel11, "UpDown3", Qt::RightArrow);
-    Label3 = captionLabel(Panel11, "Label3", q(tx.load.yukYorligi));
-    Label4 = captionLabel(Panel11, "Label4", QString());
-    Label4->setStyleSheet(QStringLiteral("#Label4 { color: navy; font-weight: bold; }"));
-    auto* filter = new QHBoxLayout(Panel11);
+    classFilterCombo = comboBox(filterRowPanel, "Comsinf", 70);
+    teacherFilterCombo = comboBox(filterRowPanel, "Comustoz", 70);
+    subjectFilterCombo = comboBox(filterRowPanel, "Comfan", 70);
+    for (QComboBox* c : {classFilterCombo, teacherFilterCombo, subjectFilterCombo}) c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    for (QComboBox* c : {classFilterCombo, teacherFilterCombo, subjectFilterCombo}) c->addItem(q(t.barchasi));
+    teacherFilterCombo->hide();
+    subjectFilterCombo->hide();
+    previousFilterButton = qadam(filterRowPanel, "UpDown4", Qt::LeftArrow);
+    nextFilterButton = qadam(filterRowPanel, "UpDown3", Qt::RightArrow);
+    loadCaptionLabel = captionLabel(filterRowPanel, "Label3", q(tx.load.yukYorligi));
+    hoursLabel = captionLabel(filterRowPanel, "Label4", QString());
+    hoursLabel->setStyleSheet(QStringLiteral("#Label4 { color: navy; font-weight: bold; }"));
+    auto* filter = new QHBoxLayout(filterRowPanel);
     filter->setContentsMargins(3, 2, 3, 2);
     filter->setSpacing(1);
-    filter->addWidget(Shape3);
-    filter->addWidget(UpDown4);
-    filter->addWidget(Comsinf, 1);
-    filter->addWidget(Comustoz, 1);
-    filter->addWidget(Comfan, 1);
-    filter->addWidget(UpDown3);
+    filter->addWidget(groupingFrame);
+    filter->addWidget(previousFilterButton);
+    filter->addWidget(classFilterCombo, 1);
+    filter->addWidget(teacherFilterCombo, 1);
+    filter->addWidget(subjectFilterCombo, 1);
+    filter->addWidget(nextFilterButton);
     filter->addSpacing(4);
-    filter->addWidget(Label3);
+    filter->addWidget(loadCaptionLabel);
     filter->addSpacing(3);
-    filter->addWidget(Label4);
+    filter->addWidget(hoursLabel);
     // The frame shares the strip's one cell with the filter, so it always holds it.
-    auto* panel1Layout = new QGridLayout(Panel1);
+    auto* panel1Layout = new QGridLayout(filterPanel);
     panel1Layout->setContentsMargins(0, 0, 0, 0);
     // The settings may make the strip as tall as the toolbar: the frame and the filter
     // keep their height in its middle.
-    Shape2->setFixedHeight(36);
-    Panel11->setFixedHeight(36);
-    panel1Layout->addWidget(Shape2, 0, 0, Qt::AlignVCenter);
-    panel1Layout->addWidget(Panel11, 0, 0, Qt::AlignVCenter);
-    Shape2->lower();
-    Panel1->setGeometry(7 * 72 + 5, 15, 325, 36);
+    filterFrame->setFixedHeight(36);
+    filterRowPanel->setFixedHeight(36);
+    panel1Layout->addWidget(filterFrame, 0, 0, Qt::AlignVCenter);
+    panel1Layout->addWidget(filterRowPanel, 0, 0, Qt::AlignVCenter);
+    filterFrame->lower();
+    filterPanel->setGeometry(7 * 72 + 5, 15, 325, 36);
 
-    Panel16 = strip(Panel5, "Panel16");
-    ComboBox9 = comboBox(Panel16, "ComboBox9", 200);
-    UpDown14 = qadam(Panel16, "UpDown14", Qt::LeftArrow);
-    UpDown13 = qadam(Panel16, "UpDown13", Qt::RightArrow);
-    auto* teacher = new QHBoxLayout(Panel16);
+    teacherPanel = strip(toolbarPanel, "Panel16");
+    statementTeacherCombo = comboBox(teacherPanel, "ComboBox9", 200);
+    previousTeacherButton = qadam(teacherPanel, "UpDown14", Qt::LeftArrow);
+    nextTeacherButton = qadam(teacherPanel, "UpDown13", Qt::RightArrow);
+    auto* teacher = new QHBoxLayout(teacherPanel);
     teacher->setContentsMargins(6, 4, 6, 4);
     teacher->setSpacing(2);
-    teacher->addWidget(captionLabel(Panel16, "Label16", q(t.ustozYorligi)));
+    teacher->addWidget(captionLabel(teacherPanel, "Label16", q(t.ustozYorligi)));
     teacher->addSpacing(4);
-    teacher->addWidget(UpDown14);
-    teacher->addWidget(ComboBox9, 1);
-    teacher->addWidget(UpDown13);
-    Panel16->move(72, 14);
-    Panel16->resize(340, 36);
+    teacher->addWidget(previousTeacherButton);
+    teacher->addWidget(statementTeacherCombo, 1);
+    teacher->addWidget(nextTeacherButton);
+    teacherPanel->move(72, 14);
+    teacherPanel->resize(340, 36);
 
     // Until a school's frame is built the grid holds only its headers and blank totals.
-    reja = new QTableWidget(2, 4, this);
-    reja->setObjectName("reja");
-    reja->horizontalHeader()->hide();
-    reja->verticalHeader()->hide();
-    reja->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    reja->setSelectionMode(QAbstractItemView::SingleSelection);
-    reja->setWordWrap(false);
-    rejaKataklariniChizish(reja);
-    ComboBox2 = comboBox(reja->viewport(), "ComboBox2");
-    for (int i = 0; i < soatBandlari; ++i) ComboBox2->addItem(q(soatMatni(bandQiymati(i))).mid(1));
-    ComboBox2->setMaxVisibleItems(25);
+    curriculumGrid = new QTableWidget(2, 4, this);
+    curriculumGrid->setObjectName("reja");
+    curriculumGrid->horizontalHeader()->hide();
+    curriculumGrid->verticalHeader()->hide();
+    curriculumGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    curriculumGrid->setSelectionMode(QAbstractItemView::SingleSelection);
+    curriculumGrid->setWordWrap(false);
+    rejaKataklariniChizish(curriculumGrid);
+    hoursEditorCombo = comboBox(curriculumGrid->viewport(), "ComboBox2");
+    for (int i = 0; i < soatBandlari; ++i) hoursEditorCombo->addItem(q(soatMatni(bandQiymati(i))).mid(1));
+    hoursEditorCombo->setMaxVisibleItems(25);
     // It stands over a 31-pixel cell; its open list is wider than the cell.
-    ComboBox2->view()->setMinimumWidth(56);
-    reja->verticalHeader()->setDefaultSectionSize(ComboBox2->sizeHint().height());
-    reja->verticalHeader()->setMinimumSectionSize(1);
-    ComboBox2->hide();
-    ComboBox2->installEventFilter(this);
+    hoursEditorCombo->view()->setMinimumWidth(56);
+    curriculumGrid->verticalHeader()->setDefaultSectionSize(hoursEditorCombo->sizeHint().height());
+    curriculumGrid->verticalHeader()->setMinimumSectionSize(1);
+    hoursEditorCombo->hide();
+    hoursEditorCombo->installEventFilter(this);
     const std::array<int, 4> rejaWidths = {20, 102, 103, 42};
-    for (int c = 0; c < 4; ++c) ustunkengligi(reja, c, rejaWidths[static_cast<std::size_t>(c)]);
-    new FixedCells(reja, 2, 4);
+    for (int c = 0; c < 4; ++c) ustunkengligi(curriculumGrid, c, rejaWidths[static_cast<std::size_t>(c)]);
+    new FixedCells(curriculumGrid, 2, 4);
     const std::pair<std::pair<int, int>, const std::string*> headers[] = {
         {{1, 0}, &p.rejaRaqam}, {{1, 1}, &p.rejaSoxa}, {{1, 2}, &p.rejaFan}, {{0, 3}, &p.rejaJami}};
-    for (const auto& [at, text] : headers) reja->setItem(at.first, at.second, new QTableWidgetItem(q(*text)));
+    for (const auto& [at, text] : headers) curriculumGrid->setItem(at.first, at.second, new QTableWidgetItem(q(*text)));
     rejajami();
     rejaUslubi();
-    connect(reja, &QTableWidget::currentCellChanged, this, [this](int row, int column) { rejaSelectCell(row, column); });
-    connect(ComboBox2, &QComboBox::activated, this, [this] { rejaKataginiYozish(); });
+    connect(curriculumGrid, &QTableWidget::currentCellChanged, this, [this](int row, int column) { editCurriculumCell(row, column); });
+    connect(hoursEditorCombo, &QComboBox::activated, this, [this] { rejaKataginiYozish(); });
     // The editor stands over one cell: scrolling the grid ends the edit.
-    for (QScrollBar* bar : {reja->horizontalScrollBar(), reja->verticalScrollBar()})
-        connect(bar, &QScrollBar::valueChanged, this, [this] { ComboBox2Exit(); });
+    for (QScrollBar* bar : {curriculumGrid->horizontalScrollBar(), curriculumGrid->verticalScrollBar()})
+        connect(bar, &QScrollBar::valueChanged, this, [this] { endHoursEdit(); });
 
-    syuk = listView(this, "syuk", tx.load.syukUstunlari, {35, 40, 45, 55, 25, 25, -1, -1, -1, -1, 60, 30, 0, 0});
-    syuk->setAllColumnsShowFocus(true);
+    lessonList = listView(this, "syuk", tx.load.syukUstunlari, {35, 40, 45, 55, 25, 25, -1, -1, -1, -1, 60, 30, 0, 0});
+    lessonList->setAllColumnsShowFocus(true);
     {  // The position column holds the edition's longest position word whole ("Последний").
-        const QFontMetrics fm(syuk->font());
+        const QFontMetrics fm(lessonList->font());
         const StoredWords& w = tx.words;
-        syuk->setColumnWidth(10, std::max({syuk->columnWidth(10), fm.horizontalAdvance(q(w.birinchi)) + 14,
+        lessonList->setColumnWidth(10, std::max({lessonList->columnWidth(10), fm.horizontalAdvance(q(w.birinchi)) + 14,
                                            fm.horizontalAdvance(q(w.oxirgi)) + 14}));
     }
-    syukQatorlariniChizish(syuk);
-    Tarifikatsiya = new QTreeWidget(this);
-    Tarifikatsiya->setObjectName("Tarifikatsiya");
-    Tarifikatsiya->setRootIsDecorated(false);
-    Tarifikatsiya->setUniformRowHeights(true);
-    Tarifikatsiya->setSelectionBehavior(QAbstractItemView::SelectRows);
-    Tarifikatsiya->setSelectionMode(QAbstractItemView::SingleSelection);
-    Tarifikatsiya->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    syukQatorlariniChizish(lessonList);
+    statementList = new QTreeWidget(this);
+    statementList->setObjectName("Tarifikatsiya");
+    statementList->setRootIsDecorated(false);
+    statementList->setUniformRowHeights(true);
+    statementList->setSelectionBehavior(QAbstractItemView::SelectRows);
+    statementList->setSelectionMode(QAbstractItemView::SingleSelection);
+    statementList->setEditTriggers(QAbstractItemView::NoEditTriggers);
     {
         QStringList headers;
         for (const std::string& h : tx.load.tarifUstunlari) headers << q(h);
-        Tarifikatsiya->setHeaderLabels(headers);
-        QHeaderView* header = Tarifikatsiya->header();
+        statementList->setHeaderLabels(headers);
+        QHeaderView* header = statementList->header();
         header->setStretchLastSection(false);
         // The explanations are read whole: their column is as wide as the longest.
         header->setSectionResizeMode(1, QHeaderView::ResizeToContents);
-        Tarifikatsiya->setColumnWidth(0, 30);
-        Tarifikatsiya->setColumnWidth(2, 150);
-        Tarifikatsiya->setColumnWidth(3, 80);
+        statementList->setColumnWidth(0, 30);
+        statementList->setColumnWidth(2, 150);
+        statementList->setColumnWidth(3, 80);
     }
 
-    TabSet2 = new QTabBar(this);
-    TabSet2->setObjectName("TabSet2");
-    TabSet2->setShape(QTabBar::RoundedSouth);
-    TabSet2->setExpanding(false);
-    TabSet2->setDrawBase(false);
-    TabSet2->setCursor(Qt::PointingHandCursor);
-    TabSet2->setStyleSheet(QStringLiteral("#TabSet2::tab { background: white; }"
+    viewTabs = new QTabBar(this);
+    viewTabs->setObjectName("TabSet2");
+    viewTabs->setShape(QTabBar::RoundedSouth);
+    viewTabs->setExpanding(false);
+    viewTabs->setDrawBase(false);
+    viewTabs->setCursor(Qt::PointingHandCursor);
+    viewTabs->setStyleSheet(QStringLiteral("#TabSet2::tab { background: white; }"
                                           "#TabSet2::tab:selected { background: rgb(166,202,240); }"));
-    for (const std::string& caption : t.yuklamaVaraqlari) TabSet2->addTab(q(caption));
+    for (const std::string& caption : t.yuklamaVaraqlari) viewTabs->addTab(q(caption));
 
     stack_ = new QStackedLayout;
-    stack_->addWidget(reja);
-    stack_->addWidget(syuk);
-    stack_->addWidget(Tarifikatsiya);
+    stack_->addWidget(curriculumGrid);
+    stack_->addWidget(lessonList);
+    stack_->addWidget(statementList);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     QStringList yuqori;
     for (const std::string& caption : t.yuklamaVaraqlariYuqori) yuqori << q(caption);
-    TabControl2 = topIndicator(this, QStringLiteral("TabControl2"), yuqori, TabSet2);
-    column->addWidget(Panel5);
-    column->addWidget(TabControl2);
+    topViewTabs = topIndicator(this, QStringLiteral("TabControl2"), yuqori, viewTabs);
+    column->addWidget(toolbarPanel);
+    column->addWidget(topViewTabs);
     column->addLayout(stack_, 1);
-    column->addWidget(TabSet2);
+    column->addWidget(viewTabs);
 
     // The filters refill the list only when the user (or a step arrow) picks in the one
     // shown; the pick-list refills and the switches set them without a signal.
-    for (QComboBox* c : {Comsinf, Comustoz, Comfan})
+    for (QComboBox* c : {classFilterCombo, teacherFilterCombo, subjectFilterCombo})
         connect(c, &QComboBox::currentIndexChanged, this, [this, c] {
-            if (c == filtr()) darslarniTuldirish();
+            if (c == filtr()) fillLessonList();
         });
-    connect(ComboBox9, &QComboBox::currentIndexChanged, this, [this] { ComboBox9Change(); });
-    connect(UpDown4, &QToolButton::clicked, this, &LoadPage::UpDown4Click);
-    connect(UpDown3, &QToolButton::clicked, this, &LoadPage::UpDown3Click);
-    connect(UpDown14, &QToolButton::clicked, this, &LoadPage::UpDown14Click);
-    connect(UpDown13, &QToolButton::clicked, this, &LoadPage::UpDown13Click);
+    connect(statementTeacherCombo, &QComboBox::currentIndexChanged, this, [this] { showTeacherLoad(); });
+    connect(viewTabs, &QTabBar::currentChanged, this, &LoadPage::viewChosen);
+    connect(groupingButton, &QPushButton::clicked, this, &LoadPage::groupingPressed);
+    const std::pair<QToolButton*, void (LoadPage::*)()> requests[] = {
+        {addLessonButton, &LoadPage::addRequested},   {changeLessonButton, &LoadPage::changeRequested},
+        {clearButton, &LoadPage::clearRequested},     {copyButton, &LoadPage::copyRequested},
+        {checkButton, &LoadPage::checkRequested},     {printButton, &LoadPage::printRequested},
+        {createButton, &LoadPage::createRequested},   {transferButton, &LoadPage::transferRequested}};
+    for (const auto& [button, request] : requests) connect(button, &QToolButton::clicked, this, request);
+    connect(lessonList, &QTreeWidget::itemDoubleClicked, this, &LoadPage::lessonChangeRequested);
+    lessonList->installEventFilter(this);
+    connect(previousFilterButton, &QToolButton::clicked, this, &LoadPage::previousFilterEntry);
+    connect(nextFilterButton, &QToolButton::clicked, this, &LoadPage::nextFilterEntry);
+    connect(previousTeacherButton, &QToolButton::clicked, this, &LoadPage::previousTeacher);
+    connect(nextTeacherButton, &QToolButton::clicked, this, &LoadPage::nextTeacher);
 
-    Timer2 = new QTimer(this);
-    Timer2->setObjectName("Timer2");
-    Timer2->setInterval(750);
-    connect(Timer2, &QTimer::timeout, this, [this] {
+    blinkTimer = new QTimer(this);
+    blinkTimer->setObjectName("Timer2");
+    blinkTimer->setInterval(750);
+    connect(blinkTimer, &QTimer::timeout, this, [this] {
         shapeYoniq_ = !shapeYoniq_;
-        Shape3->setStyleSheet(shapeYoniq_ ? QStringLiteral("#Shape3 { border: 1px solid rgb(0,0,128); }")
+        groupingFrame->setStyleSheet(shapeYoniq_ ? QStringLiteral("#Shape3 { border: 1px solid rgb(0,0,128); }")
                                           : QStringLiteral("#Shape3 { border: 1px solid rgb(166,202,240); }"));
     });
-    Timer2->start();
+    blinkTimer->start();
 
     menyuniQurish();
-    for (QWidget* w : {static_cast<QWidget*>(SpeedButton4), static_cast<QWidget*>(SpeedButton5),
-                       static_cast<QWidget*>(SpeedButton6), static_cast<QWidget*>(SpeedButton7),
-                       static_cast<QWidget*>(SpeedButton8), static_cast<QWidget*>(SpeedButton10),
-                       static_cast<QWidget*>(SpeedButton13), Panel5, syuk->viewport(), reja->viewport()}) {
+    for (QWidget* w : {static_cast<QWidget*>(addLessonButton), static_cast<QWidget*>(changeLessonButton),
+                       static_cast<QWidget*>(clearButton), static_cast<QWidget*>(copyButton),
+                       static_cast<QWidget*>(checkButton), static_cast<QWidget*>(printButton),
+                       static_cast<QWidget*>(createButton), toolbarPanel, lessonList->viewport(), curriculumGrid->viewport()}) {
         w->setMouseTracking(true);
         w->installEventFilter(this);
     }
@@ -272,32 +286,32 @@ void LoadPage::attach(School& school, Platform* platform, int& sinftanlov, int& 
     ustoztanlov_ = &ustoztanlov;
 }
 
-int LoadPage::kurinish() const { return stack_->currentIndex(); }
+int LoadPage::currentView() const { return stack_->currentIndex(); }
 
-Guruhlash LoadPage::guruhlash() const {
-    const QString g = Panel10->text();
+Guruhlash LoadPage::grouping() const {
+    const QString g = groupingButton->text();
     if (g == q(tx_.shell.guruhUstoz)) return Guruhlash::ustoz;
     if (g == q(tx_.shell.guruhFan)) return Guruhlash::fan;
     return Guruhlash::sinf;
 }
 
 QComboBox* LoadPage::filtr() const {
-    switch (guruhlash()) {
-    case Guruhlash::ustoz: return Comustoz;
-    case Guruhlash::fan: return Comfan;
-    default: return Comsinf;
+    switch (grouping()) {
+    case Guruhlash::ustoz: return teacherFilterCombo;
+    case Guruhlash::fan: return subjectFilterCombo;
+    default: return classFilterCombo;
     }
 }
 
 void LoadPage::filtrniKursat(Guruhlash g) {
-    Comsinf->setVisible(g == Guruhlash::sinf);
-    Comustoz->setVisible(g == Guruhlash::ustoz);
-    Comfan->setVisible(g == Guruhlash::fan);
+    classFilterCombo->setVisible(g == Guruhlash::sinf);
+    teacherFilterCombo->setVisible(g == Guruhlash::ustoz);
+    subjectFilterCombo->setVisible(g == Guruhlash::fan);
 }
 
 void LoadPage::showView(int view) {
     if (view < 0 || view > 2) return;
-    if (view != reja_) ComboBox2Exit();
+    if (view != reja_) endHoursEdit();
     stack_->setCurrentIndex(view);
     arrangeToolbar();
 }
@@ -305,7 +319,7 @@ void LoadPage::showView(int view) {
 void LoadPage::arrangeToolbar() {
     // Positions in button widths per situation; -1 hides the button.
     struct Row {
-        std::array<int, 8> at;  // 4, 5, 6, 7, 13, 8, 44, 10
+        std::array<int, 8> at;  // add, change, clear, copy, create, check, transfer, print
     };
     static constexpr Row curriculum{{-1, -1, 0, 1, 2, -1, -1, 3}};
     static constexpr Row byClass{{0, 1, 2, 3, 4, 5, -1, 6}};
@@ -314,12 +328,12 @@ void LoadPage::arrangeToolbar() {
     const int view = stack_->currentIndex();
     const Row& row = view == reja_ ? curriculum
                      : view == tarifikatsiya ? statement
-                     : guruhlash() == Guruhlash::sinf ? byClass
+                     : grouping() == Guruhlash::sinf ? byClass
                                                       : byOther;
-    const std::array<QToolButton*, 8> buttons = {SpeedButton4,  SpeedButton5, SpeedButton6,  SpeedButton7,
-                                                 SpeedButton13, SpeedButton8, SpeedButton44, SpeedButton10};
+    const std::array<QToolButton*, 8> buttons = {addLessonButton,  changeLessonButton, clearButton,  copyButton,
+                                                 createButton, checkButton, transferButton, printButton};
     // W is the width the settings give the buttons (72, 57 or 30 pixels by the toolbar style).
-    const int W = std::max(1, SpeedButton6->width());
+    const int W = std::max(1, clearButton->width());
     int right = 0;
     for (std::size_t i = 0; i < buttons.size(); ++i) {
         buttons[i]->setVisible(row.at[i] >= 0);
@@ -330,20 +344,20 @@ void LoadPage::arrangeToolbar() {
     }
     // The filter strip keeps the left edge the settings and the width the window's size
     // give it; the teacher strip follows the one button of the statement view.
-    Panel1->setVisible(view == darslar);
-    Panel16->setVisible(view == tarifikatsiya);
-    Panel1->move(Panel1->x(), std::max(0, (Panel5->height() - Panel1->height()) / 2));
-    Panel16->move(right + 8, std::max(0, (Panel5->height() - Panel16->height()) / 2));
+    filterPanel->setVisible(view == darslar);
+    teacherPanel->setVisible(view == tarifikatsiya);
+    filterPanel->move(filterPanel->x(), std::max(0, (toolbarPanel->height() - filterPanel->height()) / 2));
+    teacherPanel->move(right + 8, std::max(0, (toolbarPanel->height() - teacherPanel->height()) / 2));
 }
 
 void LoadPage::tugmalarMatni(int view) {
     const LoadPageTexts& p = tx_.loadPage;
     const std::size_t k = view == reja_ ? 0 : 1;
     // Captions show only in the toolbar style that has them; the others carry the hints.
-    if (!SpeedButton6->text().isEmpty())
-        SpeedButton6->setText(q(view == reja_ ? tx_.shell.tugmaTozalash : tx_.shell.tugmaUchirish));
-    const std::pair<QToolButton*, const std::string*> hints[] = {{SpeedButton6, &p.maslahat6[k]},
-                                                                 {SpeedButton13, &p.maslahat13[k]}};
+    if (!clearButton->text().isEmpty())
+        clearButton->setText(q(view == reja_ ? tx_.shell.tugmaTozalash : tx_.shell.tugmaUchirish));
+    const std::pair<QToolButton*, const std::string*> hints[] = {{clearButton, &p.maslahat6[k]},
+                                                                 {createButton, &p.maslahat13[k]}};
     for (const auto& [button, hint] : hints) {
         // The settings keep each button's hint here and show it only where captions are gone.
         const bool first = !button->property("uslubIzohi").isValid();
@@ -354,8 +368,8 @@ void LoadPage::tugmalarMatni(int view) {
 
 void LoadPage::menyuniQurish() {
     const LoadPageTexts& p = tx_.loadPage;
-    PopupMenu1 = new QMenu(this);
-    PopupMenu1->setObjectName("PopupMenu1");
+    listMenu = new QMenu(this);
+    listMenu->setObjectName("PopupMenu1");
     struct Band {
         QAction** action;
         const char* name;
@@ -363,18 +377,18 @@ void LoadPage::menyuniQurish() {
         QToolButton* button;
     };
     const Band bandlar[] = {
-        {&Qoshish1, "Qoshish1", QKeySequence(Qt::Key_Insert), SpeedButton4},
-        {&Malumotnitaxrirlash1, "Malumotnitaxrirlash1", QKeySequence("Ctrl+F4"), SpeedButton5},
-        {&Yaratish2, "Yaratish2", QKeySequence("F7"), SpeedButton13},
-        {&Ochirish1, "Ochirish1", QKeySequence(Qt::Key_Delete), SpeedButton6},
-        {&Nusxalash1, "Nusxalash1", QKeySequence("F5"), SpeedButton7},
-        {&Sozlash3, "Sozlash3", QKeySequence(), nullptr},
-        {&ekshirish1, "ekshirish1", QKeySequence("Ctrl+T"), SpeedButton8},
-        {&Otkazish1, "Otkazish1", QKeySequence("Ctrl+X"), SpeedButton44},
+        {&addLessonAction, "Qoshish1", QKeySequence(Qt::Key_Insert), addLessonButton},
+        {&changeLessonAction, "Malumotnitaxrirlash1", QKeySequence("Ctrl+F4"), changeLessonButton},
+        {&createAction, "Yaratish2", QKeySequence("F7"), createButton},
+        {&deleteAction, "Ochirish1", QKeySequence(Qt::Key_Delete), clearButton},
+        {&copyAction, "Nusxalash1", QKeySequence("F5"), copyButton},
+        {&settingsAction, "Sozlash3", QKeySequence(), nullptr},
+        {&checkAction, "ekshirish1", QKeySequence("Ctrl+T"), checkButton},
+        {&transferAction, "Otkazish1", QKeySequence("Ctrl+X"), transferButton},
     };
     std::size_t i = 0;
     for (const Band& b : bandlar) {
-        *b.action = PopupMenu1->addAction(q(p.menyu[i++]));
+        *b.action = listMenu->addAction(q(p.menyu[i++]));
         (*b.action)->setObjectName(b.name);
         (*b.action)->setShortcut(b.keys);
         // The menu shows the keys; they act from the lists that carry the menu (below).
@@ -387,34 +401,32 @@ void LoadPage::menyuniQurish() {
                 if (shown()) button->click();
             });
     }
-    Ajratgich1 = PopupMenu1->addSeparator();
-    Chopetish3 = PopupMenu1->addAction(q(p.menyu[8]));
-    Chopetish3->setObjectName("Chopetish3");
-    Chopetish3->setShortcut(QKeySequence("Ctrl+P"));
-    Chopetish3->setShortcutContext(Qt::WidgetShortcut);
-    tugmasi_.emplace_back(Chopetish3, SpeedButton10);
-    connect(Chopetish3, &QAction::triggered, SpeedButton10, [this] {
-        if (shown()) SpeedButton10->click();
+    menuSeparator = listMenu->addSeparator();
+    printAction = listMenu->addAction(q(p.menyu[8]));
+    printAction->setObjectName("Chopetish3");
+    printAction->setShortcut(QKeySequence("Ctrl+P"));
+    printAction->setShortcutContext(Qt::WidgetShortcut);
+    tugmasi_.emplace_back(printAction, printButton);
+    connect(printAction, &QAction::triggered, printButton, [this] {
+        if (shown()) printButton->click();
     });
-    ozalash1 = PopupMenu1->addAction(q(p.menyu[9]));
-    ozalash1->setObjectName("ozalash1");
-    ozalash1->setVisible(false);
-    connect(ozalash1, &QAction::triggered, this, [this] {
-        if (!shown() || kurinish() != darslar) return;
-        syuk->setFocus();
-        syuk->selectAll();
+    selectAllAction = listMenu->addAction(q(p.menyu[9]));
+    selectAllAction->setObjectName("ozalash1");
+    selectAllAction->setVisible(false);
+    connect(selectAllAction, &QAction::triggered, this, [this] {
+        if (shown() && currentView() == darslar) selectAllLessons();
     });
-    for (QAbstractItemView* view : {static_cast<QAbstractItemView*>(reja), static_cast<QAbstractItemView*>(syuk),
-                                    static_cast<QAbstractItemView*>(Tarifikatsiya)}) {
+    for (QAbstractItemView* view : {static_cast<QAbstractItemView*>(curriculumGrid), static_cast<QAbstractItemView*>(lessonList),
+                                    static_cast<QAbstractItemView*>(statementList)}) {
         // The keys the menu shows act in the views too. Insert, Delete, Ctrl+T and Ctrl+P
         // stay with the window's own items: bound twice, Qt would run neither.
-        for (QAction* a : {Malumotnitaxrirlash1, Yaratish2, Nusxalash1, Otkazish1}) view->addAction(a);
+        for (QAction* a : {changeLessonAction, createAction, copyAction, transferAction}) view->addAction(a);
         view->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(view, &QWidget::customContextMenuRequested, this,
-                [this, view](const QPoint& at) { PopupMenu1->popup(view->viewport()->mapToGlobal(at)); });
+                [this, view](const QPoint& at) { listMenu->popup(view->viewport()->mapToGlobal(at)); });
         // A key also works where its entry is hidden but the toolbar shows its button, whose
         // hint names the key (F7 creates lessons on the lesson list).
-        menuKeysFirst(view, PopupMenu1, [this](const QAction* entry) {
+        menuKeysFirst(view, listMenu, [this](const QAction* entry) {
             if (entry->isVisible()) return true;
             for (const auto& [a, button] : tugmasi_)
                 if (a == entry) return button->isVisibleTo(this);
@@ -431,46 +443,46 @@ void LoadPage::menyuniKursat(int view) {
     static constexpr std::array<bool, 9> statement{false, false, false, false, false, false, false, false, true};
     const std::array<bool, 9>& shown = view == reja_ ? curriculum
                                        : view == tarifikatsiya ? statement
-                                       : guruhlash() == Guruhlash::sinf ? byClass
+                                       : grouping() == Guruhlash::sinf ? byClass
                                                                         : byOther;
-    const std::array<QAction*, 9> entries = {Qoshish1,  Malumotnitaxrirlash1, Yaratish2, Ochirish1, Nusxalash1,
-                                             Sozlash3, ekshirish1,           Otkazish1, Ajratgich1};
+    const std::array<QAction*, 9> entries = {addLessonAction,  changeLessonAction, createAction, deleteAction, copyAction,
+                                             settingsAction, checkAction,           transferAction, menuSeparator};
     for (std::size_t i = 0; i < entries.size(); ++i) entries[i]->setVisible(shown[i]);
 }
 
-void LoadPage::TabSet2Change(int view) {
+void LoadPage::openView(int view) {
     if (view < 0 || view > 2) return;
     std::optional<QSignalBlocker> quiet;
-    if (TabSet2->currentIndex() != view) {
-        quiet.emplace(TabSet2);
-        TabSet2->setCurrentIndex(view);
+    if (viewTabs->currentIndex() != view) {
+        quiet.emplace(viewTabs);
+        viewTabs->setCurrentIndex(view);
     }
-    ComboBox2Exit();
+    endHoursEdit();
     if (view == darslar) {
-        Panel10->setText(q(tx_.shell.guruhSinf));
+        groupingButton->setText(q(tx_.shell.guruhSinf));
         filtrniKursat(Guruhlash::sinf);
-        const QSignalBlocker b(Comsinf);
-        Comsinf->setCurrentIndex(Comsinf->count() >= 2 ? 1 : 0);
+        const QSignalBlocker b(classFilterCombo);
+        classFilterCombo->setCurrentIndex(classFilterCombo->count() >= 2 ? 1 : 0);
     }
     showView(view);
     menyuniKursat(view);
-    if (view == reja_ && school_) emit sanoq(school_->sinfsoni);
-    if (view == darslar) darslarniTuldirish();
-    if (view == tarifikatsiya) ComboBox9Change();
+    if (view == reja_ && school_) emit countChanged(school_->sinfsoni);
+    if (view == darslar) fillLessonList();
+    if (view == tarifikatsiya) showTeacherLoad();
     tugmalarMatni(view);
 }
 
-void LoadPage::Panel10Click() {
+void LoadPage::switchGrouping() {
     const ShellTexts& t = tx_.shell;
-    const QString g = Panel10->text();
+    const QString g = groupingButton->text();
     Guruhlash yangi;
     if (g == q(t.guruhSinf)) yangi = Guruhlash::ustoz;
     else if (g == q(t.guruhUstoz)) yangi = Guruhlash::fan;
     else if (g == q(t.guruhFan)) yangi = Guruhlash::sinf;
     else return;
-    Panel10->setText(q(yangi == Guruhlash::ustoz ? t.guruhUstoz : yangi == Guruhlash::fan ? t.guruhFan : t.guruhSinf));
+    groupingButton->setText(q(yangi == Guruhlash::ustoz ? t.guruhUstoz : yangi == Guruhlash::fan ? t.guruhFan : t.guruhSinf));
     filtrniKursat(yangi);
-    ComboBox2Exit();
+    endHoursEdit();
     stack_->setCurrentIndex(darslar);
     menyuniKursat(darslar);
     // The filter takes the class or teacher last chosen, found by name among all of them.
@@ -483,29 +495,29 @@ void LoadPage::Panel10Click() {
             }
     };
     if (school_ && yangi == Guruhlash::ustoz && *ustoztanlov_ >= 1 && *ustoztanlov_ <= school_->ustozsoni)
-        tanla(Comustoz, school_->ustozbaza[static_cast<std::size_t>(*ustoztanlov_)].familiya);
+        tanla(teacherFilterCombo, school_->ustozbaza[static_cast<std::size_t>(*ustoztanlov_)].familiya);
     if (school_ && yangi == Guruhlash::sinf && *sinftanlov_ >= 1 && *sinftanlov_ <= school_->sinfsoni)
-        tanla(Comsinf, school_->sinfbaza[static_cast<std::size_t>(*sinftanlov_)].nomi);
-    darslarniTuldirish();
+        tanla(classFilterCombo, school_->sinfbaza[static_cast<std::size_t>(*sinftanlov_)].nomi);
+    fillLessonList();
     arrangeToolbar();
 }
 
 bool LoadPage::shown() const { return isVisibleTo(window()); }
 
-void LoadPage::tuldirish() {
+void LoadPage::refill() {
     if (!school_) return;
-    const bool sound = ovozli;
-    Button1Click();
-    ovozli = false;
-    darslarniTuldirish();
-    ovozli = sound;
-    ComboBox9Change();
+    const bool sound = withSound;
+    fillCurriculum();
+    withSound = false;
+    fillLessonList();
+    withSound = sound;
+    showTeacherLoad();
 }
 
 void LoadPage::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     // The other pages set the shared menu's entries for their lists; here they follow the view.
-    menyuniKursat(kurinish());
+    menyuniKursat(currentView());
     // Lessons may have changed while the page was hidden (deleting a teacher or a subject
     // deletes its lessons): a list showing old lesson numbers would let the delete command
     // act on the wrong lessons. The page switch may refill the view itself; if it has not
@@ -515,13 +527,13 @@ void LoadPage::showEvent(QShowEvent* event) {
         this,
         [this, before] {
             if (!school_ || !isVisible() || tuldirishlar_ != before) return;
-            if (kurinish() == darslar) {
-                ovozli = false;
-                darslarniTuldirish();
-            } else if (kurinish() == tarifikatsiya) {
-                ComboBox9Change();
+            if (currentView() == darslar) {
+                withSound = false;
+                fillLessonList();
+            } else if (currentView() == tarifikatsiya) {
+                showTeacherLoad();
             } else {
-                Button1Click();
+                fillCurriculum();
             }
         },
         Qt::QueuedConnection);
@@ -529,33 +541,169 @@ void LoadPage::showEvent(QShowEvent* event) {
 
 QString LoadPage::izohMatni(QObject* control) const {
     const LoadPageTexts& p = tx_.loadPage;
-    const std::size_t v = static_cast<std::size_t>(kurinish());
+    const std::size_t v = static_cast<std::size_t>(currentView());
     const std::pair<QObject*, const std::array<std::string, 3>*> hints[] = {
-        {SpeedButton4, &p.izoh4}, {SpeedButton5, &p.izoh5},   {SpeedButton6, &p.izoh6},  {SpeedButton7, &p.izoh7},
-        {SpeedButton8, &p.izoh8}, {SpeedButton10, &p.izoh10}, {SpeedButton13, &p.izoh13}};
+        {addLessonButton, &p.izoh4}, {changeLessonButton, &p.izoh5},   {clearButton, &p.izoh6},  {copyButton, &p.izoh7},
+        {checkButton, &p.izoh8}, {printButton, &p.izoh10}, {createButton, &p.izoh13}};
     for (const auto& [c, texts] : hints)
         if (c == control) return q((*texts)[v]);
     return QString();
 }
 
 bool LoadPage::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == ComboBox2) {
+    // Enter opens the lesson list's row for a change, as a double click does.
+    if (watched == lessonList) {
+        if (event->type() != QEvent::KeyPress) return false;
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
+        if (!isSignalConnected(QMetaMethod::fromSignal(&LoadPage::lessonChangeRequested))) return false;
+        emit lessonChangeRequested();
+        return true;
+    }
+    if (watched == hoursEditorCombo) {
         // The open list takes the focus for a moment; only a real leave ends the edit.
-        if (event->type() == QEvent::FocusOut && !ComboBox2->view()->isVisible()) ComboBox2Exit();
+        if (event->type() == QEvent::FocusOut && !hoursEditorCombo->view()->isVisible()) endHoursEdit();
         return false;
     }
     // A press on the blinking frame works the grouping switch as a click on it does.
-    if (watched == Shape3 && event->type() == QEvent::MouseButtonPress) {
-        Panel10->click();
+    if (watched == groupingFrame && event->type() == QEvent::MouseButtonPress) {
+        groupingButton->click();
         return true;
     }
     if (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove) {
         const QString text = izohMatni(watched);
-        const bool empties = watched == Panel5 || watched == syuk->viewport() || watched == reja->viewport();
+        const bool empties = watched == toolbarPanel || watched == lessonList->viewport() || watched == curriculumGrid->viewport();
         // The check button on the curriculum and statement views writes nothing.
-        if (!text.isEmpty() || empties) emit izoh(text);
+        if (!text.isEmpty() || empties) emit hintChanged(text);
     }
     return false;
+}
+
+int LoadPage::chosenView() const { return viewTabs->currentIndex(); }
+
+void LoadPage::chooseView(int view) { viewTabs->setCurrentIndex(view); }
+
+void LoadPage::chooseViewSilently(int view) {
+    const QSignalBlocker quiet(viewTabs);
+    viewTabs->setCurrentIndex(view);
+}
+
+void LoadPage::followTimetable(Guruhlash g, const std::optional<QString>& name, int last) {
+    auto choose = [&name, last](QComboBox* combo) {
+        for (int i = 1; i <= last && i < combo->count(); ++i)
+            if (combo->itemText(i) == *name) {
+                combo->setCurrentIndex(i);
+                return i;
+            }
+        return -1;
+    };
+    if (g == Guruhlash::sinf) {
+        groupingButton->setText(q(tx_.shell.guruhFan));
+        classFilterCombo->show();
+        teacherFilterCombo->hide();
+        subjectFilterCombo->hide();
+        if (name) choose(classFilterCombo);
+    } else if (g == Guruhlash::ustoz) {
+        groupingButton->setText(q(tx_.shell.guruhSinf));
+        teacherFilterCombo->show();
+        classFilterCombo->hide();
+        subjectFilterCombo->hide();
+        if (name) {
+            const int k = choose(teacherFilterCombo);
+            if (k >= 1 && k - 1 < statementTeacherCombo->count()) statementTeacherCombo->setCurrentIndex(k - 1);
+        }
+    }
+}
+
+QComboBox* LoadPage::filterOf(Guruhlash g) const {
+    switch (g) {
+    case Guruhlash::ustoz: return teacherFilterCombo;
+    case Guruhlash::fan: return subjectFilterCombo;
+    default: return classFilterCombo;
+    }
+}
+
+void LoadPage::fillFilter(Guruhlash g, const QString& first, const QStringList& names) {
+    ruyxatniTuldirish(filterOf(g), first, names, true, 0);
+}
+
+void LoadPage::fillStatementTeachers(const QStringList& names) {
+    ruyxatniTuldirish(statementTeacherCombo, {}, names, true, 0);
+}
+
+void LoadPage::resetFilter(Guruhlash g) {
+    QComboBox* c = filterOf(g);
+    const QSignalBlocker quiet(c);
+    if (0 < c->count()) c->setCurrentIndex(0);
+}
+
+void LoadPage::rewindFilters() {
+    for (QComboBox* c : {subjectFilterCombo, teacherFilterCombo, classFilterCombo})
+        if (c->count() > 0) c->setCurrentIndex(0);
+}
+
+QString LoadPage::classFilterText() const { return classFilterCombo->currentText(); }
+
+bool LoadPage::classFilterOnAll() const { return classFilterCombo->currentIndex() <= 0; }
+
+void LoadPage::chooseFilterClass(const QString& name) {
+    const int i = classFilterCombo->findText(name, Qt::MatchExactly);
+    const QSignalBlocker quiet(classFilterCombo);
+    if (i >= 0) classFilterCombo->setCurrentIndex(i);
+}
+
+QString LoadPage::shownTeacherFilter() const {
+    return teacherFilterCombo->isHidden() ? QString() : teacherFilterCombo->currentText();
+}
+
+bool LoadPage::groupedBySubject() const { return !subjectFilterCombo->isHidden(); }
+
+QString LoadPage::statementTeacher() const { return statementTeacherCombo->currentText(); }
+
+void LoadPage::fitFilterStrip(int stripWidth, int frameWidth) {
+    for (QWidget* w : {filterPanel, filterRowPanel}) w->resize(std::max(0, stripWidth), w->height());
+    filterFrame->resize(std::max(0, frameWidth), filterFrame->height());
+}
+
+void LoadPage::placeTeacherStrip() { teacherPanel->move(72, teacherPanel->y()); }
+
+void LoadPage::useListCursor(const CursorSlots& cursors) {
+    cursors.setControlSlot(curriculumGrid->viewport(), cursors.listSlot());
+}
+
+QAction* LoadPage::menuAction(MenuEntry entry) const {
+    switch (entry) {
+    case MenuEntry::add: return addLessonAction;
+    case MenuEntry::change: return changeLessonAction;
+    case MenuEntry::create: return createAction;
+    case MenuEntry::remove: return deleteAction;
+    case MenuEntry::copy: return copyAction;
+    case MenuEntry::settings: return settingsAction;
+    case MenuEntry::check: return checkAction;
+    case MenuEntry::transfer: return transferAction;
+    case MenuEntry::print: return printAction;
+    case MenuEntry::selectAll: return selectAllAction;
+    }
+    return nullptr;
+}
+
+void LoadPage::shareMenu(QAbstractItemView* list) {
+    list->setContextMenuPolicy(Qt::CustomContextMenu);
+    QMenu* menu = listMenu;
+    connect(list, &QWidget::customContextMenuRequested, menu,
+            [menu, list](const QPoint& at) { menu->popup(list->viewport()->mapToGlobal(at)); });
+    menuKeysFirst(list, menu);
+}
+
+void LoadPage::onMenuEntry(MenuEntry entry, QObject* context, std::function<void()> act) {
+    connect(menuAction(entry), &QAction::triggered, context, [act = std::move(act)] { act(); });
+}
+
+void LoadPage::showListMenuEntries(bool withCreate) {
+    const std::array<QAction*, 8> entries = {addLessonAction, changeLessonAction, createAction, deleteAction,
+                                             copyAction,      settingsAction,     checkAction,  transferAction};
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        entries[i]->setVisible(i == 0 || i == 1 || i == 3 || (i == 2 && withCreate));
 }
 
 }  // namespace zenkora

@@ -1,11 +1,15 @@
 #pragma once
 #include <QWidget>
+#include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/load/lesson_list.h"
+#include "engine/reports/report_request.h"
 #include "engine/school/school.h"
 #include "texts/texts.h"
 
+class QAbstractItemView;
 class QAction;
 class QComboBox;
 class QFrame;
@@ -21,6 +25,7 @@ class QTreeWidget;
 
 namespace zenkora {
 
+class CursorSlots;
 struct Platform;
 
 // The loads page of the main window: its toolbar with the lesson-list filter strip and
@@ -38,48 +43,15 @@ public:
     // class and teacher last chosen, which the page shares with the timetable pages.
     void attach(School& school, Platform* platform, int& sinftanlov, int& ustoztanlov);
 
-    QWidget* Panel5 = nullptr;
-    QToolButton* SpeedButton4 = nullptr;   // add a lesson
-    QToolButton* SpeedButton5 = nullptr;   // change a lesson
-    QToolButton* SpeedButton6 = nullptr;   // clear / delete
-    QToolButton* SpeedButton7 = nullptr;   // copy
-    QToolButton* SpeedButton8 = nullptr;   // check
-    QToolButton* SpeedButton10 = nullptr;  // print
-    QToolButton* SpeedButton13 = nullptr;  // create
-    QToolButton* SpeedButton44 = nullptr;  // transfer
-    QWidget* Panel1 = nullptr;             // lesson-list filter strip
-    QWidget* Panel11 = nullptr;
-    QFrame* Shape2 = nullptr;
-    QPushButton* Panel10 = nullptr;  // grouping switch: "Sinf", "Ustoz" or "Fan"
-    QFrame* Shape3 = nullptr;
-    QComboBox* Comsinf = nullptr;
-    QComboBox* Comustoz = nullptr;
-    QComboBox* Comfan = nullptr;
-    QToolButton* UpDown4 = nullptr;  // the filter's previous entry
-    QToolButton* UpDown3 = nullptr;  // its next entry
-    QLabel* Label3 = nullptr;        // "Yuk.-"
-    QLabel* Label4 = nullptr;        // the hours of the lessons listed
-    QWidget* Panel16 = nullptr;      // load-statement teacher strip
-    QComboBox* ComboBox9 = nullptr;
-    QToolButton* UpDown14 = nullptr;  // previous teacher
-    QToolButton* UpDown13 = nullptr;  // next teacher
-    QTableWidget* reja = nullptr;
-    QComboBox* ComboBox2 = nullptr;  // in-place hours editor of the curriculum grid, hidden
-    QTreeWidget* syuk = nullptr;
-    QTreeWidget* Tarifikatsiya = nullptr;
-    QTabBar* TabSet2 = nullptr;
-    QTabBar* TabControl2 = nullptr;  // the same views at the top, when the settings say so
-    QTimer* Timer2 = nullptr;  // blinks the grouping switch's frame
+    // The view shown, and how the lesson list is grouped (the grouping switch's caption).
+    int currentView() const;
+    Guruhlash grouping() const;
 
-    // The list context menu of the three views; entries 0..7 in the order of `menyuBandlari`,
-    // then the separator, print and the hidden select-all.
-    QMenu* PopupMenu1 = nullptr;
-    QAction *Qoshish1 = nullptr, *Malumotnitaxrirlash1 = nullptr, *Yaratish2 = nullptr, *Ochirish1 = nullptr,
-            *Nusxalash1 = nullptr, *Sozlash3 = nullptr, *ekshirish1 = nullptr, *Otkazish1 = nullptr,
-            *Ajratgich1 = nullptr, *Chopetish3 = nullptr, *ozalash1 = nullptr;
-
-    int kurinish() const;
-    Guruhlash guruhlash() const;
+    // The view the tab set has chosen; choosing one there works as a click on its tab does
+    // (the main window hears `viewChosen`), or silently.
+    int chosenView() const;
+    void chooseView(int view);
+    void chooseViewSilently(int view);
 
     // Shows a view and lays its toolbar out (nothing is refilled).
     void showView(int view);
@@ -87,56 +59,170 @@ public:
 
     // The view switch: shows the view, sets the toolbar, its hints and the context menu,
     // and fills the view (the lesson list starts grouped by class on the first class).
-    void TabSet2Change(int view);
+    void openView(int view);
     // The grouping switch: "Sinf" -> "Ustoz" -> "Fan" -> "Sinf", with the matching filter.
-    void Panel10Click();
+    void switchGrouping();
+    // Readies the lesson list to follow the timetable page: the grouping switch stands one
+    // step before grouping by `g` (class or teacher) with g's filter shown, on the entry
+    // named `name` among entries 1..`last`; a teacher found there is also the load
+    // statement's teacher.
+    void followTimetable(Guruhlash g, const std::optional<QString>& name, int last);
     // Refills the lesson list for the visible filter's choice; returns the lessons listed.
-    int darslarniTuldirish();
-    // Rebuilds the load statement of the teacher ComboBox9 shows.
-    void ComboBox9Change();
+    int fillLessonList();
+    // Rebuilds the load statement of the teacher its list shows.
+    void showTeacherLoad();
     // The curriculum grid's hour cells from the records, then its totals from the cells.
-    void Button1Click();
+    void fillCurriculum();
     void rejanitoldirish();
     void rejajami();
+    // Lays the curriculum grid out anew: a row per subject (its number, field and name),
+    // a column per class, and the captions.
+    void layCurriculumFrame(const QStringList& fields, const QStringList& subjects, const QStringList& classes);
     // The in-place hours editor: placed over a data cell when it is chosen; its value goes
     // to the cell, the record and the totals when it is chosen in the list or the editor
     // loses the focus.
-    void rejaSelectCell(int row, int column);
-    void ComboBox2Exit();
+    void editCurriculumCell(int row, int column);
+    void endHoursEdit();
     // The filters' and the teacher list's step arrows.
-    void UpDown4Click();
-    void UpDown3Click();
-    void UpDown14Click();
-    void UpDown13Click();
+    void previousFilterEntry();
+    void nextFilterEntry();
+    void previousTeacher();
+    void nextTeacher();
 
     // Refills every view from the school: the curriculum cells and totals, the lesson list
     // and the load statement. For the windows that change lessons or the curriculum.
-    void tuldirish();
+    void refill();
+
+    // The pick lists: a filter's entries after `first`, sorted, on the first entry; the
+    // load statement's teachers as given.
+    void fillFilter(Guruhlash g, const QString& first, const QStringList& names);
+    void fillStatementTeachers(const QStringList& names);
+    // A filter back on its first entry without a refill; every filter on its first entry,
+    // the shown one refilling the list.
+    void resetFilter(Guruhlash g);
+    void rewindFilters();
+    // The class the class filter shows, whether it shows every class (its first entry, or
+    // none), and choosing the class of that name there without a refill.
+    QString classFilterText() const;
+    bool classFilterOnAll() const;
+    void chooseFilterClass(const QString& name);
+    // The teacher the teacher filter shows, empty while the list is not grouped by teacher;
+    // and whether it is grouped by subject.
+    QString shownTeacherFilter() const;
+    bool groupedBySubject() const;
+    // The class of the curriculum grid's current column, empty when it stands on none.
+    QString currentCurriculumClass() const;
+    // The teacher the load statement shows.
+    QString statementTeacher() const;
+
+    // Every selected row of the lesson list, top to bottom, as its lesson number (0 for a
+    // row without one); whether the list has a current row or none at all; emptying it.
+    std::vector<int> selectedRowLessons() const;
+    bool lessonListHasCurrentRow() const;
+    bool lessonListEmpty() const;
+    void clearLessonList();
+    // Every row of the lesson list selected, the focus in it.
+    void selectAllLessons();
+    // What the print wizard prints: the curriculum grid's cells and the lesson list's
+    // rows with their first `columns` columns, as shown.
+    KuringanQatorlar curriculumCells() const;
+    KuringanQatorlar lessonListRows(int columns) const;
+
+    // The filter strip's and its frame's widths the window's width gives them.
+    void fitFilterStrip(int stripWidth, int frameWidth);
+    // The teacher strip back at its designed left edge.
+    void placeTeacherStrip();
+    // The curriculum grid shows the cursor of the lists.
+    void useListCursor(const CursorSlots& cursors);
+
+    // The list context menu of the three views, which the other pages' lists share: its
+    // entries in menu order (print and the hidden select-all after the separator).
+    enum class MenuEntry { add, change, create, remove, copy, settings, check, transfer, print, selectAll };
+    // Gives a list of another page this menu and the keys its entries show.
+    void shareMenu(QAbstractItemView* list);
+    // Runs `act` when the entry is chosen, for as long as `context` lives.
+    void onMenuEntry(MenuEntry entry, QObject* context, std::function<void()> act);
+    // The menu as the lists page shows it: add, change and delete, create where `withCreate`.
+    void showListMenuEntries(bool withCreate);
 
     // True while the main window shows this page (the context menu's entries act only then).
     bool shown() const;
 
     // The distinct lesson numbers of the selected rows of the lesson list, top to bottom.
-    std::vector<int> tanlanganDarslar() const;
+    std::vector<int> selectedLessons() const;
 
     // Set to false by a command whose refill should play no sound; a refill sets it again.
-    bool ovozli = true;
+    bool withSound = true;
 
 signals:
     // The count for status panel 1 ("Hammasi: N ta"), and a hint for panel 0.
-    void sanoq(int count);
-    void izoh(const QString& text);
+    void countChanged(int count);
+    void hintChanged(const QString& text);
+    // The tab set chose a view; the grouping switch was pressed.
+    void viewChosen(int view);
+    void groupingPressed();
+    // The toolbar's buttons (the context menu's entries and keys press them too).
+    void addRequested();
+    void changeRequested();
+    void clearRequested();
+    void copyRequested();
+    void checkRequested();
+    void printRequested();
+    void createRequested();
+    void transferRequested();
+    // A row of the lesson list was opened with a double click or Enter.
+    void lessonChangeRequested();
 
 protected:
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QWidget* toolbarPanel = nullptr;
+    QToolButton* addLessonButton = nullptr;
+    QToolButton* changeLessonButton = nullptr;
+    QToolButton* clearButton = nullptr;  // clears the curriculum, deletes lessons
+    QToolButton* copyButton = nullptr;
+    QToolButton* checkButton = nullptr;
+    QToolButton* printButton = nullptr;
+    QToolButton* createButton = nullptr;
+    QToolButton* transferButton = nullptr;
+    QWidget* filterPanel = nullptr;
+    QWidget* filterRowPanel = nullptr;
+    QFrame* filterFrame = nullptr;
+    QPushButton* groupingButton = nullptr;  // "Sinf", "Ustoz" or "Fan"
+    QFrame* groupingFrame = nullptr;
+    QComboBox* classFilterCombo = nullptr;
+    QComboBox* teacherFilterCombo = nullptr;
+    QComboBox* subjectFilterCombo = nullptr;
+    QToolButton* previousFilterButton = nullptr;
+    QToolButton* nextFilterButton = nullptr;
+    QLabel* loadCaptionLabel = nullptr;  // "Yuk.-"
+    QLabel* hoursLabel = nullptr;        // the hours of the lessons listed
+    QWidget* teacherPanel = nullptr;     // the load statement's teacher
+    QComboBox* statementTeacherCombo = nullptr;
+    QToolButton* previousTeacherButton = nullptr;
+    QToolButton* nextTeacherButton = nullptr;
+    QTableWidget* curriculumGrid = nullptr;
+    QComboBox* hoursEditorCombo = nullptr;  // stands over the grid's cell being edited, hidden otherwise
+    QTreeWidget* lessonList = nullptr;
+    QTreeWidget* statementList = nullptr;
+    QTabBar* viewTabs = nullptr;
+    QTabBar* topViewTabs = nullptr;  // the same views at the top, when the settings say so
+    QTimer* blinkTimer = nullptr;    // blinks the grouping switch's frame
+
+    QMenu* listMenu = nullptr;
+    QAction *addLessonAction = nullptr, *changeLessonAction = nullptr, *createAction = nullptr, *deleteAction = nullptr,
+            *copyAction = nullptr, *settingsAction = nullptr, *checkAction = nullptr, *transferAction = nullptr,
+            *menuSeparator = nullptr, *printAction = nullptr, *selectAllAction = nullptr;
+    QAction* menuAction(MenuEntry entry) const;
+
     void menyuniQurish();
     void menyuniKursat(int view);
     void tugmalarMatni(int view);
     void filtrniKursat(Guruhlash g);
     QComboBox* filtr() const;
+    QComboBox* filterOf(Guruhlash g) const;
     int rejaFani(int row) const;
     int rejaSinfi(int column) const;
     void rejaKataginiYozish();

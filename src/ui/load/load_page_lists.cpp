@@ -65,17 +65,17 @@ public:
     }
 };
 
-void syukQatorlariniChizish(QTreeWidget* syuk) { syuk->setItemDelegate(new SyukBuyogi(syuk)); }
+void syukQatorlariniChizish(QTreeWidget* lessonList) { lessonList->setItemDelegate(new SyukBuyogi(lessonList)); }
 
-int LoadPage::darslarniTuldirish() {
+int LoadPage::fillLessonList() {
     if (!school_) return 0;
     const School& s = *school_;
     ++tuldirishlar_;
-    if (ovozli && platform_) platform_->sounds.play(Sound::mhmm);
-    ovozli = true;
+    if (withSound && platform_) platform_->sounds.play(Sound::mhmm);
+    withSound = true;
     const BandKursor band(platform_);
 
-    const Guruhlash g = guruhlash();
+    const Guruhlash g = grouping();
     QComboBox* f = filtr();
     auto topish = [&](const QString& nomi) {
         const std::string n = zenkora::s(nomi);
@@ -94,8 +94,8 @@ int LoadPage::darslarniTuldirish() {
         if (g == Guruhlash::ustoz) {
             if (ustoztanlov_) *ustoztanlov_ = e;
             // The load statement follows the teacher chosen here; its list has no " [Hammasi]".
-            const QSignalBlocker b(ComboBox9);
-            if (f->currentIndex() - 1 < ComboBox9->count()) ComboBox9->setCurrentIndex(f->currentIndex() - 1);
+            const QSignalBlocker b(statementTeacherCombo);
+            if (f->currentIndex() - 1 < statementTeacherCombo->count()) statementTeacherCombo->setCurrentIndex(f->currentIndex() - 1);
         }
         ruyxat = ruyxatDarslari(s, g, e, {});
     }
@@ -112,20 +112,20 @@ int LoadPage::darslarniTuldirish() {
             item->setData(0, Qt::UserRole, L);
             items << item;
         }
-    qatorlarniAlmashtir(syuk, items);
-    Label4->setText(q(yarimSoat(ruyxatJami(s, ruyxat)) + tx_.load.soatQushimcha[g == Guruhlash::sinf ? 0 : 1]));
-    if (kurinish() == darslar) emit sanoq(nomer);
+    qatorlarniAlmashtir(lessonList, items);
+    hoursLabel->setText(q(yarimSoat(ruyxatJami(s, ruyxat)) + tx_.load.soatQushimcha[g == Guruhlash::sinf ? 0 : 1]));
+    if (currentView() == darslar) emit countChanged(nomer);
     return nomer;
 }
 
-void LoadPage::ComboBox9Change() {
+void LoadPage::showTeacherLoad() {
     if (!school_) return;
     const School& s = *school_;
     ++tuldirishlar_;
-    if (const int t = ustozNomidan(s, zenkora::s(ComboBox9->currentText())); t != 0 && ustoztanlov_) *ustoztanlov_ = t;
+    if (const int t = ustozNomidan(s, zenkora::s(statementTeacherCombo->currentText())); t != 0 && ustoztanlov_) *ustoztanlov_ = t;
     const int ustoz = ustoztanlov_ && *ustoztanlov_ >= 1 && *ustoztanlov_ <= s.ustozsoni ? *ustoztanlov_ : 0;
     std::vector<int> sinflar;
-    for (int i = 1; i < Comsinf->count(); ++i) sinflar.push_back(sinfNomidan(s, zenkora::s(Comsinf->itemText(i))));
+    for (int i = 1; i < classFilterCombo->count(); ++i) sinflar.push_back(sinfNomidan(s, zenkora::s(classFilterCombo->itemText(i))));
     const std::vector<TarifQatori> rows = zenkora::tarifikatsiya(s, ustoz, s.yuklamaXaftalari.xaftalar, sinflar);
     QList<QTreeWidgetItem*> items;
     for (const TarifQatori& r : rows) items << new QTreeWidgetItem(QStringList{q(r.nomer), q(r.fan), q(r.sinf), q(r.soat)});
@@ -137,20 +137,51 @@ void LoadPage::ComboBox9Change() {
                 font.setBold(true);
                 item->setFont(c, font);
             }
-    qatorlarniAlmashtir(Tarifikatsiya, items);
-    if (kurinish() == tarifikatsiya) emit sanoq(static_cast<int>(std::max<qsizetype>(0, items.size() - 4)));
+    qatorlarniAlmashtir(statementList, items);
+    if (currentView() == tarifikatsiya) emit countChanged(static_cast<int>(std::max<qsizetype>(0, items.size() - 4)));
 }
 
-std::vector<int> LoadPage::tanlanganDarslar() const {
+std::vector<int> LoadPage::selectedLessons() const {
     std::vector<int> out;
     std::vector<char> seen(static_cast<std::size_t>(std::max(0, school_ ? school_->darssoni : 0)) + 1, 0);
-    for (int i = 0; i < syuk->topLevelItemCount(); ++i) {
-        const QTreeWidgetItem* item = syuk->topLevelItem(i);
+    for (int i = 0; i < lessonList->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* item = lessonList->topLevelItem(i);
         if (!item->isSelected()) continue;
         const int L = item->data(0, Qt::UserRole).toInt();
         if (L < 1 || static_cast<std::size_t>(L) >= seen.size() || seen[static_cast<std::size_t>(L)]) continue;
         seen[static_cast<std::size_t>(L)] = 1;
         out.push_back(L);
+    }
+    return out;
+}
+
+std::vector<int> LoadPage::selectedRowLessons() const {
+    std::vector<int> out;
+    for (int i = 0; i < lessonList->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* row = lessonList->topLevelItem(i);
+        if (row->isSelected()) out.push_back(row->data(0, Qt::UserRole).toInt());
+    }
+    return out;
+}
+
+bool LoadPage::lessonListHasCurrentRow() const { return lessonList->currentItem() != nullptr; }
+
+bool LoadPage::lessonListEmpty() const { return lessonList->topLevelItemCount() == 0; }
+
+void LoadPage::clearLessonList() { lessonList->clear(); }
+
+void LoadPage::selectAllLessons() {
+    lessonList->setFocus();
+    lessonList->selectAll();
+}
+
+KuringanQatorlar LoadPage::lessonListRows(int columns) const {
+    KuringanQatorlar out;
+    for (int i = 0; i < lessonList->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* item = lessonList->topLevelItem(i);
+        std::vector<std::string> row;
+        for (int c = 0; c < columns; ++c) row.push_back(item->text(c).toStdString());
+        out.push_back(std::move(row));
     }
     return out;
 }
@@ -168,19 +199,19 @@ bool qadamla(QComboBox* c, int step, int first) {
 }  // namespace
 
 // A move runs the filter's change handler, which refills the list; no move, no refill.
-void LoadPage::UpDown4Click() { qadamla(filtr(), -1, 0); }
-void LoadPage::UpDown3Click() { qadamla(filtr(), +1, 0); }
+void LoadPage::previousFilterEntry() { qadamla(filtr(), -1, 0); }
+void LoadPage::nextFilterEntry() { qadamla(filtr(), +1, 0); }
 
 // The statement is rebuilt whether the teacher moved or not.
-void LoadPage::UpDown14Click() {
-    const QSignalBlocker b(ComboBox9);
-    qadamla(ComboBox9, -1, 0);
-    ComboBox9Change();
+void LoadPage::previousTeacher() {
+    const QSignalBlocker b(statementTeacherCombo);
+    qadamla(statementTeacherCombo, -1, 0);
+    showTeacherLoad();
 }
-void LoadPage::UpDown13Click() {
-    const QSignalBlocker b(ComboBox9);
-    qadamla(ComboBox9, +1, 0);
-    ComboBox9Change();
+void LoadPage::nextTeacher() {
+    const QSignalBlocker b(statementTeacherCombo);
+    qadamla(statementTeacherCombo, +1, 0);
+    showTeacherLoad();
 }
 
 }  // namespace zenkora

@@ -17,12 +17,12 @@ namespace zenkora {
 
 void wireLoadRefresh(WindowSet& w) {
     LoadPage* page = w.mainWindow->loadPage();
-    QObject::connect(w.lessonEditor, &LessonEditor::lessonsChanged, page, &LoadPage::tuldirish);
-    QObject::connect(w.copyWizard, &CopyWizard::lessonsChanged, page, &LoadPage::tuldirish);
-    QObject::connect(w.transferWizard, &TransferWizard::lessonsChanged, page, &LoadPage::tuldirish);
+    QObject::connect(w.lessonEditor, &LessonEditor::lessonsChanged, page, &LoadPage::refill);
+    QObject::connect(w.copyWizard, &CopyWizard::lessonsChanged, page, &LoadPage::refill);
+    QObject::connect(w.transferWizard, &TransferWizard::lessonsChanged, page, &LoadPage::refill);
     // A curriculum change can be seen on the lesson list's hours too, not only in the grid.
-    QObject::connect(w.copyWizard, &CopyWizard::curriculumChanged, page, &LoadPage::tuldirish);
-    QObject::connect(w.curriculumUpdate, &CurriculumUpdateWindow::rejaOzgardi, page, &LoadPage::tuldirish);
+    QObject::connect(w.copyWizard, &CopyWizard::curriculumChanged, page, &LoadPage::refill);
+    QObject::connect(w.curriculumUpdate, &CurriculumUpdateWindow::rejaOzgardi, page, &LoadPage::refill);
 
     // The picker serves whichever window asked; the lesson editor checks its own request
     // the same way, so a room picked for a transfer never lands in a hidden lesson.

@@ -29,16 +29,15 @@ namespace {
 // column, the lesson list copies lessons from the class its filter shows.
 void nusxalashniOchish(WindowSet& w) {
     LoadPage* p = w.mainWindow->loadPage();
-    const int view = p->TabSet2->currentIndex();
+    const int view = p->chosenView();
     uint8_t rejim = w.copyWizard->copyMode;
     QString manba;
     if (view == LoadPage::reja_) {
         rejim = 1;
-        const QTableWidgetItem* header = p->reja->item(1, p->reja->currentColumn());
-        if (header && header->text().startsWith(QLatin1Char(' '))) manba = header->text().mid(1);
+        manba = p->currentCurriculumClass();
     } else if (view == LoadPage::darslar) {
         rejim = 0;
-        manba = p->Comsinf->currentText();
+        manba = p->classFilterText();
     }
     w.copyWizard->openToCopy(rejim, manba);
 }
@@ -48,19 +47,15 @@ void nusxalashniOchish(WindowSet& w) {
 void utkazishniOchish(WindowSet& w) {
     LoadPage* p = w.mainWindow->loadPage();
     std::vector<int> darslar;
-    for (int i = 0; i < p->syuk->topLevelItemCount(); ++i) {
-        const QTreeWidgetItem* row = p->syuk->topLevelItem(i);
-        if (!row->isSelected()) continue;
-        if (const int L = row->data(0, Qt::UserRole).toInt(); L > 0) darslar.push_back(L);
-    }
-    if (!p->syuk->currentItem() || darslar.empty()) {
+    for (const int L : p->selectedRowLessons())
+        if (L > 0) darslar.push_back(L);
+    if (!p->lessonListHasCurrentRow() || darslar.empty()) {
         w.splashWindow->beep();
         w.mainWindow->showMessage(w.school.tx().loadWizards.darsTanlanmadi, DialogKind::warning, mbOK,
                                    {w.school.tx().shell.tugmaOk});
         return;
     }
-    w.transferWizard->openToTransfer(darslar, p->Comustoz->isHidden() ? QString() : p->Comustoz->currentText(),
-                             !p->Comfan->isHidden());
+    w.transferWizard->openToTransfer(darslar, p->shownTeacherFilter(), p->groupedBySubject());
 }
 
 }  // namespace
@@ -70,14 +65,14 @@ void wireLoadWizards(WindowSet& w) {
     LoadPage* p = m->loadPage();
     w.standardCurriculumEditor->setKeypad(w.hoursPopup);
 
-    QObject::connect(p->SpeedButton7, &QToolButton::clicked, w.copyWizard, [&w] { nusxalashniOchish(w); });
-    QObject::connect(p->SpeedButton8, &QToolButton::clicked, w.checkReport,
-                     [&w, p] { w.checkReport->tekshirish(p->Comsinf->currentText()); });
-    QObject::connect(p->SpeedButton44, &QToolButton::clicked, w.transferWizard, [&w] { utkazishniOchish(w); });
+    QObject::connect(p, &LoadPage::copyRequested, w.copyWizard, [&w] { nusxalashniOchish(w); });
+    QObject::connect(p, &LoadPage::checkRequested, w.checkReport,
+                     [&w, p] { w.checkReport->tekshirish(p->classFilterText()); });
+    QObject::connect(p, &LoadPage::transferRequested, w.transferWizard, [&w] { utkazishniOchish(w); });
     // On the lesson list the create button makes lessons from the curriculum; that is the
     // page's own command.
-    QObject::connect(p->SpeedButton13, &QToolButton::clicked, w.curriculumUpdate, [&w, p] {
-        if (p->TabSet2->currentIndex() != LoadPage::reja_) return;
+    QObject::connect(p, &LoadPage::createRequested, w.curriculumUpdate, [&w, p] {
+        if (p->chosenView() != LoadPage::reja_) return;
         w.splashWindow->beep();
         openOver(w.curriculumUpdate);
     });
@@ -89,10 +84,7 @@ void wireLoadWizards(WindowSet& w) {
     QObject::connect(w.curriculumUpdate, &CurriculumUpdateWindow::rejaOzgardi, m, &MainWindow::refreshCurriculum);
     // The lesson list goes on with the last class whose lessons were replaced.
     QObject::connect(w.copyWizard, &CopyWizard::lessonsChanged, p, [p](const QString& sinf) {
-        if (sinf.isEmpty()) return;
-        const int i = p->Comsinf->findText(sinf, Qt::MatchExactly);
-        const QSignalBlocker quiet(p->Comsinf);
-        if (i >= 0) p->Comsinf->setCurrentIndex(i);
+        if (!sinf.isEmpty()) p->chooseFilterClass(sinf);
     });
 }
 

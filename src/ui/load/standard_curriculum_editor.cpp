@@ -67,48 +67,48 @@ StandardCurriculumEditor::StandardCurriculumEditor(WindowSet& windows, QWidget* 
     setWindowTitle(q(t.dtsOyna));
     kokRamka(this, QSize(766, 560));
 
-    Image1 = new QLabel(this);
-    Image1->setObjectName("Image1");
-    Image1->setGeometry(8, 8, 30, 30);
-    Image1->setPixmap(productPicture().scaled(30, 30, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-    moveWindowByPressing(Image1);
-    Panel3 = sarlavhaTasmasi(this, "Panel3", q(t.dtsTasma), 680);
-    Panel3->move(42, 8);
-    SpeedButton1 = yopishTugmasi(this, q(t.oynaniYopish));
-    connect(SpeedButton1, &QToolButton::clicked, this, &QDialog::reject);
+    pictureLabel = new QLabel(this);
+    pictureLabel->setObjectName("Image1");
+    pictureLabel->setGeometry(8, 8, 30, 30);
+    pictureLabel->setPixmap(productPicture().scaled(30, 30, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    moveWindowByPressing(pictureLabel);
+    captionLabel = sarlavhaTasmasi(this, "Panel3", q(t.dtsTasma), 680);
+    captionLabel->move(42, 8);
+    closeButton = yopishTugmasi(this, q(t.oynaniYopish));
+    connect(closeButton, &QToolButton::clicked, this, &QDialog::reject);
 
-    GroupBox1 = new QGroupBox(q(t.dtsGuruh), this);
-    GroupBox1->setObjectName("GroupBox1");
-    GroupBox1->setGeometry(10, 46, 746, 462);
-    StringGrid1 = new QTableWidget(2, ustunlar, GroupBox1);
-    StringGrid1->setObjectName("StringGrid1");
-    StringGrid1->setGeometry(8, 22, 730, 432);
-    StringGrid1->horizontalHeader()->hide();
-    StringGrid1->verticalHeader()->hide();
-    StringGrid1->verticalHeader()->setMinimumSectionSize(18);
-    StringGrid1->verticalHeader()->setDefaultSectionSize(18);
-    StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    StringGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
-    StringGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    StringGrid1->setItemDelegate(new DtsKataklari(StringGrid1));
+    hoursGroupBox = new QGroupBox(q(t.dtsGuruh), this);
+    hoursGroupBox->setObjectName("GroupBox1");
+    hoursGroupBox->setGeometry(10, 46, 746, 462);
+    hoursGrid = new QTableWidget(2, ustunlar, hoursGroupBox);
+    hoursGrid->setObjectName("StringGrid1");
+    hoursGrid->setGeometry(8, 22, 730, 432);
+    hoursGrid->horizontalHeader()->hide();
+    hoursGrid->verticalHeader()->hide();
+    hoursGrid->verticalHeader()->setMinimumSectionSize(18);
+    hoursGrid->verticalHeader()->setDefaultSectionSize(18);
+    hoursGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    hoursGrid->setSelectionMode(QAbstractItemView::SingleSelection);
+    hoursGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    hoursGrid->setItemDelegate(new DtsKataklari(hoursGrid));
     // Wide enough for the longer Russian captions (" Список предметов:", " 1-класс").
     const int widths[ustunlar] = {24, 150, 52, 54, 54, 54, 54, 54, 54, 54, 54, 54};
-    for (int c = 0; c < ustunlar; ++c) StringGrid1->setColumnWidth(c, widths[c]);
-    connect(StringGrid1, &QTableWidget::cellClicked, this, &StandardCurriculumEditor::StringGrid1MouseUp);
+    for (int c = 0; c < ustunlar; ++c) hoursGrid->setColumnWidth(c, widths[c]);
+    connect(hoursGrid, &QTableWidget::cellClicked, this, &StandardCurriculumEditor::openKeypadAt);
 
-    Button2 = new QPushButton(q(t.saqlash), this);
-    Button2->setObjectName("Button2");
-    Button2->setGeometry(263, 520, 110, 26);
-    Button1 = new QPushButton(q(t.chiqish), this);
-    Button1->setObjectName("Button1");
-    Button1->setGeometry(393, 520, 110, 26);
-    connect(Button2, &QPushButton::clicked, this, [this] {
+    saveButton = new QPushButton(q(t.saqlash), this);
+    saveButton->setObjectName("Button2");
+    saveButton->setGeometry(263, 520, 110, 26);
+    exitButton = new QPushButton(q(t.chiqish), this);
+    exitButton->setObjectName("Button1");
+    exitButton->setGeometry(393, 520, 110, 26);
+    connect(saveButton, &QPushButton::clicked, this, [this] {
         // The keypad's own close marks the grid changed, so it goes before the save.
         if (keypad_) keypad_->hide();
         dtsnisaqlash();
         accept();
     });
-    connect(Button1, &QPushButton::clicked, this, &QDialog::reject);
+    connect(exitButton, &QPushButton::clicked, this, &QDialog::reject);
 
     katak(2, 0, q(t.jami));
     katak(1, 1, q(t.fanlar));
@@ -121,22 +121,22 @@ StandardCurriculumEditor::StandardCurriculumEditor(WindowSet& windows, QWidget* 
 void StandardCurriculumEditor::sinfUstunlariniMoslash() {
     // A grade's caption ("1-класс" in the Russian edition) stays clear of the grid line in
     // this font: its column widens where it needs, and the grid and window with it.
-    const QFontMetrics fm(StringGrid1->font());
+    const QFontMetrics fm(hoursGrid->font());
     int kengaydi = 0;
     for (int c = 3; c < ustunlar; ++c) {
-        const QTableWidgetItem* item = StringGrid1->item(1, c);
+        const QTableWidgetItem* item = hoursGrid->item(1, c);
         if (!item) continue;
         const int kerak = fm.horizontalAdvance(item->text()) + DtsKataklari::chet + 1;  // and the grid line
-        if (kerak <= StringGrid1->columnWidth(c)) continue;
-        kengaydi += kerak - StringGrid1->columnWidth(c);
-        StringGrid1->setColumnWidth(c, kerak);
+        if (kerak <= hoursGrid->columnWidth(c)) continue;
+        kengaydi += kerak - hoursGrid->columnWidth(c);
+        hoursGrid->setColumnWidth(c, kerak);
     }
     if (kengaydi == 0) return;
-    StringGrid1->resize(StringGrid1->width() + kengaydi, StringGrid1->height());
-    GroupBox1->resize(GroupBox1->width() + kengaydi, GroupBox1->height());
+    hoursGrid->resize(hoursGrid->width() + kengaydi, hoursGrid->height());
+    hoursGroupBox->resize(hoursGroupBox->width() + kengaydi, hoursGroupBox->height());
     setFixedSize(width() + kengaydi, height());
-    SpeedButton1->move(SpeedButton1->x() + kengaydi, SpeedButton1->y());
-    for (QWidget* w : std::initializer_list<QWidget*>{Button1, Button2}) w->move(w->x() + kengaydi / 2, w->y());
+    closeButton->move(closeButton->x() + kengaydi, closeButton->y());
+    for (QWidget* w : std::initializer_list<QWidget*>{exitButton, saveButton}) w->move(w->x() + kengaydi / 2, w->y());
 }
 
 void StandardCurriculumEditor::setKeypad(HoursPopup* keypad) {
@@ -147,18 +147,18 @@ void StandardCurriculumEditor::setKeypad(HoursPopup* keypad) {
 }
 
 void StandardCurriculumEditor::katak(int column, int row, const QString& text) {
-    if (row < 0 || column < 0 || row >= StringGrid1->rowCount() || column >= StringGrid1->columnCount()) return;
-    QTableWidgetItem* item = StringGrid1->item(row, column);
-    if (!item) StringGrid1->setItem(row, column, item = new QTableWidgetItem);
+    if (row < 0 || column < 0 || row >= hoursGrid->rowCount() || column >= hoursGrid->columnCount()) return;
+    QTableWidgetItem* item = hoursGrid->item(row, column);
+    if (!item) hoursGrid->setItem(row, column, item = new QTableWidgetItem);
     item->setText(text);
 }
 
 int StandardCurriculumEditor::oxirgiQator() const {
-    return std::min(StringGrid1->rowCount() - 1, windows_.school.fansoni + 1);
+    return std::min(hoursGrid->rowCount() - 1, windows_.school.fansoni + 1);
 }
 
 int StandardCurriculumEditor::qatorFani(int row) const {
-    const QTableWidgetItem* item = StringGrid1->item(row, 1);
+    const QTableWidgetItem* item = hoursGrid->item(row, 1);
     if (!item || !item->text().startsWith(QLatin1Char(' '))) return 0;
     return fanNomidan(windows_.school, item->text().mid(1).toStdString());
 }
@@ -167,11 +167,19 @@ void StandardCurriculumEditor::qatorlarniQur() {
     // The page switch writes the rows in the subject list's order; until it has run (no
     // loads page shown since the subjects changed) the table order stands in.
     const School& s = windows_.school;
-    if (StringGrid1->rowCount() == s.fansoni + 2) return;
-    StringGrid1->setRowCount(s.fansoni + 2);
+    if (hoursGrid->rowCount() == s.fansoni + 2) return;
+    hoursGrid->setRowCount(s.fansoni + 2);
     for (int r = 2; r <= s.fansoni + 1; ++r) {
         katak(0, r, QStringLiteral("  %1").arg(r - 1));
         katak(1, r, QStringLiteral(" ") + q(s.fanbaza[static_cast<std::size_t>(r - 1)].nomi));
+    }
+}
+
+void StandardCurriculumEditor::setSubjectRows(const QStringList& subjects) {
+    hoursGrid->setRowCount(static_cast<int>(subjects.size()) + 2);
+    for (int r = 2; r <= static_cast<int>(subjects.size()) + 1; ++r) {
+        katak(0, r, QStringLiteral("  ") + QString::number(r - 1));
+        katak(1, r, QStringLiteral(" ") + subjects[r - 2]);
     }
 }
 
@@ -187,7 +195,7 @@ void StandardCurriculumEditor::dtsnitoldirish() {
 
 void StandardCurriculumEditor::dtsjami() {
     auto qiymat = [this](int c, int r) {
-        const QTableWidgetItem* item = StringGrid1->item(r, c);
+        const QTableWidgetItem* item = hoursGrid->item(r, c);
         return item ? matnQiymati(item->text().toStdString()) : 0;
     };
     long long hammasi = 0;
@@ -211,19 +219,19 @@ void StandardCurriculumEditor::dtsnisaqlash() {
         const int fan = qatorFani(r);
         if (fan == 0) continue;
         for (int g = 1; g <= 9; ++g) {
-            const QTableWidgetItem* item = StringGrid1->item(r, g + 2);
+            const QTableWidgetItem* item = hoursGrid->item(r, g + 2);
             dtsniSaqlash(s, fan, g, item ? item->text().toStdString() : std::string());
         }
     }
     dtsuzgardi = 0;
 }
 
-void StandardCurriculumEditor::StringGrid1MouseUp(int row, int column) {
+void StandardCurriculumEditor::openKeypadAt(int row, int column) {
     dtsustun = column;
     dtsqator = row;
     if (!keypad_) return;
-    const QRect cell = StringGrid1->visualRect(StringGrid1->model()->index(row, column));
-    keypad_->move(StringGrid1->viewport()->mapToGlobal(cell.topLeft()) + QPoint(35, 0));
+    const QRect cell = hoursGrid->visualRect(hoursGrid->model()->index(row, column));
+    keypad_->move(hoursGrid->viewport()->mapToGlobal(cell.topLeft()) + QPoint(35, 0));
     if (column >= 3 && row >= 2) {
         keypad_->show();
         keypad_->raise();
@@ -253,7 +261,7 @@ void StandardCurriculumEditor::showEvent(QShowEvent* event) {
     qatorlarniQur();
     dtsnitoldirish();
     dtsjami();
-    Button2->setFocus();
+    saveButton->setFocus();
 }
 
 }  // namespace zenkora

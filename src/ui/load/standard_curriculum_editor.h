@@ -2,6 +2,7 @@
 // The state-standard curriculum editor: every subject's weekly hours for grades 1 to 9 as
 // a grid with totals; a click on a cell opens the hours keypad beside it.
 #include <QDialog>
+#include <QStringList>
 
 class QGroupBox;
 class QLabel;
@@ -29,15 +30,10 @@ public:
     void dtsnitoldirish();  // the hour texts of every data cell from the subjects
     void dtsjami();         // every total
     void dtsnisaqlash();    // the grid back into the subjects
-    void StringGrid1MouseUp(int row, int column);
-
-    QLabel* Panel3 = nullptr;  // caption strip
-    QLabel* Image1 = nullptr;
-    QToolButton* SpeedButton1 = nullptr;
-    QGroupBox* GroupBox1 = nullptr;
-    QTableWidget* StringGrid1 = nullptr;
-    QPushButton* Button2 = nullptr;  // "Saqlash"
-    QPushButton* Button1 = nullptr;  // "Chiqish"
+    // A click on a cell: the keypad sets that cell, and opens beside it on an hour cell.
+    void openKeypadAt(int row, int column);
+    // The subject rows in the given order, numbered from 1, as the subjects list shows them.
+    void setSubjectRows(const QStringList& subjects);
 
 public slots:
     void done(int result) override;
@@ -46,6 +42,14 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    QLabel* captionLabel = nullptr;
+    QLabel* pictureLabel = nullptr;
+    QToolButton* closeButton = nullptr;
+    QGroupBox* hoursGroupBox = nullptr;
+    QTableWidget* hoursGrid = nullptr;
+    QPushButton* saveButton = nullptr;
+    QPushButton* exitButton = nullptr;
+
     // The subject a grid row is bound to by its name, 0 for none.
     int qatorFani(int row) const;
     int oxirgiQator() const;

@@ -100,10 +100,10 @@ void ruyxatlarniTuldirish(MainWindow& mainWindow) {
 void ruyxatlarniBushatish(MainWindow& mainWindow) {
     ListsPage& page = *mainWindow.listsPage();
     for (QTreeWidget* list : {page.list(ListsPage::sinflar), page.list(ListsPage::ustozlar), page.list(ListsPage::xonalar),
-                              page.list(ListsPage::fanlar), page.list(ListsPage::uquvchilar),
-                              mainWindow.loadPage()->syuk})
+                              page.list(ListsPage::fanlar), page.list(ListsPage::uquvchilar)})
         list->clear();
     mainWindow.substitutionsPage()->clearList();
+    mainWindow.loadPage()->clearLessonList();
 }
 
 void sinfNomlariniBushatish(MainWindow& mainWindow) {

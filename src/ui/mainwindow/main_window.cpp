@@ -86,11 +86,11 @@ void MainWindow::buildPages() {
         platform().sounds.play(Sound::mhmm);
         showListTab(tab);
     });
-    connect(loadPage_->TabSet2, &QTabBar::currentChanged, this, [this](int tab) {
+    connect(loadPage_, &LoadPage::viewChosen, this, [this](int tab) {
         platform().sounds.play(Sound::mhmm);
         showLoadView(tab);
     });
-    connect(loadPage_->Panel10, &QPushButton::clicked, this, &MainWindow::switchGrouping);
+    connect(loadPage_, &LoadPage::groupingPressed, this, &MainWindow::switchGrouping);
     yuklamaSahifasiniUlash(*this);
     connect(timetablePage_->TabbedNotebook2, &QTabWidget::currentChanged, this, &MainWindow::showTimetableView);
     connect(substitutionsPage_, &SubstitutionsPage::teacherFilterChanged, this, &MainWindow::showSubstitutions);
@@ -187,16 +187,16 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 void MainWindow::finishStartup() {
-    loadPage_->Panel16->move(72, loadPage_->Panel16->y());
+    loadPage_->placeTeacherStrip();
     timetablePage_->ComboBox6->setCurrentIndex(0);
     timetablePage_->ComboBox3->setCurrentIndex(0);
     const CursorSlots& cursors = platform().cursors;
     for (QToolButton* b : findChildren<QToolButton*>()) cursors.setControlSlot(b, cursors.buttonSlot());
     for (QTabBar* t : findChildren<QTabBar*>()) cursors.setControlSlot(t, cursors.handSlot());
     for (QTreeWidget* l : findChildren<QTreeWidget*>()) cursors.setControlSlot(l->viewport(), cursors.listSlot());
-    cursors.setControlSlot(loadPage_->reja->viewport(), cursors.listSlot());
+    loadPage_->useListCursor(cursors);
     updateCaption();
-    loadPage_->TabSet2->setCurrentIndex(0);
+    loadPage_->chooseView(0);
     timetablePage_->writeGridHeaders(tx());
     classGridHeight_ = timetablePage_->sinfr->height();
     classListHeight_ = timetablePage_->sinfj->height() + 5;
@@ -208,8 +208,7 @@ void MainWindow::finishStartup() {
     school_.sinfsoni = school_.fansoni = school_.xonasoni = school_.ustozsoni = 0;
     // The lists page is the one shown at start: give its count at once.
     showListTab(listsPage_->currentTab());
-    for (QComboBox* c : {loadPage_->Comfan, loadPage_->Comustoz, loadPage_->Comsinf})
-        if (c->count() > 0) c->setCurrentIndex(0);
+    loadPage_->rewindFilters();
 }
 
 }  // namespace zenkora

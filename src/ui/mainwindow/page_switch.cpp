@@ -22,27 +22,9 @@ namespace zenkora {
 
 namespace {
 
-// Selects, among items first..last of a combo box, the one whose text is name; nothing
-// changes when none is. Returns the index chosen or -1.
-int selectByText(QComboBox* combo, const QString& name, int first, int last) {
-    for (int i = first; i <= last && i < combo->count(); ++i)
-        if (combo->itemText(i) == name) {
-            combo->setCurrentIndex(i);
-            return i;
-        }
-    return -1;
-}
-
 QString cell(QTreeWidget* list, int row, int column) {
     QTreeWidgetItem* item = list->topLevelItem(row);
     return item ? item->text(column) : QString();
-}
-
-void setCell(QTableWidget* grid, int column, int row, const QString& text) {
-    if (row >= grid->rowCount() || column >= grid->columnCount()) return;
-    QTableWidgetItem* item = grid->item(row, column);
-    if (!item) grid->setItem(row, column, item = new QTableWidgetItem);
-    item->setText(text);
 }
 
 }  // namespace
@@ -52,16 +34,16 @@ void MainWindow::clearHint() { setStatusText(0, QString()); }
 void MainWindow::enterPage(int p) {
     platform().sounds.play(Sound::mhmm);
     showBusyCursor();
-    if (p == yuklamalar && loadPage_->TabSet2->currentIndex() == LoadPage::darslar) followTimetableInLessonList();
+    if (p == yuklamalar && loadPage_->chosenView() == LoadPage::darslar) followTimetableInLessonList();
     if (p == yuklamalar && (school_.rejauzgardi || school_.sinfuzgardi)) rebuildCurriculum();
     if (p == ruyxatlar) {
         restoreCursor();
         showListTab(listsPage_->currentTab());
     }
     if (p == darsJadvali) {
-        const QString grouping = loadPage_->Panel10->text();
-        if (grouping == q(tx().shell.guruhSinf)) timetablePage_->TabbedNotebook2->setCurrentIndex(TimetablePage::sinflar);
-        if (grouping == q(tx().shell.guruhUstoz))
+        const Guruhlash grouping = loadPage_->grouping();
+        if (grouping == Guruhlash::sinf) timetablePage_->TabbedNotebook2->setCurrentIndex(TimetablePage::sinflar);
+        if (grouping == Guruhlash::ustoz)
             timetablePage_->TabbedNotebook2->setCurrentIndex(TimetablePage::ustozlar);
         showTimetableView(timetablePage_->TabbedNotebook2->currentIndex());
         // Without lessons the page stays empty.
@@ -89,27 +71,18 @@ void MainWindow::followTimetableInLessonList() {
     const bool byClass = last == TimetablePage::sinflar || (last == TimetablePage::maktab && rows == 1);
     const bool byTeacher = last == TimetablePage::ustozlar || (last == TimetablePage::maktab && rows == 0);
     if (byClass) {
-        load.Panel10->setText(q(tx().shell.guruhFan));
-        load.Comsinf->show();
-        load.Comustoz->hide();
-        load.Comfan->hide();
+        std::optional<QString> name;
         if (sinftanlov >= 1 && sinftanlov < static_cast<int>(school_.sinfbaza.size()))
-            selectByText(load.Comsinf, q(school_.sinfbaza[static_cast<std::size_t>(sinftanlov)].nomi), 1,
-                         school_.sinfsoni);
+            name = q(school_.sinfbaza[static_cast<std::size_t>(sinftanlov)].nomi);
+        load.followTimetable(Guruhlash::sinf, name, school_.sinfsoni);
         restoreCursor();
         switchGrouping();
         showBusyCursor();
     } else if (byTeacher) {
-        load.Panel10->setText(q(tx().shell.guruhSinf));
-        load.Comustoz->show();
-        load.Comsinf->hide();
-        load.Comfan->hide();
-        if (ustoztanlov >= 1 && ustoztanlov < static_cast<int>(school_.ustozbaza.size())) {
-            const int k = selectByText(load.Comustoz,
-                                       q(school_.ustozbaza[static_cast<std::size_t>(ustoztanlov)].familiya), 1,
-                                       school_.ustozsoni);
-            if (k >= 1 && k - 1 < load.ComboBox9->count()) load.ComboBox9->setCurrentIndex(k - 1);
-        }
+        std::optional<QString> name;
+        if (ustoztanlov >= 1 && ustoztanlov < static_cast<int>(school_.ustozbaza.size()))
+            name = q(school_.ustozbaza[static_cast<std::size_t>(ustoztanlov)].familiya);
+        load.followTimetable(Guruhlash::ustoz, name, school_.ustozsoni);
         showLoadStatement();
         restoreCursor();
         switchGrouping();
@@ -118,35 +91,18 @@ void MainWindow::followTimetableInLessonList() {
 }
 
 void MainWindow::rebuildCurriculum() {
-    QTableWidget* reja = loadPage_->reja;
     QTreeWidget* fanlist = listsPage_->list(ListsPage::fanlar);
     QTreeWidget* sinflist = listsPage_->list(ListsPage::sinflar);
-    reja->setColumnCount(school_.sinfsoni + 4);
-    reja->setRowCount(school_.fansoni + 2);
-    QTableWidget* standard = windows_ && windows_->standardCurriculumEditor ? windows_->standardCurriculumEditor->findChild<QTableWidget*>("StringGrid1")
-                                                          : nullptr;
-    if (standard) standard->setRowCount(school_.fansoni + 2);
+    QStringList fields, subjects, classes;
     for (int r = 2; r <= school_.fansoni + 1; ++r) {
-        const int s = r - 1;
-        const QString name = cell(fanlist, r - 2, 1);
-        setCell(reja, 0, r, QString::number(s));
-        setCell(reja, 1, r, cell(fanlist, r - 2, 3));
-        setCell(reja, 2, r, " " + name);
-        if (standard) {
-            setCell(standard, 0, r, "  " + QString::number(s));
-            setCell(standard, 1, r, " " + name);
-        }
+        fields << cell(fanlist, r - 2, 3);
+        subjects << cell(fanlist, r - 2, 1);
     }
-    setCell(reja, 1, 1, q(tx().loadPage.rejaSoxa));
-    setCell(reja, 2, 1, q(tx().loadPage.rejaFan));
-    setCell(reja, 0, 1, q(tx().loadPage.rejaRaqam));
-    for (int c = 1; c <= school_.sinfsoni; ++c) {
-        if (reja->columnWidth(c + 3) != 32) ustunkengligi(reja, c + 3, 31);
-        setCell(reja, c + 3, 1, " " + cell(sinflist, c - 1, 1));
-    }
-    setCell(reja, 3, 0, q(tx().loadPage.rejaJami));
+    for (int c = 1; c <= school_.sinfsoni; ++c) classes << cell(sinflist, c - 1, 1);
+    loadPage_->layCurriculumFrame(fields, subjects, classes);
+    if (windows_ && windows_->standardCurriculumEditor) windows_->standardCurriculumEditor->setSubjectRows(subjects);
     restoreCursor();
-    showLoadView(loadPage_->TabSet2->currentIndex());
+    showLoadView(loadPage_->chosenView());
     showBusyCursor();
     refreshCurriculum();
     school_.rejauzgardi = 0;
@@ -157,7 +113,10 @@ void MainWindow::selectAllInList() {
     QTreeWidget* list = nullptr;
     const int page = pageTabs_->currentIndex();
     if (page == ruyxatlar) list = listsPage_->currentList();
-    if (page == yuklamalar && loadPage_->TabSet2->currentIndex() == LoadPage::darslar) list = loadPage_->syuk;
+    if (page == yuklamalar && loadPage_->chosenView() == LoadPage::darslar) {
+        loadPage_->selectAllLessons();
+        return;
+    }
     if (page == almashtirishlar) return substitutionsPage_->selectAllRows();
     if (!list) return;
     list->setFocus();
@@ -167,7 +126,7 @@ void MainWindow::selectAllInList() {
 void MainWindow::insertOnPage() {
     const int page = pageTabs_->currentIndex();
     if (page == ruyxatlar) addListEntry();
-    if (page == yuklamalar && loadPage_->TabSet2->currentIndex() == LoadPage::darslar) addLesson();
+    if (page == yuklamalar && loadPage_->chosenView() == LoadPage::darslar) addLesson();
 }
 
 void MainWindow::deleteOnPage() {

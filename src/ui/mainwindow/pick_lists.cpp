@@ -132,7 +132,7 @@ void MainWindow::refillClassLists() {
     const QStringList names = ruyxatNomlari(listsPage_->list(ListsPage::sinflar), school_.sinfsoni);
     const QString hammasi = q(tx().shell.barchasi);
     if (auto* copyWizard = windows_ ? windows_->copyWizard : nullptr) copyWizard->setClasses(names);
-    ruyxatniTuldirish(loadPage_->Comsinf, hammasi, names, true, 0);
+    loadPage_->fillFilter(Guruhlash::sinf, hammasi, names);
     listsPage_->setClassFilterEntries(QStringList{hammasi} + alifboTartibida(names));
     if (auto* pupilEditor = windows_ ? windows_->pupilEditor : nullptr)
         pupilEditor->setClassNames(alifboTartibida(names));
@@ -156,7 +156,7 @@ void MainWindow::refillSubjectLists() {
     auto* substitutionEditor = windows_ ? windows_->substitutionEditor : nullptr;
     if (teacherEditor) teacherEditor->setSubjects(names);
     if (lessonEditor) lessonEditor->setSubjects(names);
-    ruyxatniTuldirish(loadPage_->Comfan, q(tx().shell.barchasi), names, true, 0);
+    loadPage_->fillFilter(Guruhlash::fan, q(tx().shell.barchasi), names);
     if (substitutionEditor) substitutionEditor->setSubjects(names);
 }
 
@@ -178,12 +178,12 @@ void MainWindow::refillTeacherLists() {
     const QStringList names = ruyxatNomlari(listsPage_->list(ListsPage::ustozlar), school_.ustozsoni);
     const QString hammasi = q(tx().shell.barchasi);
     if (auto* lessonEditor = windows_ ? windows_->lessonEditor : nullptr) lessonEditor->setTeachers(names);
-    ruyxatniTuldirish(loadPage_->Comustoz, hammasi, names, true, 0);
+    loadPage_->fillFilter(Guruhlash::ustoz, hammasi, names);
     ruyxatniTuldirish(timetablePage_->ComboBox5, {}, names, true, 0);
     varaqlarniTuldirish(timetablePage_->TabControl5, timetablePage_->ComboBox5);
     if (auto* transferWizard = windows_ ? windows_->transferWizard : nullptr) transferWizard->setTeachers(names);
     substitutionsPage_->setTeachers(names);
-    ruyxatniTuldirish(loadPage_->ComboBox9, {}, names, true, 0);
+    loadPage_->fillStatementTeachers(names);
 }
 
 }  // namespace zenkora

@@ -34,19 +34,6 @@ KuringanQatorlar qatorlar(const QTreeWidget* list, int ustunlar) {
     return out;
 }
 
-KuringanQatorlar kataklar(const QTableWidget* grid) {
-    KuringanQatorlar out;
-    for (int r = 0; r < grid->rowCount(); ++r) {
-        std::vector<std::string> row;
-        for (int c = 0; c < grid->columnCount(); ++c) {
-            const QTableWidgetItem* item = grid->item(r, c);
-            row.push_back(item ? item->text().toStdString() : std::string());
-        }
-        out.push_back(std::move(row));
-    }
-    return out;
-}
-
 // The record of a table whose name is the text shown, 0 when none.
 template <class Names>
 int nomBilan(const QString& shown, int soni, Names nomi) {
@@ -59,7 +46,6 @@ int nomBilan(const QString& shown, int soni, Names nomi) {
 
 void MainWindow::connectPrintButtons() {
     const std::pair<QToolButton*, void (MainWindow::*)()> tugmalar[] = {
-        {loadPage_->SpeedButton10, &MainWindow::printLoads},
         {timetablePage_->SpeedButton19, &MainWindow::printClassTimetable},
         {timetablePage_->SpeedButton29, &MainWindow::printTeacherTimetable},
         {timetablePage_->SpeedButton50, &MainWindow::printRoomTimetable},
@@ -68,6 +54,7 @@ void MainWindow::connectPrintButtons() {
         if (tugma) connect(tugma, &QToolButton::clicked, this, launcher);
     connect(substitutionsPage_, &SubstitutionsPage::printRequested, this, &MainWindow::printSubstitutions);
     connect(listsPage_, &ListsPage::printRequested, this, &MainWindow::printList);
+    connect(loadPage_, &LoadPage::printRequested, this, &MainWindow::printLoads);
 }
 
 void MainWindow::printList() {
@@ -83,20 +70,20 @@ void MainWindow::printLoads() {
     if (!windows_) return;
     HisobotSorovi r;
     int chopturi = 0;
-    switch (loadPage_->TabSet2->currentIndex()) {
+    switch (loadPage_->chosenView()) {
     case 0:
         chopturi = chop::uquvReja;
-        r.reja = kataklar(loadPage_->reja);
+        r.reja = loadPage_->curriculumCells();
         break;
     case 1:
         // The three groupings print the same report from the rows shown.
         chopturi = chop::darslarSinf;
-        r.darslar = qatorlar(loadPage_->syuk, 12);
+        r.darslar = loadPage_->lessonListRows(12);
         break;
     case 2: {
         chopturi = chop::tarifikatsiya;
         const School& s = school_;
-        const int shown = nomBilan(loadPage_->ComboBox9->currentText(), s.ustozsoni,
+        const int shown = nomBilan(loadPage_->statementTeacher(), s.ustozsoni,
                                    [&](int i) { return s.ustozbaza[static_cast<std::size_t>(i)].familiya; });
         // The class order of the lesson list's class filter: alphabetical.
         std::vector<int> tartib(static_cast<std::size_t>(std::max(0, s.sinfsoni)));

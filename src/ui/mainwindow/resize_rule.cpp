@@ -47,9 +47,7 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
 
 void MainWindow::applyResizeRule(int W, int H) {
     const StripWidths& s = stripWidths[static_cast<std::size_t>(std::clamp(toolbarStyle, 1, 3) - 1)];
-    setWidth(loadPage_->Panel1, W - s.panel1);
-    setWidth(loadPage_->Panel11, W - s.panel1);
-    setWidth(loadPage_->Shape2, W - s.shape2);
+    loadPage_->fitFilterStrip(W - s.panel1, W - s.shape2);
     listsPage_->setClassFilterWidths(W - s.panel2, W - s.shape1);
     substitutionsPage_->resizeTeacherFilter(W - s.panel14, W - s.panel15, W - s.shape7);
     if (W < minimumWidth()) return;

@@ -9,10 +9,7 @@
 namespace zenkora {
 
 void wireSubstitutionsMenu(MainWindow& m) {
-    SubstitutionsPage& page = *m.substitutionsPage();
-    LoadPage& load = *m.loadPage();
-    page.useListMenu(load.PopupMenu1, load.Qoshish1, load.Malumotnitaxrirlash1, load.Ochirish1, load.Chopetish3,
-                     [&m] { return m.currentPage() == MainWindow::almashtirishlar; });
+    m.substitutionsPage()->useListMenu(*m.loadPage(), [&m] { return m.currentPage() == MainWindow::almashtirishlar; });
 }
 
 }  // namespace zenkora

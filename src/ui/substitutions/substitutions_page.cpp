@@ -15,6 +15,7 @@
 #include <algorithm>
 
 #include "engine/substitutions/substitution_records.h"
+#include "ui/load/load_page.h"
 #include "ui/mainwindow/main_window.h"
 #include "ui/mainwindow/pick_lists.h"
 #include "ui/platform/platform.h"
@@ -105,21 +106,16 @@ SubstitutionsPage::SubstitutionsPage(School& school, MainWindow* owner)
     connect(teacherFilterCombo, &QComboBox::currentIndexChanged, this, &SubstitutionsPage::teacherFilterChanged);
 }
 
-void SubstitutionsPage::useListMenu(QMenu* menu, QAction* add, QAction* change, QAction* remove, QAction* print,
-                                    std::function<bool()> pageShown) {
-    QTreeWidget* list = substitutionList;
-    list->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(list, &QWidget::customContextMenuRequested, menu,
-            [menu, list](const QPoint& at) { menu->popup(list->viewport()->mapToGlobal(at)); });
-    menuKeysFirst(list, menu);
-    const std::pair<QAction*, QToolButton*> entries[] = {
-        {add, addButton},
-        {change, changeButton},
-        {remove, deleteButton},
-        {print, printButton},
+void SubstitutionsPage::useListMenu(LoadPage& menuOwner, std::function<bool()> pageShown) {
+    menuOwner.shareMenu(substitutionList);
+    const std::pair<LoadPage::MenuEntry, QToolButton*> entries[] = {
+        {LoadPage::MenuEntry::add, addButton},
+        {LoadPage::MenuEntry::change, changeButton},
+        {LoadPage::MenuEntry::remove, deleteButton},
+        {LoadPage::MenuEntry::print, printButton},
     };
     for (const auto& [entry, button] : entries)
-        connect(entry, &QAction::triggered, button, [pageShown, button = button] {
+        menuOwner.onMenuEntry(entry, button, [pageShown, button = button] {
             if (pageShown()) button->click();
         });
 }

@@ -14,6 +14,7 @@ class QTreeWidget;
 
 namespace zenkora {
 
+class LoadPage;
 class MainWindow;
 
 // The substitutions page of the main window: a tab control framing the toolbar, the
@@ -37,10 +38,9 @@ public:
     // Sets the widths of the teacher filter strip, of the filter in it and of its frame.
     void resizeTeacherFilter(int stripWidth, int filterWidth, int frameWidth);
 
-    // The list's context menu is `menu`; its add, change, delete and print entries press
-    // this page's buttons while `pageShown()` says the page is the one shown.
-    void useListMenu(QMenu* menu, QAction* add, QAction* change, QAction* remove, QAction* print,
-                     std::function<bool()> pageShown);
+    // The list shares the loads page's context menu; its add, change, delete and print
+    // entries press this page's buttons while `pageShown()` says the page is the one shown.
+    void useListMenu(LoadPage& menuOwner, std::function<bool()> pageShown);
 
     // The hidden column holding the record number of a row.
     static constexpr int recordColumn = 8;
