@@ -255,10 +255,10 @@ void runCommands(WindowSet& windows) {
 
     // Every teacher's timetable, one table each, from the teachers' timetable page.
     main.TabbedNotebook1->setCurrentIndex(MainWindow::darsJadvali);
-    main.timetablePage->TabbedNotebook2->setCurrentIndex(TimetablePage::ustozlar);
+    main.timetablePage->showView(TimetablePage::ustozlar);
     wait(100);
     PrintWizard& wizard = *windows.printWizard;
-    main.timetablePage->SpeedButton29->click();
+    main.timetablePage->findChild<QToolButton*>(QStringLiteral("SpeedButton29"))->click();
     waitUntil([&] { return wizard.isVisible(); });
     auto* next = wizard.findChild<QPushButton*>(QStringLiteral("Button2"));
     auto* printButton = wizard.findChild<QPushButton*>(QStringLiteral("Button4"));
@@ -317,7 +317,7 @@ int main(int argc, char** argv) {
     if (search) {
         main.TabbedNotebook1->setCurrentIndex(MainWindow::darsJadvali);
         wait(100);
-        main.timetablePage->SpeedButton28->click();
+        main.timetablePage->findChild<QToolButton*>(QStringLiteral("SpeedButton28"))->click();
         waitUntil([] { return qobject_cast<SearchWindow*>(QApplication::activeModalWidget()) != nullptr; });
         auto* w = qobject_cast<SearchWindow*>(QApplication::activeModalWidget());
         w->findChild<QComboBox*>(QStringLiteral("ComboBox1"))->setCurrentText(QStringLiteral("Avtomat"));

@@ -29,6 +29,7 @@
 #include "ui/mainwindow/pick_lists.h"
 #include "ui/documents/unsaved_changes_prompt.h"
 #include "ui/substitutions/substitutions_page.h"
+#include "window_checks.h"
 
 using namespace zenkora;
 using namespace zenkora::fixture;
@@ -378,10 +379,10 @@ private slots:
         for (QComboBox* combo : {load.Comsinf, load.Comfan, load.Comustoz, p.mainWindow.listsPage->ComboBox1,
                                  p.mainWindow.substitutionsPage->ComboBox7})
             QCOMPARE(combo->count(), 1);
-        for (QComboBox* combo : {grids.ComboBox4, grids.ComboBox5, grids.ComboBox8, load.ComboBox9})
+        for (QComboBox* combo : {named<QComboBox>(&grids, "ComboBox4"), named<QComboBox>(&grids, "ComboBox5"), named<QComboBox>(&grids, "ComboBox8"), load.ComboBox9})
             QCOMPARE(combo->count(), 0);
-        QCOMPARE(p.mainWindow.timetablePage->TabControl4->count(), 0);
-        QCOMPARE(p.mainWindow.timetablePage->TabSet5->count(), 0);
+        QCOMPARE(named<QTabBar>(p.mainWindow.timetablePage, "TabControl4")->count(), 0);
+        QCOMPARE(named<QTabBar>(p.mainWindow.timetablePage, "TabSet5")->count(), 0);
         QCOMPARE(p.windows.roomPicker->StringGrid1->rowCount(), 1);
         for (QTableWidget* grid : {p.windows.classNamePicker->StringGrid1,
                                    p.windows.lessonClassPicker->StringGrid1}) {

@@ -27,6 +27,7 @@
 #include "ui/load/lesson_editor.h"
 #include "ui/load/load_page.h"
 #include "ui/load/transfer_wizard.h"
+#include "window_checks.h"
 
 using namespace zenkora;
 using namespace zenkora::fixture;
@@ -510,7 +511,7 @@ private slots:
         p.TabSet2->setCurrentIndex(LoadPage::darslar);
         // From the rooms page the page switch leaves the lesson list as it was; lessons
         // deleted meanwhile must not stay listed under numbers that now name others.
-        d.mainWindow.timetablePage->TabbedNotebook2->setCurrentIndex(2);
+        named<QTabWidget>(d.mainWindow.timetablePage, "TabbedNotebook2")->setCurrentIndex(2);
         const int c = sinfNomidan(s, p.Comsinf->currentText().toStdString());
         QVERIFY(c > 0);
         d.mainWindow.TabbedNotebook1->setCurrentIndex(MainWindow::ruyxatlar);

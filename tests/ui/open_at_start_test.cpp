@@ -20,6 +20,7 @@
 #include "ui/settings/lesson_times_window.h"
 #include "ui/mainwindow/pick_lists.h"
 #include "ui/settings/settings_window.h"
+#include "window_checks.h"
 
 using namespace zenkora;
 using namespace zenkora::fixture;
@@ -104,7 +105,7 @@ private slots:
         }
 
         // The pick lists and the class picker follow the lists page.
-        QCOMPARE(f.timetablePage->ComboBox4->count(), read.sinfsoni);
+        QCOMPARE(named<QComboBox>(f.timetablePage, "ComboBox4")->count(), read.sinfsoni);
         QCOMPARE(f.loadPage->Comustoz->count(), read.ustozsoni + 1);
         QCOMPARE(f.loadPage->Comustoz->itemText(0), QString(" [Hammasi]"));
         QTableWidget* names = windows.classNamePicker->StringGrid1;

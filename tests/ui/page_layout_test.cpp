@@ -19,6 +19,7 @@
 #include "ui/load/load_page.h"
 #include "ui/substitutions/substitutions_page.h"
 #include "ui/widgets/frame_controls.h"
+#include "window_checks.h"
 
 using namespace zenkora;
 using namespace zenkora::fixture;
@@ -64,23 +65,23 @@ private slots:
         TimetablePage& page = *w.timetablePage;
 
         w.TabbedNotebook1->setCurrentIndex(MainWindow::darsJadvali);
-        page.TabbedNotebook2->setCurrentIndex(TimetablePage::sinflar);
+        named<QTabWidget>(&page, "TabbedNotebook2")->setCurrentIndex(TimetablePage::sinflar);
         QTest::qWait(50);
-        stripShown(page.TabControl4);
+        stripShown(named<QTabBar>(&page, "TabControl4"));
         // The grid has about three quarters of the splitter, the lesson list the rest.
-        const int grid = page.sinfr->height(), list = page.sinfj->height();
+        const int grid = named<QTableWidget>(&page, "sinfr")->height(), list = named<QTreeWidget>(&page, "sinfj")->height();
         QVERIFY2(grid > 2 * list, qPrintable(QStringLiteral("grid %1, list %2").arg(grid).arg(list)));
         // Two-digit period numbers fit their column.
-        QVERIFY(page.sinfr->columnWidth(0) >= page.sinfr->fontMetrics().horizontalAdvance(QStringLiteral("14")));
+        QVERIFY(named<QTableWidget>(&page, "sinfr")->columnWidth(0) >= named<QTableWidget>(&page, "sinfr")->fontMetrics().horizontalAdvance(QStringLiteral("14")));
 
-        page.TabbedNotebook2->setCurrentIndex(TimetablePage::ustozlar);
+        named<QTabWidget>(&page, "TabbedNotebook2")->setCurrentIndex(TimetablePage::ustozlar);
         QTest::qWait(50);
-        stripShown(page.TabControl5);
-        QVERIFY(page.ustozr->height() > 2 * page.ustozj->height());
+        stripShown(named<QTabBar>(&page, "TabControl5"));
+        QVERIFY(named<QTableWidget>(&page, "ustozr")->height() > 2 * named<QTreeWidget>(&page, "ustozj")->height());
 
-        page.TabbedNotebook2->setCurrentIndex(TimetablePage::xonalar);
+        named<QTabWidget>(&page, "TabbedNotebook2")->setCurrentIndex(TimetablePage::xonalar);
         QTest::qWait(50);
-        stripShown(page.TabSet5);
+        stripShown(named<QTabBar>(&page, "TabSet5"));
 
         // The filter strips: the pupils list, the lesson list, the substitutions page.
         w.TabbedNotebook1->setCurrentIndex(MainWindow::ruyxatlar);

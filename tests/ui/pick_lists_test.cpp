@@ -27,6 +27,7 @@
 #include "ui/mainwindow/pick_lists.h"
 #include "ui/substitutions/substitution_editor.h"
 #include "ui/substitutions/substitutions_page.h"
+#include "window_checks.h"
 
 using namespace zenkora;
 using namespace zenkora::fixture;
@@ -89,11 +90,11 @@ private slots:
             {load.Comsinf, QStringList{all} + classes, 0},
             {p.mainWindow.listsPage->ComboBox1, QStringList{all} + classes, 0},
             {p.oyna<PupilEditor>(p.windows.pupilEditor)->ComboBox3, classes, -1},
-            {grids.ComboBox4, classes, 0},
+            {named<QComboBox>(&grids, "ComboBox4"), classes, 0},
             {load.Comfan, {all, "Fizika", "Matematika", "ona tili"}, 0},
-            {grids.ComboBox8, {"101", "Sport zali"}, 0},
+            {named<QComboBox>(&grids, "ComboBox8"), {"101", "Sport zali"}, 0},
             {load.Comustoz, QStringList{all} + teachers, 0},
-            {grids.ComboBox5, teachers, 0},
+            {named<QComboBox>(&grids, "ComboBox5"), teachers, 0},
             {p.oyna<TransferWizard>(p.windows.transferWizard)->ComboBox1, teachers, 0},
             {p.mainWindow.substitutionsPage->ComboBox7, QStringList{all} + teachers, 0},
             {load.ComboBox9, teachers, 0},
@@ -131,9 +132,9 @@ private slots:
     void tabStripsFollowTheirSelectors() {
         Tuldirilgan p;
         TimetablePage& grids = *p.mainWindow.timetablePage;
-        QCOMPARE(tabs(grids.TabControl4), items(grids.ComboBox4));
-        QCOMPARE(tabs(grids.TabControl5), items(grids.ComboBox5));
-        QCOMPARE(tabs(grids.TabSet5), QStringList({" 101 ", " Sport zali "}));
+        QCOMPARE(tabs(named<QTabBar>(&grids, "TabControl4")), items(named<QComboBox>(&grids, "ComboBox4")));
+        QCOMPARE(tabs(named<QTabBar>(&grids, "TabControl5")), items(named<QComboBox>(&grids, "ComboBox5")));
+        QCOMPARE(tabs(named<QTabBar>(&grids, "TabSet5")), QStringList({" 101 ", " Sport zali "}));
     }
 
     // Each tab is as wide as its name (with the strip's prefix) in the strip's font, also
@@ -151,14 +152,14 @@ private slots:
         };
         // The strips draw the class names after four blanks, the teachers' after one.
         const std::map<const QTabBar*, QString> prefix = {
-            {grids.TabControl4, "    "}, {grids.TabControl5, " "}, {grids.TabSet5, ""}};
+            {named<QTabBar>(&grids, "TabControl4"), "    "}, {named<QTabBar>(&grids, "TabControl5"), " "}, {named<QTabBar>(&grids, "TabSet5"), ""}};
         auto measured = [&](const QTabBar* t) {
             QList<int> out;
             for (int i = 0; i < t->count(); ++i)
                 out << QFontMetrics(t->font()).horizontalAdvance(prefix.at(t) + t->tabText(i)) + 14;
             return out;
         };
-        QTabBar* strips[] = {grids.TabControl4, grids.TabControl5, grids.TabSet5};
+        QTabBar* strips[] = {named<QTabBar>(&grids, "TabControl4"), named<QTabBar>(&grids, "TabControl5"), named<QTabBar>(&grids, "TabSet5")};
         for (QTabBar* t : strips) QCOMPARE(widths(t), measured(t));
         for (QTabBar* t : strips) {
             QFont bigger = t->font();
@@ -168,8 +169,8 @@ private slots:
         p.school.ustozbaza[2].familiya = "Aliyeva Dilnoza Rustamovna";
         ruyxatlarniTuldirish(p.mainWindow);
         p.tarqatish();
-        QCOMPARE(tabs(grids.TabControl5), QStringList({"Aliyeva Dilnoza Rustamovna", "Karimov A.B.", "Vakant"}));
-        QCOMPARE(grids.TabControl5->currentIndex(), 0);
+        QCOMPARE(tabs(named<QTabBar>(&grids, "TabControl5")), QStringList({"Aliyeva Dilnoza Rustamovna", "Karimov A.B.", "Vakant"}));
+        QCOMPARE(named<QTabBar>(&grids, "TabControl5")->currentIndex(), 0);
         for (QTabBar* t : strips) QCOMPARE(widths(t), measured(t));
     }
 
@@ -188,7 +189,7 @@ private slots:
         for (int i = 0; i < copyWizard->CheckListBox1->count(); ++i)
             QCOMPARE(copyWizard->CheckListBox1->item(i)->checkState(), Qt::Unchecked);
         QCOMPARE(copyWizard->ListBox1->currentRow(), -1);
-        QCOMPARE(items(p.mainWindow.timetablePage->ComboBox4), QStringList({"1-R", "5-A", "7-B", "9-V"}));
+        QCOMPARE(items(named<QComboBox>(p.mainWindow.timetablePage, "ComboBox4")), QStringList({"1-R", "5-A", "7-B", "9-V"}));
     }
 
     void refillRunsNoChangeHandlerAndForgetsTheChoice() {
@@ -196,19 +197,19 @@ private slots:
         LoadPage& load = *p.mainWindow.loadPage;
         TimetablePage& grids = *p.mainWindow.timetablePage;
         load.Comsinf->setCurrentIndex(3);
-        grids.ComboBox5->setCurrentIndex(2);
+        named<QComboBox>(&grids, "ComboBox5")->setCurrentIndex(2);
         p.mainWindow.setStatusText(1, "x");
         std::vector<std::unique_ptr<QSignalSpy>> spies;
         for (QComboBox* c : p.mainWindow.findChildren<QComboBox*>())
             spies.push_back(std::make_unique<QSignalSpy>(c, &QComboBox::currentIndexChanged));
-        for (QTabBar* t : {grids.TabControl4, grids.TabControl5, grids.TabSet5})
+        for (QTabBar* t : {named<QTabBar>(&grids, "TabControl4"), named<QTabBar>(&grids, "TabControl5"), named<QTabBar>(&grids, "TabSet5")})
             spies.push_back(std::make_unique<QSignalSpy>(t, &QTabBar::currentChanged));
         p.tarqatish();
         for (const auto& spy : spies) QCOMPARE(spy->count(), 0);
         // The substitutions page's filter handler would have written its count.
         QCOMPARE(p.mainWindow.statusText(1), QString("x"));
         QCOMPARE(load.Comsinf->currentIndex(), 0);
-        QCOMPARE(grids.ComboBox5->currentIndex(), 0);
+        QCOMPARE(named<QComboBox>(&grids, "ComboBox5")->currentIndex(), 0);
     }
 
     void roomGridsSizeThemselvesToTheRooms_data() {
@@ -232,12 +233,12 @@ private slots:
         QCOMPARE(roomPicker->StringGrid1->columnCount(), 5);
         QCOMPARE(roomPicker->StringGrid1->height(), pickerRows * 18 + 9);
         QCOMPARE(roomPicker->height(), pickerRows * 18 + 136);
-        QCOMPARE(roomChoiceWindow->StringGrid1->rowCount(), choiceRows);
-        QCOMPARE(roomChoiceWindow->StringGrid1->columnCount(), 6);
-        QCOMPARE(roomChoiceWindow->StringGrid1->height(), choiceRows * 18 + 5);
+        QCOMPARE(named<QTableWidget>(roomChoiceWindow, "StringGrid1")->rowCount(), choiceRows);
+        QCOMPARE(named<QTableWidget>(roomChoiceWindow, "StringGrid1")->columnCount(), 6);
+        QCOMPARE(named<QTableWidget>(roomChoiceWindow, "StringGrid1")->height(), choiceRows * 18 + 5);
         QCOMPARE(roomChoiceWindow->height(), choiceRows * 18 + 211);
         QCOMPARE(katakMatni(roomPicker->StringGrid1, 0, 0), QString("-"));
-        QCOMPARE(katakMatni(roomChoiceWindow->StringGrid1, 0, 0), QString("-"));
+        QCOMPARE(katakMatni(named<QTableWidget>(roomChoiceWindow, "StringGrid1"), 0, 0), QString("-"));
         // Filled row by row: the last room, then empty cells to the end of its row.
         const int last = rooms % 5, lastRow = rooms / 5;
         if (rooms > 0) QCOMPARE(katakMatni(roomPicker->StringGrid1, last, lastRow), "X" + QString::number(rooms));
@@ -269,9 +270,9 @@ private slots:
         p.mainWindow.sinflarnitarqatish();
         TimetablePage& grids = *p.mainWindow.timetablePage;
         QCOMPARE(items(p.mainWindow.loadPage->Comsinf), QStringList{" [Hammasi]"});
-        QCOMPARE(grids.ComboBox4->count(), 0);
-        QCOMPARE(grids.ComboBox4->currentIndex(), -1);
-        QCOMPARE(grids.TabControl4->count(), 0);
+        QCOMPARE(named<QComboBox>(&grids, "ComboBox4")->count(), 0);
+        QCOMPARE(named<QComboBox>(&grids, "ComboBox4")->currentIndex(), -1);
+        QCOMPARE(named<QTabBar>(&grids, "TabControl4")->count(), 0);
     }
 
     void russianEditionOpensWithItsOwnAllItem() {

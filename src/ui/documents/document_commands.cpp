@@ -482,10 +482,10 @@ void DocumentCommands::bushatish() {
     school_.rejauzgardi = 1;
     school_.sinfuzgardi = 1;
     {
-        const QSignalBlocker b1(mainWindow_.TabbedNotebook1), b2(mainWindow_.timetablePage->TabbedNotebook2),
+        const QSignalBlocker b1(mainWindow_.TabbedNotebook1), b2(mainWindow_.timetablePage),
             b3(mainWindow_.listsPage->TabSet1), b4(mainWindow_.loadPage->TabSet2);
         mainWindow_.TabbedNotebook1->setCurrentIndex(MainWindow::ruyxatlar);
-        mainWindow_.timetablePage->TabbedNotebook2->setCurrentIndex(TimetablePage::sinflar);
+        mainWindow_.timetablePage->showView(TimetablePage::sinflar);
         mainWindow_.listsPage->TabSet1->setCurrentIndex(ListsPage::sinflar);
         mainWindow_.loadPage->TabSet2->setCurrentIndex(LoadPage::reja_);
     }

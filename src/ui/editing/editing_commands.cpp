@@ -1,8 +1,7 @@
 // The main window's commands of timetable editing: locking and unlocking the whole school,
 // clearing the whole timetable and opening the lock wizard.
 #include <QTabWidget>
-#include <QTableWidget>
-#include <QToolButton>
+#include <tuple>
 
 #include "engine/editing/erase.h"
 #include "engine/editing/locks.h"
@@ -16,38 +15,45 @@ namespace zenkora {
 
 namespace {
 
-void maktabQulfi(MainWindow& w, bool qulf, QTableWidget* grid) {
+void maktabQulfi(MainWindow& w, bool qulf, int view) {
     maktabniQulflash(w.school(), qulf);
-    if (grid) grid->viewport()->update();
+    w.timetablePage->repaintView(view);
 }
 
 }  // namespace
 
 void MainWindow::tahrirlashniUlash() {
-    const TimetablePage& p = *timetablePage;
-    const std::pair<QToolButton*, void (MainWindow::*)()> buttons[] = {
-        {p.SpeedButton36, &MainWindow::SpeedButton36Click}, {p.SpeedButton37, &MainWindow::SpeedButton37Click},
-        {p.SpeedButton38, &MainWindow::SpeedButton38Click}, {p.SpeedButton39, &MainWindow::SpeedButton39Click},
-        {p.SpeedButton40, &MainWindow::SpeedButton40Click}, {p.SpeedButton41, &MainWindow::SpeedButton41Click},
-        {p.SpeedButton42, &MainWindow::SpeedButton42Click},
+    const std::tuple<int, bool, void (MainWindow::*)()> locks[] = {
+        {TimetablePage::sinflar, true, &MainWindow::SpeedButton36Click}, {TimetablePage::sinflar, false, &MainWindow::SpeedButton37Click},
+        {TimetablePage::ustozlar, true, &MainWindow::SpeedButton38Click}, {TimetablePage::ustozlar, false, &MainWindow::SpeedButton39Click},
     };
-    for (const auto& [button, handler] : buttons)
-        if (button) connect(button, &QToolButton::clicked, this, [this, handler = handler] { (this->*handler)(); });
+    connect(timetablePage, &TimetablePage::schoolLockRequested, this, [this, locks](int view, bool lock) {
+        for (const auto& [v, l, handler] : locks)
+            if (v == view && l == lock) (this->*handler)();
+    });
+    const std::pair<UstaRejimi, void (MainWindow::*)()> wizards[] = {
+        {UstaRejimi::qulflash, &MainWindow::SpeedButton40Click}, {UstaRejimi::ochish, &MainWindow::SpeedButton41Click},
+        {UstaRejimi::tozalash, &MainWindow::SpeedButton42Click},
+    };
+    connect(timetablePage, &TimetablePage::lockWizardRequested, this, [this, wizards](UstaRejimi mode) {
+        for (const auto& [m, handler] : wizards)
+            if (m == mode) (this->*handler)();
+    });
 }
 
-void MainWindow::SpeedButton36Click() { maktabQulfi(*this, true, timetablePage->sinfr); }
-void MainWindow::SpeedButton37Click() { maktabQulfi(*this, false, timetablePage->sinfr); }
-void MainWindow::SpeedButton38Click() { maktabQulfi(*this, true, timetablePage->ustozr); }
-void MainWindow::SpeedButton39Click() { maktabQulfi(*this, false, timetablePage->ustozr); }
+void MainWindow::SpeedButton36Click() { maktabQulfi(*this, true, TimetablePage::sinflar); }
+void MainWindow::SpeedButton37Click() { maktabQulfi(*this, false, TimetablePage::sinflar); }
+void MainWindow::SpeedButton38Click() { maktabQulfi(*this, true, TimetablePage::ustozlar); }
+void MainWindow::SpeedButton39Click() { maktabQulfi(*this, false, TimetablePage::ustozlar); }
 
 void MainWindow::SpeedButton40Click() {
-    if (windows_ && windows_->lockWizard) windows_->lockWizard->ochish(UstaRejimi::qulflash);
+    if (windows_ && windows_->lockWizard) windows_->lockWizard->start(UstaRejimi::qulflash);
 }
 void MainWindow::SpeedButton41Click() {
-    if (windows_ && windows_->lockWizard) windows_->lockWizard->ochish(UstaRejimi::ochish);
+    if (windows_ && windows_->lockWizard) windows_->lockWizard->start(UstaRejimi::ochish);
 }
 void MainWindow::SpeedButton42Click() {
-    if (windows_ && windows_->lockWizard) windows_->lockWizard->ochish(UstaRejimi::tozalash);
+    if (windows_ && windows_->lockWizard) windows_->lockWizard->start(UstaRejimi::tozalash);
 }
 
 void MainWindow::Darsjadvalinitozalash1Click() {

@@ -140,10 +140,10 @@ void MainWindow::ruyxatniTartibla(int tab) {
     switch (tab) {
     case ListsPage::sinflar:
         if (j.joriysinf >= 1 && j.joriysinf < static_cast<int>(sinflar.size()))
-            nomibilanTanla(j.ComboBox4, sinflar[static_cast<std::size_t>(j.joriysinf)].nomi);
+            j.chooseClass(sinflar[static_cast<std::size_t>(j.joriysinf)].nomi);
         tanla(loadPage->Comsinf, 0);
         if (j.joriyustoz >= 1 && j.joriyustoz < static_cast<int>(ustozlar.size()))
-            nomibilanTanla(j.ComboBox5, ustozlar[static_cast<std::size_t>(j.joriyustoz)].familiya);
+            j.chooseTeacher(ustozlar[static_cast<std::size_t>(j.joriyustoz)].familiya);
         tanla(windows_->pupilEditor->ComboBox3, 0);
         break;
     case ListsPage::fanlar:
@@ -153,8 +153,8 @@ void MainWindow::ruyxatniTartibla(int tab) {
         break;
     case ListsPage::ustozlar:
         ustozlarnitarqatish();
-        tanla(j.ComboBox5, 0);
-        j.ComboBox5Change();
+        j.chooseTeacherAt(0);
+        j.showChosenTeacher();
         tanla(loadPage->Comustoz, 0);
         break;
     default: break;

@@ -37,7 +37,8 @@ MainWindow::MainWindow(School& school, WindowSet* windows, QWidget* parent)
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
     sahifalarniQurish();
-    for (QSplitter* s : {timetablePage->Splitter1, timetablePage->Splitter2}) s->installEventFilter(this);
+    // Queued: the page's layout has given the panes their heights by then.
+    connect(timetablePage, &TimetablePage::splitShown, this, &MainWindow::panellarKurindi, Qt::QueuedConnection);
     menyularniQurish();
     holatSatriniQurish();
     izohlarniUlash();
@@ -68,7 +69,7 @@ void MainWindow::sahifalarniQurish() {
     connect(timetablePage, &TimetablePage::statusText, this, &MainWindow::setStatusText);
     connect(timetablePage, &TimetablePage::sinfTanlandi, this, [this](int c) { sinftanlov = c; });
     connect(timetablePage, &TimetablePage::ustozTanlandi, this, [this](int t) { ustoztanlov = t; });
-    timetablePage->setSavol([this](const std::string& savol) {
+    timetablePage->setConfirm([this](const std::string& savol) {
         const EditingTexts& e = school_.tx().editing;
         return mymessagedlg(savol, DialogKind::confirmation, mbOK | mbCancel, {e.ha, e.yuq}) == mrOk;
     });
@@ -92,7 +93,7 @@ void MainWindow::sahifalarniQurish() {
     });
     connect(loadPage->Panel10, &QPushButton::clicked, this, &MainWindow::Panel10Click);
     yuklamaSahifasiniUlash(*this);
-    connect(timetablePage->TabbedNotebook2, &QTabWidget::currentChanged, this, &MainWindow::TabbedNotebook2Change);
+    connect(timetablePage, &TimetablePage::viewChanged, this, &MainWindow::TabbedNotebook2Change);
     connect(substitutionsPage->ComboBox7, &QComboBox::currentIndexChanged, this, &MainWindow::ComboBox7Change);
     tahrirlashniUlash();
 }
@@ -188,8 +189,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 void MainWindow::boshlanishQadami2() {
     loadPage->Panel16->move(72, loadPage->Panel16->y());
-    timetablePage->ComboBox6->setCurrentIndex(0);
-    timetablePage->ComboBox3->setCurrentIndex(0);
+    timetablePage->resetOverviewChoices();
     const CursorSlots& cursors = platform().cursors;
     for (QToolButton* b : findChildren<QToolButton*>()) cursors.setControlSlot(b, cursors.buttonSlot());
     for (QTabBar* t : findChildren<QTabBar*>()) cursors.setControlSlot(t, cursors.handSlot());
@@ -198,13 +198,13 @@ void MainWindow::boshlanishQadami2() {
     sarlavhaniYangilash();
     loadPage->TabSet2->setCurrentIndex(0);
     timetablePage->writeGridHeaders(tx());
-    sinfrbalandlik = timetablePage->sinfr->height();
-    sinfjbalandlik = timetablePage->sinfj->height() + 5;
-    ustozrbalandlik = timetablePage->ustozr->height();
-    ustozjbalandlik = timetablePage->ustozj->height() + 5;
+    std::tie(sinfrbalandlik, sinfjbalandlik) = timetablePage->paneHeights(TimetablePage::sinflar);
+    std::tie(ustozrbalandlik, ustozjbalandlik) = timetablePage->paneHeights(TimetablePage::ustozlar);
+    sinfjbalandlik += 5;
+    ustozjbalandlik += 5;
     // A page never shown has not been laid out: its panes' heights say nothing yet, so the
     // designed three to one holds until the page's first showing divides it by that ratio.
-    if (!timetablePage->Splitter1->isVisible() || sinfrbalandlik < 80) sinfrbalandlik = ustozrbalandlik = 330, sinfjbalandlik = ustozjbalandlik = 115;
+    if (!timetablePage->shownSplitHeight(TimetablePage::sinflar) || sinfrbalandlik < 80) sinfrbalandlik = ustozrbalandlik = 330, sinfjbalandlik = ustozjbalandlik = 115;
     school_.sinfsoni = school_.fansoni = school_.xonasoni = school_.ustozsoni = 0;
     // The lists page is the one shown at start: give its count at once.
     TabSet1Change(listsPage->TabSet1->currentIndex(), sinftopildi);

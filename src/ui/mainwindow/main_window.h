@@ -228,8 +228,7 @@ private:
     QLabel* panel1_ = nullptr;
     bool shown_ = false;
     // A timetable page's splitter shown: the grid gets its remembered share of it.
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void panellarKurindi(QSplitter* splitter);
+    void panellarKurindi(int view);
 };
 
 }  // namespace zenkora

@@ -19,9 +19,9 @@ namespace zenkora {
 // Timetable pages.
 void MainWindow::TabbedNotebook2Change(int page) {
     platform().sounds.play(Sound::mhmm);
-    timetablePage->TabbedNotebook2Change(page, sinftanlov, ustoztanlov);
+    timetablePage->refreshView(page, sinftanlov, ustoztanlov);
 }
-void MainWindow::ComboBox6Change() { timetablePage->ComboBox6Change(); }
+void MainWindow::ComboBox6Change() { timetablePage->refreshOverview(); }
 
 // Substitutions page.
 void MainWindow::ComboBox7Change() { hammasiniYoz(substitutionsPage->ComboBox7Change()); }

@@ -60,12 +60,12 @@ void MainWindow::TabbedNotebook1Change(int p) {
     }
     if (p == darsJadvali) {
         const QString grouping = loadPage->Panel10->text();
-        if (grouping == q(tx().shell.guruhSinf)) timetablePage->TabbedNotebook2->setCurrentIndex(TimetablePage::sinflar);
+        if (grouping == q(tx().shell.guruhSinf)) timetablePage->showView(TimetablePage::sinflar);
         if (grouping == q(tx().shell.guruhUstoz))
-            timetablePage->TabbedNotebook2->setCurrentIndex(TimetablePage::ustozlar);
-        TabbedNotebook2Change(timetablePage->TabbedNotebook2->currentIndex());
+            timetablePage->showView(TimetablePage::ustozlar);
+        TabbedNotebook2Change(timetablePage->currentView());
         // Without lessons the page stays empty.
-        timetablePage->TabbedNotebook2->setVisible(school_.darssoni != 0);
+        timetablePage->setViewsVisible(school_.darssoni != 0);
     }
     if (p == almashtirishlar) {
         // The list context menu offers only add, change and delete here.
@@ -84,8 +84,8 @@ void MainWindow::TabbedNotebook1Change(int p) {
 
 void MainWindow::yuklamaRuyxatiJadvalgaErgashadi() {
     LoadPage& load = *loadPage;
-    const int last = timetablePage->TabbedNotebook2->currentIndex();
-    const int rows = timetablePage->ComboBox6->currentIndex();
+    const int last = timetablePage->currentView();
+    const int rows = timetablePage->overviewRows();
     const bool byClass = last == TimetablePage::sinflar || (last == TimetablePage::maktab && rows == 1);
     const bool byTeacher = last == TimetablePage::ustozlar || (last == TimetablePage::maktab && rows == 0);
     if (byClass) {
@@ -183,7 +183,7 @@ void MainWindow::Chopetish1Click() {
     case ruyxatlar: SpeedButton11Click(); break;
     case yuklamalar: SpeedButton10Click(); break;
     case darsJadvali:
-        switch (timetablePage->TabbedNotebook2->currentIndex()) {
+        switch (timetablePage->currentView()) {
         case TimetablePage::sinflar: SpeedButton19Click(); break;
         case TimetablePage::ustozlar: SpeedButton29Click(); break;
         case TimetablePage::xonalar: SpeedButton50Click(); break;

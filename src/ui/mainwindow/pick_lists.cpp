@@ -153,8 +153,7 @@ void MainWindow::sinflarnitarqatish() {
     ruyxatniTuldirish(listsPage->ComboBox1, hammasi, names, true, 0);
     if (auto* pupilEditor = windows_ ? windows_->pupilEditor : nullptr)
         ruyxatniTuldirish(pupilEditor->ComboBox3, {}, names, true, -1);
-    ruyxatniTuldirish(timetablePage->ComboBox4, {}, names, true, 0);
-    varaqlarniTuldirish(timetablePage->TabControl4, timetablePage->ComboBox4);
+    timetablePage->setClasses(names);
 
     // The lesson editor's picker names the classes that the class editor's grid marks.
     auto* lessonClassPicker = windows_ ? windows_->lessonClassPicker : nullptr;
@@ -193,12 +192,11 @@ void MainWindow::xonalarnitarqatish() {
     auto* substitutionEditor = windows_ ? windows_->substitutionEditor : nullptr;
     if (teacherEditor) ruyxatniTuldirish(teacherEditor->ComboBox2, yuq, names, false, 0);
     if (substitutionEditor) ruyxatniTuldirish(substitutionEditor->ComboBox3, yuq, names, false, -1);
-    ruyxatniTuldirish(timetablePage->ComboBox8, {}, names, true, 0);
-    varaqlarniTuldirish(timetablePage->TabSet5, timetablePage->ComboBox8, QStringLiteral(" "));
+    timetablePage->setRooms(names);
     if (auto* roomPicker = windows_ ? windows_->roomPicker : nullptr)
         xonaJadvaliniTuldirish(roomPicker->StringGrid1, roomPicker, RoomPicker::ustunlar, 9, 136, yuq, names);
     if (auto* roomChoiceWindow = windows_ ? windows_->roomChoiceWindow : nullptr)
-        xonaJadvaliniTuldirish(roomChoiceWindow->StringGrid1, roomChoiceWindow, RoomChoiceWindow::ustunlar, 5, 211, yuq, names);
+        roomChoiceWindow->setRooms(yuq, names);
 }
 
 void MainWindow::ustozlarnitarqatish() {
@@ -207,8 +205,7 @@ void MainWindow::ustozlarnitarqatish() {
     if (auto* lessonEditor = windows_ ? windows_->lessonEditor : nullptr)
         ruyxatniTuldirish(lessonEditor->ComboBox4, q(tx().words.chiziq), names, false, -1);
     ruyxatniTuldirish(loadPage->Comustoz, hammasi, names, true, 0);
-    ruyxatniTuldirish(timetablePage->ComboBox5, {}, names, true, 0);
-    varaqlarniTuldirish(timetablePage->TabControl5, timetablePage->ComboBox5);
+    timetablePage->setTeachers(names);
     if (auto* transferWizard = windows_ ? windows_->transferWizard : nullptr)
         ruyxatniTuldirish(transferWizard->ComboBox1, {}, names, true, 0);
     ruyxatniTuldirish(substitutionsPage->ComboBox7, hammasi, names, true, 0);

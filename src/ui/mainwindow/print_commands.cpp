@@ -61,13 +61,18 @@ void MainWindow::printTugmalariniUlash() {
     const std::pair<QToolButton*, void (MainWindow::*)()> tugmalar[] = {
         {listsPage->SpeedButton11, &MainWindow::SpeedButton11Click},
         {loadPage->SpeedButton10, &MainWindow::SpeedButton10Click},
-        {timetablePage->SpeedButton19, &MainWindow::SpeedButton19Click},
-        {timetablePage->SpeedButton29, &MainWindow::SpeedButton29Click},
-        {timetablePage->SpeedButton50, &MainWindow::SpeedButton50Click},
-        {timetablePage->SpeedButton25, &MainWindow::SpeedButton25Click},
         {substitutionsPage->SpeedButton49, &MainWindow::SpeedButton49Click}};
     for (const auto& [tugma, launcher] : tugmalar)
         if (tugma) connect(tugma, &QToolButton::clicked, this, launcher);
+    const std::pair<int, void (MainWindow::*)()> jadvallar[] = {
+        {TimetablePage::sinflar, &MainWindow::SpeedButton19Click},
+        {TimetablePage::ustozlar, &MainWindow::SpeedButton29Click},
+        {TimetablePage::xonalar, &MainWindow::SpeedButton50Click},
+        {TimetablePage::maktab, &MainWindow::SpeedButton25Click}};
+    connect(timetablePage, &TimetablePage::printRequested, this, [this, jadvallar](int view) {
+        for (const auto& [v, launcher] : jadvallar)
+            if (v == view) (this->*launcher)();
+    });
 }
 
 void MainWindow::SpeedButton11Click() {
@@ -130,13 +135,13 @@ void jadvalOchish(MainWindow& w, int chopturi) {
     TimetablePage& p = *w.timetablePage;
     int joriy = 0;
     if (chopturi == chop::sinfJadvali)
-        joriy = nomBilan(p.ComboBox4->currentText(), s.sinfsoni,
+        joriy = nomBilan(p.chosenName(TimetablePage::sinflar), s.sinfsoni,
                          [&](int i) { return s.sinfbaza[static_cast<std::size_t>(i)].nomi; });
     else if (chopturi == chop::ustozJadvali)
-        joriy = nomBilan(p.ComboBox5->currentText(), s.ustozsoni,
+        joriy = nomBilan(p.chosenName(TimetablePage::ustozlar), s.ustozsoni,
                          [&](int i) { return s.ustozbaza[static_cast<std::size_t>(i)].familiya; });
     else
-        joriy = nomBilan(p.ComboBox8->currentText(), s.xonasoni,
+        joriy = nomBilan(p.chosenName(TimetablePage::xonalar), s.xonasoni,
                          [&](int i) { return s.xonabaza[static_cast<std::size_t>(i)].nomi; });
     w.windows()->printWizard->jadvalUchun(chopturi, joriy);
     openOver(w.windows()->printWizard);
@@ -159,7 +164,7 @@ void MainWindow::SpeedButton50Click() {
 // wizard's steps.
 void MainWindow::SpeedButton25Click() {
     if (!windows_) return;
-    const int rows = timetablePage->ComboBox6->currentIndex();
+    const int rows = timetablePage->overviewRows();
     if (rows == 0) jadvalOchish(*this, chop::ustozJadvali);
     if (rows == 1) jadvalOchish(*this, chop::sinfJadvali);
 }

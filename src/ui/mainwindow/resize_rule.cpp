@@ -69,13 +69,10 @@ void MainWindow::FormCanResize(int W, int H) {
     // Full integers: a byte would wrap on windows wider than about 1600 pixels.
     katakeni = roundHalfEven((W - 80) / 6.0);
     int pictureWidth = katakeni + 3;
-    if (timetablePage->TabbedNotebook2->currentIndex() == TimetablePage::maktab) {
-        const int S = timetablePage->HeaderControl1->sectionSize(6);
-        const int C = timetablePage->umumiyr->columnCount();
-        if (C > 2) {
-            const double perDay = (C - 2) / 6.0;
-            pictureWidth = roundHalfEven(S / perDay) + 1;
-            katakeni = roundHalfEven(S / perDay) - 2;
+    if (timetablePage->currentView() == TimetablePage::maktab) {
+        if (const std::optional<double> period = timetablePage->overviewPeriodWidth()) {
+            pictureWidth = roundHalfEven(*period) + 1;
+            katakeni = roundHalfEven(*period) - 2;
         }
     }
     katak = QImage(std::max(1, pictureWidth), 32, QImage::Format_RGB32);
@@ -85,36 +82,19 @@ void MainWindow::FormCanResize(int W, int H) {
 
 // The grids keep their remembered share of the page; the lesson lists take the rest.
 void MainWindow::jadvalUlushi(int H) {
-    auto share = [H](QSplitter* splitter, int grid, int list) {
-        if (grid + list <= 0) return;
-        const int gridHeight = roundHalfEven(static_cast<double>(H - 150) * grid / (grid + list));
-        splitter->setSizes({gridHeight, std::max(0, H - 150 - gridHeight)});
-    };
-    share(timetablePage->Splitter1, sinfrbalandlik, sinfjbalandlik);
-    share(timetablePage->Splitter2, ustozrbalandlik, ustozjbalandlik);
-}
-
-bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Show && timetablePage &&
-        (watched == timetablePage->Splitter1 || watched == timetablePage->Splitter2)) {
-        auto* splitter = static_cast<QSplitter*>(watched);
-        // Queued: the page's layout has given the panes their heights by then.
-        QMetaObject::invokeMethod(this, [this, splitter] { panellarKurindi(splitter); }, Qt::QueuedConnection);
-    }
-    return QMainWindow::eventFilter(watched, event);
+    timetablePage->divideSplit(TimetablePage::sinflar, H - 150, sinfrbalandlik, sinfjbalandlik);
+    timetablePage->divideSplit(TimetablePage::ustozlar, H - 150, ustozrbalandlik, ustozjbalandlik);
 }
 
 // A splitter hidden while the window was sized does not keep the sizes it was told: each
 // showing divides its laid-out height again in the remembered ratio.
-void MainWindow::panellarKurindi(QSplitter* splitter) {
-    if (!splitter->isVisible()) return;
-    const bool classes = splitter == timetablePage->Splitter1;
+void MainWindow::panellarKurindi(int view) {
+    const std::optional<int> h = timetablePage->shownSplitHeight(view);
+    if (!h) return;
+    const bool classes = view == TimetablePage::sinflar;
     const int grid = classes ? sinfrbalandlik : ustozrbalandlik;
     const int list = classes ? sinfjbalandlik : ustozjbalandlik;
-    if (grid + list <= 0) return;
-    const int h = splitter->height() - splitter->handleWidth();
-    const int gridHeight = roundHalfEven(static_cast<double>(h) * grid / (grid + list));
-    splitter->setSizes({gridHeight, std::max(0, h - gridHeight)});
+    timetablePage->divideSplit(view, *h, grid, list);
 }
 
 }  // namespace zenkora
