@@ -182,9 +182,10 @@ private slots:
     void roomCellsTakeTheStateColoursAndAllShow() {
         Oyna o;
         RoomChoiceWindow& w = o.xona();
+        QTableWidget* rooms = named<QTableWidget>(&w, "StringGrid1");
         auto rangi = [&](const QString& room) {
-            katakniTanla(named<QTableWidget>(&w, "StringGrid1"), room);
-            return named<QTableWidget>(&w, "StringGrid1")->currentItem()->background().color();
+            katakniTanla(rooms, room);
+            return rooms->currentItem()->background().color();
         };
         auto swatch = [&](int shape) { return o.p.windows.coloursWindow->rang(shape); };
         // A stands in 31 for the whole week at (1,1); B stands there without a room.
@@ -192,16 +193,16 @@ private slots:
         QCOMPARE(rangi("31"), swatch(10));  // the current lesson
         QCOMPARE(rangi("32"), swatch(6));   // free: working time
         QCOMPARE(rangi("-"), QColor(Qt::white));
-        w.showRoomState(named<QTableWidget>(&w, "StringGrid1")->currentColumn(), named<QTableWidget>(&w, "StringGrid1")->currentRow());
+        w.showRoomState(rooms->currentColumn(), rooms->currentRow());
         named<QPushButton>(&w, "Button2")->click();
         w.chooseRoom(o.m.b, 1, 1, 1, 3);
         QCOMPARE(rangi("31"), swatch(9));  // busy with another lesson
         QCOMPARE(rangi("33"), swatch(6));
-        katakniTanla(named<QTableWidget>(&w, "StringGrid1"), "31");
-        w.showRoomState(named<QTableWidget>(&w, "StringGrid1")->currentColumn(), named<QTableWidget>(&w, "StringGrid1")->currentRow());
+        katakniTanla(rooms, "31");
+        w.showRoomState(rooms->currentColumn(), rooms->currentRow());
         QCOMPARE(named<QLabel>(&w, "Edit7")->palette().color(QPalette::Base), swatch(9));
         // Every one of the six columns lies inside the grid.
-        QTableWidget* g = named<QTableWidget>(&w, "StringGrid1");
+        QTableWidget* g = rooms;
         QVERIFY(g->columnViewportPosition(RoomChoiceWindow::ustunlar - 1) + g->columnWidth(RoomChoiceWindow::ustunlar - 1) <=
                 g->viewport()->width());
         named<QPushButton>(&w, "Button2")->click();
@@ -213,13 +214,15 @@ private slots:
             Dastur p(ed);
             p.boshlash();
             LockWizard& w = *p.windows.lockWizard;
+            QLabel* title = named<QLabel>(&w, "Panel1");
+            QToolButton* closeButton = named<QToolButton>(&w, "SpeedButton1");
             for (UstaRejimi rejim : {UstaRejimi::qulflash, UstaRejimi::ochish, UstaRejimi::tozalash}) {
                 w.start(rejim);
                 QVERIFY(waitsOver(&p.mainWindow, &w));
-                QVERIFY2(QFontMetrics(named<QLabel>(&w, "Panel1")->font()).horizontalAdvance(named<QLabel>(&w, "Panel1")->text()) <= named<QLabel>(&w, "Panel1")->contentsRect().width(),
-                         qPrintable(named<QLabel>(&w, "Panel1")->text()));
-                QVERIFY(named<QLabel>(&w, "Panel1")->geometry().right() < named<QToolButton>(&w, "SpeedButton1")->geometry().left());
-                named<QToolButton>(&w, "SpeedButton1")->click();
+                QVERIFY2(QFontMetrics(title->font()).horizontalAdvance(title->text()) <= title->contentsRect().width(),
+                         qPrintable(title->text()));
+                QVERIFY(title->geometry().right() < closeButton->geometry().left());
+                closeButton->click();
                 QVERIFY(backTo(&p.mainWindow));
             }
         }
@@ -227,6 +230,7 @@ private slots:
 
     void newRoomFreesTheOldOneInBothHalvesAndKeepsTheLocks() {
         Oyna o;
+        QTableWidget* rooms = named<QTableWidget>(&o.xona(), "StringGrid1");
         School& s = o.p.school;
         const int a = o.m.a;
         QCOMPARE(int(s.sinfbaza[1].jadval[1][1].toqxona[1]), 1);
@@ -235,8 +239,8 @@ private slots:
         YASHIL(s);
         o.xona().chooseRoom(a, 1, 1, 1, 3);
         // The status line explains the room under the pointer.
-        katakniTanla(named<QTableWidget>(&o.xona(), "StringGrid1"), "33");
-        o.xona().showRoomState(named<QTableWidget>(&o.xona(), "StringGrid1")->currentColumn(), named<QTableWidget>(&o.xona(), "StringGrid1")->currentRow());
+        katakniTanla(rooms, "33");
+        o.xona().showRoomState(rooms->currentColumn(), rooms->currentRow());
         QCOMPARE(named<QLabel>(&o.xona(), "Edit7")->text(), QString("33- xona bo'sh"));
         named<QPushButton>(&o.xona(), "Button1")->click();
         QVERIFY(!o.xona().isVisible());
@@ -259,32 +263,35 @@ private slots:
 
     void wizardWithNothingTickedWarnsAndStays() {
         Oyna o;
+        QTabWidget* itemsStep = named<QTabWidget>(&o.usta(), "TabControl2");
+        QListWidget* items = named<QListWidget>(&o.usta(), "CheckListBox1");
+        QListWidget* chosenList = named<QListWidget>(&o.usta(), "ListBox1");
         named<QToolButton>(o.p.mainWindow.timetablePage, "SpeedButton40")->click();
         QVERIFY(waitsOver(&o.p.mainWindow, &o.usta()));
         QCOMPARE(named<QLabel>(&o.usta(), "Panel1")->text(), QString("Qulflash ustasi"));
         named<QRadioButton>(&o.usta(), "RadioButton2")->setChecked(true);
         QCOMPARE(named<QPushButton>(&o.usta(), "Button1")->text(), QString("Olg'a >"));
         named<QPushButton>(&o.usta(), "Button1")->click();
-        QVERIFY(named<QTabWidget>(&o.usta(), "TabControl2")->isVisible());
-        QCOMPARE(named<QListWidget>(&o.usta(), "CheckListBox1")->count(), 2);
-        QCOMPARE(named<QListWidget>(&o.usta(), "CheckListBox1")->item(0)->text(), QString("9A"));
-        QCOMPARE(named<QListWidget>(&o.usta(), "CheckListBox1")->item(1)->text(), QString("9B"));
+        QVERIFY(itemsStep->isVisible());
+        QCOMPARE(items->count(), 2);
+        QCOMPARE(items->item(0)->text(), QString("9A"));
+        QCOMPARE(items->item(1)->text(), QString("9B"));
         QCOMPARE(named<QPushButton>(&o.usta(), "Button1")->text(), QString("Bajarish"));
         QString matn;
         xabarniOl(matn);
         named<QPushButton>(&o.usta(), "Button1")->click();
         QCOMPARE(matn, QString("Sinflar tanlanmadi!"));
         QVERIFY(waitsOver(&o.p.mainWindow, &o.usta()));
-        QVERIFY(named<QTabWidget>(&o.usta(), "TabControl2")->isVisible());
+        QVERIFY(itemsStep->isVisible());
         // Ticking an item ticks the all-or-none box and fills the chosen list; back and
         // forward again starts with nothing ticked.
-        named<QListWidget>(&o.usta(), "CheckListBox1")->item(1)->setCheckState(Qt::Checked);
+        items->item(1)->setCheckState(Qt::Checked);
         QVERIFY(named<QCheckBox>(&o.usta(), "CheckBox1")->isChecked());
-        QCOMPARE(named<QListWidget>(&o.usta(), "ListBox1")->count(), 1);
+        QCOMPARE(chosenList->count(), 1);
         named<QPushButton>(&o.usta(), "Button3")->click();
         named<QPushButton>(&o.usta(), "Button1")->click();
-        QCOMPARE(named<QListWidget>(&o.usta(), "ListBox1")->count(), 0);
-        QCOMPARE(named<QListWidget>(&o.usta(), "CheckListBox1")->item(1)->checkState(), Qt::Unchecked);
+        QCOMPARE(chosenList->count(), 0);
+        QCOMPARE(items->item(1)->checkState(), Qt::Unchecked);
         named<QPushButton>(&o.usta(), "Button2")->click();
         QVERIFY(backTo(&o.p.mainWindow));
         QVERIFY(named<QRadioButton>(&o.usta(), "RadioButton1")->isChecked());
@@ -366,6 +373,7 @@ private slots:
             ruyxatlarniTuldirish(p.mainWindow);
             p.boshlash();
             LockWizard& usta = *p.windows.lockWizard;
+            QListWidget* items = named<QListWidget>(&usta, "CheckListBox1");
             const EditingTexts& t = p.school.tx().editing;
             named<QToolButton>(p.mainWindow.timetablePage, "SpeedButton40")->click();
             QVERIFY(waitsOver(&p.mainWindow, &usta));
@@ -374,7 +382,7 @@ private slots:
             QStringList kutilgan;
             for (int kun = 1; kun <= ishKunlari; ++kun) kutilgan << q(t.ustaKunlari[static_cast<std::size_t>(kun)]);
             QStringList kunlar;
-            for (int i = 0; i < named<QListWidget>(&usta, "CheckListBox1")->count(); ++i) kunlar << named<QListWidget>(&usta, "CheckListBox1")->item(i)->text();
+            for (int i = 0; i < items->count(); ++i) kunlar << items->item(i)->text();
             QCOMPARE(kunlar, kutilgan);
 
             named<QCheckBox>(&usta, "CheckBox1")->click();  // all

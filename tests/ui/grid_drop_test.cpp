@@ -147,6 +147,7 @@ private slots:
         const int L = s.dars(1, 2);
         s.open(TimetablePage::sinflar);
         TimetablePage& p = s.page;
+        QTableWidget* classGrid = named<QTableWidget>(&p, "sinfr");
         QTreeWidget* list = named<QTreeWidget>(&p, "sinfj");
         QWidget* port = list->viewport();
         CursorSlots& cursors = s.windows.platform.cursors;
@@ -160,7 +161,7 @@ private slots:
 
         // A verdict over a free cell, then a release back over the list: nothing placed, drag over.
         startDrag();
-        sendMouse(port, QEvent::MouseMove, s.mid(named<QTableWidget>(&p, "sinfr"), 2, 3, 5), Qt::NoButton, Qt::LeftButton);
+        sendMouse(port, QEvent::MouseMove, s.mid(classGrid, 2, 3, 5), Qt::NoButton, Qt::LeftButton);
         QCOMPARE(cursors.screenSlot(), 12);
         QCOMPARE(p.drag.xaftaturi, 3);
         QCOMPARE(s.mainWindow.statusText(0), q(s.school.tx().grid.ok));
@@ -172,8 +173,8 @@ private slots:
         sendMouse(port, QEvent::MouseButtonPress, row(), Qt::LeftButton, Qt::LeftButton);
         sendMouse(port, QEvent::MouseButtonRelease, row(), Qt::LeftButton, Qt::NoButton);
         startDrag();
-        sendMouse(port, QEvent::MouseMove, s.mid(named<QTableWidget>(&p, "sinfr"), 2, 3, 5), Qt::NoButton, Qt::LeftButton);
-        sendMouse(port, QEvent::MouseButtonRelease, s.mid(named<QTableWidget>(&p, "sinfr"), 2, 0, 5), Qt::LeftButton, Qt::NoButton);
+        sendMouse(port, QEvent::MouseMove, s.mid(classGrid, 2, 3, 5), Qt::NoButton, Qt::LeftButton);
+        sendMouse(port, QEvent::MouseButtonRelease, s.mid(classGrid, 2, 0, 5), Qt::LeftButton, Qt::NoButton);
         QVERIFY(!p.drag.davomEtmoqda());
         QCOMPARE(s.mainWindow.statusText(0), QString());
         QCOMPARE(s.school.darsbaza[L].quyilgan[1], 0);
@@ -183,8 +184,8 @@ private slots:
 
         // A release over a free cell places into both halves there, whatever the last move said.
         startDrag();
-        sendMouse(port, QEvent::MouseMove, s.mid(named<QTableWidget>(&p, "sinfr"), 2, 3, 5), Qt::NoButton, Qt::LeftButton);
-        sendMouse(port, QEvent::MouseButtonRelease, s.mid(named<QTableWidget>(&p, "sinfr"), 4, 6, 20), Qt::LeftButton, Qt::NoButton);
+        sendMouse(port, QEvent::MouseMove, s.mid(classGrid, 2, 3, 5), Qt::NoButton, Qt::LeftButton);
+        sendMouse(port, QEvent::MouseButtonRelease, s.mid(classGrid, 4, 6, 20), Qt::LeftButton, Qt::NoButton);
         QCOMPARE(s.k(4, 6).toqdars[1], L);
         QCOMPARE(s.k(4, 6).juftdars[1], L);
         QCOMPARE(s.k(2, 3).toqsoni, 0);
@@ -199,6 +200,7 @@ private slots:
 
     void dragStartsRefusedAndAHoverClearsTheVerdict() {
         Sahifa s;
+        QTableWidget* classGrid = named<QTableWidget>(&s.page, "sinfr");
         s.dars(1, 2);
         s.school.ustozbaza[s.ustoz].jadval[2].uslubiykun = 1;
         s.open(TimetablePage::sinflar);
@@ -210,11 +212,11 @@ private slots:
         sendMouse(port, QEvent::MouseMove, row + QPoint(30, 0), Qt::NoButton, Qt::LeftButton);
         QVERIFY(s.page.drag.davomEtmoqda());
         QCOMPARE(port->cursor().shape(), Qt::ForbiddenCursor);  // still over the list
-        sendMouse(port, QEvent::MouseMove, s.mid(named<QTableWidget>(&s.page, "sinfr"), 2, 3, 5), Qt::NoButton, Qt::LeftButton);
+        sendMouse(port, QEvent::MouseMove, s.mid(classGrid, 2, 3, 5), Qt::NoButton, Qt::LeftButton);
         QCOMPARE(s.mainWindow.statusText(0), QString("Karimovning uslubiy kuni."));
         sendMouse(port, QEvent::MouseButtonRelease, row, Qt::LeftButton, Qt::NoButton);
         QCOMPARE(s.mainWindow.statusText(0), QString("Karimovning uslubiy kuni."));
-        QTableWidget* g = named<QTableWidget>(&s.page, "sinfr");
+        QTableWidget* g = classGrid;
         sendMouse(g->viewport(), QEvent::MouseMove, s.mid(g, 3, 3, 5), Qt::NoButton, Qt::NoButton);
         QCOMPARE(s.mainWindow.statusText(0), QString());
     }
@@ -324,37 +326,43 @@ private slots:
         s.place(M, 1, 2, 2, juft, s.xonaB);
         s.open(TimetablePage::sinflar);
         TimetablePage& p = s.page;
+        QAction* lockLesson = named<QAction>(&p, "Darsniqotirish1");
+        QAction* unlockLesson = named<QAction>(&p, "Darsniboshatirsh1");
+        QAction* deleteLesson = named<QAction>(&p, "Ochirish2");
+        QAction* chooseRoom = named<QAction>(&p, "Xonanialmashtirish1");
+        QAction* substitute = named<QAction>(&p, "Almashtirish1");
+        QMenu* lessonMenu = named<QMenu>(&p, "PopupMenu2");
         QTableWidget* g = named<QTableWidget>(&p, "sinfr");
         auto offers = [&](bool lock, bool unlock) {
-            QCOMPARE(named<QAction>(&p, "Darsniqotirish1")->isVisible(), lock);
-            QCOMPARE(named<QAction>(&p, "Darsniboshatirsh1")->isVisible(), unlock);
+            QCOMPARE(lockLesson->isVisible(), lock);
+            QCOMPARE(unlockLesson->isVisible(), unlock);
         };
         // An empty cell: only the separators.
         rightPress(g, s.mid(g, 3, 3, 5));
-        for (QAction* a : {named<QAction>(&p, "Ochirish2"), named<QAction>(&p, "Xonanialmashtirish1"), named<QAction>(&p, "Darsniqotirish1"), named<QAction>(&p, "Darsniboshatirsh1"), named<QAction>(&p, "Almashtirish1")})
+        for (QAction* a : {deleteLesson, chooseRoom, lockLesson, unlockLesson, substitute})
             QVERIFY(!a->isVisible());
-        named<QMenu>(&p, "PopupMenu2")->hide();
+        lessonMenu->hide();
 
         rightPress(g, s.mid(g, 2, 2, 14));  // the odd half
-        QVERIFY(named<QAction>(&p, "Ochirish2")->isVisible() && named<QAction>(&p, "Xonanialmashtirish1")->isVisible() && named<QAction>(&p, "Almashtirish1")->isVisible());
+        QVERIFY(deleteLesson->isVisible() && chooseRoom->isVisible() && substitute->isVisible());
         offers(true, false);
-        named<QAction>(&p, "Darsniqotirish1")->trigger();
-        named<QMenu>(&p, "PopupMenu2")->hide();
+        lockLesson->trigger();
+        lessonMenu->hide();
         QCOMPARE(s.k(2, 2).toqqulf[1], 1);
         QCOMPARE(s.u(2, 2).toqqulf, 1);
         QCOMPARE(s.x(s.xonaA, 2, 2).toqqulf, 1);
         QCOMPARE(s.k(2, 2).juftqulf[1], 0);
         rightPress(g, s.mid(g, 2, 2, 14));
         offers(false, true);
-        named<QMenu>(&p, "PopupMenu2")->hide();
+        lessonMenu->hide();
         rightPress(g, s.mid(g, 2, 2, 15));  // the even half is still open
         QCOMPARE(p.tanlangan.dars, M);
         offers(true, false);
         // The room choice and the substitution go to their windows with the pick.
         QSignalSpy room(&p, &TimetablePage::roomChoiceRequested), sub(&p, &TimetablePage::substitutionRequested);
-        named<QAction>(&p, "Xonanialmashtirish1")->trigger();
-        named<QAction>(&p, "Almashtirish1")->trigger();
-        named<QMenu>(&p, "PopupMenu2")->hide();
+        chooseRoom->trigger();
+        substitute->trigger();
+        lessonMenu->hide();
         QCOMPARE(room.count(), 1);
         QCOMPARE(room.at(0), (QVariantList{M, 1, 2, 2, 2}));
         QCOMPARE(sub.count(), 1);
@@ -363,7 +371,7 @@ private slots:
         // Delete on the picked odd half removes it from the class, teacher and room grids.
         s.school.uzgardi = 0;
         rightPress(g, s.mid(g, 2, 2, 5));
-        named<QMenu>(&p, "PopupMenu2")->hide();
+        lessonMenu->hide();
         QCoreApplication::processEvents();
         QVERIFY(p.tanlangan.bor());
         QTest::keyClick(g, Qt::Key_Delete);
@@ -386,6 +394,7 @@ private slots:
     void deleteKeyDeletesThePickedLessonInTheActiveWindow() {
         QFETCH(int, subPage);
         Sahifa s;
+        QMenu* lessonMenu = named<QMenu>(&s.page, "PopupMenu2");
         const int L = s.dars(1, 2);
         s.place(L, 1, 2, 2, toq, s.xonaA);
         s.place(L, 1, 2, 2, juft, s.xonaA);
@@ -397,14 +406,14 @@ private slots:
 
         // Nothing picked: the key deletes nothing.
         rightPress(g, s.mid(g, 4, 4, 5));
-        named<QMenu>(&s.page, "PopupMenu2")->hide();
+        lessonMenu->hide();
         QVERIFY(!s.page.tanlangan.bor());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
         QCOMPARE(s.school.darsbaza[L].quyilgan[1], 2);
         QCOMPARE(s.school.uzgardi, 0);
 
         rightPress(g, s.mid(g, 2, 2, 5));
-        named<QMenu>(&s.page, "PopupMenu2")->hide();
+        lessonMenu->hide();
         QVERIFY(s.page.tanlangan.bor());
         QCOMPARE(QApplication::focusWidget(), g);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
@@ -553,12 +562,16 @@ private slots:
         s.place(M, 1, 2, 3, juft, s.xonaB);
         s.open(TimetablePage::sinflar);
         TimetablePage& p = s.page;
+        QTableWidget* classGrid = named<QTableWidget>(&p, "sinfr");
+        QMenu* lessonMenu = named<QMenu>(&p, "PopupMenu2");
+        QTableWidget* teacherGrid = named<QTableWidget>(&p, "ustozr");
+        QAction* substitute = named<QAction>(&p, "Almashtirish1");
         QWidget* main = &s.mainWindow;
 
         // The even half of a lesson that fills both: the room is chosen for the whole week.
-        rightPress(named<QTableWidget>(&p, "sinfr"), s.mid(named<QTableWidget>(&p, "sinfr"), 1, 1, 20));
+        rightPress(classGrid, s.mid(classGrid, 1, 1, 20));
         named<QAction>(&p, "Xonanialmashtirish1")->trigger();
-        named<QMenu>(&p, "PopupMenu2")->hide();
+        lessonMenu->hide();
         RoomChoiceWindow& room = *s.windows.roomChoiceWindow;
         QVERIFY(waitsOver(main, &room));
         QCOMPARE(named<QLineEdit>(&room, "Edit1")->text(), QString("5-A"));
@@ -572,9 +585,9 @@ private slots:
 
         // On the teacher grid, M in the even half only: the substitution is for that half.
         s.open(TimetablePage::ustozlar);
-        rightPress(named<QTableWidget>(&p, "ustozr"), s.mid(named<QTableWidget>(&p, "ustozr"), 2, 3, 20));
-        named<QAction>(&p, "Almashtirish1")->trigger();
-        named<QMenu>(&p, "PopupMenu2")->hide();
+        rightPress(teacherGrid, s.mid(teacherGrid, 2, 3, 20));
+        substitute->trigger();
+        lessonMenu->hide();
         SubstitutionEditor& sub = *s.windows.substitutionEditor;
         QVERIFY(waitsOver(main, &sub));
         QCOMPARE(sub.findChild<QLineEdit*>("Edit2")->text(), QString("3"));
@@ -588,9 +601,9 @@ private slots:
         QTRY_VERIFY(backTo(main));
 
         // A whole-week lesson leaves the week to choose.
-        rightPress(named<QTableWidget>(&p, "ustozr"), s.mid(named<QTableWidget>(&p, "ustozr"), 1, 1, 20));
-        named<QAction>(&p, "Almashtirish1")->trigger();
-        named<QMenu>(&p, "PopupMenu2")->hide();
+        rightPress(teacherGrid, s.mid(teacherGrid, 1, 1, 20));
+        substitute->trigger();
+        lessonMenu->hide();
         QVERIFY(waitsOver(main, &sub));
         QCOMPARE(sub.findChild<QLineEdit*>("Edit5")->text(), QString("A-1"));
         QCOMPARE(week->currentIndex(), 0);
@@ -602,6 +615,7 @@ private slots:
 
     void sideListDropsItsPickWhenLeftForAnotherControl() {
         Sahifa s;
+        QTableWidget* teacherGrid = named<QTableWidget>(&s.page, "ustozr");
         const int L = s.dars(1, 2);
         s.open(TimetablePage::ustozlar);
         QTreeWidget* list = named<QTreeWidget>(&s.page, "ustozj");
@@ -609,11 +623,11 @@ private slots:
         QApplication::setActiveWindow(&s.mainWindow);
         list->setFocus(Qt::MouseFocusReason);
         list->setCurrentItem(list->topLevelItem(0));
-        QVERIFY(s.page.drag.overlayOn(named<QTableWidget>(&s.page, "ustozr")));
+        QVERIFY(s.page.drag.overlayOn(teacherGrid));
         QCOMPARE(s.page.drag.overlayDars, L);
         named<QComboBox>(&s.page, "ComboBox5")->setFocus(Qt::TabFocusReason);
         QTRY_VERIFY(list->selectedItems().isEmpty());
-        QVERIFY(!s.page.drag.overlayOn(named<QTableWidget>(&s.page, "ustozr")));
+        QVERIFY(!s.page.drag.overlayOn(teacherGrid));
     }
 
     void pageButtonsLockTheClassAndTheTeacher() {
