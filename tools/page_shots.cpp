@@ -41,7 +41,7 @@ int main(int argc, char** argv) {
     mainWindow.showPage(MainWindow::darsJadvali);
     const char* names[] = {"sinf", "ustoz", "xona", "maktab"};
     for (int page = 0; page < 4; ++page) {
-        mainWindow.timetablePage()->TabbedNotebook2->setCurrentIndex(page);
+        mainWindow.timetablePage()->showView(page);
         settle();
         const QString path = QString::fromLocal8Bit(argv[2]) + names[page] + ".png";
         mainWindow.screen()->grabWindow(0).save(path);

@@ -148,10 +148,10 @@ void BM_RealGridPaint(benchmark::State& state) {
     TimetablePage& t = *page.window.timetablePage();
     const int which = static_cast<int>(state.range(0));
     const int tabs[] = {TimetablePage::sinflar, TimetablePage::ustozlar, TimetablePage::xonalar, TimetablePage::maktab};
-    QTableWidget* grids[] = {t.sinfr, t.ustozr, t.xonar, t.umumiyr};
-    t.TabbedNotebook2->setCurrentIndex(tabs[which]);
+    const char* grids[] = {"sinfr", "ustozr", "xonar", "umumiyr"};
+    t.showView(tabs[which]);
     QApplication::processEvents();
-    QTableWidget* grid = grids[which];
+    auto* grid = t.findChild<QTableWidget*>(QString::fromLatin1(grids[which]));
     QImage image(grid->size(), QImage::Format_RGB32);
     for (auto _ : state) {
         grid->render(&image);

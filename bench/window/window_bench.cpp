@@ -257,10 +257,10 @@ void runCommands(WindowSet& windows) {
 
     // Every teacher's timetable, one table each, from the teachers' timetable page.
     main.showPage(MainWindow::darsJadvali);
-    main.timetablePage()->TabbedNotebook2->setCurrentIndex(TimetablePage::ustozlar);
+    main.timetablePage()->showView(TimetablePage::ustozlar);
     wait(100);
     PrintWizard& wizard = *windows.printWizard;
-    main.timetablePage()->SpeedButton29->click();
+    main.timetablePage()->findChild<QToolButton*>(QStringLiteral("SpeedButton29"))->click();
     waitUntil([&] { return wizard.isVisible(); });
     auto* next = wizard.findChild<QPushButton*>(QStringLiteral("Button2"));
     auto* printButton = wizard.findChild<QPushButton*>(QStringLiteral("Button4"));
@@ -319,7 +319,7 @@ int main(int argc, char** argv) {
     if (search) {
         main.showPage(MainWindow::darsJadvali);
         wait(100);
-        main.timetablePage()->SpeedButton28->click();
+        main.timetablePage()->findChild<QToolButton*>(QStringLiteral("SpeedButton28"))->click();
         waitUntil([] { return qobject_cast<SearchWindow*>(QApplication::activeModalWidget()) != nullptr; });
         auto* w = qobject_cast<SearchWindow*>(QApplication::activeModalWidget());
         w->findChild<QComboBox*>(QStringLiteral("ComboBox1"))->setCurrentText(QStringLiteral("Avtomat"));

@@ -101,7 +101,7 @@ WindowSet::WindowSet(School& s) : school(s) {
     QObject::connect(settingsWindow, &SettingsWindow::okBilanYopildi, mainWindow, &MainWindow::rebuildShownPage);
     // The grid's lesson popup asks for these two windows; the page does not know them.
     QObject::connect(mainWindow->timetablePage(), &TimetablePage::roomChoiceRequested, roomChoiceWindow,
-                     &RoomChoiceWindow::xonaTanlash);
+                     &RoomChoiceWindow::chooseRoom);
     QObject::connect(mainWindow->timetablePage(), &TimetablePage::substitutionRequested, substitutionEditor,
                      &SubstitutionEditor::openFor);
     wireLists();

@@ -382,10 +382,10 @@ private slots:
         for (QComboBox* combo : {named<QComboBox>(&load, "Comsinf"), named<QComboBox>(&load, "Comfan"), named<QComboBox>(&load, "Comustoz"), named<QComboBox>(p.mainWindow.listsPage(), "ComboBox1"),
                                  named<QComboBox>(p.mainWindow.substitutionsPage(), "ComboBox7")})
             QCOMPARE(combo->count(), 1);
-        for (QComboBox* combo : {grids.ComboBox4, grids.ComboBox5, grids.ComboBox8, named<QComboBox>(&load, "ComboBox9")})
+        for (QComboBox* combo : {named<QComboBox>(&grids, "ComboBox4"), named<QComboBox>(&grids, "ComboBox5"), named<QComboBox>(&grids, "ComboBox8"), named<QComboBox>(&load, "ComboBox9")})
             QCOMPARE(combo->count(), 0);
-        QCOMPARE(p.mainWindow.timetablePage()->TabControl4->count(), 0);
-        QCOMPARE(p.mainWindow.timetablePage()->TabSet5->count(), 0);
+        QCOMPARE(named<QTabBar>(p.mainWindow.timetablePage(), "TabControl4")->count(), 0);
+        QCOMPARE(named<QTabBar>(p.mainWindow.timetablePage(), "TabSet5")->count(), 0);
         QCOMPARE(named<QTableWidget>(p.windows.roomPicker, "StringGrid1")->rowCount(), 1);
         for (QTableWidget* grid : {named<QTableWidget>(p.windows.classNamePicker, "StringGrid1"),
                                    named<QTableWidget>(p.windows.lessonClassPicker, "StringGrid1")}) {

@@ -149,63 +149,64 @@ private slots:
         QFETCH(QString, message);
         Oyna o;
         const School oldin = o.p.school;
-        o.xona().xonaTanlash(lesson == 0 ? o.m.a : o.m.b, 1, 1, 1, halves);
+        o.xona().chooseRoom(lesson == 0 ? o.m.a : o.m.b, 1, 1, 1, halves);
         QVERIFY(waitsOver(&o.p.mainWindow, &o.xona()));
-        QCOMPARE(o.xona().Edit1->text(), lesson == 0 ? QString("9A") : QString("9B"));
-        QCOMPARE(o.xona().Edit2->text(), QString("24"));
-        katakniTanla(o.xona().StringGrid1, room);
+        QCOMPARE(named<QLineEdit>(&o.xona(), "Edit1")->text(), lesson == 0 ? QString("9A") : QString("9B"));
+        QCOMPARE(named<QLineEdit>(&o.xona(), "Edit2")->text(), QString("24"));
+        katakniTanla(named<QTableWidget>(&o.xona(), "StringGrid1"), room);
         QString matn;
         xabarniOl(matn);
-        o.xona().Button1->click();
+        named<QPushButton>(&o.xona(), "Button1")->click();
         QCOMPARE(matn, message);
         QVERIFY(o.xona().isVisible());
         QVERIFY(o.p.school.sinfbaza == oldin.sinfbaza);
         QVERIFY(o.p.school.xonabaza == oldin.xonabaza);
         QCOMPARE(int(o.p.school.uzgardi), 0);
-        o.xona().Button2->click();
+        named<QPushButton>(&o.xona(), "Button2")->click();
         QVERIFY(backTo(&o.p.mainWindow));
     }
 
     void lessonFieldsAreReadable() {
         Oyna o;
         RoomChoiceWindow& w = o.xona();
-        w.xonaTanlash(o.m.a, 1, 1, 1, 3);
+        w.chooseRoom(o.m.a, 1, 1, 1, 3);
         QVERIFY(waitsOver(&o.p.mainWindow, &w));
-        for (QLineEdit* e : {w.Edit1, w.Edit2, w.Edit3, w.Edit4, w.Edit5, w.Edit6}) {
+        for (QLineEdit* e : {named<QLineEdit>(&w, "Edit1"), named<QLineEdit>(&w, "Edit2"), named<QLineEdit>(&w, "Edit3"), named<QLineEdit>(&w, "Edit4"), named<QLineEdit>(&w, "Edit5"), named<QLineEdit>(&w, "Edit6")}) {
             QVERIFY(!e->text().isEmpty());
             const double c = zenkora::test::textContrast(e);
             QVERIFY2(c >= 4.5, qPrintable(QStringLiteral("%1: %2:1").arg(e->objectName()).arg(c, 0, 'f', 2)));
         }
-        w.Button2->click();
+        named<QPushButton>(&w, "Button2")->click();
         QVERIFY(backTo(&o.p.mainWindow));
     }
 
     void roomCellsTakeTheStateColoursAndAllShow() {
         Oyna o;
         RoomChoiceWindow& w = o.xona();
+        QTableWidget* rooms = named<QTableWidget>(&w, "StringGrid1");
         auto rangi = [&](const QString& room) {
-            katakniTanla(w.StringGrid1, room);
-            return w.StringGrid1->currentItem()->background().color();
+            katakniTanla(rooms, room);
+            return rooms->currentItem()->background().color();
         };
         auto swatch = [&](int shape) { return o.p.windows.coloursWindow->rang(shape); };
         // A stands in 31 for the whole week at (1,1); B stands there without a room.
-        w.xonaTanlash(o.m.a, 1, 1, 1, 3);
+        w.chooseRoom(o.m.a, 1, 1, 1, 3);
         QCOMPARE(rangi("31"), swatch(10));  // the current lesson
         QCOMPARE(rangi("32"), swatch(6));   // free: working time
         QCOMPARE(rangi("-"), QColor(Qt::white));
-        w.StringGrid1MouseMove(w.StringGrid1->currentColumn(), w.StringGrid1->currentRow());
-        w.Button2->click();
-        w.xonaTanlash(o.m.b, 1, 1, 1, 3);
+        w.showRoomState(rooms->currentColumn(), rooms->currentRow());
+        named<QPushButton>(&w, "Button2")->click();
+        w.chooseRoom(o.m.b, 1, 1, 1, 3);
         QCOMPARE(rangi("31"), swatch(9));  // busy with another lesson
         QCOMPARE(rangi("33"), swatch(6));
-        katakniTanla(w.StringGrid1, "31");
-        w.StringGrid1MouseMove(w.StringGrid1->currentColumn(), w.StringGrid1->currentRow());
-        QCOMPARE(w.Edit7->palette().color(QPalette::Base), swatch(9));
+        katakniTanla(rooms, "31");
+        w.showRoomState(rooms->currentColumn(), rooms->currentRow());
+        QCOMPARE(named<QLabel>(&w, "Edit7")->palette().color(QPalette::Base), swatch(9));
         // Every one of the six columns lies inside the grid.
-        QTableWidget* g = w.StringGrid1;
+        QTableWidget* g = rooms;
         QVERIFY(g->columnViewportPosition(RoomChoiceWindow::ustunlar - 1) + g->columnWidth(RoomChoiceWindow::ustunlar - 1) <=
                 g->viewport()->width());
-        w.Button2->click();
+        named<QPushButton>(&w, "Button2")->click();
         QVERIFY(backTo(&o.p.mainWindow));
     }
 
@@ -214,13 +215,15 @@ private slots:
             Dastur p(ed);
             p.boshlash();
             LockWizard& w = *p.windows.lockWizard;
+            QLabel* title = named<QLabel>(&w, "Panel1");
+            QToolButton* closeButton = named<QToolButton>(&w, "SpeedButton1");
             for (UstaRejimi rejim : {UstaRejimi::qulflash, UstaRejimi::ochish, UstaRejimi::tozalash}) {
-                w.ochish(rejim);
+                w.start(rejim);
                 QVERIFY(waitsOver(&p.mainWindow, &w));
-                QVERIFY2(QFontMetrics(w.Panel1->font()).horizontalAdvance(w.Panel1->text()) <= w.Panel1->contentsRect().width(),
-                         qPrintable(w.Panel1->text()));
-                QVERIFY(w.Panel1->geometry().right() < w.SpeedButton1->geometry().left());
-                w.SpeedButton1->click();
+                QVERIFY2(QFontMetrics(title->font()).horizontalAdvance(title->text()) <= title->contentsRect().width(),
+                         qPrintable(title->text()));
+                QVERIFY(title->geometry().right() < closeButton->geometry().left());
+                closeButton->click();
                 QVERIFY(backTo(&p.mainWindow));
             }
         }
@@ -228,18 +231,19 @@ private slots:
 
     void newRoomFreesTheOldOneInBothHalvesAndKeepsTheLocks() {
         Oyna o;
+        QTableWidget* rooms = named<QTableWidget>(&o.xona(), "StringGrid1");
         School& s = o.p.school;
         const int a = o.m.a;
         QCOMPARE(int(s.sinfbaza[1].jadval[1][1].toqxona[1]), 1);
         QCOMPARE(int(s.sinfbaza[1].jadval[1][1].juftxona[1]), 1);
         darsniQulflash(s, a, 1, 1, 1, toq, true);
         YASHIL(s);
-        o.xona().xonaTanlash(a, 1, 1, 1, 3);
+        o.xona().chooseRoom(a, 1, 1, 1, 3);
         // The status line explains the room under the pointer.
-        katakniTanla(o.xona().StringGrid1, "33");
-        o.xona().StringGrid1MouseMove(o.xona().StringGrid1->currentColumn(), o.xona().StringGrid1->currentRow());
-        QCOMPARE(o.xona().Edit7->text(), QString("33- xona bo'sh"));
-        o.xona().Button1->click();
+        katakniTanla(rooms, "33");
+        o.xona().showRoomState(rooms->currentColumn(), rooms->currentRow());
+        QCOMPARE(named<QLabel>(&o.xona(), "Edit7")->text(), QString("33- xona bo'sh"));
+        named<QPushButton>(&o.xona(), "Button1")->click();
         QVERIFY(!o.xona().isVisible());
         QVERIFY(backTo(&o.p.mainWindow));
         for (Xafta h : {toq, juft}) {
@@ -260,35 +264,38 @@ private slots:
 
     void wizardWithNothingTickedWarnsAndStays() {
         Oyna o;
-        o.p.mainWindow.timetablePage()->SpeedButton40->click();
+        QTabWidget* itemsStep = named<QTabWidget>(&o.usta(), "TabControl2");
+        QListWidget* items = named<QListWidget>(&o.usta(), "CheckListBox1");
+        QListWidget* chosenList = named<QListWidget>(&o.usta(), "ListBox1");
+        named<QToolButton>(o.p.mainWindow.timetablePage(), "SpeedButton40")->click();
         QVERIFY(waitsOver(&o.p.mainWindow, &o.usta()));
-        QCOMPARE(o.usta().Panel1->text(), QString("Qulflash ustasi"));
-        o.usta().RadioButton[2]->setChecked(true);
-        QCOMPARE(o.usta().Button1->text(), QString("Olg'a >"));
-        o.usta().Button1->click();
-        QVERIFY(o.usta().TabControl2->isVisible());
-        QCOMPARE(o.usta().CheckListBox1->count(), 2);
-        QCOMPARE(o.usta().CheckListBox1->item(0)->text(), QString("9A"));
-        QCOMPARE(o.usta().CheckListBox1->item(1)->text(), QString("9B"));
-        QCOMPARE(o.usta().Button1->text(), QString("Bajarish"));
+        QCOMPARE(named<QLabel>(&o.usta(), "Panel1")->text(), QString("Qulflash ustasi"));
+        named<QRadioButton>(&o.usta(), "RadioButton2")->setChecked(true);
+        QCOMPARE(named<QPushButton>(&o.usta(), "Button1")->text(), QString("Olg'a >"));
+        named<QPushButton>(&o.usta(), "Button1")->click();
+        QVERIFY(itemsStep->isVisible());
+        QCOMPARE(items->count(), 2);
+        QCOMPARE(items->item(0)->text(), QString("9A"));
+        QCOMPARE(items->item(1)->text(), QString("9B"));
+        QCOMPARE(named<QPushButton>(&o.usta(), "Button1")->text(), QString("Bajarish"));
         QString matn;
         xabarniOl(matn);
-        o.usta().Button1->click();
+        named<QPushButton>(&o.usta(), "Button1")->click();
         QCOMPARE(matn, QString("Sinflar tanlanmadi!"));
         QVERIFY(waitsOver(&o.p.mainWindow, &o.usta()));
-        QVERIFY(o.usta().TabControl2->isVisible());
+        QVERIFY(itemsStep->isVisible());
         // Ticking an item ticks the all-or-none box and fills the chosen list; back and
         // forward again starts with nothing ticked.
-        o.usta().CheckListBox1->item(1)->setCheckState(Qt::Checked);
-        QVERIFY(o.usta().CheckBox1->isChecked());
-        QCOMPARE(o.usta().ListBox1->count(), 1);
-        o.usta().Button3->click();
-        o.usta().Button1->click();
-        QCOMPARE(o.usta().ListBox1->count(), 0);
-        QCOMPARE(o.usta().CheckListBox1->item(1)->checkState(), Qt::Unchecked);
-        o.usta().Button2->click();
+        items->item(1)->setCheckState(Qt::Checked);
+        QVERIFY(named<QCheckBox>(&o.usta(), "CheckBox1")->isChecked());
+        QCOMPARE(chosenList->count(), 1);
+        named<QPushButton>(&o.usta(), "Button3")->click();
+        named<QPushButton>(&o.usta(), "Button1")->click();
+        QCOMPARE(chosenList->count(), 0);
+        QCOMPARE(items->item(1)->checkState(), Qt::Unchecked);
+        named<QPushButton>(&o.usta(), "Button2")->click();
         QVERIFY(backTo(&o.p.mainWindow));
-        QVERIFY(o.usta().RadioButton[1]->isChecked());
+        QVERIFY(named<QRadioButton>(&o.usta(), "RadioButton1")->isChecked());
         QCOMPARE(int(o.p.school.uzgardi), 0);
     }
 
@@ -319,15 +326,15 @@ private slots:
         s.uzgardi = 0;
         const School oldin = s;
         TimetablePage& page = *o.p.mainWindow.timetablePage();
-        QToolButton* opener = button == 40 ? page.SpeedButton40 : button == 41 ? page.SpeedButton41 : page.SpeedButton42;
+        QToolButton* opener = button == 40 ? named<QToolButton>(&page, "SpeedButton40") : button == 41 ? named<QToolButton>(&page, "SpeedButton41") : named<QToolButton>(&page, "SpeedButton42");
         opener->click();
         QVERIFY(waitsOver(&o.p.mainWindow, &o.usta()));
         UstaTanlovi kutilgan;
         kutilgan.doira = static_cast<UstaDoirasi>(scope - 1);
         if (scope != 1) {
-            o.usta().RadioButton[static_cast<std::size_t>(scope)]->setChecked(true);
-            o.usta().Button1->click();
-            QListWidgetItem* i = o.usta().CheckListBox1->item(item);
+            named<QRadioButton>(&o.usta(), ("RadioButton" + std::to_string(scope)).c_str())->setChecked(true);
+            named<QPushButton>(&o.usta(), "Button1")->click();
+            QListWidgetItem* i = named<QListWidget>(&o.usta(), "CheckListBox1")->item(item);
             QVERIFY(i);
             i->setCheckState(Qt::Checked);
             if (scope == 4) kutilgan.kunlari[static_cast<std::size_t>(item + 1)] = true;
@@ -338,7 +345,7 @@ private slots:
             savol = matni(m);
             bos(m, "     &Ha     ");
         });
-        o.usta().Button1->click();
+        named<QPushButton>(&o.usta(), "Button1")->click();
         QVERIFY(!savol.isEmpty());
         QVERIFY(backTo(&o.p.mainWindow));
         QVERIFY(!o.usta().isVisible());
@@ -367,19 +374,20 @@ private slots:
             ruyxatlarniTuldirish(p.mainWindow);
             p.boshlash();
             LockWizard& usta = *p.windows.lockWizard;
+            QListWidget* items = named<QListWidget>(&usta, "CheckListBox1");
             const EditingTexts& t = p.school.tx().editing;
-            p.mainWindow.timetablePage()->SpeedButton40->click();
+            named<QToolButton>(p.mainWindow.timetablePage(), "SpeedButton40")->click();
             QVERIFY(waitsOver(&p.mainWindow, &usta));
-            usta.RadioButton[4]->setChecked(true);
-            usta.Button1->click();
+            named<QRadioButton>(&usta, "RadioButton4")->setChecked(true);
+            named<QPushButton>(&usta, "Button1")->click();
             QStringList kutilgan;
             for (int kun = 1; kun <= ishKunlari; ++kun) kutilgan << q(t.ustaKunlari[static_cast<std::size_t>(kun)]);
             QStringList kunlar;
-            for (int i = 0; i < usta.CheckListBox1->count(); ++i) kunlar << usta.CheckListBox1->item(i)->text();
+            for (int i = 0; i < items->count(); ++i) kunlar << items->item(i)->text();
             QCOMPARE(kunlar, kutilgan);
 
-            usta.CheckBox1->click();  // all
-            QCOMPARE(usta.ListBox1->count(), ishKunlari);
+            named<QCheckBox>(&usta, "CheckBox1")->click();  // all
+            QCOMPARE(named<QListWidget>(&usta, "ListBox1")->count(), ishKunlari);
             const School oldin = p.school;
             School copy = p.school;
             UstaTanlovi hammasi;
@@ -387,7 +395,7 @@ private slots:
             for (int kun = 1; kun <= ishKunlari; ++kun) hammasi.kunlari[static_cast<std::size_t>(kun)] = true;
             ustaniBajarish(copy, UstaRejimi::qulflash, hammasi);
             whenModal<MessageDialog>([&t](MessageDialog* d) { bos(d, t.ha); });
-            usta.Button1->click();
+            named<QPushButton>(&usta, "Button1")->click();
             QVERIFY(backTo(&p.mainWindow));
             QVERIFY(p.school.sinfbaza == copy.sinfbaza);
             QVERIFY(p.school.ustozbaza == copy.ustozbaza);
@@ -399,13 +407,13 @@ private slots:
     void wizardNoAnswerChangesNothingAndStays() {
         Oyna o;
         const School oldin = o.p.school;
-        o.p.mainWindow.timetablePage()->SpeedButton42->click();
+        named<QToolButton>(o.p.mainWindow.timetablePage(), "SpeedButton42")->click();
         whenModal<MessageDialog>([](MessageDialog* m) { bos(m, "     &Yo'q     "); });
-        o.usta().Button1->click();
+        named<QPushButton>(&o.usta(), "Button1")->click();
         QVERIFY(waitsOver(&o.p.mainWindow, &o.usta()));
         QVERIFY(o.p.school.sinfbaza == oldin.sinfbaza);
         QCOMPARE(int(o.p.school.uzgardi), 0);
-        o.usta().SpeedButton1->click();
+        named<QToolButton>(&o.usta(), "SpeedButton1")->click();
         QVERIFY(backTo(&o.p.mainWindow));
     }
 
@@ -413,7 +421,7 @@ private slots:
         Oyna o;
         School& s = o.p.school;
         TimetablePage& page = *o.p.mainWindow.timetablePage();
-        for (auto [lock, unlock] : {std::pair{page.SpeedButton36, page.SpeedButton37}, {page.SpeedButton38, page.SpeedButton39}}) {
+        for (auto [lock, unlock] : {std::pair{named<QToolButton>(&page, "SpeedButton36"), named<QToolButton>(&page, "SpeedButton37")}, {named<QToolButton>(&page, "SpeedButton38"), named<QToolButton>(&page, "SpeedButton39")}}) {
             lock->click();
             QCOMPARE(int(s.uzgardi), 1);
             YASHIL(s);

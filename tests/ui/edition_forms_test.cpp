@@ -78,12 +78,12 @@ private slots:
         TimetablePage* t = p.mainWindow.timetablePage();
         LoadPage* l = p.mainWindow.loadPage();
         const std::pair<const char*, QComboBox*> boxes[] = {
-            {"classes", t->ComboBox4}, {"teachers", t->ComboBox5}, {"rooms", t->ComboBox8},
+            {"classes", named<QComboBox>(t, "ComboBox4")}, {"teachers", named<QComboBox>(t, "ComboBox5")}, {"rooms", named<QComboBox>(t, "ComboBox8")},
             {"lesson classes", named<QComboBox>(l, "Comsinf")}, {"lesson teachers", named<QComboBox>(l, "Comustoz")},
         };
         p.mainWindow.resize(1200, 800);
         // One style serves every drop-down rather than a style (and its caches) per box.
-        QCOMPARE(t->ComboBox8->style(), named<QComboBox>(l, "Comsinf")->style());
+        QCOMPARE(named<QComboBox>(t, "ComboBox8")->style(), named<QComboBox>(l, "Comsinf")->style());
         for (const auto& [name, box] : boxes) {
             QVERIFY2(box->count() > 20, name);
             QCOMPARE(box->maxVisibleItems(), 15);

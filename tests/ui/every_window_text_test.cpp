@@ -486,32 +486,32 @@ void everyGrid(Findings& f, const QString& win, TimetablePage& grids) {
         QTabBar* names;
         QTableWidget* grid;
     };
-    for (const WeekGrid& g : {WeekGrid{TimetablePage::sinflar, grids.TabControl4, grids.sinfr},
-                              WeekGrid{TimetablePage::ustozlar, grids.TabControl5, grids.ustozr},
-                              WeekGrid{TimetablePage::xonalar, grids.TabSet5, grids.xonar}}) {
-        grids.TabbedNotebook2->setCurrentIndex(g.page);
+    for (const WeekGrid& g : {WeekGrid{TimetablePage::sinflar, named<QTabBar>(&grids, "TabControl4"), named<QTableWidget>(&grids, "sinfr")},
+                              WeekGrid{TimetablePage::ustozlar, named<QTabBar>(&grids, "TabControl5"), named<QTableWidget>(&grids, "ustozr")},
+                              WeekGrid{TimetablePage::xonalar, named<QTabBar>(&grids, "TabSet5"), named<QTableWidget>(&grids, "xonar")}}) {
+        named<QTabWidget>(&grids, "TabbedNotebook2")->setCurrentIndex(g.page);
         for (int i = 0; i < g.names->count(); ++i) {
             g.names->setCurrentIndex(i);
             QTest::qWait(5);  // the grid is painted as the user sees it
             gridCells(f, win, g.grid, g.names->tabText(i).trimmed());
         }
     }
-    grids.TabbedNotebook2->setCurrentIndex(TimetablePage::maktab);
-    for (QAction* rooms : {grids.Xonalarnikorsatish1, grids.Xonalarniberkitish1}) {
+    named<QTabWidget>(&grids, "TabbedNotebook2")->setCurrentIndex(TimetablePage::maktab);
+    for (QAction* rooms : {named<QAction>(&grids, "Xonalarnikorsatish1"), named<QAction>(&grids, "Xonalarniberkitish1")}) {
         rooms->trigger();
-        for (int shift = 0; shift < grids.ComboBox3->count(); ++shift)
-            for (int kind = 0; kind < grids.ComboBox6->count(); ++kind) {
-                grids.ComboBox3->setCurrentIndex(shift);
-                grids.ComboBox3Change();
-                grids.ComboBox6->setCurrentIndex(kind);
-                grids.ComboBox6Change();
+        for (int shift = 0; shift < named<QComboBox>(&grids, "ComboBox3")->count(); ++shift)
+            for (int kind = 0; kind < named<QComboBox>(&grids, "ComboBox6")->count(); ++kind) {
+                named<QComboBox>(&grids, "ComboBox3")->setCurrentIndex(shift);
+                grids.showChosenShift();
+                named<QComboBox>(&grids, "ComboBox6")->setCurrentIndex(kind);
+                grids.refreshOverview();
                 QTest::qWait(5);
-                gridCells(f, win, grids.umumiyr,
-                          QStringLiteral("%1/%2/%3").arg(grids.ComboBox3->currentText(), grids.ComboBox6->currentText(),
+                gridCells(f, win, named<QTableWidget>(&grids, "umumiyr"),
+                          QStringLiteral("%1/%2/%3").arg(named<QComboBox>(&grids, "ComboBox3")->currentText(), named<QComboBox>(&grids, "ComboBox6")->currentText(),
                                                          grids.xonalarKurinadi ? QStringLiteral("rooms") : QString()));
             }
     }
-    grids.TabbedNotebook2->setCurrentIndex(TimetablePage::sinflar);
+    named<QTabWidget>(&grids, "TabbedNotebook2")->setCurrentIndex(TimetablePage::sinflar);
 }
 
 // Every window the user can open, opened as its command opens it.
@@ -575,17 +575,17 @@ const std::vector<Opener> openers() {
          }},
         {"search", [=](Dastur& d) -> QWidget* {
              page(d, MainWindow::darsJadvali);
-             d.mainWindow.timetablePage()->SpeedButton28->click();
+             named<QToolButton>(d.mainWindow.timetablePage(), "SpeedButton28")->click();
              return d.windows.builderWindow;
          }},
         {"lock wizard", [=](Dastur& d) -> QWidget* {
              page(d, MainWindow::darsJadvali);
-             d.windows.lockWizard->ochish(UstaRejimi::qulflash);
+             d.windows.lockWizard->start(UstaRejimi::qulflash);
              return d.windows.lockWizard;
          }},
         {"room choice", [=](Dastur& d) -> QWidget* {
              page(d, MainWindow::darsJadvali);
-             d.windows.roomChoiceWindow->xonaTanlash(1, 1, 1, 1, 3);
+             d.windows.roomChoiceWindow->chooseRoom(1, 1, 1, 1, 3);
              return d.windows.roomChoiceWindow;
          }},
         {"substitution editor", [=](Dastur& d) -> QWidget* {
@@ -644,15 +644,15 @@ const std::vector<Opener> openersWithSteps() {
          }},
         {"lock wizard, each choice", [=](Dastur& d) -> QWidget* {
              page(d, MainWindow::darsJadvali);
-             d.windows.lockWizard->ochish(UstaRejimi::qulflash);
+             d.windows.lockWizard->start(UstaRejimi::qulflash);
              return d.windows.lockWizard;
          },
          [](QWidget* w, const std::function<void()>& look) {
              auto* wizard = static_cast<LockWizard*>(w);
              for (int choice = 2; choice <= 6; ++choice) {
-                 if (wizard->Button3->isVisible()) wizard->Button3->click();
-                 wizard->RadioButton[static_cast<std::size_t>(choice)]->setChecked(true);
-                 wizard->Button1->click();
+                 if (named<QPushButton>(wizard, "Button3")->isVisible()) named<QPushButton>(wizard, "Button3")->click();
+                 named<QRadioButton>(wizard, ("RadioButton" + std::to_string(choice)).c_str())->setChecked(true);
+                 named<QPushButton>(wizard, "Button1")->click();
                  QTest::qWait(5);
                  look();
              }
@@ -673,12 +673,12 @@ const std::vector<Opener> openersWithSteps() {
          }},
         {"room choice, each room", [=](Dastur& d) -> QWidget* {
              page(d, MainWindow::darsJadvali);
-             d.windows.roomChoiceWindow->xonaTanlash(1, 1, 1, 1, 3);
+             d.windows.roomChoiceWindow->chooseRoom(1, 1, 1, 1, 3);
              return d.windows.roomChoiceWindow;
          },
          [](QWidget* w, const std::function<void()>& look) {
              // The pointer over a room writes its state on the status line.
-             QTableWidget* rooms = static_cast<RoomChoiceWindow*>(w)->StringGrid1;
+             QTableWidget* rooms = named<QTableWidget>(w, "StringGrid1");
              for (int r = 0; r < rooms->rowCount(); ++r)
                  for (int c = 0; c < rooms->columnCount(); ++c)
                      if (rooms->item(r, c) && !rooms->item(r, c)->text().isEmpty()) {
@@ -752,12 +752,12 @@ private slots:
         // headings carrying the day's hours.
         TimetablePage& grids = *d.mainWindow.timetablePage();
         d.mainWindow.showPage(MainWindow::darsJadvali);
-        for (QTabBar* names : {grids.TabControl4, grids.TabControl5}) {
-            grids.TabbedNotebook2->setCurrentIndex(names == grids.TabControl4 ? TimetablePage::sinflar : TimetablePage::ustozlar);
+        for (QTabBar* names : {named<QTabBar>(&grids, "TabControl4"), named<QTabBar>(&grids, "TabControl5")}) {
+            named<QTabWidget>(&grids, "TabbedNotebook2")->setCurrentIndex(names == named<QTabBar>(&grids, "TabControl4") ? TimetablePage::sinflar : TimetablePage::ustozlar);
             names->setCurrentIndex(1);
             names->setCurrentIndex(0);
         }
-        grids.TabbedNotebook2->setCurrentIndex(TimetablePage::sinflar);
+        named<QTabWidget>(&grids, "TabbedNotebook2")->setCurrentIndex(TimetablePage::sinflar);
         d.mainWindow.showPage(MainWindow::ruyxatlar);
         walk(f, QStringLiteral("main window"), &d.mainWindow, open);
         // Maximised: what a wider window shows, such as the count panel, still fits.

@@ -82,17 +82,17 @@ struct Sahifa : Dastur {
         mainWindow.show();
         QVERIFY(QTest::qWaitForWindowExposed(&mainWindow));
         mainWindow.showPage(MainWindow::darsJadvali);
-        page.TabbedNotebook2->setCurrentIndex(subPage);
+        named<QTabWidget>(&page, "TabbedNotebook2")->setCurrentIndex(subPage);
         if (subPage == TimetablePage::sinflar) {
-            page.ComboBox4->setCurrentIndex(page.ComboBox4->findText("5-A"));
-            page.ComboBox4Change();
+            named<QComboBox>(&page, "ComboBox4")->setCurrentIndex(named<QComboBox>(&page, "ComboBox4")->findText("5-A"));
+            page.showChosenClass();
         } else {
-            page.ComboBox5->setCurrentIndex(page.ComboBox5->findText("Karimov"));
-            page.ComboBox5Change();
+            named<QComboBox>(&page, "ComboBox5")->setCurrentIndex(named<QComboBox>(&page, "ComboBox5")->findText("Karimov"));
+            page.showChosenTeacher();
         }
         QCoreApplication::processEvents();
     }
-    QTableWidget* grid(int subPage) { return subPage == TimetablePage::sinflar ? page.sinfr : page.ustozr; }
+    QTableWidget* grid(int subPage) { return subPage == TimetablePage::sinflar ? named<QTableWidget>(&page, "sinfr") : named<QTableWidget>(&page, "ustozr"); }
     // A point of cell (kun, soat) of `g` in global coordinates, `x` and `y` from its corner.
     QPoint at(QTableWidget* g, int kun, int soat, int x, int y) {
         const QRect cell = g->visualRect(g->model()->index(soat, kun));
@@ -147,7 +147,8 @@ private slots:
         const int L = s.dars(1, 2);
         s.open(TimetablePage::sinflar);
         TimetablePage& p = s.page;
-        QTreeWidget* list = p.sinfj;
+        QTableWidget* classGrid = named<QTableWidget>(&p, "sinfr");
+        QTreeWidget* list = named<QTreeWidget>(&p, "sinfj");
         QWidget* port = list->viewport();
         CursorSlots& cursors = s.windows.platform.cursors;
         auto row = [&] { return port->mapToGlobal(list->visualItemRect(list->topLevelItem(0)).center()); };
@@ -160,7 +161,7 @@ private slots:
 
         // A verdict over a free cell, then a release back over the list: nothing placed, drag over.
         startDrag();
-        sendMouse(port, QEvent::MouseMove, s.mid(p.sinfr, 2, 3, 5), Qt::NoButton, Qt::LeftButton);
+        sendMouse(port, QEvent::MouseMove, s.mid(classGrid, 2, 3, 5), Qt::NoButton, Qt::LeftButton);
         QCOMPARE(cursors.screenSlot(), 12);
         QCOMPARE(p.drag.xaftaturi, 3);
         QCOMPARE(s.mainWindow.statusText(0), q(s.school.tx().grid.ok));
@@ -172,8 +173,8 @@ private slots:
         sendMouse(port, QEvent::MouseButtonPress, row(), Qt::LeftButton, Qt::LeftButton);
         sendMouse(port, QEvent::MouseButtonRelease, row(), Qt::LeftButton, Qt::NoButton);
         startDrag();
-        sendMouse(port, QEvent::MouseMove, s.mid(p.sinfr, 2, 3, 5), Qt::NoButton, Qt::LeftButton);
-        sendMouse(port, QEvent::MouseButtonRelease, s.mid(p.sinfr, 2, 0, 5), Qt::LeftButton, Qt::NoButton);
+        sendMouse(port, QEvent::MouseMove, s.mid(classGrid, 2, 3, 5), Qt::NoButton, Qt::LeftButton);
+        sendMouse(port, QEvent::MouseButtonRelease, s.mid(classGrid, 2, 0, 5), Qt::LeftButton, Qt::NoButton);
         QVERIFY(!p.drag.davomEtmoqda());
         QCOMPARE(s.mainWindow.statusText(0), QString());
         QCOMPARE(s.school.darsbaza[L].quyilgan[1], 0);
@@ -183,8 +184,8 @@ private slots:
 
         // A release over a free cell places into both halves there, whatever the last move said.
         startDrag();
-        sendMouse(port, QEvent::MouseMove, s.mid(p.sinfr, 2, 3, 5), Qt::NoButton, Qt::LeftButton);
-        sendMouse(port, QEvent::MouseButtonRelease, s.mid(p.sinfr, 4, 6, 20), Qt::LeftButton, Qt::NoButton);
+        sendMouse(port, QEvent::MouseMove, s.mid(classGrid, 2, 3, 5), Qt::NoButton, Qt::LeftButton);
+        sendMouse(port, QEvent::MouseButtonRelease, s.mid(classGrid, 4, 6, 20), Qt::LeftButton, Qt::NoButton);
         QCOMPARE(s.k(4, 6).toqdars[1], L);
         QCOMPARE(s.k(4, 6).juftdars[1], L);
         QCOMPARE(s.k(2, 3).toqsoni, 0);
@@ -199,10 +200,11 @@ private slots:
 
     void dragStartsRefusedAndAHoverClearsTheVerdict() {
         Sahifa s;
+        QTableWidget* classGrid = named<QTableWidget>(&s.page, "sinfr");
         s.dars(1, 2);
         s.school.ustozbaza[s.ustoz].jadval[2].uslubiykun = 1;
         s.open(TimetablePage::sinflar);
-        QTreeWidget* list = s.page.sinfj;
+        QTreeWidget* list = named<QTreeWidget>(&s.page, "sinfj");
         QWidget* port = list->viewport();
         const QPoint row = port->mapToGlobal(list->visualItemRect(list->topLevelItem(0)).center());
         list->setCurrentItem(list->topLevelItem(0));
@@ -210,11 +212,11 @@ private slots:
         sendMouse(port, QEvent::MouseMove, row + QPoint(30, 0), Qt::NoButton, Qt::LeftButton);
         QVERIFY(s.page.drag.davomEtmoqda());
         QCOMPARE(port->cursor().shape(), Qt::ForbiddenCursor);  // still over the list
-        sendMouse(port, QEvent::MouseMove, s.mid(s.page.sinfr, 2, 3, 5), Qt::NoButton, Qt::LeftButton);
+        sendMouse(port, QEvent::MouseMove, s.mid(classGrid, 2, 3, 5), Qt::NoButton, Qt::LeftButton);
         QCOMPARE(s.mainWindow.statusText(0), QString("Karimovning uslubiy kuni."));
         sendMouse(port, QEvent::MouseButtonRelease, row, Qt::LeftButton, Qt::NoButton);
         QCOMPARE(s.mainWindow.statusText(0), QString("Karimovning uslubiy kuni."));
-        QTableWidget* g = s.page.sinfr;
+        QTableWidget* g = classGrid;
         sendMouse(g->viewport(), QEvent::MouseMove, s.mid(g, 3, 3, 5), Qt::NoButton, Qt::NoButton);
         QCOMPARE(s.mainWindow.statusText(0), QString());
     }
@@ -227,7 +229,7 @@ private slots:
         s.place(L, 1, 1, 1, toq);
         s.place(L, 1, 1, 1, juft);
         s.open(TimetablePage::sinflar);
-        QTableWidget* g = s.page.sinfr;
+        QTableWidget* g = named<QTableWidget>(&s.page, "sinfr");
         QCOMPARE(g->item(0, 1)->text(), QString("Dushanba - 7"));
         QCOMPARE(g->item(0, 6)->text(), QString("Shanba"));  // the combo path heads the working days
         moveOnGrid(g, s.mid(g, 1, 1, 5), s.mid(g, 6, 2, 5));
@@ -242,7 +244,7 @@ private slots:
         s.place(L, 1, 1, 1, toq, s.xonaA, 1);
         s.place(L, 1, 1, 1, juft, s.xonaA, 1);
         s.open(TimetablePage::sinflar);
-        QTableWidget* g = s.page.sinfr;
+        QTableWidget* g = named<QTableWidget>(&s.page, "sinfr");
         s.school.uzgardi = 0;
         // A release outside the cells leaves it where it was.
         moveOnGrid(g, s.mid(g, 1, 1, 5), g->viewport()->mapToGlobal(QPoint(-50, -50)));
@@ -270,7 +272,7 @@ private slots:
         s.place(L, 1, 1, 1, juft, s.xonaB);  // both halves, a different room in each
         s.place(L, 1, 5, 5, toq, s.xonaA);
         s.open(TimetablePage::ustozlar);
-        QTableWidget* g = s.page.ustozr;
+        QTableWidget* g = named<QTableWidget>(&s.page, "ustozr");
 
         moveOnGrid(g, s.mid(g, 1, 1, 5), s.mid(g, 2, 2, 5));  // the odd half, to Tuesday's odd half
         QCOMPARE(s.k(1, 1).toqsoni, 0);
@@ -297,13 +299,13 @@ private slots:
             s.place(L, g, 1, 1, juft);
         }
         s.open(TimetablePage::sinflar);
-        QTableWidget* g = s.page.sinfr;
+        QTableWidget* g = named<QTableWidget>(&s.page, "sinfr");
         g->setColumnWidth(1, 600);
         QCoreApplication::processEvents();
         const int eni = g->visualRect(g->model()->index(1, 1)).width();
         for (const auto& [x, guruh] : {std::pair{eni / 6, 1}, {eni / 2, 2}, {eni - 10, 3}}) {
             rightPress(g, s.at(g, 1, 1, x, 5));
-            s.page.PopupMenu2->hide();
+            named<QMenu>(&s.page, "PopupMenu2")->hide();
             QCOMPARE(s.page.tanlangan.dars, L);
             QCOMPARE(s.page.tanlangan.guruh, guruh);
         }
@@ -324,37 +326,43 @@ private slots:
         s.place(M, 1, 2, 2, juft, s.xonaB);
         s.open(TimetablePage::sinflar);
         TimetablePage& p = s.page;
-        QTableWidget* g = p.sinfr;
+        QAction* lockLesson = named<QAction>(&p, "Darsniqotirish1");
+        QAction* unlockLesson = named<QAction>(&p, "Darsniboshatirsh1");
+        QAction* deleteLesson = named<QAction>(&p, "Ochirish2");
+        QAction* chooseRoom = named<QAction>(&p, "Xonanialmashtirish1");
+        QAction* substitute = named<QAction>(&p, "Almashtirish1");
+        QMenu* lessonMenu = named<QMenu>(&p, "PopupMenu2");
+        QTableWidget* g = named<QTableWidget>(&p, "sinfr");
         auto offers = [&](bool lock, bool unlock) {
-            QCOMPARE(p.Darsniqotirish1->isVisible(), lock);
-            QCOMPARE(p.Darsniboshatirsh1->isVisible(), unlock);
+            QCOMPARE(lockLesson->isVisible(), lock);
+            QCOMPARE(unlockLesson->isVisible(), unlock);
         };
         // An empty cell: only the separators.
         rightPress(g, s.mid(g, 3, 3, 5));
-        for (QAction* a : {p.Ochirish2, p.Xonanialmashtirish1, p.Darsniqotirish1, p.Darsniboshatirsh1, p.Almashtirish1})
+        for (QAction* a : {deleteLesson, chooseRoom, lockLesson, unlockLesson, substitute})
             QVERIFY(!a->isVisible());
-        p.PopupMenu2->hide();
+        lessonMenu->hide();
 
         rightPress(g, s.mid(g, 2, 2, 14));  // the odd half
-        QVERIFY(p.Ochirish2->isVisible() && p.Xonanialmashtirish1->isVisible() && p.Almashtirish1->isVisible());
+        QVERIFY(deleteLesson->isVisible() && chooseRoom->isVisible() && substitute->isVisible());
         offers(true, false);
-        p.Darsniqotirish1->trigger();
-        p.PopupMenu2->hide();
+        lockLesson->trigger();
+        lessonMenu->hide();
         QCOMPARE(s.k(2, 2).toqqulf[1], 1);
         QCOMPARE(s.u(2, 2).toqqulf, 1);
         QCOMPARE(s.x(s.xonaA, 2, 2).toqqulf, 1);
         QCOMPARE(s.k(2, 2).juftqulf[1], 0);
         rightPress(g, s.mid(g, 2, 2, 14));
         offers(false, true);
-        p.PopupMenu2->hide();
+        lessonMenu->hide();
         rightPress(g, s.mid(g, 2, 2, 15));  // the even half is still open
         QCOMPARE(p.tanlangan.dars, M);
         offers(true, false);
         // The room choice and the substitution go to their windows with the pick.
         QSignalSpy room(&p, &TimetablePage::roomChoiceRequested), sub(&p, &TimetablePage::substitutionRequested);
-        p.Xonanialmashtirish1->trigger();
-        p.Almashtirish1->trigger();
-        p.PopupMenu2->hide();
+        chooseRoom->trigger();
+        substitute->trigger();
+        lessonMenu->hide();
         QCOMPARE(room.count(), 1);
         QCOMPARE(room.at(0), (QVariantList{M, 1, 2, 2, 2}));
         QCOMPARE(sub.count(), 1);
@@ -363,7 +371,7 @@ private slots:
         // Delete on the picked odd half removes it from the class, teacher and room grids.
         s.school.uzgardi = 0;
         rightPress(g, s.mid(g, 2, 2, 5));
-        p.PopupMenu2->hide();
+        lessonMenu->hide();
         QCoreApplication::processEvents();
         QVERIFY(p.tanlangan.bor());
         QTest::keyClick(g, Qt::Key_Delete);
@@ -386,6 +394,7 @@ private slots:
     void deleteKeyDeletesThePickedLessonInTheActiveWindow() {
         QFETCH(int, subPage);
         Sahifa s;
+        QMenu* lessonMenu = named<QMenu>(&s.page, "PopupMenu2");
         const int L = s.dars(1, 2);
         s.place(L, 1, 2, 2, toq, s.xonaA);
         s.place(L, 1, 2, 2, juft, s.xonaA);
@@ -397,14 +406,14 @@ private slots:
 
         // Nothing picked: the key deletes nothing.
         rightPress(g, s.mid(g, 4, 4, 5));
-        s.page.PopupMenu2->hide();
+        lessonMenu->hide();
         QVERIFY(!s.page.tanlangan.bor());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
         QCOMPARE(s.school.darsbaza[L].quyilgan[1], 2);
         QCOMPARE(s.school.uzgardi, 0);
 
         rightPress(g, s.mid(g, 2, 2, 5));
-        s.page.PopupMenu2->hide();
+        lessonMenu->hide();
         QVERIFY(s.page.tanlangan.bor());
         QCOMPARE(QApplication::focusWidget(), g);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
@@ -424,7 +433,7 @@ private slots:
         s.school.ustozbaza[s.ustoz].jadval[3].uslubiykun = 1;
         s.page.setSwatches(testRangi);
         s.open(TimetablePage::sinflar);
-        QTreeWidget* list = s.page.sinfj;
+        QTreeWidget* list = named<QTreeWidget>(&s.page, "sinfj");
         QCOMPARE(list->topLevelItem(0)->text(ustunSekret).toInt(), L);
         QCOMPARE(list->topLevelItem(1)->text(ustunSekret).toInt(), M);
         auto rows = [&] { return std::pair{qatorRangi(list, 0), qatorRangi(list, 1)}; };
@@ -441,7 +450,7 @@ private slots:
             {2, 2, {testRangi(6), testRangi(6)}},  // a free cell: working time for both
             {3, 2, {testRangi(8), testRangi(8)}},  // the teacher's methodical day
         };
-        QTableWidget* g = s.page.sinfr;
+        QTableWidget* g = named<QTableWidget>(&s.page, "sinfr");
         for (const Bosish& b : bosishlar) {
             const QPoint at = s.mid(g, b.kun, b.soat, 5);
             sendMouse(g->viewport(), QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
@@ -451,13 +460,13 @@ private slots:
         }
         // A right press shows the popup and leaves the colours alone.
         rightPress(g, s.mid(g, 1, 1, 5));
-        s.page.PopupMenu2->hide();
+        named<QMenu>(&s.page, "PopupMenu2")->hide();
         QCOMPARE(rows(), normal);
 
         // On the teacher grid the class is tested: its slot holds L in that cell.
         s.open(TimetablePage::ustozlar);
-        list = s.page.ustozj;
-        g = s.page.ustozr;
+        list = named<QTreeWidget>(&s.page, "ustozj");
+        g = named<QTableWidget>(&s.page, "ustozr");
         sendMouse(g->viewport(), QEvent::MouseButtonPress, s.mid(g, 1, 1, 5), Qt::LeftButton, Qt::LeftButton);
         QCOMPARE(rows(), (std::pair{testRangi(10), testRangi(9)}));
         sendMouse(g->viewport(), QEvent::MouseButtonRelease, s.mid(g, 1, 1, 5), Qt::LeftButton, Qt::NoButton);
@@ -499,7 +508,7 @@ private slots:
         s.place(G, 2, 3, 3, toq);
         s.open(teachers ? TimetablePage::ustozlar : TimetablePage::sinflar);
         QVERIFY(s.consistent());
-        QToolButton* button = teachers ? s.page.SpeedButton30 : s.page.SpeedButton20;
+        QToolButton* button = teachers ? named<QToolButton>(&s.page, "SpeedButton30") : named<QToolButton>(&s.page, "SpeedButton20");
         s.school.uzgardi = 0;
         const School oldin = s.school;
 
@@ -537,7 +546,7 @@ private slots:
         QCOMPARE(int(s.school.darsbaza[G].quyilgan[2]), teachers ? 1 : 0);
         QVERIFY(s.consistent());
         // The page shows it: M's row reads nothing placed.
-        QTreeWidget* list = teachers ? s.page.ustozj : s.page.sinfj;
+        QTreeWidget* list = teachers ? named<QTreeWidget>(&s.page, "ustozj") : named<QTreeWidget>(&s.page, "sinfj");
         QTreeWidgetItem* row = nullptr;
         for (int i = 0; i < list->topLevelItemCount(); ++i)
             if (list->topLevelItem(i)->text(ustunSekret).toInt() == M) row = list->topLevelItem(i);
@@ -553,28 +562,32 @@ private slots:
         s.place(M, 1, 2, 3, juft, s.xonaB);
         s.open(TimetablePage::sinflar);
         TimetablePage& p = s.page;
+        QTableWidget* classGrid = named<QTableWidget>(&p, "sinfr");
+        QMenu* lessonMenu = named<QMenu>(&p, "PopupMenu2");
+        QTableWidget* teacherGrid = named<QTableWidget>(&p, "ustozr");
+        QAction* substitute = named<QAction>(&p, "Almashtirish1");
         QWidget* main = &s.mainWindow;
 
         // The even half of a lesson that fills both: the room is chosen for the whole week.
-        rightPress(p.sinfr, s.mid(p.sinfr, 1, 1, 20));
-        p.Xonanialmashtirish1->trigger();
-        p.PopupMenu2->hide();
+        rightPress(classGrid, s.mid(classGrid, 1, 1, 20));
+        named<QAction>(&p, "Xonanialmashtirish1")->trigger();
+        lessonMenu->hide();
         RoomChoiceWindow& room = *s.windows.roomChoiceWindow;
         QVERIFY(waitsOver(main, &room));
-        QCOMPARE(room.Edit1->text(), QString("5-A"));
-        QCOMPARE(room.Edit3->text(), QString("Karimov"));
-        QCOMPARE(room.Edit4->text(), QString("Toq va juft"));
-        QCOMPARE(room.Edit5->text(), QString("Dushanba, 1"));
-        QCOMPARE(room.Edit6->text(), QString("Matematika"));
-        room.Button2->click();
+        QCOMPARE(named<QLineEdit>(&room, "Edit1")->text(), QString("5-A"));
+        QCOMPARE(named<QLineEdit>(&room, "Edit3")->text(), QString("Karimov"));
+        QCOMPARE(named<QLineEdit>(&room, "Edit4")->text(), QString("Toq va juft"));
+        QCOMPARE(named<QLineEdit>(&room, "Edit5")->text(), QString("Dushanba, 1"));
+        QCOMPARE(named<QLineEdit>(&room, "Edit6")->text(), QString("Matematika"));
+        named<QPushButton>(&room, "Button2")->click();
         QTRY_VERIFY(backTo(main));
         QVERIFY(!room.isVisible());
 
         // On the teacher grid, M in the even half only: the substitution is for that half.
         s.open(TimetablePage::ustozlar);
-        rightPress(p.ustozr, s.mid(p.ustozr, 2, 3, 20));
-        p.Almashtirish1->trigger();
-        p.PopupMenu2->hide();
+        rightPress(teacherGrid, s.mid(teacherGrid, 2, 3, 20));
+        substitute->trigger();
+        lessonMenu->hide();
         SubstitutionEditor& sub = *s.windows.substitutionEditor;
         QVERIFY(waitsOver(main, &sub));
         QCOMPARE(sub.findChild<QLineEdit*>("Edit2")->text(), QString("3"));
@@ -588,9 +601,9 @@ private slots:
         QTRY_VERIFY(backTo(main));
 
         // A whole-week lesson leaves the week to choose.
-        rightPress(p.ustozr, s.mid(p.ustozr, 1, 1, 20));
-        p.Almashtirish1->trigger();
-        p.PopupMenu2->hide();
+        rightPress(teacherGrid, s.mid(teacherGrid, 1, 1, 20));
+        substitute->trigger();
+        lessonMenu->hide();
         QVERIFY(waitsOver(main, &sub));
         QCOMPARE(sub.findChild<QLineEdit*>("Edit5")->text(), QString("A-1"));
         QCOMPARE(week->currentIndex(), 0);
@@ -602,18 +615,19 @@ private slots:
 
     void sideListDropsItsPickWhenLeftForAnotherControl() {
         Sahifa s;
+        QTableWidget* teacherGrid = named<QTableWidget>(&s.page, "ustozr");
         const int L = s.dars(1, 2);
         s.open(TimetablePage::ustozlar);
-        QTreeWidget* list = s.page.ustozj;
+        QTreeWidget* list = named<QTreeWidget>(&s.page, "ustozj");
         s.mainWindow.activateWindow();
         QApplication::setActiveWindow(&s.mainWindow);
         list->setFocus(Qt::MouseFocusReason);
         list->setCurrentItem(list->topLevelItem(0));
-        QVERIFY(s.page.drag.overlayOn(s.page.ustozr));
+        QVERIFY(s.page.drag.overlayOn(teacherGrid));
         QCOMPARE(s.page.drag.overlayDars, L);
-        s.page.ComboBox5->setFocus(Qt::TabFocusReason);
+        named<QComboBox>(&s.page, "ComboBox5")->setFocus(Qt::TabFocusReason);
         QTRY_VERIFY(list->selectedItems().isEmpty());
-        QVERIFY(!s.page.drag.overlayOn(s.page.ustozr));
+        QVERIFY(!s.page.drag.overlayOn(teacherGrid));
     }
 
     void pageButtonsLockTheClassAndTheTeacher() {
@@ -622,12 +636,12 @@ private slots:
         s.place(L, 1, 1, 1, toq, s.xonaA);
         s.place(L, 1, 4, 4, juft, s.xonaB);
         s.open(TimetablePage::sinflar);
-        s.page.SpeedButton26->click();
+        named<QToolButton>(&s.page, "SpeedButton26")->click();
         QCOMPARE(s.k(1, 1).toqqulf[1], 1);
         QCOMPARE(s.x(s.xonaB, 4, 4).juftqulf, 1);
         QVERIFY(s.consistent());
         s.open(TimetablePage::ustozlar);
-        s.page.SpeedButton32->click();
+        named<QToolButton>(&s.page, "SpeedButton32")->click();
         QCOMPARE(s.k(1, 1).toqqulf[1], 0);
         QCOMPARE(s.u(4, 4).juftqulf, 0);
         QVERIFY(s.consistent());

@@ -857,13 +857,13 @@ private slots:
         // the class filter of the loads page and the pupil editor's class start again.
         j.joriysinf = 3;
         j.joriyustoz = 2;
-        j.ComboBox4->setCurrentIndex(0);
-        j.ComboBox5->setCurrentIndex(0);
+        named<QComboBox>(&j, "ComboBox4")->setCurrentIndex(0);
+        named<QComboBox>(&j, "ComboBox5")->setCurrentIndex(0);
         named<QComboBox>(&l, "Comsinf")->setCurrentIndex(2);
         named<QComboBox>(d.windows.pupilEditor, "ComboBox3")->setCurrentIndex(2);
         named<QTabBar>(&p, "TabSet1")->setCurrentIndex(ListsPage::uquvchilar);
-        QCOMPARE(j.ComboBox4->currentText(), q(school.sinfbaza[3].nomi));
-        QCOMPARE(j.ComboBox5->currentText(), q(school.ustozbaza[2].familiya));
+        QCOMPARE(named<QComboBox>(&j, "ComboBox4")->currentText(), q(school.sinfbaza[3].nomi));
+        QCOMPARE(named<QComboBox>(&j, "ComboBox5")->currentText(), q(school.ustozbaza[2].familiya));
         QCOMPARE(named<QComboBox>(&l, "Comsinf")->currentIndex(), 0);
         QCOMPARE(named<QComboBox>(d.windows.pupilEditor, "ComboBox3")->currentIndex(), 0);
         // The pupils of the filter's choice (all classes) are listed and counted.
@@ -891,16 +891,16 @@ private slots:
         // the teacher filter starts again.
         ustunniBos(named<QTreeWidget>(&p, "ustozlist"), 2);
         named<QComboBox>(&l, "Comustoz")->setCurrentIndex(2);
-        j.ComboBox5->setCurrentIndex(2);
+        named<QComboBox>(&j, "ComboBox5")->setCurrentIndex(2);
         named<QTabBar>(&p, "TabSet1")->setCurrentIndex(ListsPage::xonalar);
         QStringList nomlar = ustun(named<QTreeWidget>(&p, "ustozlist"), 1), tartibli = nomlar;
         std::sort(tartibli.begin(), tartibli.end(), [](const QString& a, const QString& b) {
             return QString::compare(a, b, Qt::CaseInsensitive) < 0;
         });
         QCOMPARE(nomlar, tartibli);
-        QCOMPARE(j.ComboBox5->currentIndex(), 0);
+        QCOMPARE(named<QComboBox>(&j, "ComboBox5")->currentIndex(), 0);
         QVERIFY(j.joriyustoz >= 1 && j.joriyustoz <= school.ustozsoni);
-        QCOMPARE(q(school.ustozbaza[j.joriyustoz].familiya), j.ComboBox5->itemText(0));
+        QCOMPARE(q(school.ustozbaza[j.joriyustoz].familiya), named<QComboBox>(&j, "ComboBox5")->itemText(0));
         QCOMPARE(named<QComboBox>(&l, "Comustoz")->currentIndex(), 0);
         QCOMPARE(menyu(), QString("++-+----"));
     }

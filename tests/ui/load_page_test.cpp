@@ -511,7 +511,7 @@ private slots:
         named<QTabBar>(&p, "TabSet2")->setCurrentIndex(LoadPage::darslar);
         // From the rooms page the page switch leaves the lesson list as it was; lessons
         // deleted meanwhile must not stay listed under numbers that now name others.
-        d.mainWindow.timetablePage()->TabbedNotebook2->setCurrentIndex(2);
+        named<QTabWidget>(d.mainWindow.timetablePage(), "TabbedNotebook2")->setCurrentIndex(2);
         const int c = sinfNomidan(s, named<QComboBox>(&p, "Comsinf")->currentText().toStdString());
         QVERIFY(c > 0);
         d.mainWindow.showPage(MainWindow::ruyxatlar);

@@ -481,7 +481,7 @@ private slots:
         const std::string expected = sinfJadvaliniTekshirish(o.s(), 2).matn;
         QVERIFY(!expected.empty());
         Javoblar j({o.sh().tugmaOk});
-        o.p.mainWindow.timetablePage()->SpeedButton16->click();
+        named<QToolButton>(o.p.mainWindow.timetablePage(), "SpeedButton16")->click();
         QCOMPARE(j.matnlar, QStringList{q(expected)});
     }
 

@@ -182,7 +182,7 @@ private slots:
         QFETCH(QStringList, handlers);
         if (page == 1) named<QTabBar>(w->loadPage(), "TabSet2")->setCurrentIndex(subPage);
         w->showPage(page);
-        if (page == 2) w->timetablePage()->TabbedNotebook2->setCurrentIndex(subPage);
+        if (page == 2) named<QTabWidget>(w->timetablePage(), "TabbedNotebook2")->setCurrentIndex(subPage);
         w->calls.clear();
         w->activateWindow();
         w->setFocus();
@@ -234,13 +234,13 @@ private slots:
 
     void timetablePageIsEmptyWithoutLessons() {
         w->showPage(2);
-        QVERIFY(!w->timetablePage()->TabbedNotebook2->isVisible());
+        QVERIFY(!named<QTabWidget>(w->timetablePage(), "TabbedNotebook2")->isVisible());
         w->showPage(0);
         school.darssoni = 3;
         named<QPushButton>(w->loadPage(), "Panel10")->setText("Ustoz");
         w->showPage(2);
-        QVERIFY(w->timetablePage()->TabbedNotebook2->isVisible());
-        QCOMPARE(w->timetablePage()->TabbedNotebook2->currentIndex(), int(TimetablePage::ustozlar));
+        QVERIFY(named<QTabWidget>(w->timetablePage(), "TabbedNotebook2")->isVisible());
+        QCOMPARE(named<QTabWidget>(w->timetablePage(), "TabbedNotebook2")->currentIndex(), int(TimetablePage::ustozlar));
     }
 
     void curriculumIsRebuiltOnceAfterAChange() {
@@ -280,7 +280,7 @@ private slots:
         QCOMPARE(w->katakeni, cell);
         QCOMPARE(w->katak.width(), cell + 3);
         QCOMPARE(w->katak.height(), 32);
-        for (QTableWidget* grid : {w->timetablePage()->sinfr, w->timetablePage()->ustozr, w->timetablePage()->xonar})
+        for (QTableWidget* grid : {named<QTableWidget>(w->timetablePage(), "sinfr"), named<QTableWidget>(w->timetablePage(), "ustozr"), named<QTableWidget>(w->timetablePage(), "xonar")})
             for (int day = 1; day <= 6; ++day) QCOMPARE(grid->columnWidth(day), cell + 1);
         QCOMPARE(named<QLabel>(w.get(), "StatusPanel0")->width(), width - 120);
         QCOMPARE(named<QLabel>(w.get(), "StatusPanel1")->width(), 100);
@@ -297,9 +297,9 @@ private slots:
 
     void schoolPageCellFollowsItsDaySection() {
         TimetablePage* t = w->timetablePage();
-        t->TabbedNotebook2->setCurrentIndex(TimetablePage::maktab);
-        t->HeaderControl1->resizeSection(6, 300);
-        t->umumiyr->setColumnCount(2 + 6 * 8);
+        named<QTabWidget>(t, "TabbedNotebook2")->setCurrentIndex(TimetablePage::maktab);
+        named<QHeaderView>(t, "HeaderControl1")->resizeSection(6, 300);
+        named<QTableWidget>(t, "umumiyr")->setColumnCount(2 + 6 * 8);
         w->applyResizeRule(850, 639);
         QCOMPARE(w->katak.width(), 39);  // N(300 / 8) + 1, 37.5 going to 38
         QCOMPARE(w->katakeni, 36);
@@ -321,12 +321,12 @@ private slots:
         QCOMPARE(named<QTreeWidget>(w->loadPage(), "syuk")->columnCount(), 14);
         QVERIFY(named<QTreeWidget>(w->loadPage(), "syuk")->isColumnHidden(12) && named<QTreeWidget>(w->loadPage(), "syuk")->isColumnHidden(13));
         QCOMPARE(named<QTreeWidget>(w->loadPage(), "syuk")->columnWidth(0), 35);
-        QCOMPARE(w->timetablePage()->sinfj->columnCount(), 13);
-        QCOMPARE(w->timetablePage()->sinfj->columnWidth(2), 50);
+        QCOMPARE(named<QTreeWidget>(w->timetablePage(), "sinfj")->columnCount(), 13);
+        QCOMPARE(named<QTreeWidget>(w->timetablePage(), "sinfj")->columnWidth(2), 50);
         QCOMPARE(named<QTreeWidget>(w->substitutionsPage(), "zamenlist")->columnCount(), 9);
         QVERIFY(named<QTreeWidget>(w->substitutionsPage(), "zamenlist")->isColumnHidden(8));
-        QCOMPARE(w->timetablePage()->sinfr->columnCount(), 7);
-        QCOMPARE(w->timetablePage()->sinfr->rowCount(), 15);
+        QCOMPARE(named<QTableWidget>(w->timetablePage(), "sinfr")->columnCount(), 7);
+        QCOMPARE(named<QTableWidget>(w->timetablePage(), "sinfr")->rowCount(), 15);
     }
 
     void hintsFollowTheMouse() {

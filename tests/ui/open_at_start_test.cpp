@@ -107,7 +107,7 @@ private slots:
         }
 
         // The pick lists and the class picker follow the lists page.
-        QCOMPARE(f.timetablePage()->ComboBox4->count(), read.sinfsoni);
+        QCOMPARE(named<QComboBox>(f.timetablePage(), "ComboBox4")->count(), read.sinfsoni);
         QCOMPARE(named<QComboBox>(f.loadPage(), "Comustoz")->count(), read.ustozsoni + 1);
         QCOMPARE(named<QComboBox>(f.loadPage(), "Comustoz")->itemText(0), QString(" [Hammasi]"));
         QTableWidget* names = named<QTableWidget>(windows.classNamePicker, "StringGrid1");

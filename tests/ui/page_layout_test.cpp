@@ -63,25 +63,27 @@ private slots:
         QTRY_VERIFY(d.school.sinfsoni > 0);
         MainWindow& w = d.mainWindow;
         TimetablePage& page = *w.timetablePage();
+        QTabWidget* views = named<QTabWidget>(&page, "TabbedNotebook2");
+        QTableWidget* classGrid = named<QTableWidget>(&page, "sinfr");
 
         w.showPage(MainWindow::darsJadvali);
-        page.TabbedNotebook2->setCurrentIndex(TimetablePage::sinflar);
+        views->setCurrentIndex(TimetablePage::sinflar);
         QTest::qWait(50);
-        stripShown(page.TabControl4);
+        stripShown(named<QTabBar>(&page, "TabControl4"));
         // The grid has about three quarters of the splitter, the lesson list the rest.
-        const int grid = page.sinfr->height(), list = page.sinfj->height();
+        const int grid = classGrid->height(), list = named<QTreeWidget>(&page, "sinfj")->height();
         QVERIFY2(grid > 2 * list, qPrintable(QStringLiteral("grid %1, list %2").arg(grid).arg(list)));
         // Two-digit period numbers fit their column.
-        QVERIFY(page.sinfr->columnWidth(0) >= page.sinfr->fontMetrics().horizontalAdvance(QStringLiteral("14")));
+        QVERIFY(classGrid->columnWidth(0) >= classGrid->fontMetrics().horizontalAdvance(QStringLiteral("14")));
 
-        page.TabbedNotebook2->setCurrentIndex(TimetablePage::ustozlar);
+        views->setCurrentIndex(TimetablePage::ustozlar);
         QTest::qWait(50);
-        stripShown(page.TabControl5);
-        QVERIFY(page.ustozr->height() > 2 * page.ustozj->height());
+        stripShown(named<QTabBar>(&page, "TabControl5"));
+        QVERIFY(named<QTableWidget>(&page, "ustozr")->height() > 2 * named<QTreeWidget>(&page, "ustozj")->height());
 
-        page.TabbedNotebook2->setCurrentIndex(TimetablePage::xonalar);
+        views->setCurrentIndex(TimetablePage::xonalar);
         QTest::qWait(50);
-        stripShown(page.TabSet5);
+        stripShown(named<QTabBar>(&page, "TabSet5"));
 
         // The filter strips: the pupils list, the lesson list, the substitutions page.
         w.showPage(MainWindow::ruyxatlar);

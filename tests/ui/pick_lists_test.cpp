@@ -90,11 +90,11 @@ private slots:
             {named<QComboBox>(&load, "Comsinf"), QStringList{all} + classes, 0},
             {named<QComboBox>(p.mainWindow.listsPage(), "ComboBox1"), QStringList{all} + classes, 0},
             {named<QComboBox>(p.oyna<PupilEditor>(p.windows.pupilEditor), "ComboBox3"), classes, -1},
-            {grids.ComboBox4, classes, 0},
+            {named<QComboBox>(&grids, "ComboBox4"), classes, 0},
             {named<QComboBox>(&load, "Comfan"), {all, "Fizika", "Matematika", "ona tili"}, 0},
-            {grids.ComboBox8, {"101", "Sport zali"}, 0},
+            {named<QComboBox>(&grids, "ComboBox8"), {"101", "Sport zali"}, 0},
             {named<QComboBox>(&load, "Comustoz"), QStringList{all} + teachers, 0},
-            {grids.ComboBox5, teachers, 0},
+            {named<QComboBox>(&grids, "ComboBox5"), teachers, 0},
             {named<QComboBox>(p.oyna<TransferWizard>(p.windows.transferWizard), "ComboBox1"), teachers, 0},
             {named<QComboBox>(p.mainWindow.substitutionsPage(), "ComboBox7"), QStringList{all} + teachers, 0},
             {named<QComboBox>(&load, "ComboBox9"), teachers, 0},
@@ -132,9 +132,9 @@ private slots:
     void tabStripsFollowTheirSelectors() {
         Tuldirilgan p;
         TimetablePage& grids = *p.mainWindow.timetablePage();
-        QCOMPARE(tabs(grids.TabControl4), items(grids.ComboBox4));
-        QCOMPARE(tabs(grids.TabControl5), items(grids.ComboBox5));
-        QCOMPARE(tabs(grids.TabSet5), QStringList({" 101 ", " Sport zali "}));
+        QCOMPARE(tabs(named<QTabBar>(&grids, "TabControl4")), items(named<QComboBox>(&grids, "ComboBox4")));
+        QCOMPARE(tabs(named<QTabBar>(&grids, "TabControl5")), items(named<QComboBox>(&grids, "ComboBox5")));
+        QCOMPARE(tabs(named<QTabBar>(&grids, "TabSet5")), QStringList({" 101 ", " Sport zali "}));
     }
 
     // Each tab is as wide as its name (with the strip's prefix) in the strip's font, also
@@ -152,14 +152,14 @@ private slots:
         };
         // The strips draw the class names after four blanks, the teachers' after one.
         const std::map<const QTabBar*, QString> prefix = {
-            {grids.TabControl4, "    "}, {grids.TabControl5, " "}, {grids.TabSet5, ""}};
+            {named<QTabBar>(&grids, "TabControl4"), "    "}, {named<QTabBar>(&grids, "TabControl5"), " "}, {named<QTabBar>(&grids, "TabSet5"), ""}};
         auto measured = [&](const QTabBar* t) {
             QList<int> out;
             for (int i = 0; i < t->count(); ++i)
                 out << QFontMetrics(t->font()).horizontalAdvance(prefix.at(t) + t->tabText(i)) + 14;
             return out;
         };
-        QTabBar* strips[] = {grids.TabControl4, grids.TabControl5, grids.TabSet5};
+        QTabBar* strips[] = {named<QTabBar>(&grids, "TabControl4"), named<QTabBar>(&grids, "TabControl5"), named<QTabBar>(&grids, "TabSet5")};
         for (QTabBar* t : strips) QCOMPARE(widths(t), measured(t));
         for (QTabBar* t : strips) {
             QFont bigger = t->font();
@@ -169,8 +169,8 @@ private slots:
         p.school.ustozbaza[2].familiya = "Aliyeva Dilnoza Rustamovna";
         ruyxatlarniTuldirish(p.mainWindow);
         p.refillAll();
-        QCOMPARE(tabs(grids.TabControl5), QStringList({"Aliyeva Dilnoza Rustamovna", "Karimov A.B.", "Vakant"}));
-        QCOMPARE(grids.TabControl5->currentIndex(), 0);
+        QCOMPARE(tabs(named<QTabBar>(&grids, "TabControl5")), QStringList({"Aliyeva Dilnoza Rustamovna", "Karimov A.B.", "Vakant"}));
+        QCOMPARE(named<QTabBar>(&grids, "TabControl5")->currentIndex(), 0);
         for (QTabBar* t : strips) QCOMPARE(widths(t), measured(t));
     }
 
@@ -189,7 +189,7 @@ private slots:
         QListWidget* targets = named<QListWidget>(copyWizard, "CheckListBox1");
         for (int i = 0; i < targets->count(); ++i) QCOMPARE(targets->item(i)->checkState(), Qt::Unchecked);
         QCOMPARE(named<QListWidget>(copyWizard, "ListBox1")->currentRow(), -1);
-        QCOMPARE(items(p.mainWindow.timetablePage()->ComboBox4), QStringList({"1-R", "5-A", "7-B", "9-V"}));
+        QCOMPARE(items(named<QComboBox>(p.mainWindow.timetablePage(), "ComboBox4")), QStringList({"1-R", "5-A", "7-B", "9-V"}));
     }
 
     void refillRunsNoChangeHandlerAndForgetsTheChoice() {
@@ -197,19 +197,19 @@ private slots:
         LoadPage& load = *p.mainWindow.loadPage();
         TimetablePage& grids = *p.mainWindow.timetablePage();
         named<QComboBox>(&load, "Comsinf")->setCurrentIndex(3);
-        grids.ComboBox5->setCurrentIndex(2);
+        named<QComboBox>(&grids, "ComboBox5")->setCurrentIndex(2);
         p.mainWindow.setStatusText(1, "x");
         std::vector<std::unique_ptr<QSignalSpy>> spies;
         for (QComboBox* c : p.mainWindow.findChildren<QComboBox*>())
             spies.push_back(std::make_unique<QSignalSpy>(c, &QComboBox::currentIndexChanged));
-        for (QTabBar* t : {grids.TabControl4, grids.TabControl5, grids.TabSet5})
+        for (QTabBar* t : {named<QTabBar>(&grids, "TabControl4"), named<QTabBar>(&grids, "TabControl5"), named<QTabBar>(&grids, "TabSet5")})
             spies.push_back(std::make_unique<QSignalSpy>(t, &QTabBar::currentChanged));
         p.refillAll();
         for (const auto& spy : spies) QCOMPARE(spy->count(), 0);
         // The substitutions page's filter handler would have written its count.
         QCOMPARE(p.mainWindow.statusText(1), QString("x"));
         QCOMPARE(named<QComboBox>(&load, "Comsinf")->currentIndex(), 0);
-        QCOMPARE(grids.ComboBox5->currentIndex(), 0);
+        QCOMPARE(named<QComboBox>(&grids, "ComboBox5")->currentIndex(), 0);
     }
 
     void roomGridsSizeThemselvesToTheRooms_data() {
@@ -234,12 +234,12 @@ private slots:
         QCOMPARE(roomGrid->columnCount(), 5);
         QCOMPARE(roomGrid->height(), pickerRows * 18 + 9);
         QCOMPARE(roomPicker->height(), pickerRows * 18 + 136);
-        QCOMPARE(roomChoiceWindow->StringGrid1->rowCount(), choiceRows);
-        QCOMPARE(roomChoiceWindow->StringGrid1->columnCount(), 6);
-        QCOMPARE(roomChoiceWindow->StringGrid1->height(), choiceRows * 18 + 5);
+        QCOMPARE(named<QTableWidget>(roomChoiceWindow, "StringGrid1")->rowCount(), choiceRows);
+        QCOMPARE(named<QTableWidget>(roomChoiceWindow, "StringGrid1")->columnCount(), 6);
+        QCOMPARE(named<QTableWidget>(roomChoiceWindow, "StringGrid1")->height(), choiceRows * 18 + 5);
         QCOMPARE(roomChoiceWindow->height(), choiceRows * 18 + 211);
         QCOMPARE(katakMatni(roomGrid, 0, 0), QString("-"));
-        QCOMPARE(katakMatni(roomChoiceWindow->StringGrid1, 0, 0), QString("-"));
+        QCOMPARE(katakMatni(named<QTableWidget>(roomChoiceWindow, "StringGrid1"), 0, 0), QString("-"));
         // Filled row by row: the last room, then empty cells to the end of its row.
         const int last = rooms % 5, lastRow = rooms / 5;
         if (rooms > 0) QCOMPARE(katakMatni(roomGrid, last, lastRow), "X" + QString::number(rooms));
@@ -271,9 +271,9 @@ private slots:
         p.mainWindow.refillClassLists();
         TimetablePage& grids = *p.mainWindow.timetablePage();
         QCOMPARE(items(named<QComboBox>(p.mainWindow.loadPage(), "Comsinf")), QStringList{" [Hammasi]"});
-        QCOMPARE(grids.ComboBox4->count(), 0);
-        QCOMPARE(grids.ComboBox4->currentIndex(), -1);
-        QCOMPARE(grids.TabControl4->count(), 0);
+        QCOMPARE(named<QComboBox>(&grids, "ComboBox4")->count(), 0);
+        QCOMPARE(named<QComboBox>(&grids, "ComboBox4")->currentIndex(), -1);
+        QCOMPARE(named<QTabBar>(&grids, "TabControl4")->count(), 0);
     }
 
     void russianEditionOpensWithItsOwnAllItem() {

@@ -112,7 +112,7 @@ private slots:
     void severalClassesWarnWhenNoneIsChosenThenPrintTheChosenInTheChosenColours() {
         Chop c;
         c.mainWindow.showPage(MainWindow::darsJadvali);
-        c.mainWindow.timetablePage()->TabbedNotebook2->setCurrentIndex(TimetablePage::sinflar);
+        named<QTabWidget>(c.mainWindow.timetablePage(), "TabbedNotebook2")->setCurrentIndex(TimetablePage::sinflar);
         c.ctrlP();
         QVERIFY(waitsOver(&c.mainWindow, &c.usta));
         QCOMPARE(c.shownPage(), 1);
@@ -168,7 +168,7 @@ private slots:
         ruyxatlarniTuldirish(c.mainWindow);
         c.mainWindow.refillTeacherLists();
         c.mainWindow.showPage(MainWindow::darsJadvali);
-        c.mainWindow.timetablePage()->TabbedNotebook2->setCurrentIndex(TimetablePage::ustozlar);
+        named<QTabWidget>(c.mainWindow.timetablePage(), "TabbedNotebook2")->setCurrentIndex(TimetablePage::ustozlar);
         c.ctrlP();
         QVERIFY(waitsOver(&c.mainWindow, &c.usta));
         QCOMPARE(c.usta.chopturi(), chop::ustozJadvali);
@@ -202,8 +202,8 @@ private slots:
     void theOverviewLauncherAlsoOpensOverTheMainWindow() {
         Chop c;
         c.mainWindow.showPage(MainWindow::darsJadvali);
-        c.mainWindow.timetablePage()->TabbedNotebook2->setCurrentIndex(TimetablePage::maktab);
-        c.mainWindow.timetablePage()->ComboBox6->setCurrentIndex(1);
+        named<QTabWidget>(c.mainWindow.timetablePage(), "TabbedNotebook2")->setCurrentIndex(TimetablePage::maktab);
+        named<QComboBox>(c.mainWindow.timetablePage(), "ComboBox6")->setCurrentIndex(1);
         c.ctrlP();
         QVERIFY(waitsOver(&c.mainWindow, &c.usta));
         QCOMPARE(c.usta.chopturi(), chop::sinfJadvali);
@@ -333,7 +333,7 @@ private slots:
     void theRussianEditionSpeaksRussian() {
         Chop c(Edition::ru);
         c.mainWindow.showPage(MainWindow::darsJadvali);
-        c.mainWindow.timetablePage()->TabbedNotebook2->setCurrentIndex(TimetablePage::xonalar);
+        named<QTabWidget>(c.mainWindow.timetablePage(), "TabbedNotebook2")->setCurrentIndex(TimetablePage::xonalar);
         c.ctrlP();
         QVERIFY(waitsOver(&c.mainWindow, &c.usta));
         QCOMPARE(c.button("Button4")->text(), QString("Печать..."));

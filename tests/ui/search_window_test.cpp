@@ -106,7 +106,7 @@ class SearchWindowTest : public QObject {
 
     // Opens the search window as the user does: the class timetable page's launch button.
     static SearchWindow* ochish(Dastur& p) {
-        QTest::mouseClick(p.mainWindow.timetablePage()->SpeedButton28, Qt::LeftButton);
+        QTest::mouseClick(named<QToolButton>(p.mainWindow.timetablePage(), "SpeedButton28"), Qt::LeftButton);
         return qobject_cast<SearchWindow*>(QApplication::activeModalWidget());
     }
 

@@ -111,7 +111,7 @@ private slots:
         w.splashWindow->tick();
         w.splashWindow->tick();
         TimetablePage* t = w.mainWindow->timetablePage();
-        for (QTableWidget* grid : {t->sinfr, t->ustozr, t->xonar}) {
+        for (QTableWidget* grid : {named<QTableWidget>(t, "sinfr"), named<QTableWidget>(t, "ustozr"), named<QTableWidget>(t, "xonar")}) {
             QCOMPARE(grid->item(0, 1)->text(), QString("Dushanba"));
             QCOMPARE(grid->item(0, 6)->text(), QString("Shanba"));
             QCOMPARE(grid->item(1, 0)->text(), QString(" 1"));
@@ -121,9 +121,9 @@ private slots:
             // 18 and the grid line, or what "14" and the cell's margins need in the grid's font
             QCOMPARE(grid->columnWidth(0), std::max(18, grid->fontMetrics().horizontalAdvance(QStringLiteral("14")) + 10) + 1);
         }
-        QCOMPARE(t->umumiyr->item(0, 0)->text(), QString("#"));
-        QCOMPARE(t->ComboBox6->currentText(), QString("Ustozlar"));
-        QCOMPARE(t->ComboBox3->currentText(), QString("1-Navbat"));
+        QCOMPARE(named<QTableWidget>(t, "umumiyr")->item(0, 0)->text(), QString("#"));
+        QCOMPARE(named<QComboBox>(t, "ComboBox6")->currentText(), QString("Ustozlar"));
+        QCOMPARE(named<QComboBox>(t, "ComboBox3")->currentText(), QString("1-Navbat"));
     }
 
     void splashIsRoundedAndCentred() {

@@ -21,6 +21,7 @@
 #include "ui/grid/timetable_page.h"
 #include "ui/settings/colours_window.h"
 #include "ui/mainwindow/lists_filling.h"
+#include "window_checks.h"
 
 using namespace zenkora;
 using namespace zenkora::fixture;
@@ -99,12 +100,12 @@ struct Jadval : Dastur {
         mainWindow.show();
         QVERIFY(QTest::qWaitForWindowExposed(&mainWindow));
         mainWindow.showPage(MainWindow::darsJadvali);
-        page.TabbedNotebook2->setCurrentIndex(subPage);
+        named<QTabWidget>(&page, "TabbedNotebook2")->setCurrentIndex(subPage);
         QCoreApplication::processEvents();
     }
     void chooseClass() {
-        page.ComboBox4->setCurrentIndex(page.ComboBox4->findText("0-Sinov"));
-        page.ComboBox4Change();
+        named<QComboBox>(&page, "ComboBox4")->setCurrentIndex(named<QComboBox>(&page, "ComboBox4")->findText("0-Sinov"));
+        page.showChosenClass();
     }
 };
 
@@ -156,6 +157,9 @@ class TimetablePagesTest : public QObject {
 private slots:
     void cellsShowTheStateColours() {
         Jadval j;
+        QTableWidget* classGrid = named<QTableWidget>(&j.page, "sinfr");
+        QComboBox* teacherCombo = named<QComboBox>(&j.page, "ComboBox5");
+        QTableWidget* teacherGrid = named<QTableWidget>(&j.page, "ustozr");
         const int whole = j.dars({{j.mat, j.t1}}, false, 4);
         const int odd = j.dars({{j.ing, j.t1}}, false, 1);
         const int even = j.dars({{j.nem, j.t2}}, false, 1);
@@ -172,7 +176,7 @@ private slots:
         j.school.ustozbaza[j.t2].jadval[3].uslubiykun = 1;
         j.open(TimetablePage::sinflar);
         j.chooseClass();
-        const QImage img = shot(j.page.sinfr);
+        const QImage img = shot(classGrid);
         if (qEnvironmentVariableIsSet("ZENKORA_SHOT_DIR")) img.save(qEnvironmentVariable("ZENKORA_SHOT_DIR") + "/probe.png");
         const QColor& ish = stateColour[holatIsh];
         struct Row {
@@ -195,28 +199,29 @@ private slots:
             {"even-only lesson", 6, 12, ish, true, false},
         };
         for (const Row& r : rows) {
-            const Probe p = probe(img, j.page.sinfr, 1, r.soat, r.seg, r.colour);
+            const Probe p = probe(img, classGrid, 1, r.soat, r.seg, r.colour);
             QVERIFY2(p.colourOf > 60, r.what);
             QVERIFY2((p.blackPixels > 0) == r.text, r.what);
             QVERIFY2((p.redPixels > 0) == r.lock, r.what);
         }
         // The methodical day on the teacher page.
-        j.page.TabbedNotebook2->setCurrentIndex(TimetablePage::ustozlar);
-        j.page.ComboBox5->setCurrentIndex(j.page.ComboBox5->findText("B-Sinovchi"));
-        j.page.ComboBox5Change();
-        const QImage teacher = shot(j.page.ustozr);
+        named<QTabWidget>(&j.page, "TabbedNotebook2")->setCurrentIndex(TimetablePage::ustozlar);
+        teacherCombo->setCurrentIndex(teacherCombo->findText("B-Sinovchi"));
+        j.page.showChosenTeacher();
+        const QImage teacher = shot(teacherGrid);
         if (qEnvironmentVariableIsSet("ZENKORA_SHOT_DIR")) teacher.save(qEnvironmentVariable("ZENKORA_SHOT_DIR") + "/teacher.png");
         for (int soat : {1, 7, 11})
-            QVERIFY(probe(teacher, j.page.ustozr, 3, soat, 0, stateColour[holatUslubiy]).colourOf > 90);
-        QVERIFY(probe(teacher, j.page.ustozr, 1, 6, 6, ish).colourOf > 90);
-        QVERIFY(probe(teacher, j.page.ustozr, 1, 6, 12, ish).blackPixels > 0);
+            QVERIFY(probe(teacher, teacherGrid, 3, soat, 0, stateColour[holatUslubiy]).colourOf > 90);
+        QVERIFY(probe(teacher, teacherGrid, 1, 6, 6, ish).colourOf > 90);
+        QVERIFY(probe(teacher, teacherGrid, 1, 6, 12, ish).blackPixels > 0);
         // A colour changed in the colours window shows at the next repaint.
         j.windows.coloursWindow->setSwatchColour(8, QColor(10, 200, 10));
-        QVERIFY(probe(shot(j.page.ustozr), j.page.ustozr, 3, 1, 0, QColor(10, 200, 10)).colourOf > 90);
+        QVERIFY(probe(shot(teacherGrid), teacherGrid, 3, 1, 0, QColor(10, 200, 10)).colourOf > 90);
     }
 
     void classHeadersAndLessonList() {
         Jadval j;
+        QTableWidget* classGrid = named<QTableWidget>(&j.page, "sinfr");
         const int a = j.dars({{j.mat, j.t1}}, false, 4);
         const int b = j.dars({{j.ing, j.t1}, {j.nem, j.t2}}, false, 3);
         // Monday: odd 9 + 7 + 7 = 23, even 9 + 5 + 5 = 19.
@@ -230,9 +235,9 @@ private slots:
         j.school.darsbaza[b].quyilgan = {0, 1, 2, 0};
         j.open(TimetablePage::sinflar);
         j.chooseClass();
-        QCOMPARE(j.page.sinfr->item(0, 1)->text(), QString("Dushanba - 23/19"));
-        QCOMPARE(j.page.sinfr->item(0, 2)->text(), QString("Seshanba - 0"));
-        QTreeWidget* list = j.page.sinfj;
+        QCOMPARE(classGrid->item(0, 1)->text(), QString("Dushanba - 23/19"));
+        QCOMPARE(classGrid->item(0, 2)->text(), QString("Seshanba - 0"));
+        QTreeWidget* list = named<QTreeWidget>(&j.page, "sinfj");
         QCOMPARE(list->topLevelItemCount(), 3);
         QCOMPARE(list->topLevelItem(1)->text(0), QString("2"));
         QCOMPARE(list->topLevelItem(1)->text(2), QString("0,5/1,5"));
@@ -257,15 +262,15 @@ private slots:
             std::function<QString()> shown;
         };
         const Chooser choosers[] = {
-            {TimetablePage::sinflar, p.ComboBox4, p.TabControl4, p.UpDown5, p.UpDown6, p.sinfr,
+            {TimetablePage::sinflar, named<QComboBox>(&p, "ComboBox4"), named<QTabBar>(&p, "TabControl4"), named<QToolButton>(&p, "UpDown5"), named<QToolButton>(&p, "UpDown6"), named<QTableWidget>(&p, "sinfr"),
              [&] { return QString::fromStdString(j.school.sinfbaza[p.joriysinf].nomi); }},
-            {TimetablePage::ustozlar, p.ComboBox5, p.TabControl5, p.UpDown7, p.UpDown8, p.ustozr,
+            {TimetablePage::ustozlar, named<QComboBox>(&p, "ComboBox5"), named<QTabBar>(&p, "TabControl5"), named<QToolButton>(&p, "UpDown7"), named<QToolButton>(&p, "UpDown8"), named<QTableWidget>(&p, "ustozr"),
              [&] { return QString::fromStdString(j.school.ustozbaza[p.joriyustoz].familiya); }},
-            {TimetablePage::xonalar, p.ComboBox8, p.TabSet5, p.UpDown9, p.UpDown10, p.xonar,
+            {TimetablePage::xonalar, named<QComboBox>(&p, "ComboBox8"), named<QTabBar>(&p, "TabSet5"), named<QToolButton>(&p, "UpDown9"), named<QToolButton>(&p, "UpDown10"), named<QTableWidget>(&p, "xonar"),
              [&] { return QString::fromStdString(j.school.xonabaza[p.joriyxona].nomi); }},
         };
         for (const Chooser& c : choosers) {
-            p.TabbedNotebook2->setCurrentIndex(c.page);
+            named<QTabWidget>(&p, "TabbedNotebook2")->setCurrentIndex(c.page);
             QCoreApplication::processEvents();
             auto inStep = [&](const char* how) {
                 QVERIFY2(c.tabs->currentIndex() == c.combo->currentIndex(), how);
@@ -307,7 +312,8 @@ private slots:
         j.open(TimetablePage::sinflar);
         j.chooseClass();
         TimetablePage& p = j.page;
-        QTreeWidget* list = p.sinfj;
+        QTableWidget* classGrid = named<QTableWidget>(&p, "sinfr");
+        QTreeWidget* list = named<QTreeWidget>(&p, "sinfj");
         auto rowOf = [&](int dars) {
             for (int i = 0; i < list->topLevelItemCount(); ++i)
                 if (list->topLevelItem(i)->text(12).toInt() == dars) return list->topLevelItem(i);
@@ -315,24 +321,24 @@ private slots:
         };
         // Selecting the row paints the overlay.
         list->setCurrentItem(rowOf(L));
-        QVERIFY(p.drag.overlayOn(p.sinfr));
+        QVERIFY(p.drag.overlayOn(classGrid));
         const int sinfBefore = p.joriysinf;
-        const QImage img = shot(p.sinfr);
+        const QImage img = shot(classGrid);
         // Painting changes no state that later handlers read.
         QCOMPARE(p.joriysinf, sinfBefore);
         QCOMPARE(p.drag.dars, L);
         QCOMPARE(p.drag.guruh, 1);
         QVERIFY(!p.drag.davomEtmoqda());
-        QVERIFY(probe(img, p.sinfr, 2, 7, 0, stateColour[holatUslubiy]).colourOf > 60);
-        QVERIFY(probe(img, p.sinfr, 3, 4, 0, stateColour[holatBand]).colourOf > 60);
-        QVERIFY(probe(img, p.sinfr, 1, 1, 0, stateColour[holatIsh]).colourOf > 60);
+        QVERIFY(probe(img, classGrid, 2, 7, 0, stateColour[holatUslubiy]).colourOf > 60);
+        QVERIFY(probe(img, classGrid, 3, 4, 0, stateColour[holatBand]).colourOf > 60);
+        QVERIFY(probe(img, classGrid, 1, 1, 0, stateColour[holatIsh]).colourOf > 60);
 
         // Dragging it over the grid.
         QWidget* listPort = list->viewport();
         const QPoint press = listPort->mapToGlobal(list->visualItemRect(rowOf(L)).center());
         auto over = [&](int kun, int soat, int y) {
-            const QRect cell = p.sinfr->visualRect(p.sinfr->model()->index(soat, kun));
-            return p.sinfr->viewport()->mapToGlobal(cell.topLeft() + QPoint(cell.width() / 2, y));
+            const QRect cell = classGrid->visualRect(classGrid->model()->index(soat, kun));
+            return classGrid->viewport()->mapToGlobal(cell.topLeft() + QPoint(cell.width() / 2, y));
         };
         CursorSlots& cursors = j.windows.platform.cursors;
         struct Step {
@@ -376,17 +382,19 @@ private slots:
         j.open(TimetablePage::sinflar);
         j.chooseClass();
         TimetablePage& p = j.page;
-        p.sinfr->viewport()->repaint();
+        QTableWidget* classGrid = named<QTableWidget>(&p, "sinfr");
+        QTreeWidget* classLessons = named<QTreeWidget>(&p, "sinfj");
+        classGrid->viewport()->repaint();
         auto widths = [&] {
             QList<int> w;
-            for (int d = 1; d <= 6; ++d) w << p.sinfr->columnWidth(d);
+            for (int d = 1; d <= 6; ++d) w << classGrid->columnWidth(d);
             return w;
         };
         const QList<int> before = widths();
-        for (int i = 0; i < p.sinfj->topLevelItemCount(); ++i)
-            if (p.sinfj->topLevelItem(i)->text(12).toInt() == L) p.sinfj->setCurrentItem(p.sinfj->topLevelItem(i));
-        QVERIFY(p.drag.overlayOn(p.sinfr));
-        p.sinfr->viewport()->repaint();
+        for (int i = 0; i < classLessons->topLevelItemCount(); ++i)
+            if (classLessons->topLevelItem(i)->text(12).toInt() == L) classLessons->setCurrentItem(classLessons->topLevelItem(i));
+        QVERIFY(p.drag.overlayOn(classGrid));
+        classGrid->viewport()->repaint();
         QCOMPARE(widths(), before);
     }
 
@@ -398,16 +406,20 @@ private slots:
         j.school.sozlamalar.navbatdarslar = 7;
         j.open(TimetablePage::maktab);
         TimetablePage& p = j.page;
-        p.ComboBox3->addItem("2" + QString::fromStdString(j.school.tx().shell.navbat));  // as the settings refill it
-        QCOMPARE(p.umumiyr->columnCount(), 44);  // shift 1: periods 1..7
-        p.ComboBox3->setFocus();
-        QTest::keyClick(p.ComboBox3, Qt::Key_Down);
-        QCOMPARE(p.umumiyr->columnCount(), 38);  // shift 2: periods 9..14, not 15
+        QComboBox* shiftCombo = named<QComboBox>(&p, "ComboBox3");
+        QTableWidget* overview = named<QTableWidget>(&p, "umumiyr");
+        QHeaderView* overviewHeader = named<QHeaderView>(&p, "HeaderControl1");
+        QComboBox* rowsCombo = named<QComboBox>(&p, "ComboBox6");
+        shiftCombo->addItem("2" + QString::fromStdString(j.school.tx().shell.navbat));  // as the settings refill it
+        QCOMPARE(overview->columnCount(), 44);  // shift 1: periods 1..7
+        shiftCombo->setFocus();
+        QTest::keyClick(shiftCombo, Qt::Key_Down);
+        QCOMPARE(overview->columnCount(), 38);  // shift 2: periods 9..14, not 15
         QStringList heads;
-        for (int c = 2; c < 8; ++c) heads << p.umumiyr->item(0, c)->text();
+        for (int c = 2; c < 8; ++c) heads << overview->item(0, c)->text();
         QCOMPARE(heads, (QStringList{"9", "10", "11", "12", "13", "14"}));
-        QCOMPARE(p.umumiyr->item(0, 37)->text(), QString("14"));
-        QCOMPARE(p.umumiyr->rowCount(), j.school.ustozsoni + 1);
+        QCOMPARE(overview->item(0, 37)->text(), QString("14"));
+        QCOMPARE(overview->rowCount(), j.school.ustozsoni + 1);
         QCOMPARE(j.mainWindow.statusText(1), QString("Hammasi: %1 ta").arg(j.school.ustozsoni));
 
         // With no lesson in the shift's periods, widening a day widens all six to a multiple of
@@ -415,15 +427,15 @@ private slots:
         for (int t = 1; t <= j.school.ustozsoni; ++t)
             for (int d = 1; d <= ishKunlari; ++d)
                 for (int s = 1; s <= soatlar; ++s) j.school.ustozbaza[t].jadval[d].soatlar[s].toqdars = j.school.ustozbaza[t].jadval[d].soatlar[s].juftdars = 0;
-        p.ComboBox6Change();
-        p.HeaderControl1->resizeSection(2, 100);
-        for (int d = 1; d <= 6; ++d) QCOMPARE(p.HeaderControl1->sectionSize(d), 96);
-        QCOMPARE(p.umumiyr->columnWidth(5), 16);  // P = 96 / 6: the cell's P - 2 and two lines
-        p.HeaderControl1->resizeSection(4, 50);
-        for (int d = 1; d <= 6; ++d) QCOMPARE(p.HeaderControl1->sectionSize(d), 60);
-        QCOMPARE(p.umumiyr->columnWidth(37), 10);
-        p.HeaderControl1->resizeSection(0, 120);
-        QCOMPARE(p.umumiyr->columnWidth(1), 91);
+        p.refreshOverview();
+        overviewHeader->resizeSection(2, 100);
+        for (int d = 1; d <= 6; ++d) QCOMPARE(overviewHeader->sectionSize(d), 96);
+        QCOMPARE(overview->columnWidth(5), 16);  // P = 96 / 6: the cell's P - 2 and two lines
+        overviewHeader->resizeSection(4, 50);
+        for (int d = 1; d <= 6; ++d) QCOMPARE(overviewHeader->sectionSize(d), 60);
+        QCOMPARE(overview->columnWidth(37), 10);
+        overviewHeader->resizeSection(0, 120);
+        QCOMPARE(overview->columnWidth(1), 91);
 
         // A label the narrow days would cut widens them, only while it is shown: the room
         // shown widens them further, hiding it again gives the width back.
@@ -432,39 +444,39 @@ private slots:
         j.place(L, 1, 1, 9, juft, j.xona);
         // The six days alike, a multiple of the periods; 0 when they are not.
         auto dayWidth = [&] {
-            const int w = p.HeaderControl1->sectionSize(1);
+            const int w = overviewHeader->sectionSize(1);
             for (int d = 2; d <= 6; ++d)
-                if (p.HeaderControl1->sectionSize(d) != w) return 0;
+                if (overviewHeader->sectionSize(d) != w) return 0;
             return w % 6 == 0 ? w : 0;
         };
-        p.ComboBox6Change();
+        p.refreshOverview();
         const int hidden = dayWidth();
         QVERIFY(hidden > 60);
-        QVERIFY(p.umumiyr->columnWidth(2) >= QFontMetrics(CellPainter().font()).horizontalAdvance("0-Sinov") + 2);  // a pixel of margin and the grid line
-        p.Xonalarnikorsatish1->trigger();
+        QVERIFY(overview->columnWidth(2) >= QFontMetrics(CellPainter().font()).horizontalAdvance("0-Sinov") + 2);  // a pixel of margin and the grid line
+        named<QAction>(&p, "Xonalarnikorsatish1")->trigger();
         const int shown = dayWidth();
         QVERIFY(shown > hidden);
-        p.HeaderControl1->resizeSection(3, 50);  // the user narrows: the label still holds
+        overviewHeader->resizeSection(3, 50);  // the user narrows: the label still holds
         QCOMPARE(dayWidth(), shown);
-        p.Xonalarniberkitish1->trigger();
+        named<QAction>(&p, "Xonalarniberkitish1")->trigger();
         QCOMPARE(dayWidth(), hidden);
 
         // By classes: only the classes of shift 2, while the status counts every class.
-        p.ComboBox6->setFocus();
-        QTest::keyClick(p.ComboBox6, Qt::Key_Down);
+        rowsCombo->setFocus();
+        QTest::keyClick(rowsCombo, Qt::Key_Down);
         int shift2 = 0;
         for (int c = 1; c <= j.school.sinfsoni; ++c) shift2 += j.school.sinfbaza[c].navbat == 2;
         QVERIFY(shift2 > 0);
-        QCOMPARE(p.umumiyr->rowCount(), shift2 + 1);
-        QCOMPARE(p.umumiyr->item(0, 1)->text(), QString("Sinf"));
+        QCOMPARE(overview->rowCount(), shift2 + 1);
+        QCOMPARE(overview->item(0, 1)->text(), QString("Sinf"));
         QCOMPARE(j.mainWindow.statusText(1), QString("Hammasi: %1 ta").arg(j.school.sinfsoni));
 
         // No lessons a day: the resize keeps the width asked for and nothing divides by zero.
         j.school.sozlamalar.navbatdarslar = 0;
-        p.ComboBox3Change();
-        QCOMPARE(p.umumiyr->columnCount(), 2);
-        p.HeaderControl1->resizeSection(3, 77);
-        QCOMPARE(p.HeaderControl1->sectionSize(3), 77);
+        p.showChosenShift();
+        QCOMPARE(overview->columnCount(), 2);
+        overviewHeader->resizeSection(3, 77);
+        QCOMPARE(overviewHeader->sectionSize(3), 77);
     }
 
     void overviewRoomsAndOpeningARow() {
@@ -474,20 +486,23 @@ private slots:
         j.place(L, 1, 1, 1, juft, j.xona);
         j.open(TimetablePage::maktab);
         TimetablePage& p = j.page;
+        QTableWidget* overview = named<QTableWidget>(&p, "umumiyr");
+        QAction* showRooms = named<QAction>(&p, "Xonalarnikorsatish1");
+        QAction* hideRooms = named<QAction>(&p, "Xonalarniberkitish1");
         int row = 0;
-        for (int r = 1; r < p.umumiyr->rowCount(); ++r)
-            if (p.umumiyr->item(r, 1)->text() == "A-Sinovchi") row = r;
+        for (int r = 1; r < overview->rowCount(); ++r)
+            if (overview->item(r, 1)->text() == "A-Sinovchi") row = r;
         QVERIFY(row > 0);
-        QVERIFY(!p.xonalarKurinadi && p.Xonalarnikorsatish1->isVisible() && !p.Xonalarniberkitish1->isVisible());
-        p.Xonalarnikorsatish1->trigger();
-        QVERIFY(p.xonalarKurinadi && p.Xonalarniberkitish1->isVisible());
-        p.umumiyr->setCurrentCell(row, 3);
+        QVERIFY(!p.xonalarKurinadi && showRooms->isVisible() && !hideRooms->isVisible());
+        showRooms->trigger();
+        QVERIFY(p.xonalarKurinadi && hideRooms->isVisible());
+        overview->setCurrentCell(row, 3);
         QCOMPARE(j.mainWindow.ustoztanlov, j.t1);
-        p.axrirlash1->trigger();  // "Taxrirlash" opens the teacher's own page
-        QCOMPARE(p.TabbedNotebook2->currentIndex(), int(TimetablePage::ustozlar));
-        QCOMPARE(p.ComboBox5->currentText(), QString("A-Sinovchi"));
+        named<QAction>(&p, "axrirlash1")->trigger();  // "Taxrirlash" opens the teacher's own page
+        QCOMPARE(named<QTabWidget>(&p, "TabbedNotebook2")->currentIndex(), int(TimetablePage::ustozlar));
+        QCOMPARE(named<QComboBox>(&p, "ComboBox5")->currentText(), QString("A-Sinovchi"));
         QCOMPARE(p.joriyustoz, j.t1);
-        QCOMPARE(p.ustozj->topLevelItemCount(), 1);
+        QCOMPARE(named<QTreeWidget>(&p, "ustozj")->topLevelItemCount(), 1);
     }
 };
 

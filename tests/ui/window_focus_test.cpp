@@ -95,14 +95,14 @@ private slots:
     void mainWindowHasTheKeysAfterAConfirmedLockWizard() {
         Ochiq d;
         d.mainWindow.showPage(MainWindow::darsJadvali);
-        d.mainWindow.timetablePage()->TabbedNotebook2->setCurrentIndex(TimetablePage::maktab);
+        named<QTabWidget>(d.mainWindow.timetablePage(), "TabbedNotebook2")->setCurrentIndex(TimetablePage::maktab);
         LockWizard* wizard = d.windows.lockWizard;
         named<QToolButton>(&d.mainWindow, "SpeedButton40")->click();
         QVERIFY(waitsOver(&d.mainWindow, wizard));
         QTRY_COMPARE(QApplication::activeWindow(), wizard);
         {
             BirXilJavoblar ha(d.school.tx().editing.ha);
-            wizard->Button1->click();  // "Bajarish" on all lessons, then "Ha"
+            named<QPushButton>(wizard, "Button1")->click();  // "Bajarish" on all lessons, then "Ha"
             QTRY_VERIFY(!wizard->isVisible());
             QCOMPARE(ha.matnlar.size(), 1);
         }

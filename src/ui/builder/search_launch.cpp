@@ -1,7 +1,5 @@
 #include "ui/builder/search_launch.h"
 
-#include <QToolButton>
-
 #include "ui/builder/search_window.h"
 #include "ui/grid/timetable_page.h"
 #include "ui/mainwindow/main_window.h"
@@ -17,18 +15,16 @@ void connectSearchLaunch(WindowSet& w) {
         return main->showMessage(question, DialogKind::confirmation, mbOK | mbCancel, {yes, no}) == mrOk;
     });
     const std::string& hint = main->tx().builder.ishgaTushirish;
-    for (QToolButton* b : {main->timetablePage()->SpeedButton28, main->timetablePage()->SpeedButton33}) {
-        b->setToolTip(q(hint));
-        QObject::connect(b, &QToolButton::clicked, search, [search] {
-            search->launch();
-            openOver(search);
-        });
-    }
+    main->timetablePage()->setSearchHint(q(hint));
+    QObject::connect(main->timetablePage(), &TimetablePage::searchRequested, search, [search] {
+        search->launch();
+        openOver(search);
+    });
     // The class and teacher pages take the accepted timetable: day headings and lesson
     // lists refilled, every grid painted again.
     QObject::connect(search, &SearchWindow::closed, main, [main] {
-        main->timetablePage()->ComboBox4Change();
-        main->timetablePage()->ComboBox5Change();
+        main->timetablePage()->showChosenClass();
+        main->timetablePage()->showChosenTeacher();
         for (QWidget* page : main->findChildren<QWidget*>()) page->update();
     });
 }

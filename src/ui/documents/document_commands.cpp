@@ -482,9 +482,9 @@ void DocumentCommands::bushatish() {
     school_.rejauzgardi = 1;
     school_.sinfuzgardi = 1;
     {
-        const QSignalBlocker b2(mainWindow_.timetablePage()->TabbedNotebook2);
+        const QSignalBlocker b2(mainWindow_.timetablePage());
         mainWindow_.showPageQuietly(MainWindow::ruyxatlar);
-        mainWindow_.timetablePage()->TabbedNotebook2->setCurrentIndex(TimetablePage::sinflar);
+        mainWindow_.timetablePage()->showView(TimetablePage::sinflar);
         mainWindow_.listsPage()->chooseTabSilently(ListsPage::sinflar);
         mainWindow_.loadPage()->chooseViewSilently(LoadPage::reja_);
     }

@@ -1,8 +1,7 @@
 // The main window's commands of timetable editing: locking and unlocking the whole school,
 // clearing the whole timetable and opening the lock wizard.
 #include <QTabWidget>
-#include <QTableWidget>
-#include <QToolButton>
+#include <tuple>
 
 #include "engine/editing/erase.h"
 #include "engine/editing/locks.h"
@@ -16,38 +15,45 @@ namespace zenkora {
 
 namespace {
 
-void maktabQulfi(MainWindow& w, bool qulf, QTableWidget* grid) {
+void maktabQulfi(MainWindow& w, bool qulf, int view) {
     maktabniQulflash(w.school(), qulf);
-    if (grid) grid->viewport()->update();
+    w.timetablePage()->repaintView(view);
 }
 
 }  // namespace
 
 void MainWindow::connectEditing() {
-    const TimetablePage& p = *timetablePage_;
-    const std::pair<QToolButton*, void (MainWindow::*)()> buttons[] = {
-        {p.SpeedButton36, &MainWindow::lockSchoolFromClasses}, {p.SpeedButton37, &MainWindow::unlockSchoolFromClasses},
-        {p.SpeedButton38, &MainWindow::lockSchoolFromTeachers}, {p.SpeedButton39, &MainWindow::unlockSchoolFromTeachers},
-        {p.SpeedButton40, &MainWindow::openLockWizard}, {p.SpeedButton41, &MainWindow::openUnlockWizard},
-        {p.SpeedButton42, &MainWindow::openEraseWizard},
+    const std::tuple<int, bool, void (MainWindow::*)()> locks[] = {
+        {TimetablePage::sinflar, true, &MainWindow::lockSchoolFromClasses}, {TimetablePage::sinflar, false, &MainWindow::unlockSchoolFromClasses},
+        {TimetablePage::ustozlar, true, &MainWindow::lockSchoolFromTeachers}, {TimetablePage::ustozlar, false, &MainWindow::unlockSchoolFromTeachers},
     };
-    for (const auto& [button, handler] : buttons)
-        if (button) connect(button, &QToolButton::clicked, this, [this, handler = handler] { (this->*handler)(); });
+    connect(timetablePage_, &TimetablePage::schoolLockRequested, this, [this, locks](int view, bool lock) {
+        for (const auto& [v, l, handler] : locks)
+            if (v == view && l == lock) (this->*handler)();
+    });
+    const std::pair<UstaRejimi, void (MainWindow::*)()> wizards[] = {
+        {UstaRejimi::qulflash, &MainWindow::openLockWizard}, {UstaRejimi::ochish, &MainWindow::openUnlockWizard},
+        {UstaRejimi::tozalash, &MainWindow::openEraseWizard},
+    };
+    connect(timetablePage_, &TimetablePage::lockWizardRequested, this, [this, wizards](UstaRejimi mode) {
+        for (const auto& [m, handler] : wizards)
+            if (m == mode) (this->*handler)();
+    });
 }
 
-void MainWindow::lockSchoolFromClasses() { maktabQulfi(*this, true, timetablePage_->sinfr); }
-void MainWindow::unlockSchoolFromClasses() { maktabQulfi(*this, false, timetablePage_->sinfr); }
-void MainWindow::lockSchoolFromTeachers() { maktabQulfi(*this, true, timetablePage_->ustozr); }
-void MainWindow::unlockSchoolFromTeachers() { maktabQulfi(*this, false, timetablePage_->ustozr); }
+void MainWindow::lockSchoolFromClasses() { maktabQulfi(*this, true, TimetablePage::sinflar); }
+void MainWindow::unlockSchoolFromClasses() { maktabQulfi(*this, false, TimetablePage::sinflar); }
+void MainWindow::lockSchoolFromTeachers() { maktabQulfi(*this, true, TimetablePage::ustozlar); }
+void MainWindow::unlockSchoolFromTeachers() { maktabQulfi(*this, false, TimetablePage::ustozlar); }
 
 void MainWindow::openLockWizard() {
-    if (windows_ && windows_->lockWizard) windows_->lockWizard->ochish(UstaRejimi::qulflash);
+    if (windows_ && windows_->lockWizard) windows_->lockWizard->start(UstaRejimi::qulflash);
 }
 void MainWindow::openUnlockWizard() {
-    if (windows_ && windows_->lockWizard) windows_->lockWizard->ochish(UstaRejimi::ochish);
+    if (windows_ && windows_->lockWizard) windows_->lockWizard->start(UstaRejimi::ochish);
 }
 void MainWindow::openEraseWizard() {
-    if (windows_ && windows_->lockWizard) windows_->lockWizard->ochish(UstaRejimi::tozalash);
+    if (windows_ && windows_->lockWizard) windows_->lockWizard->start(UstaRejimi::tozalash);
 }
 
 void MainWindow::clearTimetable() {

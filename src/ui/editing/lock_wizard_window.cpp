@@ -55,28 +55,28 @@ LockWizard::LockWizard(WindowSet& windows) : QDialog(windows.mainWindow), window
     setFixedSize(380, 330);
     setStyleSheet(QStringLiteral("#Form23 { background: rgb(166,202,240); border: 4px solid blue; }"));
 
-    Panel1 = new TitleStrip(this);
-    Panel1->setObjectName("Panel1");
-    Panel1->setGeometry(8, 8, 330, 30);
+    titleStrip = new TitleStrip(this);
+    titleStrip->setObjectName("Panel1");
+    titleStrip->setGeometry(8, 8, 330, 30);
     QFont f(QStringLiteral("Lucida Calligraphy"));
     f.setBold(true);
     f.setPixelSize(21);
-    Panel1->setFont(f);
-    SpeedButton1 = new QToolButton(this);
-    SpeedButton1->setObjectName("SpeedButton1");
-    SpeedButton1->setGeometry(342, 10, 28, 26);
-    SpeedButton1->setText(QStringLiteral("X"));
-    SpeedButton1->setToolTip(q(t.oynaniYopish));
-    connect(SpeedButton1, &QToolButton::clicked, this, &QDialog::reject);
+    titleStrip->setFont(f);
+    closeButton = new QToolButton(this);
+    closeButton->setObjectName("SpeedButton1");
+    closeButton->setGeometry(342, 10, 28, 26);
+    closeButton->setText(QStringLiteral("X"));
+    closeButton->setToolTip(q(t.oynaniYopish));
+    connect(closeButton, &QToolButton::clicked, this, &QDialog::reject);
 
-    TabControl1 = new QTabWidget(this);
-    TabControl1->setObjectName("TabControl1");
-    TabControl1->setGeometry(8, 44, 364, 236);
-    auto* RadioGroup1 = new QGroupBox(q(t.quyidagilardan));
-    RadioGroup1->setObjectName("RadioGroup1");
-    TabControl1->addTab(RadioGroup1, q(t.variantlar));
+    scopeStep = new QTabWidget(this);
+    scopeStep->setObjectName("TabControl1");
+    scopeStep->setGeometry(8, 44, 364, 236);
+    auto* scopeBox = new QGroupBox(q(t.quyidagilardan));
+    scopeBox->setObjectName("RadioGroup1");
+    scopeStep->addTab(scopeBox, q(t.variantlar));
     for (int i = 1; i <= 6; ++i) {
-        auto* r = new QRadioButton(q(t.ustaDoiralari[static_cast<std::size_t>(i - 1)]), RadioGroup1);
+        auto* r = new QRadioButton(q(t.ustaDoiralari[static_cast<std::size_t>(i - 1)]), scopeBox);
         r->setObjectName(QStringLiteral("RadioButton%1").arg(i));
         // The whole school, classes and teachers on the left; days, rooms and subjects on the right.
         // The two columns share the page's width so that "several teachers' lessons" and
@@ -86,86 +86,86 @@ LockWizard::LockWizard(WindowSet& windows) : QDialog(windows.mainWindow), window
         connect(r, &QRadioButton::toggled, this, [this, i](bool on) {
             if (!on) return;
             const EditingTexts& tx = windows_.school.tx().editing;
-            Button1->setText(q(i == 1 ? tx.bajarish : tx.olga));
+            forwardButton->setText(q(i == 1 ? tx.bajarish : tx.olga));
         });
-        RadioButton[static_cast<std::size_t>(i)] = r;
+        scopeButtons[static_cast<std::size_t>(i)] = r;
     }
 
-    TabControl2 = new QTabWidget(this);
-    TabControl2->setObjectName("TabControl2");
-    TabControl2->setGeometry(8, 44, 364, 236);
+    itemsStep = new QTabWidget(this);
+    itemsStep->setObjectName("TabControl2");
+    itemsStep->setGeometry(8, 44, 364, 236);
     auto* tanlov = new QWidget;
-    TabControl2->addTab(tanlov, q(t.tanlov));
-    CheckBox1 = new QCheckBox(tanlov);
-    CheckBox1->setObjectName("CheckBox1");
-    CheckBox1->setGeometry(8, 6, 160, 20);
-    CheckListBox1 = new QListWidget(tanlov);
-    CheckListBox1->setObjectName("CheckListBox1");
-    CheckListBox1->setGeometry(8, 30, 160, 170);
-    Label1 = new QLabel(QStringLiteral(">"), tanlov);
-    Label1->setObjectName("Label1");
-    Label1->setGeometry(172, 100, 12, 20);
-    Label2 = new QLabel(q(t.tanlanganlar), tanlov);
-    Label2->setObjectName("Label2");
-    Label2->setGeometry(188, 6, 160, 20);
-    ListBox1 = new QListWidget(tanlov);
-    ListBox1->setObjectName("ListBox1");
-    ListBox1->setGeometry(188, 30, 160, 170);
-    connect(CheckListBox1, &QListWidget::itemChanged, this, [this] { CheckListBox1ClickCheck(); });
+    itemsStep->addTab(tanlov, q(t.tanlov));
+    allItemsBox = new QCheckBox(tanlov);
+    allItemsBox->setObjectName("CheckBox1");
+    allItemsBox->setGeometry(8, 6, 160, 20);
+    itemList = new QListWidget(tanlov);
+    itemList->setObjectName("CheckListBox1");
+    itemList->setGeometry(8, 30, 160, 170);
+    arrowLabel = new QLabel(QStringLiteral(">"), tanlov);
+    arrowLabel->setObjectName("Label1");
+    arrowLabel->setGeometry(172, 100, 12, 20);
+    chosenLabel = new QLabel(q(t.tanlanganlar), tanlov);
+    chosenLabel->setObjectName("Label2");
+    chosenLabel->setGeometry(188, 6, 160, 20);
+    chosenList = new QListWidget(tanlov);
+    chosenList->setObjectName("ListBox1");
+    chosenList->setGeometry(188, 30, 160, 170);
+    connect(itemList, &QListWidget::itemChanged, this, [this] { itemTicked(); });
     // Only the user's click ticks all or none; a tick set from code does nothing further.
-    connect(CheckBox1, &QCheckBox::clicked, this, [this] { CheckBox1MouseUp(); });
+    connect(allItemsBox, &QCheckBox::clicked, this, [this] { tickAll(); });
 
-    Button3 = tugma(this, "Button3", t.ortga, 16);
-    Button1 = tugma(this, "Button1", t.bajarish, 134);
-    Button2 = tugma(this, "Button2", t.chiqish, 252);
-    connect(Button1, &QPushButton::clicked, this, &LockWizard::Button1Click);
-    connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
-    connect(Button3, &QPushButton::clicked, this, &LockWizard::Button3Click);
-    tiklash();
+    backButton = tugma(this, "Button3", t.ortga, 16);
+    forwardButton = tugma(this, "Button1", t.bajarish, 134);
+    exitButton = tugma(this, "Button2", t.chiqish, 252);
+    connect(forwardButton, &QPushButton::clicked, this, &LockWizard::forward);
+    connect(exitButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(backButton, &QPushButton::clicked, this, &LockWizard::back);
+    reset();
 }
 
-void LockWizard::ochish(UstaRejimi rejim) {
-    rejim_ = rejim;
-    Panel1->setText(q(windows_.school.tx().editing.ustaRejimlari[static_cast<std::size_t>(rejim)]));
+void LockWizard::start(UstaRejimi rejim) {
+    mode_ = rejim;
+    titleStrip->setText(q(windows_.school.tx().editing.ustaRejimlari[static_cast<std::size_t>(rejim)]));
     // The longer titles of the Russian edition take a smaller letter rather than run under
     // the close button.
-    QFont f = Panel1->font();
-    for (f.setPixelSize(21); f.pixelSize() > 10 && QFontMetrics(f).horizontalAdvance(Panel1->text()) > Panel1->contentsRect().width();)
+    QFont f = titleStrip->font();
+    for (f.setPixelSize(21); f.pixelSize() > 10 && QFontMetrics(f).horizontalAdvance(titleStrip->text()) > titleStrip->contentsRect().width();)
         f.setPixelSize(f.pixelSize() - 1);
-    Panel1->setFont(f);
+    titleStrip->setFont(f);
     openOver(this);
 }
 
-UstaDoirasi LockWizard::doira() const {
+UstaDoirasi LockWizard::scope() const {
     for (int i = 1; i <= 6; ++i)
-        if (RadioButton[static_cast<std::size_t>(i)]->isChecked()) return static_cast<UstaDoirasi>(i - 1);
+        if (scopeButtons[static_cast<std::size_t>(i)]->isChecked()) return static_cast<UstaDoirasi>(i - 1);
     return UstaDoirasi::hammasi;
 }
 
-void LockWizard::tiklash() {
-    TabControl1->show();
-    TabControl2->hide();
-    Button3->hide();
-    RadioButton[1]->setChecked(true);
-    Button1->setText(q(windows_.school.tx().editing.bajarish));
-    ListBox1->clear();
+void LockWizard::reset() {
+    scopeStep->show();
+    itemsStep->hide();
+    backButton->hide();
+    scopeButtons[1]->setChecked(true);
+    forwardButton->setText(q(windows_.school.tx().editing.bajarish));
+    chosenList->clear();
 }
 
-void LockWizard::Button1Click() {
-    if (!TabControl1->isHidden() && doira() != UstaDoirasi::hammasi) {
-        ikkinchiQadam();
+void LockWizard::forward() {
+    if (!scopeStep->isHidden() && scope() != UstaDoirasi::hammasi) {
+        showItemsStep();
         return;
     }
-    bajarish();
+    run();
 }
 
-void LockWizard::ikkinchiQadam() {
+void LockWizard::showItemsStep() {
     const School& s = windows_.school;
     const EditingTexts& t = s.tx().editing;
-    const UstaDoirasi d = doira();
-    TabControl1->hide();
-    TabControl2->show();
-    Button3->show();
+    const UstaDoirasi d = scope();
+    scopeStep->hide();
+    itemsStep->show();
+    backButton->show();
     QStringList nomlar;
     if (d == UstaDoirasi::kunlar) {
         for (int kun = 1; kun <= ishKunlari; ++kun) nomlar << q(t.ustaKunlari[static_cast<std::size_t>(kun)]);
@@ -194,73 +194,73 @@ void LockWizard::ikkinchiQadam() {
             }
         }
     }
-    const QSignalBlocker quiet(CheckListBox1);
-    CheckListBox1->clear();
+    const QSignalBlocker quiet(itemList);
+    itemList->clear();
     for (const QString& nom : nomlar) {
-        auto* item = new QListWidgetItem(nom, CheckListBox1);
+        auto* item = new QListWidgetItem(nom, itemList);
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Unchecked);
     }
-    CheckBox1->setText(q(t.ustaRoyxatSarlavhalari[static_cast<std::size_t>(d)]));
-    CheckBox1->setChecked(false);
-    ListBox1->clear();
-    Button1->setText(q(t.bajarish));
+    allItemsBox->setText(q(t.ustaRoyxatSarlavhalari[static_cast<std::size_t>(d)]));
+    allItemsBox->setChecked(false);
+    chosenList->clear();
+    forwardButton->setText(q(t.bajarish));
 }
 
-void LockWizard::Button3Click() {
-    TabControl1->show();
-    TabControl2->hide();
-    Button3->hide();
-    ListBox1->clear();
-    Button1->setText(q(windows_.school.tx().editing.olga));
+void LockWizard::back() {
+    scopeStep->show();
+    itemsStep->hide();
+    backButton->hide();
+    chosenList->clear();
+    forwardButton->setText(q(windows_.school.tx().editing.olga));
 }
 
-void LockWizard::CheckListBox1ClickCheck() {
+void LockWizard::itemTicked() {
     bool bor = false;
-    ListBox1->clear();
-    for (int i = 0; i < CheckListBox1->count(); ++i)
-        if (CheckListBox1->item(i)->checkState() == Qt::Checked) {
+    chosenList->clear();
+    for (int i = 0; i < itemList->count(); ++i)
+        if (itemList->item(i)->checkState() == Qt::Checked) {
             bor = true;
-            ListBox1->addItem(CheckListBox1->item(i)->text());
+            chosenList->addItem(itemList->item(i)->text());
         }
-    CheckBox1->setChecked(bor);
+    allItemsBox->setChecked(bor);
 }
 
-void LockWizard::CheckBox1MouseUp() {
-    const bool hammasi = CheckBox1->isChecked();
+void LockWizard::tickAll() {
+    const bool hammasi = allItemsBox->isChecked();
     {
-        const QSignalBlocker quiet(CheckListBox1);
-        for (int i = 0; i < CheckListBox1->count(); ++i)
-            CheckListBox1->item(i)->setCheckState(hammasi ? Qt::Checked : Qt::Unchecked);
+        const QSignalBlocker quiet(itemList);
+        for (int i = 0; i < itemList->count(); ++i)
+            itemList->item(i)->setCheckState(hammasi ? Qt::Checked : Qt::Unchecked);
     }
-    ListBox1->clear();
+    chosenList->clear();
     if (hammasi)
-        for (int i = 0; i < CheckListBox1->count(); ++i) ListBox1->addItem(CheckListBox1->item(i)->text());
+        for (int i = 0; i < itemList->count(); ++i) chosenList->addItem(itemList->item(i)->text());
 }
 
-void LockWizard::bajarish() {
+void LockWizard::run() {
     School& s = windows_.school;
     const EditingTexts& t = s.tx().editing;
     UstaTanlovi tanlov;
-    tanlov.doira = doira();
+    tanlov.doira = scope();
     if (tanlov.doira == UstaDoirasi::kunlar) {
-        for (int i = 0; i < CheckListBox1->count() && i < ishKunlari; ++i)
-            tanlov.kunlari[static_cast<std::size_t>(i + 1)] = CheckListBox1->item(i)->checkState() == Qt::Checked;
+        for (int i = 0; i < itemList->count() && i < ishKunlari; ++i)
+            tanlov.kunlari[static_cast<std::size_t>(i + 1)] = itemList->item(i)->checkState() == Qt::Checked;
     } else {
-        for (int i = 0; i < ListBox1->count(); ++i) tanlov.nomlar.push_back(ListBox1->item(i)->text().toStdString());
+        for (int i = 0; i < chosenList->count(); ++i) tanlov.nomlar.push_back(chosenList->item(i)->text().toStdString());
     }
     const auto d = static_cast<std::size_t>(tanlov.doira);
-    if (tanlov.doira != UstaDoirasi::hammasi && ListBox1->count() == 0) {
+    if (tanlov.doira != UstaDoirasi::hammasi && chosenList->count() == 0) {
         if (windows_.splashWindow) windows_.splashWindow->beep();
         QMessageBox::information(this, QApplication::applicationName(), q(t.ustaOgohlantirishlari[d]));
         return;
     }
-    if (tanlov.doira == UstaDoirasi::hammasi && rejim_ != UstaRejimi::ochish && windows_.splashWindow)
+    if (tanlov.doira == UstaDoirasi::hammasi && mode_ != UstaRejimi::ochish && windows_.splashWindow)
         windows_.splashWindow->beep();
-    const int javob = windows_.mainWindow->showMessage(t.ustaSavollari[d][static_cast<std::size_t>(rejim_)],
+    const int javob = windows_.mainWindow->showMessage(t.ustaSavollari[d][static_cast<std::size_t>(mode_)],
                                                         DialogKind::confirmation, mbOK | mbCancel, {t.ha, t.yuq});
     if (javob != mrOk) return;
-    ustaniBajarish(s, rejim_, tanlov);
+    ustaniBajarish(s, mode_, tanlov);
     accept();
     // The school overview shows the new locks and the erased lessons.
     windows_.mainWindow->repaintOverview();
@@ -273,7 +273,7 @@ void LockWizard::showEvent(QShowEvent* event) {
 
 void LockWizard::hideEvent(QHideEvent* event) {
     QDialog::hideEvent(event);
-    tiklash();
+    reset();
     if (windows_.splashWindow) windows_.splashWindow->playWindowClosed();
 }
 

@@ -25,40 +25,40 @@ public:
     explicit LockWizard(WindowSet& windows);
 
     // Opens the wizard over the main window in a mode, on step 1.
-    void ochish(UstaRejimi rejim);
-    UstaRejimi rejim() const { return rejim_; }
-
-    QLabel* Panel1 = nullptr;  // title strip: the mode
-    QToolButton* SpeedButton1 = nullptr;
-    QTabWidget* TabControl1 = nullptr;  // step 1
-    std::array<QRadioButton*, 7> RadioButton{};  // 1..6
-    QTabWidget* TabControl2 = nullptr;  // step 2
-    QCheckBox* CheckBox1 = nullptr;
-    QListWidget* CheckListBox1 = nullptr;
-    QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QListWidget* ListBox1 = nullptr;
-    QPushButton* Button1 = nullptr;  // "Olg'a >" / "Bajarish"
-    QPushButton* Button2 = nullptr;  // "Chiqish"
-    QPushButton* Button3 = nullptr;  // "< Ortga"
-
-    void Button1Click();
-    void Button3Click();
-    void CheckListBox1ClickCheck();
-    void CheckBox1MouseUp();
+    void start(UstaRejimi rejim);
+    UstaRejimi mode() const { return mode_; }
 
 protected:
     void hideEvent(QHideEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
-    UstaDoirasi doira() const;
-    void ikkinchiQadam();
-    void bajarish();
-    void tiklash();
+    // "Olg'a >" goes on to the items of the scope; "Bajarish" asks and runs.
+    void forward();
+    void back();
+    void itemTicked();
+    void tickAll();
+    UstaDoirasi scope() const;
+    void showItemsStep();
+    void run();
+    void reset();
+
+    QLabel* titleStrip = nullptr;  // the mode
+    QToolButton* closeButton = nullptr;
+    QTabWidget* scopeStep = nullptr;
+    std::array<QRadioButton*, 7> scopeButtons{};  // 1..6
+    QTabWidget* itemsStep = nullptr;
+    QCheckBox* allItemsBox = nullptr;
+    QListWidget* itemList = nullptr;
+    QLabel* arrowLabel = nullptr;
+    QLabel* chosenLabel = nullptr;
+    QListWidget* chosenList = nullptr;
+    QPushButton* forwardButton = nullptr;
+    QPushButton* exitButton = nullptr;
+    QPushButton* backButton = nullptr;
 
     WindowSet& windows_;
-    UstaRejimi rejim_ = UstaRejimi::qulflash;
+    UstaRejimi mode_ = UstaRejimi::qulflash;
 };
 
 }  // namespace zenkora

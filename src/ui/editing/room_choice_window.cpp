@@ -27,8 +27,8 @@ namespace zenkora {
 
 namespace {
 
-// The colours window's swatch of a room state: Shape3 keeps the striped rows (state 0),
-// so Shape<n> keeps state n - 3.
+// The colours window's swatch of a room state: swatch 3 keeps the striped rows (state 0),
+// so swatch n keeps state n - 3.
 QColor holatRangi(WindowSet& w, XonaRangi r) {
     int holat = -1;
     switch (r) {
@@ -61,40 +61,44 @@ RoomChoiceWindow::RoomChoiceWindow(WindowSet& windows) : QDialog(windows.mainWin
     box->setEnabled(false);
     readableWhenDisabled(box);
     box->setGeometry(8, 4, ustunlar * 80 + 2, 84);
-    Edit1 = maydon(box, "Edit1", 8, 8, 150);
-    Edit2 = maydon(box, "Edit2", 166, 8, 60);
-    Edit3 = maydon(box, "Edit3", 234, 8, 240);
-    Edit4 = maydon(box, "Edit4", 8, 34, 150);
-    Edit5 = maydon(box, "Edit5", 166, 34, 308);
-    Edit6 = maydon(box, "Edit6", 8, 58, 466);
+    classField = maydon(box, "Edit1", 8, 8, 150);
+    pupilsField = maydon(box, "Edit2", 166, 8, 60);
+    teacherField = maydon(box, "Edit3", 234, 8, 240);
+    weekField = maydon(box, "Edit4", 8, 34, 150);
+    slotField = maydon(box, "Edit5", 166, 34, 308);
+    subjectField = maydon(box, "Edit6", 8, 58, 466);
 
-    StringGrid1 = tanlashJadvali(this, "StringGrid1", 1, ustunlar);
+    roomGrid = tanlashJadvali(this, "StringGrid1", 1, ustunlar);
     // Six room columns fill the grid's width: none is hidden past its edge.
-    StringGrid1->horizontalHeader()->setDefaultSectionSize(80);
-    StringGrid1->setGeometry(8, 96, ustunlar * 80 + 2, 23);
-    StringGrid1->setMouseTracking(true);
-    StringGrid1->viewport()->setMouseTracking(true);
-    connect(StringGrid1, &QTableWidget::cellEntered, this,
-            [this](int row, int column) { StringGrid1MouseMove(column, row); });
-    connect(StringGrid1, &QTableWidget::cellDoubleClicked, this, [this] { Button1Click(); });
+    roomGrid->horizontalHeader()->setDefaultSectionSize(80);
+    roomGrid->setGeometry(8, 96, ustunlar * 80 + 2, 23);
+    roomGrid->setMouseTracking(true);
+    roomGrid->viewport()->setMouseTracking(true);
+    connect(roomGrid, &QTableWidget::cellEntered, this,
+            [this](int row, int column) { showRoomState(column, row); });
+    connect(roomGrid, &QTableWidget::cellDoubleClicked, this, [this] { acceptRoom(); });
 
     // A busy room's state names the class, the teacher and the subject: it takes two lines
     // where one is too short.
-    Edit7 = new QLabel(this);
-    Edit7->setObjectName("Edit7");
-    Edit7->setWordWrap(true);
-    Edit7->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-    Edit7->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    Edit7->setBackgroundRole(QPalette::Base);
-    Edit7->setAutoFillBackground(true);
-    Edit7->setMargin(2);
-    Button1 = new QPushButton(QStringLiteral("OK"), this);
-    Button1->setObjectName("Button1");
-    Button2 = new QPushButton(q(t.chiqish), this);
-    Button2->setObjectName("Button2");
-    connect(Button1, &QPushButton::clicked, this, &RoomChoiceWindow::Button1Click);
-    connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
-    resize(StringGrid1->width() + 16, 229);
+    roomStateLabel = new QLabel(this);
+    roomStateLabel->setObjectName("Edit7");
+    roomStateLabel->setWordWrap(true);
+    roomStateLabel->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    roomStateLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    roomStateLabel->setBackgroundRole(QPalette::Base);
+    roomStateLabel->setAutoFillBackground(true);
+    roomStateLabel->setMargin(2);
+    okButton = new QPushButton(QStringLiteral("OK"), this);
+    okButton->setObjectName("Button1");
+    exitButton = new QPushButton(q(t.chiqish), this);
+    exitButton->setObjectName("Button2");
+    connect(okButton, &QPushButton::clicked, this, &RoomChoiceWindow::acceptRoom);
+    connect(exitButton, &QPushButton::clicked, this, &QDialog::reject);
+    resize(roomGrid->width() + 16, 229);
+}
+
+void RoomChoiceWindow::setRooms(const QString& none, const QStringList& rooms) {
+    xonaJadvaliniTuldirish(roomGrid, this, ustunlar, 5, 211, none, rooms);
 }
 
 void RoomChoiceWindow::resizeEvent(QResizeEvent* event) {
@@ -102,13 +106,13 @@ void RoomChoiceWindow::resizeEvent(QResizeEvent* event) {
     // The status line and the buttons follow the bottom, which the room refill moves. The
     // line takes the whole width above the buttons: a busy room's text is long.
     const int y = height() - 31;
-    const int lines = 2 * Edit7->fontMetrics().lineSpacing() + 2 * (Edit7->frameWidth() + Edit7->margin());
-    Edit7->setGeometry(8, y - 6 - lines, width() - 16, lines);
-    Button1->setGeometry(width() - 174, y, 75, 25);
-    Button2->setGeometry(width() - 91, y, 75, 25);
+    const int lines = 2 * roomStateLabel->fontMetrics().lineSpacing() + 2 * (roomStateLabel->frameWidth() + roomStateLabel->margin());
+    roomStateLabel->setGeometry(8, y - 6 - lines, width() - 16, lines);
+    okButton->setGeometry(width() - 174, y, 75, 25);
+    exitButton->setGeometry(width() - 91, y, 75, 25);
 }
 
-void RoomChoiceWindow::xonaTanlash(int dars, int guruh, int kun, int soat, int xaftaturi) {
+void RoomChoiceWindow::chooseRoom(int dars, int guruh, int kun, int soat, int xaftaturi) {
     const School& s = windows_.school;
     const EditingTexts& t = s.tx().editing;
     dars_ = dars, guruh_ = guruh, kun_ = kun, soat_ = soat, xaftaturi_ = xaftaturi;
@@ -117,57 +121,57 @@ void RoomChoiceWindow::xonaTanlash(int dars, int guruh, int kun, int soat, int x
     const bool guruhBor = d && guruh >= 1 && guruh <= maxGuruh;
     const ustoztype* u = guruhBor ? ustozi(s, d->guruhlar[guruh].ustoz) : nullptr;
     const int f = guruhBor ? d->guruhlar[guruh].fan : 0;
-    Edit1->setText(c ? q(c->nomi) : QString());
-    Edit2->setText(QString::number(guruhUquvchilari(s, dars)));
-    Edit3->setText(u ? q(u->familiya) : QString());
-    Edit4->setText(q(xaftaturi == ikkalaYarmi ? t.toqVaJuft : xaftaturi == toqYarmi ? t.toqXafta : t.juftXafta));
+    classField->setText(c ? q(c->nomi) : QString());
+    pupilsField->setText(QString::number(guruhUquvchilari(s, dars)));
+    teacherField->setText(u ? q(u->familiya) : QString());
+    weekField->setText(q(xaftaturi == ikkalaYarmi ? t.toqVaJuft : xaftaturi == toqYarmi ? t.toqXafta : t.juftXafta));
     const std::string kunNomi = kun >= 1 && kun <= ishKunlari ? t.ustaKunlari[static_cast<std::size_t>(kun)] : "";
-    Edit5->setText(q(kunNomi) + QStringLiteral(", ") + QString::number(soat));
-    Edit6->setText(f >= 1 && f <= sigim(s.fansoni, s.fanbaza.size()) ? q(s.fanbaza[static_cast<std::size_t>(f)].nomi)
+    slotField->setText(q(kunNomi) + QStringLiteral(", ") + QString::number(soat));
+    subjectField->setText(f >= 1 && f <= sigim(s.fansoni, s.fanbaza.size()) ? q(s.fanbaza[static_cast<std::size_t>(f)].nomi)
                                                                       : QString());
-    Edit7->clear();
+    roomStateLabel->clear();
     ustunlarniMoslash();
     kataklarniBuyash();
     openOver(this);
-    Button1->setFocus();
+    okButton->setFocus();
 }
 
 void RoomChoiceWindow::ustunlarniMoslash() {
     // 80 pixels hold the usual "101-xona"; a longer name widens every column alike.
-    const QFontMetrics fm(StringGrid1->font());
-    const int chet = 2 * (StringGrid1->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, StringGrid1) + 1) + 1;
+    const QFontMetrics fm(roomGrid->font());
+    const int chet = 2 * (roomGrid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, roomGrid) + 1) + 1;
     int kenglik = 80;
-    for (int row = 0; row < StringGrid1->rowCount(); ++row)
-        for (int column = 0; column < StringGrid1->columnCount(); ++column)
-            kenglik = std::max(kenglik, fm.horizontalAdvance(katakMatni(StringGrid1, column, row)) + chet);
-    if (kenglik == StringGrid1->horizontalHeader()->defaultSectionSize()) return;
-    StringGrid1->horizontalHeader()->setDefaultSectionSize(kenglik);
-    StringGrid1->resize(ustunlar * kenglik + 2, StringGrid1->height());
-    if (auto* box = findChild<QGroupBox*>("GroupBox1")) box->resize(StringGrid1->width(), box->height());
-    resize(StringGrid1->width() + 16, height());
+    for (int row = 0; row < roomGrid->rowCount(); ++row)
+        for (int column = 0; column < roomGrid->columnCount(); ++column)
+            kenglik = std::max(kenglik, fm.horizontalAdvance(katakMatni(roomGrid, column, row)) + chet);
+    if (kenglik == roomGrid->horizontalHeader()->defaultSectionSize()) return;
+    roomGrid->horizontalHeader()->setDefaultSectionSize(kenglik);
+    roomGrid->resize(ustunlar * kenglik + 2, roomGrid->height());
+    if (auto* box = findChild<QGroupBox*>("GroupBox1")) box->resize(roomGrid->width(), box->height());
+    resize(roomGrid->width() + 16, height());
 }
 
 void RoomChoiceWindow::kataklarniBuyash() {
-    for (int row = 0; row < StringGrid1->rowCount(); ++row)
-        for (int column = 0; column < StringGrid1->columnCount(); ++column) {
-            QTableWidgetItem* item = StringGrid1->item(row, column);
+    for (int row = 0; row < roomGrid->rowCount(); ++row)
+        for (int column = 0; column < roomGrid->columnCount(); ++column) {
+            QTableWidgetItem* item = roomGrid->item(row, column);
             if (!item) continue;
             const XonaRangi r = xonaRangi(windows_.school, dars_, kun_, soat_, xaftaturi_, item->text().toStdString());
             item->setBackground(holatRangi(windows_, r));
         }
 }
 
-void RoomChoiceWindow::StringGrid1MouseMove(int column, int row) {
+void RoomChoiceWindow::showRoomState(int column, int row) {
     const XonaHolati h = xonaHolati(windows_.school, dars_, guruh_, kun_, soat_, xaftaturi_,
-                                    katakMatni(StringGrid1, column, row).toStdString());
-    Edit7->setText(q(h.matn));
-    QPalette p = Edit7->palette();
+                                    katakMatni(roomGrid, column, row).toStdString());
+    roomStateLabel->setText(q(h.matn));
+    QPalette p = roomStateLabel->palette();
     p.setColor(QPalette::Base, holatRangi(windows_, h.rang));
-    Edit7->setPalette(p);
+    roomStateLabel->setPalette(p);
 }
 
-void RoomChoiceWindow::Button1Click() {
-    const QString tanlangan = katakMatni(StringGrid1, StringGrid1->currentColumn(), StringGrid1->currentRow());
+void RoomChoiceWindow::acceptRoom() {
+    const QString tanlangan = katakMatni(roomGrid, roomGrid->currentColumn(), roomGrid->currentRow());
     const XonaAlmashish natija =
         xonaniAlmashtirish(windows_.school, dars_, guruh_, kun_, soat_, xaftaturi_, tanlangan.toStdString());
     if (natija.rad == XonaRad::yuq) {
@@ -188,8 +192,7 @@ void RoomChoiceWindow::hideEvent(QHideEvent* event) {
     if (windows_.splashWindow) windows_.splashWindow->playWindowClosed();
     // The grids behind show the room that changed.
     if (TimetablePage* page = windows_.mainWindow ? windows_.mainWindow->timetablePage() : nullptr)
-        for (QTableWidget* grid : {page->sinfr, page->ustozr})
-            if (grid) grid->viewport()->update();
+        for (int view : {TimetablePage::sinflar, TimetablePage::ustozlar}) page->repaintView(view);
 }
 
 }  // namespace zenkora

@@ -4,6 +4,7 @@
 // room chosen, or refuses with the reason and stays open. The room refill sizes the grid
 // and this window to the number of rooms.
 #include <QDialog>
+#include <QStringList>
 
 class QLabel;
 class QLineEdit;
@@ -24,20 +25,15 @@ public:
     // Opens the window over the main window for group `guruh` of lesson `dars` placed at
     // (kun, soat), halves `xaftaturi` (1 odd, 2 even, 3 both). The slot is kept as it is
     // now, whatever the grids show while the window is open.
-    void xonaTanlash(int dars, int guruh, int kun, int soat, int xaftaturi);
+    void chooseRoom(int dars, int guruh, int kun, int soat, int xaftaturi);
 
-    QLineEdit *Edit1 = nullptr, *Edit2 = nullptr, *Edit3 = nullptr, *Edit4 = nullptr, *Edit5 = nullptr,
-              *Edit6 = nullptr;
-    QLabel* Edit7 = nullptr;  // the status line: the room under the pointer, on up to two lines
-    QTableWidget* StringGrid1 = nullptr;
-    QPushButton* Button1 = nullptr;  // OK
-    QPushButton* Button2 = nullptr;  // Chiqish
-
+    // The rooms of the school after "none" (`none`), six to a row; the grid and the window
+    // take the height of the rows.
+    void setRooms(const QString& none, const QStringList& rooms);
     // Colours every room cell for the picked slot.
     void kataklarniBuyash();
-    // The status line for the cell at (column, row).
-    void StringGrid1MouseMove(int column, int row);
-    void Button1Click();
+    // The status line for the cell at (column, row): the state of the room there.
+    void showRoomState(int column, int row);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -47,6 +43,15 @@ protected:
 private:
     // The room columns as wide as the longest room name, and the window with them.
     void ustunlarniMoslash();
+    // Moves the group into the room picked, or says why it cannot go there.
+    void acceptRoom();
+
+    QLineEdit *classField = nullptr, *pupilsField = nullptr, *teacherField = nullptr, *weekField = nullptr,
+              *slotField = nullptr, *subjectField = nullptr;
+    QLabel* roomStateLabel = nullptr;  // on up to two lines
+    QTableWidget* roomGrid = nullptr;
+    QPushButton* okButton = nullptr;
+    QPushButton* exitButton = nullptr;
 
     WindowSet& windows_;
     int dars_ = 0, guruh_ = 0, kun_ = 0, soat_ = 0, xaftaturi_ = 0;

@@ -52,62 +52,62 @@ int TimetablePage::ustozByName(const QString& name) const {
 
 void TimetablePage::repaintGrid(QTableWidget* grid) { grid->viewport()->update(); }
 
-void TimetablePage::ComboBox4Change() {
+void TimetablePage::showChosenClass() {
     if (!school_) return;
-    quietTab(TabControl4, ComboBox4->currentIndex());
+    quietTab(classTabs, classCombo->currentIndex());
     sinfSahifasi(false);
 }
 
-void TimetablePage::TabControl4Change(int index) {
-    if (!school_ || ComboBox4->currentIndex() == index) return;
-    quietCombo(ComboBox4, index);
+void TimetablePage::showClassTab(int index) {
+    if (!school_ || classCombo->currentIndex() == index) return;
+    quietCombo(classCombo, index);
     sinfSahifasi(true);
 }
 
-void TimetablePage::UpDown5Click() {
-    if (ComboBox4->currentIndex() < ComboBox4->count() - 1) quietCombo(ComboBox4, ComboBox4->currentIndex() + 1);
-    ComboBox4Change();
+void TimetablePage::nextClass() {
+    if (classCombo->currentIndex() < classCombo->count() - 1) quietCombo(classCombo, classCombo->currentIndex() + 1);
+    showChosenClass();
 }
 
-void TimetablePage::UpDown6Click() {
-    if (ComboBox4->currentIndex() > 0) quietCombo(ComboBox4, ComboBox4->currentIndex() - 1);
-    ComboBox4Change();
+void TimetablePage::previousClass() {
+    if (classCombo->currentIndex() > 0) quietCombo(classCombo, classCombo->currentIndex() - 1);
+    showChosenClass();
 }
 
 void TimetablePage::kunSarlavhalari(int oxirgiKun) {
     for (int d = 1; d <= std::min(oxirgiKun, ishKunlari); ++d) {
         kunmurakkablik[static_cast<std::size_t>(d)] = kunMurakkabligi(*school_, joriysinf, d);
-        QTableWidgetItem* item = sinfr->item(0, d);
-        if (!item) sinfr->setItem(0, d, item = new QTableWidgetItem);
+        QTableWidgetItem* item = classGrid->item(0, d);
+        if (!item) classGrid->setItem(0, d, item = new QTableWidgetItem);
         item->setText(q(kunSarlavhasi(*school_, d, kunmurakkablik[static_cast<std::size_t>(d)])));
     }
 }
 
 // The tab path repaints and re-heads all six days; the combo path the working days only.
 void TimetablePage::sinfSahifasi(bool barchaKunlar) {
-    const QString name = ComboBox4->currentText();
+    const QString name = classCombo->currentText();
     overlayniUchirish();
     if (!name.isEmpty()) {
         if (int c = sinfByName(name)) joriysinf = c;
         sinftanlov = joriysinf;
         emit sinfTanlandi(sinftanlov);
         kunSarlavhalari(barchaKunlar ? ishKunlari : school_->sozlamalar.ishkuni);
-        repaintGrid(sinfr);
+        repaintGrid(classGrid);
     }
     sinfRuyxati();
 }
 
 void TimetablePage::sinfRuyxati() {
-    sinfj->clear();
-    const QString name = ComboBox4->currentText();
+    classLessonList->clear();
+    const QString name = classCombo->currentText();
     if (name.isEmpty()) return;
     int raqam = 0;
     for (int L = 1; L <= std::min<int>(school_->darssoni, maxDars); ++L) {
         const int c = school_->darsbaza[static_cast<std::size_t>(L)].sinf;
         if (c >= 1 && c <= school_->sinfsoni && q(school_->sinfbaza[static_cast<std::size_t>(c)].nomi) == name)
-            qatorlarniQush(sinfj, L, ++raqam);
+            qatorlarniQush(classLessonList, L, ++raqam);
     }
-    ustunlarniMoslash(sinfj);
+    ustunlarniMoslash(classLessonList);
 }
 
 void TimetablePage::qatorlarniQush(QTreeWidget* list, int dars, int raqam) {
@@ -118,78 +118,78 @@ void TimetablePage::qatorlarniQush(QTreeWidget* list, int dars, int raqam) {
     }
 }
 
-void TimetablePage::ComboBox5Change() {
+void TimetablePage::showChosenTeacher() {
     if (!school_) return;
-    quietTab(TabControl5, ComboBox5->currentIndex());
+    quietTab(teacherTabs, teacherCombo->currentIndex());
     ustozSahifasi(false);
 }
 
-void TimetablePage::TabControl5Change(int index) {
-    if (!school_ || ComboBox5->currentIndex() == index) return;
-    quietCombo(ComboBox5, index);
+void TimetablePage::showTeacherTab(int index) {
+    if (!school_ || teacherCombo->currentIndex() == index) return;
+    quietCombo(teacherCombo, index);
     ustozSahifasi(true);
 }
 
-void TimetablePage::UpDown7Click() {
-    if (ComboBox5->currentIndex() < ComboBox5->count() - 1) quietCombo(ComboBox5, ComboBox5->currentIndex() + 1);
-    ComboBox5Change();
+void TimetablePage::nextTeacher() {
+    if (teacherCombo->currentIndex() < teacherCombo->count() - 1) quietCombo(teacherCombo, teacherCombo->currentIndex() + 1);
+    showChosenTeacher();
 }
 
-void TimetablePage::UpDown8Click() {
-    if (ComboBox5->currentIndex() > 0) quietCombo(ComboBox5, ComboBox5->currentIndex() - 1);
-    ComboBox5Change();
+void TimetablePage::previousTeacher() {
+    if (teacherCombo->currentIndex() > 0) quietCombo(teacherCombo, teacherCombo->currentIndex() - 1);
+    showChosenTeacher();
 }
 
 // The combo path lists the teacher's lessons by the lesson-index list (also with an empty
 // box, then for the teacher chosen before); the tab path scans every lesson by name.
 void TimetablePage::ustozSahifasi(bool tabdan) {
-    const QString name = ComboBox5->currentText();
+    const QString name = teacherCombo->currentText();
     overlayniUchirish();
     if (!name.isEmpty()) {
         if (int t = ustozByName(name)) joriyustoz = t;
         ustoztanlov = joriyustoz;
         emit ustozTanlandi(ustoztanlov);
-        repaintGrid(ustozr);
+        repaintGrid(teacherGrid);
     }
     ustozRuyxati(tabdan ? familiyaDarslari(*school_, name.toStdString()) : ustozDarslari(*school_, ustoztanlov));
 }
 
 void TimetablePage::ustozRuyxati(const std::vector<int>& darslar) {
-    ustozj->clear();
+    teacherLessonList->clear();
     int raqam = 0;
-    for (int L : darslar) qatorlarniQush(ustozj, L, ++raqam);
-    ustunlarniMoslash(ustozj);
+    for (int L : darslar) qatorlarniQush(teacherLessonList, L, ++raqam);
+    ustunlarniMoslash(teacherLessonList);
 }
 
-void TimetablePage::sinfjtanlash() {
-    for (int i = 0; i < sinfj->topLevelItemCount(); ++i) sinfj->setCurrentItem(sinfj->topLevelItem(i));
+void TimetablePage::selectEachClassLesson() {
+    for (int i = 0; i < classLessonList->topLevelItemCount(); ++i) classLessonList->setCurrentItem(classLessonList->topLevelItem(i));
 }
 
-void TimetablePage::ustozjtanlash() {
-    for (int i = 0; i < ustozj->topLevelItemCount(); ++i) ustozj->setCurrentItem(ustozj->topLevelItem(i));
+void TimetablePage::selectEachTeacherLesson() {
+    for (int i = 0; i < teacherLessonList->topLevelItemCount(); ++i) teacherLessonList->setCurrentItem(teacherLessonList->topLevelItem(i));
 }
 
 bool TimetablePage::sinfKatak(int row, int column, KatakRasmi& r) {
     if (!school_ || column > ishKunlari || row > soatlar) return false;
-    if (drag.overlayOn(sinfr)) {
+    if (drag.overlayOn(classGrid)) {
         const darstype* d = darsi(*school_, drag.overlayDars);
         imkoniyatKatagi(*school_, drag.overlayDars, drag.overlayGuruh, column, row, d ? d->sinf : joriysinf, r);
         return true;
     }
-    if (ComboBox4->currentText().isEmpty()) return false;
+    if (classCombo->currentText().isEmpty()) return false;
     sinfKatagi(*school_, joriysinf, column, row, true, r);
     return true;
 }
 
 bool TimetablePage::ustozKatak(int row, int column, KatakRasmi& r) {
     if (!school_ || column > ishKunlari || row > soatlar) return false;
-    if (drag.overlayOn(ustozr)) {
+    if (drag.overlayOn(teacherGrid)) {
         // The overlay fills the cells without a verdict with the lesson's class timetable.
         const darstype* d = darsi(*school_, drag.overlayDars);
         imkoniyatKatagi(*school_, drag.overlayDars, drag.overlayGuruh, column, row, d ? d->sinf : 0, r);
         return true;
     }
-    if (ComboBox5->currentText().isEmpty()) return false;
+    if (teacherCombo->currentText().isEmpty()) return false;
     ustozKatagi(*school_, joriyustoz, column, row, r);
     return true;
 }

@@ -18,7 +18,7 @@
 namespace zenkora {
 
 void TimetablePage::tashlashniUlash() {
-    for (QTableWidget* grid : {sinfr, ustozr}) {
+    for (QTableWidget* grid : {classGrid, teacherGrid}) {
         grid->viewport()->installEventFilter(this);
         grid->installEventFilter(this);
         grid->setMouseTracking(true);
@@ -28,19 +28,19 @@ void TimetablePage::tashlashniUlash() {
 void TimetablePage::sahifaniYangilash(const QTableWidget* grid) {
     overlayniUchirish();
     if (cursors_) cursors_->setScreenSlot(CursorSlots::standart);
-    if (grid == sinfr) ComboBox4Change();
-    else ComboBox5Change();
+    if (grid == classGrid) showChosenClass();
+    else showChosenTeacher();
 }
 
 void TimetablePage::quyilgandanKeyin(const QTableWidget* grid) {
     sahifaniYangilash(grid);
     // A lesson may land on a day past the working week: every release over the class grid
     // heads all six days with their sums.
-    if (grid == sinfr && !ComboBox4->currentText().isEmpty()) kunSarlavhalari(ishKunlari);
+    if (grid == classGrid && !classCombo->currentText().isEmpty()) kunSarlavhalari(ishKunlari);
 }
 
 bool TimetablePage::gridHodisasi(QTableWidget* grid, QEvent* event) {
-    const GridDrag::Turi kuchish = grid == sinfr ? GridDrag::Turi::sinfda : GridDrag::Turi::ustozda;
+    const GridDrag::Turi kuchish = grid == classGrid ? GridDrag::Turi::sinfda : GridDrag::Turi::ustozda;
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
@@ -68,7 +68,7 @@ void TimetablePage::gridBosildi(QTableWidget* grid, QMouseEvent* e) {
     grid->setFocus();
     DarsTanlov t;
     if (hit.ichida && darsKatagi(hit.kun, hit.soat)) {
-        if (grid == sinfr) {
+        if (grid == classGrid) {
             const int eni = grid->visualRect(grid->model()->index(hit.soat, hit.kun)).width();
             t = sinfdarsinitopish(*school_, joriysinf, hit.kun, hit.soat, hit.x, hit.y, eni);
         } else {
@@ -82,11 +82,11 @@ void TimetablePage::gridBosildi(QTableWidget* grid, QMouseEvent* e) {
     }
     if (e->button() == Qt::RightButton) {
         popupniTayyorlash(grid);
-        PopupMenu2->popup(e->globalPosition().toPoint());
+        lessonMenu->popup(e->globalPosition().toPoint());
         return;
     }
     if (e->button() != Qt::LeftButton) return;
-    drag.turi = grid == sinfr ? GridDrag::Turi::sinfda : GridDrag::Turi::ustozda;
+    drag.turi = grid == classGrid ? GridDrag::Turi::sinfda : GridDrag::Turi::ustozda;
     drag.dars = t.dars, drag.guruh = t.guruh;
     drag.eskiKun = hit.kun, drag.eskiSoat = hit.soat;
     drag.eskiXafta = t.xafta, drag.sudrashturi = t.sudrashturi;
@@ -95,7 +95,7 @@ void TimetablePage::gridBosildi(QTableWidget* grid, QMouseEvent* e) {
     else repaintGrid(grid);
     // The side list shows, while the button is held, which of its lessons could go into
     // the pressed cell; no row stays selected over those colours.
-    QTreeWidget* list = grid == sinfr ? sinfj : ustozj;
+    QTreeWidget* list = grid == classGrid ? classLessonList : teacherLessonList;
     {
         const QSignalBlocker quiet(list);
         list->clearSelection();
@@ -131,7 +131,7 @@ void TimetablePage::gridQuyildi(QTableWidget* grid, QPoint pos) {
 }
 
 void TimetablePage::ruyxatdanTashlash(QTreeWidget* list, QPoint globalPos) {
-    QTableWidget* grid = list == sinfj ? sinfr : ustozr;
+    QTableWidget* grid = list == classLessonList ? classGrid : teacherGrid;
     const QPoint at = grid->viewport()->mapFromGlobal(globalPos);
     const GridHit hit = gridHit(grid, at);
     int xaftaturi = 0;

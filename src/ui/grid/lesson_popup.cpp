@@ -19,69 +19,69 @@ namespace zenkora {
 
 void TimetablePage::popupniQurish() {
     const Texts& tx = school_->tx();
-    PopupMenu2 = new QMenu(this);
-    PopupMenu2->setObjectName("PopupMenu2");
+    lessonMenu = new QMenu(this);
+    lessonMenu->setObjectName("PopupMenu2");
     auto item = [&](const char* name, const std::string& caption) {
-        QAction* a = PopupMenu2->addAction(q(caption));
+        QAction* a = lessonMenu->addAction(q(caption));
         a->setObjectName(name);
         return a;
     };
-    auto separator = [&](const char* name) { PopupMenu2->addSeparator()->setObjectName(name); };
-    Ochirish2 = item("Ochirish2", tx.grid.darsniOchirish);
-    Ochirish2->setShortcut(QKeySequence(Qt::Key_Delete));
+    auto separator = [&](const char* name) { lessonMenu->addSeparator()->setObjectName(name); };
+    deleteLessonAction = item("Ochirish2", tx.grid.darsniOchirish);
+    deleteLessonAction->setShortcut(QKeySequence(Qt::Key_Delete));
     separator("N7");
-    Xonanialmashtirish1 = item("Xonanialmashtirish1", tx.grid.xonaniTanlash);
+    chooseRoomAction = item("Xonanialmashtirish1", tx.grid.xonaniTanlash);
     separator("N8");
-    Darsniqotirish1 = item("Darsniqotirish1", tx.editing.darsniQulflash);
-    Darsniboshatirsh1 = item("Darsniboshatirsh1", tx.editing.darsniOchish);
+    lockLessonAction = item("Darsniqotirish1", tx.editing.darsniQulflash);
+    unlockLessonAction = item("Darsniboshatirsh1", tx.editing.darsniOchish);
     separator("N9");
-    Almashtirish1 = item("Almashtirish1", tx.grid.ornigaQuyish);
+    substituteAction = item("Almashtirish1", tx.grid.ornigaQuyish);
 
-    connect(Ochirish2, &QAction::triggered, this, &TimetablePage::Ochirish2Click);
+    connect(deleteLessonAction, &QAction::triggered, this, &TimetablePage::deletePickedLesson);
     // Delete on a grid deletes the lesson picked on it, ahead of the window's own Delete
     // (which has nothing to delete on this page); with nothing picked the key is left alone.
-    for (QTableWidget* grid : {sinfr, ustozr})
-        menuKeysFirst(grid, PopupMenu2, [this, grid](const QAction* entry) {
-            return entry == Ochirish2 && tanlangan.grid == grid && tanlangan.bor();
+    for (QTableWidget* grid : {classGrid, teacherGrid})
+        menuKeysFirst(grid, lessonMenu, [this, grid](const QAction* entry) {
+            return entry == deleteLessonAction && tanlangan.grid == grid && tanlangan.bor();
         });
-    connect(Darsniqotirish1, &QAction::triggered, this, [this] { darsniQulflashClick(true); });
-    connect(Darsniboshatirsh1, &QAction::triggered, this, [this] { darsniQulflashClick(false); });
-    connect(Xonanialmashtirish1, &QAction::triggered, this, [this] {
+    connect(lockLessonAction, &QAction::triggered, this, [this] { lockPickedLesson(true); });
+    connect(unlockLessonAction, &QAction::triggered, this, [this] { lockPickedLesson(false); });
+    connect(chooseRoomAction, &QAction::triggered, this, [this] {
         if (tanlangan.bor())
             emit roomChoiceRequested(tanlangan.dars, tanlangan.guruh, tanlangan.kun, tanlangan.soat, tanlangan.xafta);
     });
-    connect(Almashtirish1, &QAction::triggered, this, [this] {
+    connect(substituteAction, &QAction::triggered, this, [this] {
         if (tanlangan.bor())
             emit substitutionRequested(tanlangan.dars, tanlangan.guruh, tanlangan.kun, tanlangan.soat, tanlangan.xafta);
     });
 
-    connect(SpeedButton26, &QToolButton::clicked, this, [this] { sinfniQulflashClick(true); });
-    connect(SpeedButton27, &QToolButton::clicked, this, [this] { sinfniQulflashClick(false); });
-    connect(SpeedButton31, &QToolButton::clicked, this, [this] { ustozniQulflashClick(true); });
-    connect(SpeedButton32, &QToolButton::clicked, this, [this] { ustozniQulflashClick(false); });
-    connect(SpeedButton20, &QToolButton::clicked, this, &TimetablePage::SpeedButton20Click);
-    connect(SpeedButton30, &QToolButton::clicked, this, &TimetablePage::SpeedButton30Click);
+    connect(classLockButton, &QToolButton::clicked, this, [this] { lockClass(true); });
+    connect(classUnlockButton, &QToolButton::clicked, this, [this] { lockClass(false); });
+    connect(teacherLockButton, &QToolButton::clicked, this, [this] { lockTeacher(true); });
+    connect(teacherUnlockButton, &QToolButton::clicked, this, [this] { lockTeacher(false); });
+    connect(classClearButton, &QToolButton::clicked, this, &TimetablePage::clearClass);
+    connect(teacherClearButton, &QToolButton::clicked, this, &TimetablePage::clearTeacher);
 }
 
 void TimetablePage::popupniTayyorlash(QTableWidget* grid) {
     const bool bor = tanlangan.bor();
-    for (QAction* a : {Ochirish2, Xonanialmashtirish1, Almashtirish1}) a->setVisible(bor);
+    for (QAction* a : {deleteLessonAction, chooseRoomAction, substituteAction}) a->setVisible(bor);
     bool qulf = false;
     if (bor) {
         const auto kun = static_cast<std::size_t>(tanlangan.kun), soat = static_cast<std::size_t>(tanlangan.soat);
         const Xafta h = bosilganYarim(tanlangan.bosishy);
-        if (grid == sinfr) {
+        if (grid == classGrid) {
             if (const sinftype* c = sinfi(*school_, joriysinf)) qulf = c->jadval[kun][soat].qulf(h)[static_cast<std::size_t>(tanlangan.guruh)] != 0;
         } else if (const ustoztype* u = ustozi(*school_, joriyustoz)) {
             const soattype& k = u->jadval[kun].soatlar[soat];
             qulf = (h == toq ? k.toqqulf : k.juftqulf) != 0;
         }
     }
-    Darsniqotirish1->setVisible(bor && !qulf);
-    Darsniboshatirsh1->setVisible(bor && qulf);
+    lockLessonAction->setVisible(bor && !qulf);
+    unlockLessonAction->setVisible(bor && qulf);
 }
 
-void TimetablePage::Ochirish2Click() {
+void TimetablePage::deletePickedLesson() {
     if (!tanlangan.bor()) return;
     const QTableWidget* grid = tanlangan.grid;
     school_->uzgardi = 1;
@@ -90,39 +90,39 @@ void TimetablePage::Ochirish2Click() {
     sahifaniYangilash(grid);
 }
 
-void TimetablePage::darsniQulflashClick(bool qulf) {
+void TimetablePage::lockPickedLesson(bool qulf) {
     if (!tanlangan.bor()) return;
     school_->uzgardi = 1;
     darsniQulflash(*school_, tanlangan.dars, tanlangan.guruh, tanlangan.kun, tanlangan.soat, bosilganYarim(tanlangan.bosishy), qulf);
-    repaintGrid(tanlangan.grid == sinfr ? sinfr : ustozr);
+    repaintGrid(tanlangan.grid == classGrid ? classGrid : teacherGrid);
 }
 
-void TimetablePage::sinfniQulflashClick(bool qulf) {
+void TimetablePage::lockClass(bool qulf) {
     school_->uzgardi = 1;
     sinfniQulflash(*school_, joriysinf, qulf);
-    repaintGrid(sinfr);
+    repaintGrid(classGrid);
 }
 
-void TimetablePage::ustozniQulflashClick(bool qulf) {
+void TimetablePage::lockTeacher(bool qulf) {
     school_->uzgardi = 1;
     ustozniQulflash(*school_, joriyustoz, qulf);
-    repaintGrid(ustozr);
+    repaintGrid(teacherGrid);
 }
 
-void TimetablePage::SpeedButton20Click() {
+void TimetablePage::clearClass() {
     const EditingTexts& tx = school_->tx().editing;
     const sinftype* c = sinfi(*school_, joriysinf);
     const std::string savol = tx.sinfniTozalashSavolOldi + (c ? c->nomi : std::string()) + tx.sinfniTozalashSavolKeyin;
-    if (c && savol_ && savol_(savol)) sinfniTozalash(*school_, joriysinf);
-    sahifaniYangilash(sinfr);
+    if (c && confirm_ && confirm_(savol)) sinfniTozalash(*school_, joriysinf);
+    sahifaniYangilash(classGrid);
 }
 
-void TimetablePage::SpeedButton30Click() {
+void TimetablePage::clearTeacher() {
     const EditingTexts& tx = school_->tx().editing;
     const ustoztype* u = ustozi(*school_, joriyustoz);
     const std::string savol = tx.ustozniTozalashSavolOldi + (u ? u->familiya : std::string()) + tx.ustozniTozalashSavolKeyin;
-    if (u && savol_ && savol_(savol)) ustozniTozalash(*school_, joriyustoz);
-    sahifaniYangilash(ustozr);
+    if (u && confirm_ && confirm_(savol)) ustozniTozalash(*school_, joriyustoz);
+    sahifaniYangilash(teacherGrid);
 }
 
 }  // namespace zenkora

@@ -32,9 +32,9 @@ void fixedText(QTableWidget* grid, int row, int column, const QString& text, QVa
 
 }  // namespace
 
-void TimetablePage::ComboBox3Change() {
+void TimetablePage::showChosenShift() {
     if (!school_) return;
-    const QString text = ComboBox3->currentText();
+    const QString text = shiftCombo->currentText();
     int navbat = 0;
     for (int n = 1; n <= 3; ++n)
         if (text == QString::number(n) + q(school_->tx().shell.navbat)) navbat = n;
@@ -42,30 +42,30 @@ void TimetablePage::ComboBox3Change() {
     const UmumiyDavrlar d = umumiyDavrlar(school_->sozlamalar, navbat);
     umumiyBoshi = d.boshi;
     umumiydarslar = d.soni;
-    umumiyr->setColumnCount(ishKunlari * d.soni + 2);
-    for (int c = 2; c < umumiyr->columnCount(); ++c)
-        fixedText(umumiyr, 0, c, QString::number(d.boshi + (c - 2) % d.soni));
-    umumiyUstunKengliklari(davrKengligi(HeaderControl1->sectionSize(6), d.soni));
-    ComboBox6Change();
+    overviewGrid->setColumnCount(ishKunlari * d.soni + 2);
+    for (int c = 2; c < overviewGrid->columnCount(); ++c)
+        fixedText(overviewGrid, 0, c, QString::number(d.boshi + (c - 2) % d.soni));
+    umumiyUstunKengliklari(davrKengligi(overviewHeader->sectionSize(6), d.soni));
+    refreshOverview();
     if (QWidget* f = focusWidget()) f->clearFocus();
 }
 
-void TimetablePage::ComboBox6Change() {
+void TimetablePage::refreshOverview() {
     if (!school_) return;
     const Texts& tx = school_->tx();
-    const bool ustozlar_ = ComboBox6->currentIndex() != 1;
+    const bool ustozlar_ = overviewRowsCombo->currentIndex() != 1;
     std::vector<std::pair<QString, int>> rows;
     if (ustozlar_) {
         emit statusText(1, q(tx.grid.hammasiUmumiy) + QString::number(school_->ustozsoni) + q(tx.shell.ta));
         // Teachers in the order of the teacher page's chooser.
-        for (int i = 0; i < std::min(ComboBox5->count(), school_->ustozsoni); ++i)
-            rows.emplace_back(ComboBox5->itemText(i), ustozByName(ComboBox5->itemText(i)));
+        for (int i = 0; i < std::min(teacherCombo->count(), school_->ustozsoni); ++i)
+            rows.emplace_back(teacherCombo->itemText(i), ustozByName(teacherCombo->itemText(i)));
     } else {
         emit statusText(1, q(tx.shell.hammasi) + QString::number(school_->sinfsoni) + q(tx.shell.ta));
-        const int navbat = ComboBox3->currentText().left(1).toInt();
+        const int navbat = shiftCombo->currentText().left(1).toInt();
         // Classes of the shift in the order of the class chooser's sorted names.
-        for (int i = 0; i < ComboBox4->count(); ++i) {
-            const QString name = ComboBox4->itemText(i);
+        for (int i = 0; i < classCombo->count(); ++i) {
+            const QString name = classCombo->itemText(i);
             int found = 0;
             for (int c = 1; c <= std::min<int>(school_->sinfsoni, maxSinf); ++c) {
                 const sinftype& k = school_->sinfbaza[static_cast<std::size_t>(c)];
@@ -74,36 +74,36 @@ void TimetablePage::ComboBox6Change() {
             if (found) rows.emplace_back(name, found);
         }
     }
-    umumiyr->setRowCount(std::max<int>(2, static_cast<int>(rows.size()) + 1));
-    fixedText(umumiyr, 0, 0, QStringLiteral("#"));
-    fixedText(umumiyr, 0, 1, q(ustozlar_ ? tx.grid.oqituvchi : tx.grid.sinf));
+    overviewGrid->setRowCount(std::max<int>(2, static_cast<int>(rows.size()) + 1));
+    fixedText(overviewGrid, 0, 0, QStringLiteral("#"));
+    fixedText(overviewGrid, 0, 1, q(ustozlar_ ? tx.grid.oqituvchi : tx.grid.sinf));
     if (rows.empty()) {
         // The one body row left by an empty build shows nothing of an earlier one.
-        fixedText(umumiyr, 1, 0, QString());
-        fixedText(umumiyr, 1, 1, QString(), 0);
+        fixedText(overviewGrid, 1, 0, QString());
+        fixedText(overviewGrid, 1, 1, QString(), 0);
     }
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const int r = static_cast<int>(i) + 1;
-        fixedText(umumiyr, r, 0, QString::number(r));
-        fixedText(umumiyr, r, 1, rows[i].first, rows[i].second);
+        fixedText(overviewGrid, r, 0, QString::number(r));
+        fixedText(overviewGrid, r, 1, rows[i].first, rows[i].second);
     }
     // The names show whole: the first section grows to the longest one.
     int longest = 0;
-    const QFontMetrics fm(umumiyr->font());
+    const QFontMetrics fm(overviewGrid->font());
     for (const auto& row : rows) longest = std::max(longest, fm.horizontalAdvance(row.first) + 8);
-    if (longest > umumiyr->columnWidth(1)) HeaderControl1->resizeSection(0, longest + 29);
+    if (longest > overviewGrid->columnWidth(1)) overviewHeader->resizeSection(0, longest + 29);
     // The days are laid out once the rows are there, wide enough for the rows' labels.
     umumiyMatnKengligi_ = 0;
-    if (const auto* cells = dynamic_cast<const CellDelegate*>(umumiyr->itemDelegate()))
-        for (int r = 1; r < umumiyr->rowCount(); ++r)
-            for (int c = 2; c < umumiyr->columnCount(); ++c)
-                umumiyMatnKengligi_ = cells->neededWidth(r, c, QSize(std::max(1, umumiyMatnKengligi_), umumiyr->rowHeight(r) - 1));
+    if (const auto* cells = dynamic_cast<const CellDelegate*>(overviewGrid->itemDelegate()))
+        for (int r = 1; r < overviewGrid->rowCount(); ++r)
+            for (int c = 2; c < overviewGrid->columnCount(); ++c)
+                umumiyMatnKengligi_ = cells->neededWidth(r, c, QSize(std::max(1, umumiyMatnKengligi_), overviewGrid->rowHeight(r) - 1));
     if (!resizing_) {
         resizing_ = true;
         umumiyKunlari();
         resizing_ = false;
     }
-    umumiyr->viewport()->update();
+    overviewGrid->viewport()->update();
     if (QWidget* f = focusWidget()) f->clearFocus();
 }
 
@@ -111,17 +111,17 @@ void TimetablePage::umumiyUstunKengliklari(int P) {
     umumiyP_ = P;
     // A period column takes the cell width P - 2 plus two grid lines, so N of them fill
     // their day's header section.
-    for (int c = 2; c < umumiyr->columnCount(); ++c) ustunkengligi(umumiyr, c, std::max(1, P - 1));
+    for (int c = 2; c < overviewGrid->columnCount(); ++c) ustunkengligi(overviewGrid, c, std::max(1, P - 1));
 }
 
-void TimetablePage::HeaderControl1SectionResize(int section) {
+void TimetablePage::overviewSectionResized(int section) {
     if (resizing_) return;
     resizing_ = true;
     if (section >= 1 && section <= ishKunlari) {
-        umumiyKunSorovi_ = HeaderControl1->sectionSize(section);
+        umumiyKunSorovi_ = overviewHeader->sectionSize(section);
         umumiyKunlari();
     } else if (section == 0) {
-        umumiyr->setColumnWidth(1, std::max(1, HeaderControl1->sectionSize(0) - 29));
+        overviewGrid->setColumnWidth(1, std::max(1, overviewHeader->sectionSize(0) - 29));
     }
     resizing_ = false;
 }
@@ -132,32 +132,32 @@ void TimetablePage::HeaderControl1SectionResize(int section) {
 void TimetablePage::umumiyKunlari() {
     int w = kunBulimiKengligi(umumiyKunSorovi_, umumiydarslar);
     if (umumiydarslar > 0 && umumiyMatnKengligi_ > 0) w = std::max(w, umumiydarslar * (umumiyMatnKengligi_ + 1));
-    for (int d = 1; d <= ishKunlari; ++d) HeaderControl1->resizeSection(d, w);
-    umumiyUstunKengliklari(davrKengligi(HeaderControl1->sectionSize(6), umumiydarslar));
+    for (int d = 1; d <= ishKunlari; ++d) overviewHeader->resizeSection(d, w);
+    umumiyUstunKengliklari(davrKengligi(overviewHeader->sectionSize(6), umumiydarslar));
 }
 
 bool TimetablePage::umumiyKatak(int row, int column, KatakRasmi& r) {
     const int N = umumiydarslar;
     if (!school_ || N <= 0 || column < 2) return false;
-    QTableWidgetItem* name = umumiyr->item(row, 1);
+    QTableWidgetItem* name = overviewGrid->item(row, 1);
     const int entity = name ? name->data(entityRole).toInt() : 0;
     if (entity == 0) return false;
     const int kun = (column - 2) / N + 1, soat = umumiyBoshi + (column - 2) % N;
-    if (ComboBox6->currentIndex() == 1)
+    if (overviewRowsCombo->currentIndex() == 1)
         sinfKatagi(*school_, entity, kun, soat, xonalarKurinadi, r);
     else
         uustozKatagi(*school_, entity, kun, soat, xonalarKurinadi, r);
     // Day edges: a near-white line after the day's first border, a black one at its end.
     if (soat == umumiyBoshi) r.oqChiziq = 1;
-    if (soat == umumiyBoshi + N - 1) r.qoraChiziq = umumiyr->columnWidth(column);
+    if (soat == umumiyBoshi + N - 1) r.qoraChiziq = overviewGrid->columnWidth(column);
     return true;
 }
 
-void TimetablePage::umumiyrSelectCell(int row) {
-    QTableWidgetItem* name = umumiyr->item(row, 1);
+void TimetablePage::pickOverviewRow(int row) {
+    QTableWidgetItem* name = overviewGrid->item(row, 1);
     const int entity = name ? name->data(entityRole).toInt() : 0;
     if (row < 1 || entity == 0) return;
-    if (ComboBox6->currentIndex() == 1) {
+    if (overviewRowsCombo->currentIndex() == 1) {
         sinftanlov = entity;
         emit sinfTanlandi(sinftanlov);
     } else {
@@ -166,10 +166,10 @@ void TimetablePage::umumiyrSelectCell(int row) {
     }
 }
 
-void TimetablePage::umumiyrDblClick() {
+void TimetablePage::openOverviewRow() {
     if (!school_) return;
-    const bool sinflar_ = ComboBox6->currentIndex() == 1;
-    QComboBox* chooser = sinflar_ ? ComboBox4 : ComboBox5;
+    const bool sinflar_ = overviewRowsCombo->currentIndex() == 1;
+    QComboBox* chooser = sinflar_ ? classCombo : teacherCombo;
     const QString name = sinflar_ ? (sinftanlov >= 1 && sinftanlov <= school_->sinfsoni
                                          ? q(school_->sinfbaza[static_cast<std::size_t>(sinftanlov)].nomi)
                                          : QString())
@@ -183,26 +183,26 @@ void TimetablePage::umumiyrDblClick() {
         chooser->setCurrentIndex(index);
     }
     if (sinflar_) {
-        ComboBox4Change();
-        TabbedNotebook2->setCurrentIndex(sinflar);
+        showChosenClass();
+        viewTabs->setCurrentIndex(sinflar);
     } else {
-        ComboBox5Change();
-        TabbedNotebook2->setCurrentIndex(ustozlar);
+        showChosenTeacher();
+        viewTabs->setCurrentIndex(ustozlar);
     }
 }
 
-void TimetablePage::Xonalarnikorsatish1Click() {
-    Xonalarniberkitish1->setVisible(true);
-    Xonalarnikorsatish1->setVisible(false);
+void TimetablePage::showOverviewRooms() {
+    hideRoomsAction->setVisible(true);
+    showRoomsAction->setVisible(false);
     xonalarKurinadi = true;
-    ComboBox6Change();
+    refreshOverview();
 }
 
-void TimetablePage::Xonalarniberkitish1Click() {
-    Xonalarniberkitish1->setVisible(false);
-    Xonalarnikorsatish1->setVisible(true);
+void TimetablePage::hideOverviewRooms() {
+    hideRoomsAction->setVisible(false);
+    showRoomsAction->setVisible(true);
     xonalarKurinadi = false;
-    ComboBox6Change();
+    refreshOverview();
 }
 
 }  // namespace zenkora

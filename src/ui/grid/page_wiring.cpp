@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QFocusEvent>
 #include <QMouseEvent>
+#include <QSplitter>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
@@ -56,8 +57,8 @@ HolatRanglari TimetablePage::holatRanglari() const {
 }
 
 std::optional<BosilganJoy> TimetablePage::bosilganJoy(const QTreeWidget* list) const {
-    const bool ustozda = list == ustozj;
-    const QTableWidget* grid = ustozda ? ustozr : sinfr;
+    const bool ustozda = list == teacherLessonList;
+    const QTableWidget* grid = ustozda ? teacherGrid : classGrid;
     if (drag.turi != (ustozda ? GridDrag::Turi::ustozda : GridDrag::Turi::sinfda)) return std::nullopt;
     // The press made the pressed cell current; a press on a header keeps the cell before.
     const int kun = grid->currentColumn(), soat = grid->currentRow();
@@ -80,44 +81,44 @@ void TimetablePage::wire() {
         }, ranglar, grid));
         grid->setStyleSheet(QStringLiteral("QTableWidget { gridline-color: rgb(192,192,192); }"));
     };
-    cells(sinfr, 1, &TimetablePage::sinfKatak);
-    cells(ustozr, 1, &TimetablePage::ustozKatak);
-    cells(xonar, 1, &TimetablePage::xonaKatak);
-    cells(umumiyr, 2, &TimetablePage::umumiyKatak);
-    xonar->viewport()->installEventFilter(this);
+    cells(classGrid, 1, &TimetablePage::sinfKatak);
+    cells(teacherGrid, 1, &TimetablePage::ustozKatak);
+    cells(roomGrid, 1, &TimetablePage::xonaKatak);
+    cells(overviewGrid, 2, &TimetablePage::umumiyKatak);
+    roomGrid->viewport()->installEventFilter(this);
 
     // Choosers.
-    connect(ComboBox4, &QComboBox::activated, this, &TimetablePage::ComboBox4Change);
-    connect(ComboBox5, &QComboBox::activated, this, &TimetablePage::ComboBox5Change);
-    connect(ComboBox8, &QComboBox::activated, this, &TimetablePage::ComboBox8Change);
-    connect(TabControl4, &QTabBar::currentChanged, this, &TimetablePage::TabControl4Change);
-    connect(TabControl5, &QTabBar::currentChanged, this, &TimetablePage::TabControl5Change);
-    connect(TabSet5, &QTabBar::currentChanged, this, &TimetablePage::TabSet5Change);
-    connect(UpDown5, &QToolButton::clicked, this, &TimetablePage::UpDown5Click);
-    connect(UpDown6, &QToolButton::clicked, this, &TimetablePage::UpDown6Click);
-    connect(UpDown7, &QToolButton::clicked, this, &TimetablePage::UpDown7Click);
-    connect(UpDown8, &QToolButton::clicked, this, &TimetablePage::UpDown8Click);
-    connect(UpDown9, &QToolButton::clicked, this, &TimetablePage::UpDown9Click);
-    connect(UpDown10, &QToolButton::clicked, this, &TimetablePage::UpDown10Click);
-    for (QToolButton* expand : {SpeedButton17, SpeedButton18, SpeedButton51, SpeedButton45}) {
+    connect(classCombo, &QComboBox::activated, this, &TimetablePage::showChosenClass);
+    connect(teacherCombo, &QComboBox::activated, this, &TimetablePage::showChosenTeacher);
+    connect(roomCombo, &QComboBox::activated, this, &TimetablePage::showChosenRoom);
+    connect(classTabs, &QTabBar::currentChanged, this, &TimetablePage::showClassTab);
+    connect(teacherTabs, &QTabBar::currentChanged, this, &TimetablePage::showTeacherTab);
+    connect(roomTabs, &QTabBar::currentChanged, this, &TimetablePage::showRoomTab);
+    connect(nextClassButton, &QToolButton::clicked, this, &TimetablePage::nextClass);
+    connect(previousClassButton, &QToolButton::clicked, this, &TimetablePage::previousClass);
+    connect(nextTeacherButton, &QToolButton::clicked, this, &TimetablePage::nextTeacher);
+    connect(previousTeacherButton, &QToolButton::clicked, this, &TimetablePage::previousTeacher);
+    connect(nextRoomButton, &QToolButton::clicked, this, &TimetablePage::nextRoom);
+    connect(previousRoomButton, &QToolButton::clicked, this, &TimetablePage::previousRoom);
+    for (QToolButton* expand : {classExpandButton, teacherExpandButton, roomExpandButton, overviewExpandButton}) {
         expand->setToolTip(q(school_->tx().grid.oynaniYoyish));
-        connect(expand, &QToolButton::clicked, this, &TimetablePage::SpeedButton17Click);
+        connect(expand, &QToolButton::clicked, this, &TimetablePage::toggleExpanded);
     }
 
     // Entries coloured by whether all their lessons are placed.
     auto complete = [this](bool teachers) {
         return [this, teachers](int index) {
-            QComboBox* chooser = teachers ? ComboBox5 : ComboBox4;
+            QComboBox* chooser = teachers ? teacherCombo : classCombo;
             const QString name = chooser->itemText(index);
             const bool done = teachers ? ustozTuliqmi(*school_, ustozByName(name)) : sinfTuliqmi(*school_, sinfByName(name));
             return swatch(done ? tuliqSwatch : tuliqEmasSwatch);
         };
     };
-    static_cast<ChooserTabBar*>(TabControl4)->setEntryColour(complete(false));
-    static_cast<ChooserTabBar*>(TabControl5)->setEntryColour(complete(true));
-    ComboBox4->view()->setItemDelegate(new ChooserItemDelegate(complete(false), ComboBox4));
-    ComboBox5->view()->setItemDelegate(new ChooserItemDelegate(complete(true), ComboBox5));
-    for (QComboBox* chooser : {ComboBox4, ComboBox5})
+    static_cast<ChooserTabBar*>(classTabs)->setEntryColour(complete(false));
+    static_cast<ChooserTabBar*>(teacherTabs)->setEntryColour(complete(true));
+    classCombo->view()->setItemDelegate(new ChooserItemDelegate(complete(false), classCombo));
+    teacherCombo->view()->setItemDelegate(new ChooserItemDelegate(complete(true), teacherCombo));
+    for (QComboBox* chooser : {classCombo, teacherCombo})
         // Keeps the scrolling list of fifteen rows that limitPopupRows asked for.
         chooser->setStyleSheet(QStringLiteral("QComboBox { background: rgb(255,255,0); color: black; combobox-popup: 0; }"));
 
@@ -134,7 +135,7 @@ void TimetablePage::wire() {
             return swatch(d->quyilgan[g] == d->haftasoat[g] ? tuliqSwatch : tuliqEmasSwatch);
         };
     };
-    for (QTreeWidget* list : {sinfj, ustozj}) {
+    for (QTreeWidget* list : {classLessonList, teacherLessonList}) {
         list->setItemDelegate(new RowColourDelegate(rowColour(list), list));
         list->setSelectionMode(QAbstractItemView::SingleSelection);
         connect(list, &QTreeWidget::itemSelectionChanged, this, [this, list] { ruyxatTanlandi(list); });
@@ -143,25 +144,25 @@ void TimetablePage::wire() {
     }
 
     // The overview.
-    connect(ComboBox3, &QComboBox::activated, this, &TimetablePage::ComboBox3Change);
-    connect(ComboBox6, &QComboBox::activated, this, &TimetablePage::ComboBox6Change);
-    connect(HeaderControl1, &QHeaderView::sectionResized, this,
-            [this](int section, int, int) { HeaderControl1SectionResize(section); });
-    connect(umumiyr, &QTableWidget::currentCellChanged, this, [this](int row, int, int, int) { umumiyrSelectCell(row); });
-    connect(umumiyr, &QTableWidget::cellDoubleClicked, this, [this] { umumiyrDblClick(); });
-    connect(umumiyr, &QWidget::customContextMenuRequested, this,
-            [this](QPoint at) { PopupMenu4->popup(umumiyr->viewport()->mapToGlobal(at)); });
-    connect(Xonalarniberkitish1, &QAction::triggered, this, &TimetablePage::Xonalarniberkitish1Click);
-    connect(Xonalarnikorsatish1, &QAction::triggered, this, &TimetablePage::Xonalarnikorsatish1Click);
-    connect(axrirlash1, &QAction::triggered, this, &TimetablePage::umumiyrDblClick);
-    umumiyr->setColumnWidth(0, 28);
-    HeaderControl1SectionResize(0);
+    connect(shiftCombo, &QComboBox::activated, this, &TimetablePage::showChosenShift);
+    connect(overviewRowsCombo, &QComboBox::activated, this, &TimetablePage::refreshOverview);
+    connect(overviewHeader, &QHeaderView::sectionResized, this,
+            [this](int section, int, int) { overviewSectionResized(section); });
+    connect(overviewGrid, &QTableWidget::currentCellChanged, this, [this](int row, int, int, int) { pickOverviewRow(row); });
+    connect(overviewGrid, &QTableWidget::cellDoubleClicked, this, [this] { openOverviewRow(); });
+    connect(overviewGrid, &QWidget::customContextMenuRequested, this,
+            [this](QPoint at) { overviewMenu->popup(overviewGrid->viewport()->mapToGlobal(at)); });
+    connect(hideRoomsAction, &QAction::triggered, this, &TimetablePage::hideOverviewRooms);
+    connect(showRoomsAction, &QAction::triggered, this, &TimetablePage::showOverviewRooms);
+    connect(editRowAction, &QAction::triggered, this, &TimetablePage::openOverviewRow);
+    overviewGrid->setColumnWidth(0, 28);
+    overviewSectionResized(0);
 
     tashlashniUlash();
     popupniQurish();
 }
 
-void TimetablePage::TabbedNotebook2Change(int page, int sinf, int ustoz) {
+void TimetablePage::refreshView(int page, int sinf, int ustoz) {
     if (!school_) return;
     const Texts& tx = school_->tx();
     auto hammasi = [&](int n) { emit statusText(1, q(tx.shell.hammasi) + QString::number(n) + q(tx.shell.ta)); };
@@ -175,32 +176,32 @@ void TimetablePage::TabbedNotebook2Change(int page, int sinf, int ustoz) {
     };
     switch (page) {
     case sinflar:
-        if (const sinftype* c = sinfi(*school_, sinf)) select(ComboBox4, q(c->nomi));
-        ComboBox4Change();
+        if (const sinftype* c = sinfi(*school_, sinf)) select(classCombo, q(c->nomi));
+        showChosenClass();
         hammasi(school_->sinfsoni);
         break;
     case ustozlar:
-        if (const ustoztype* t = ustozi(*school_, ustoz)) select(ComboBox5, q(t->familiya));
-        ComboBox5Change();
+        if (const ustoztype* t = ustozi(*school_, ustoz)) select(teacherCombo, q(t->familiya));
+        showChosenTeacher();
         hammasi(school_->ustozsoni);
         break;
     case xonalar:
-        ComboBox8Change();
+        showChosenRoom();
         hammasi(school_->xonasoni);
         break;
-    case maktab: ComboBox3Change(); break;
+    case maktab: showChosenShift(); break;
     default: break;
     }
 }
 
-void TimetablePage::SpeedButton17Click() {
+void TimetablePage::toggleExpanded() {
     auto* main = qobject_cast<QMainWindow*>(window());
     if (!main) return;
     QStatusBar* bar = main->statusBar();
     const bool hide = bar->isVisible();
     for (QAction* menu : main->menuBar()->actions()) menu->setVisible(!hide);
-    TabControl4->setVisible(!hide);
-    TabControl5->setVisible(!hide);
+    classTabs->setVisible(!hide);
+    teacherTabs->setVisible(!hide);
     bar->setVisible(!hide);
     if (hide) main->showMaximized();
 }
@@ -209,7 +210,7 @@ void TimetablePage::SpeedButton17Click() {
 // The overlay and the drag from a side list.
 
 void TimetablePage::imkoniyatlarnichizish(QTableWidget* grid, int dars, int guruh) {
-    if (grid != sinfr && grid != ustozr) return;
+    if (grid != classGrid && grid != teacherGrid) return;
     drag.overlayGrid = grid;
     drag.overlayDars = dars;
     drag.overlayGuruh = guruh;
@@ -218,13 +219,13 @@ void TimetablePage::imkoniyatlarnichizish(QTableWidget* grid, int dars, int guru
 
 void TimetablePage::overlayniUchirish() {
     if (!drag.overlayGrid) return;
-    QTableWidget* grid = drag.overlayGrid == sinfr ? sinfr : ustozr;
+    QTableWidget* grid = drag.overlayGrid == classGrid ? classGrid : teacherGrid;
     drag.overlayniUchir();
     repaintGrid(grid);
 }
 
 void TimetablePage::ruyxatTanlandi(QTreeWidget* list) {
-    QTableWidget* grid = list == sinfj ? sinfr : ustozr;
+    QTableWidget* grid = list == classLessonList ? classGrid : teacherGrid;
     const QList<QTreeWidgetItem*> picked = list->selectedItems();
     if (picked.isEmpty()) {
         if (drag.overlayGrid == grid) overlayniUchirish();
@@ -274,28 +275,30 @@ void TimetablePage::ruyxatdanSudrashBoshlandi(QTreeWidget* list, QPoint pos) {
 }
 
 void TimetablePage::ruyxatdanSudrash(QPoint globalPos) {
-    QTableWidget* grid = dragList_ == sinfj ? sinfr : ustozr;
+    QTableWidget* grid = dragList_ == classLessonList ? classGrid : teacherGrid;
     const QPoint at = grid->viewport()->mapFromGlobal(globalPos);
     if (grid->viewport()->rect().contains(at)) darsniquyishmumkinmi(grid, at);
 }
 
 bool TimetablePage::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Show && (watched == classSplitter || watched == teacherSplitter))
+        emit splitShown(watched == classSplitter ? sinflar : ustozlar);
     // Whatever changed what a week grid shows, its day columns hold the labels before they
     // are painted.
     if (event->type() == QEvent::Paint)
-        for (QTableWidget* grid : {sinfr, ustozr, xonar})
+        for (QTableWidget* grid : {classGrid, teacherGrid, roomGrid})
             if (watched == grid->viewport()) fitDayColumns(grid);
     if (school_)
-        for (QTableWidget* grid : {sinfr, ustozr})
+        for (QTableWidget* grid : {classGrid, teacherGrid})
             if (watched == grid->viewport() || watched == grid) return gridHodisasi(grid, event) || QWidget::eventFilter(watched, event);
-    if ((watched == sinfj || watched == ustozj) && event->type() == QEvent::FocusOut) {
+    if ((watched == classLessonList || watched == teacherLessonList) && event->type() == QEvent::FocusOut) {
         // Leaving the list for another control drops its pick; switching to another
         // window or opening a menu does not.
         const Qt::FocusReason why = static_cast<QFocusEvent*>(event)->reason();
         if (school_ && why != Qt::ActiveWindowFocusReason && why != Qt::PopupFocusReason) ruyxatdanChiqildi(static_cast<QTreeWidget*>(watched));
         return QWidget::eventFilter(watched, event);
     }
-    QTreeWidget* list = watched == sinfj->viewport() ? sinfj : watched == ustozj->viewport() ? ustozj : nullptr;
+    QTreeWidget* list = watched == classLessonList->viewport() ? classLessonList : watched == teacherLessonList->viewport() ? teacherLessonList : nullptr;
     if (!list || !school_) return QWidget::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::MouseButtonPress: {

@@ -10,50 +10,50 @@
 
 namespace zenkora {
 
-void TimetablePage::ComboBox8Change() {
+void TimetablePage::showChosenRoom() {
     if (!school_) return;
-    if (TabSet5->currentIndex() != ComboBox8->currentIndex()) {
-        const QSignalBlocker quiet(TabSet5);
-        TabSet5->setCurrentIndex(ComboBox8->currentIndex());
+    if (roomTabs->currentIndex() != roomCombo->currentIndex()) {
+        const QSignalBlocker quiet(roomTabs);
+        roomTabs->setCurrentIndex(roomCombo->currentIndex());
     }
     xonaSahifasi();
 }
 
-void TimetablePage::TabSet5Change(int index) {
-    if (!school_ || ComboBox8->currentIndex() == index) return;
+void TimetablePage::showRoomTab(int index) {
+    if (!school_ || roomCombo->currentIndex() == index) return;
     {
-        const QSignalBlocker quiet(ComboBox8);
-        ComboBox8->setCurrentIndex(index);
+        const QSignalBlocker quiet(roomCombo);
+        roomCombo->setCurrentIndex(index);
     }
     xonaSahifasi();
 }
 
-void TimetablePage::UpDown9Click() {
-    if (ComboBox8->currentIndex() < ComboBox8->count() - 1) {
-        const QSignalBlocker quiet(ComboBox8);
-        ComboBox8->setCurrentIndex(ComboBox8->currentIndex() + 1);
+void TimetablePage::nextRoom() {
+    if (roomCombo->currentIndex() < roomCombo->count() - 1) {
+        const QSignalBlocker quiet(roomCombo);
+        roomCombo->setCurrentIndex(roomCombo->currentIndex() + 1);
     }
-    ComboBox8Change();
+    showChosenRoom();
 }
 
-void TimetablePage::UpDown10Click() {
-    if (ComboBox8->currentIndex() > 0) {
-        const QSignalBlocker quiet(ComboBox8);
-        ComboBox8->setCurrentIndex(ComboBox8->currentIndex() - 1);
+void TimetablePage::previousRoom() {
+    if (roomCombo->currentIndex() > 0) {
+        const QSignalBlocker quiet(roomCombo);
+        roomCombo->setCurrentIndex(roomCombo->currentIndex() - 1);
     }
-    ComboBox8Change();
+    showChosenRoom();
 }
 
 void TimetablePage::xonaSahifasi() {
-    const QString name = ComboBox8->currentText();
+    const QString name = roomCombo->currentText();
     if (name.isEmpty()) return;
     for (int r = 1; r <= std::min<int>(school_->xonasoni, maxXona); ++r)
         if (q(school_->xonabaza[static_cast<std::size_t>(r)].nomi) == name) joriyxona = r;
-    repaintGrid(xonar);
+    repaintGrid(roomGrid);
 }
 
 bool TimetablePage::xonaKatak(int row, int column, KatakRasmi& r) {
-    if (!school_ || ComboBox8->currentText().isEmpty() || column > ishKunlari || row > soatlar) return false;
+    if (!school_ || roomCombo->currentText().isEmpty() || column > ishKunlari || row > soatlar) return false;
     xonaKatagi(*school_, joriyxona, column, row, r);
     return true;
 }

@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
+#include <QSignalBlocker>
 #include <QSplitter>
 #include <QStandardItemModel>
 #include <QTabBar>
@@ -14,10 +15,13 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <tuple>
 
 #include "ui/grid/cell_delegate.h"
 #include "ui/grid/chooser_colours.h"
+#include "ui/mainwindow/pick_lists.h"
 #include "ui/widgets/frame_controls.h"
+#include "ui/widgets/message_dialog.h"
 #include "ui/widgets/qt_text.h"
 #include "ui/widgets/tool_icons.h"
 
@@ -83,23 +87,26 @@ QHBoxLayout* toolbarRow(QWidget* strip) {
 
 TimetablePage::TimetablePage(const Texts& tx, QWidget* parent) : QWidget(parent) {
     setObjectName("TimetablePage");
-    TabbedNotebook2 = new QTabWidget(this);
-    TabbedNotebook2->setObjectName("TabbedNotebook2");
-    TabbedNotebook2->addTab(classOrTeacherPage(tx, false), q(tx.shell.jadvalSahifalari[0]));
-    TabbedNotebook2->addTab(classOrTeacherPage(tx, true), q(tx.shell.jadvalSahifalari[1]));
-    TabbedNotebook2->addTab(roomPage(tx), q(tx.shell.jadvalSahifalari[2]));
-    TabbedNotebook2->addTab(schoolPage(tx), q(tx.shell.jadvalSahifalari[3]));
+    viewTabs = new QTabWidget(this);
+    viewTabs->setObjectName("TabbedNotebook2");
+    viewTabs->addTab(classOrTeacherPage(tx, false), q(tx.shell.jadvalSahifalari[0]));
+    viewTabs->addTab(classOrTeacherPage(tx, true), q(tx.shell.jadvalSahifalari[1]));
+    viewTabs->addTab(roomPage(tx), q(tx.shell.jadvalSahifalari[2]));
+    viewTabs->addTab(schoolPage(tx), q(tx.shell.jadvalSahifalari[3]));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(TabbedNotebook2);
+    layout->addWidget(viewTabs);
+    connect(viewTabs, &QTabWidget::currentChanged, this, &TimetablePage::viewChanged);
+    for (QSplitter* splitter : {classSplitter, teacherSplitter}) splitter->installEventFilter(this);
+    wireToolbarRequests();
 
     // Period column and row heights of the three week grids. The column holds a
     // two-digit period number with the cell's margins in the grid's own font.
-    for (QTableWidget* grid : {sinfr, xonar, ustozr}) {
+    for (QTableWidget* grid : {classGrid, roomGrid, teacherGrid}) {
         ustunkengligi(grid, 0, std::max(18, grid->fontMetrics().horizontalAdvance(QStringLiteral("14")) + 10));
         for (int r = 1; r < gridRows; ++r) grid->setRowHeight(r, 29);
     }
-    umumiyr->setRowHeight(0, 16);
+    overviewGrid->setRowHeight(0, 16);
 }
 
 QWidget* TimetablePage::classOrTeacherPage(const Texts& tx, bool teachers) {
@@ -113,23 +120,23 @@ QWidget* TimetablePage::classOrTeacherPage(const Texts& tx, bool teachers) {
         QToolButton** slot;
     };
     const std::vector<Item> items =
-        teachers ? std::vector<Item>{{"SpeedButton29", ToolIcon::print, &SpeedButton29},
-                                     {"SpeedButton31", ToolIcon::lock, &SpeedButton31},
-                                     {"SpeedButton32", ToolIcon::unlock, &SpeedButton32},
-                                     {"SpeedButton30", ToolIcon::clear, &SpeedButton30},
-                                     {"SpeedButton38", ToolIcon::lock, &SpeedButton38},
-                                     {"SpeedButton39", ToolIcon::unlock, &SpeedButton39},
-                                     {"SpeedButton33", ToolIcon::search, &SpeedButton33},
-                                     {"SpeedButton18", ToolIcon::enlarge, &SpeedButton18}}
-                 : std::vector<Item>{{"SpeedButton19", ToolIcon::print, &SpeedButton19},
-                                     {"SpeedButton16", ToolIcon::check, &SpeedButton16},
-                                     {"SpeedButton26", ToolIcon::lock, &SpeedButton26},
-                                     {"SpeedButton27", ToolIcon::unlock, &SpeedButton27},
-                                     {"SpeedButton20", ToolIcon::clear, &SpeedButton20},
-                                     {"SpeedButton36", ToolIcon::lock, &SpeedButton36},
-                                     {"SpeedButton37", ToolIcon::unlock, &SpeedButton37},
-                                     {"SpeedButton28", ToolIcon::search, &SpeedButton28},
-                                     {"SpeedButton17", ToolIcon::enlarge, &SpeedButton17}};
+        teachers ? std::vector<Item>{{"SpeedButton29", ToolIcon::print, &teacherPrintButton},
+                                     {"SpeedButton31", ToolIcon::lock, &teacherLockButton},
+                                     {"SpeedButton32", ToolIcon::unlock, &teacherUnlockButton},
+                                     {"SpeedButton30", ToolIcon::clear, &teacherClearButton},
+                                     {"SpeedButton38", ToolIcon::lock, &schoolLockOnTeachersButton},
+                                     {"SpeedButton39", ToolIcon::unlock, &schoolUnlockOnTeachersButton},
+                                     {"SpeedButton33", ToolIcon::search, &teacherSearchButton},
+                                     {"SpeedButton18", ToolIcon::enlarge, &teacherExpandButton}}
+                 : std::vector<Item>{{"SpeedButton19", ToolIcon::print, &classPrintButton},
+                                     {"SpeedButton16", ToolIcon::check, &classCheckButton},
+                                     {"SpeedButton26", ToolIcon::lock, &classLockButton},
+                                     {"SpeedButton27", ToolIcon::unlock, &classUnlockButton},
+                                     {"SpeedButton20", ToolIcon::clear, &classClearButton},
+                                     {"SpeedButton36", ToolIcon::lock, &schoolLockOnClassesButton},
+                                     {"SpeedButton37", ToolIcon::unlock, &schoolUnlockOnClassesButton},
+                                     {"SpeedButton28", ToolIcon::search, &classSearchButton},
+                                     {"SpeedButton17", ToolIcon::enlarge, &classExpandButton}};
     for (const Item& item : items) {
         *item.slot = smallButton(bar, item.name, item.icon);
         row->addWidget(*item.slot);
@@ -173,11 +180,11 @@ QWidget* TimetablePage::classOrTeacherPage(const Texts& tx, bool teachers) {
     column->addWidget(tabs);
 
     if (teachers) {
-        Panel3 = bar, UpDown8 = previous, ComboBox5 = chooser, UpDown7 = next;
-        ustozr = grid, ustozj = lessons, Splitter2 = splitter, TabControl5 = tabs;
+        previousTeacherButton = previous, teacherCombo = chooser, nextTeacherButton = next;
+        teacherGrid = grid, teacherLessonList = lessons, teacherSplitter = splitter, teacherTabs = tabs;
     } else {
-        Panel6 = bar, UpDown6 = previous, ComboBox4 = chooser, UpDown5 = next;
-        sinfr = grid, sinfj = lessons, Splitter1 = splitter, TabControl4 = tabs;
+        previousClassButton = previous, classCombo = chooser, nextClassButton = next;
+        classGrid = grid, classLessonList = lessons, classSplitter = splitter, classTabs = tabs;
     }
     return page;
 }
@@ -187,26 +194,26 @@ QWidget* TimetablePage::roomPage(const Texts& tx) {
     page->setObjectName("TabPage3");
     QWidget* bar = strip(page, "Panel7");
     QHBoxLayout* row = toolbarRow(bar);
-    SpeedButton50 = smallButton(bar, "SpeedButton50", ToolIcon::print);
-    SpeedButton51 = smallButton(bar, "SpeedButton51", ToolIcon::enlarge);
-    row->addWidget(SpeedButton50);
-    row->addWidget(SpeedButton51);
+    roomPrintButton = smallButton(bar, "SpeedButton50", ToolIcon::print);
+    roomExpandButton = smallButton(bar, "SpeedButton51", ToolIcon::enlarge);
+    row->addWidget(roomPrintButton);
+    row->addWidget(roomExpandButton);
     row->addStretch();
     row->addWidget(captionLabel(bar, "Label4", q(tx.shell.xonaYorligi)));
-    UpDown10 = arrow(bar, "UpDown10", Qt::LeftArrow);
-    ComboBox8 = comboBox(bar, "ComboBox8", 140);
-    UpDown9 = arrow(bar, "UpDown9", Qt::RightArrow);
-    row->addWidget(UpDown10);
-    row->addWidget(ComboBox8);
-    row->addWidget(UpDown9);
-    xonar = weekGrid(page, "xonar");
-    TabSet5 = bottomTabs(page, "TabSet5", QString());
+    previousRoomButton = arrow(bar, "UpDown10", Qt::LeftArrow);
+    roomCombo = comboBox(bar, "ComboBox8", 140);
+    nextRoomButton = arrow(bar, "UpDown9", Qt::RightArrow);
+    row->addWidget(previousRoomButton);
+    row->addWidget(roomCombo);
+    row->addWidget(nextRoomButton);
+    roomGrid = weekGrid(page, "xonar");
+    roomTabs = bottomTabs(page, "TabSet5", QString());
     auto* column = new QVBoxLayout(page);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     column->addWidget(bar);
-    column->addWidget(xonar, 1);
-    column->addWidget(TabSet5);
+    column->addWidget(roomGrid, 1);
+    column->addWidget(roomTabs);
     return page;
 }
 
@@ -215,74 +222,74 @@ QWidget* TimetablePage::schoolPage(const Texts& tx) {
     page->setObjectName("TabPage4");
     QWidget* bar = strip(page, "Panel8");
     QHBoxLayout* row = toolbarRow(bar);
-    SpeedButton25 = smallButton(bar, "SpeedButton25", ToolIcon::print);
-    SpeedButton40 = smallButton(bar, "SpeedButton40", ToolIcon::lock);
-    SpeedButton41 = smallButton(bar, "SpeedButton41", ToolIcon::unlock);
-    SpeedButton42 = smallButton(bar, "SpeedButton42", ToolIcon::clear);
-    SpeedButton45 = smallButton(bar, "SpeedButton45", ToolIcon::enlarge);
-    for (QToolButton* b : {SpeedButton25, SpeedButton40, SpeedButton41, SpeedButton42, SpeedButton45})
+    overviewPrintButton = smallButton(bar, "SpeedButton25", ToolIcon::print);
+    lockWizardButton = smallButton(bar, "SpeedButton40", ToolIcon::lock);
+    unlockWizardButton = smallButton(bar, "SpeedButton41", ToolIcon::unlock);
+    clearWizardButton = smallButton(bar, "SpeedButton42", ToolIcon::clear);
+    overviewExpandButton = smallButton(bar, "SpeedButton45", ToolIcon::enlarge);
+    for (QToolButton* b : {overviewPrintButton, lockWizardButton, unlockWizardButton, clearWizardButton, overviewExpandButton})
         row->addWidget(b);
     row->addStretch();
-    ComboBox6 = comboBox(bar, "ComboBox6", 120);
-    ComboBox6->addItems({q(tx.shell.ustozlarQatori), q(tx.shell.sinflarQatori)});
-    ComboBox3 = comboBox(bar, "ComboBox3", 100);
-    ComboBox3->addItem("1" + q(tx.shell.navbat));
+    overviewRowsCombo = comboBox(bar, "ComboBox6", 120);
+    overviewRowsCombo->addItems({q(tx.shell.ustozlarQatori), q(tx.shell.sinflarQatori)});
+    shiftCombo = comboBox(bar, "ComboBox3", 100);
+    shiftCombo->addItem("1" + q(tx.shell.navbat));
     // Only the items have an effect, so the boxes take no typed text.
-    ComboBox6->setEditable(false);
-    ComboBox3->setEditable(false);
+    overviewRowsCombo->setEditable(false);
+    shiftCombo->setEditable(false);
     row->addWidget(captionLabel(bar, "Label20", q(tx.grid.navbatYorligi)));
-    row->addWidget(ComboBox3);
+    row->addWidget(shiftCombo);
     row->addWidget(captionLabel(bar, "Label21", q(tx.grid.turiYorligi)));
-    row->addWidget(ComboBox6);
+    row->addWidget(overviewRowsCombo);
 
     auto* model = new QStandardItemModel(0, 7, page);
     model->setHorizontalHeaderItem(0, new QStandardItem(QString()));
     for (int d = 1; d <= 6; ++d)
         model->setHorizontalHeaderItem(d, new QStandardItem(q(tx.kunnomlari[static_cast<std::size_t>(d)])));
-    HeaderControl1 = new QHeaderView(Qt::Horizontal, page);
-    HeaderControl1->setObjectName("HeaderControl1");
-    HeaderControl1->setModel(model);
-    HeaderControl1->setSectionsClickable(false);
-    HeaderControl1->setHighlightSections(false);
-    HeaderControl1->setMinimumSectionSize(50);
-    HeaderControl1->resizeSection(0, 94);
-    for (int d = 1; d <= 6; ++d) HeaderControl1->resizeSection(d, umumiyKunSorovi_);
-    HeaderControl1->setFixedHeight(HeaderControl1->sizeHint().height());
+    overviewHeader = new QHeaderView(Qt::Horizontal, page);
+    overviewHeader->setObjectName("HeaderControl1");
+    overviewHeader->setModel(model);
+    overviewHeader->setSectionsClickable(false);
+    overviewHeader->setHighlightSections(false);
+    overviewHeader->setMinimumSectionSize(50);
+    overviewHeader->resizeSection(0, 94);
+    for (int d = 1; d <= 6; ++d) overviewHeader->resizeSection(d, umumiyKunSorovi_);
+    overviewHeader->setFixedHeight(overviewHeader->sizeHint().height());
 
-    umumiyr = new QTableWidget(2, 2 + 6 * 6, page);
-    umumiyr->setObjectName("umumiyr");
-    umumiyr->horizontalHeader()->hide();
-    umumiyr->verticalHeader()->hide();
-    umumiyr->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    umumiyr->verticalHeader()->setMinimumSectionSize(10);
-    umumiyr->verticalHeader()->setDefaultSectionSize(29);
-    umumiyr->horizontalHeader()->setMinimumSectionSize(4);
-    umumiyr->setSelectionBehavior(QAbstractItemView::SelectRows);
-    umumiyr->setSelectionMode(QAbstractItemView::SingleSelection);
-    umumiyr->setContextMenuPolicy(Qt::CustomContextMenu);
-    PopupMenu4 = new QMenu(umumiyr);
-    PopupMenu4->setObjectName("PopupMenu4");
-    Xonalarniberkitish1 = PopupMenu4->addAction(q(tx.grid.xonalarniBerkitish));
-    Xonalarniberkitish1->setObjectName("Xonalarniberkitish1");
-    Xonalarniberkitish1->setVisible(false);
-    Xonalarnikorsatish1 = PopupMenu4->addAction(q(tx.grid.xonalarniKorsatish));
-    Xonalarnikorsatish1->setObjectName("Xonalarnikorsatish1");
-    PopupMenu4->addSeparator();
-    axrirlash1 = PopupMenu4->addAction(q(tx.grid.taxrirlash));
-    axrirlash1->setObjectName("axrirlash1");
+    overviewGrid = new QTableWidget(2, 2 + 6 * 6, page);
+    overviewGrid->setObjectName("umumiyr");
+    overviewGrid->horizontalHeader()->hide();
+    overviewGrid->verticalHeader()->hide();
+    overviewGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    overviewGrid->verticalHeader()->setMinimumSectionSize(10);
+    overviewGrid->verticalHeader()->setDefaultSectionSize(29);
+    overviewGrid->horizontalHeader()->setMinimumSectionSize(4);
+    overviewGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    overviewGrid->setSelectionMode(QAbstractItemView::SingleSelection);
+    overviewGrid->setContextMenuPolicy(Qt::CustomContextMenu);
+    overviewMenu = new QMenu(overviewGrid);
+    overviewMenu->setObjectName("PopupMenu4");
+    hideRoomsAction = overviewMenu->addAction(q(tx.grid.xonalarniBerkitish));
+    hideRoomsAction->setObjectName("Xonalarniberkitish1");
+    hideRoomsAction->setVisible(false);
+    showRoomsAction = overviewMenu->addAction(q(tx.grid.xonalarniKorsatish));
+    showRoomsAction->setObjectName("Xonalarnikorsatish1");
+    overviewMenu->addSeparator();
+    editRowAction = overviewMenu->addAction(q(tx.grid.taxrirlash));
+    editRowAction->setObjectName("axrirlash1");
 
     auto* column = new QVBoxLayout(page);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     column->addWidget(bar);
-    column->addWidget(HeaderControl1);
-    column->addWidget(umumiyr, 1);
+    column->addWidget(overviewHeader);
+    column->addWidget(overviewGrid, 1);
     return page;
 }
 
 void TimetablePage::setDayWidth(int katakeni) {
     kunKengligi_ = std::max(1, katakeni);
-    for (QTableWidget* grid : {sinfr, ustozr, xonar}) fitDayColumns(grid);
+    for (QTableWidget* grid : {classGrid, teacherGrid, roomGrid}) fitDayColumns(grid);
 }
 
 void TimetablePage::fitDayColumns(QTableWidget* grid) {
@@ -308,12 +315,128 @@ void TimetablePage::writeGridHeaders(const Texts& tx) {
         item->setFlags(Qt::ItemIsEnabled);
         item->setTextAlignment(Qt::AlignCenter);
     };
-    for (QTableWidget* grid : {xonar, ustozr, sinfr}) {
+    for (QTableWidget* grid : {roomGrid, teacherGrid, classGrid}) {
         put(grid, 0, 0, QString());
         for (int d = 1; d <= 6; ++d) put(grid, d, 0, q(tx.kunnomlari[static_cast<std::size_t>(d)]));
         for (int p = 1; p <= 14; ++p) put(grid, 0, p, QString::number(p).rightJustified(2, ' '));
     }
-    put(umumiyr, 0, 0, QStringLiteral("#"));
+    put(overviewGrid, 0, 0, QStringLiteral("#"));
+}
+
+void TimetablePage::wireToolbarRequests() {
+    const std::pair<QToolButton*, int> prints[] = {
+        {classPrintButton, sinflar}, {teacherPrintButton, ustozlar}, {roomPrintButton, xonalar}, {overviewPrintButton, maktab}};
+    for (const auto& [button, view] : prints)
+        connect(button, &QToolButton::clicked, this, [this, view = view] { emit printRequested(view); });
+    const std::tuple<QToolButton*, int, bool> locks[] = {{schoolLockOnClassesButton, sinflar, true},
+                                                         {schoolUnlockOnClassesButton, sinflar, false},
+                                                         {schoolLockOnTeachersButton, ustozlar, true},
+                                                         {schoolUnlockOnTeachersButton, ustozlar, false}};
+    for (const auto& [button, view, lock] : locks)
+        connect(button, &QToolButton::clicked, this, [this, view = view, lock = lock] { emit schoolLockRequested(view, lock); });
+    const std::pair<QToolButton*, UstaRejimi> wizards[] = {
+        {lockWizardButton, UstaRejimi::qulflash}, {unlockWizardButton, UstaRejimi::ochish}, {clearWizardButton, UstaRejimi::tozalash}};
+    for (const auto& [button, mode] : wizards)
+        connect(button, &QToolButton::clicked, this, [this, mode = mode] { emit lockWizardRequested(mode); });
+    for (QToolButton* search : {classSearchButton, teacherSearchButton})
+        connect(search, &QToolButton::clicked, this, &TimetablePage::searchRequested);
+    connect(classCheckButton, &QToolButton::clicked, this, [this] { emit classCheckRequested(joriysinf); });
+}
+
+void TimetablePage::setSearchHint(const QString& hint) {
+    for (QToolButton* search : {classSearchButton, teacherSearchButton}) search->setToolTip(hint);
+}
+
+int TimetablePage::currentView() const { return viewTabs->currentIndex(); }
+
+void TimetablePage::showView(int view) { viewTabs->setCurrentIndex(view); }
+
+void TimetablePage::setViewsVisible(bool visible) { viewTabs->setVisible(visible); }
+
+QTableWidget* TimetablePage::weekGridOf(int view) const {
+    switch (view) {
+    case sinflar: return classGrid;
+    case ustozlar: return teacherGrid;
+    case xonalar: return roomGrid;
+    default: return nullptr;
+    }
+}
+
+QSplitter* TimetablePage::splitterOf(int view) const { return view == sinflar ? classSplitter : teacherSplitter; }
+
+void TimetablePage::repaintView(int view) {
+    if (QTableWidget* grid = weekGridOf(view)) grid->viewport()->update();
+}
+
+void TimetablePage::setClasses(const QStringList& names) {
+    ruyxatniTuldirish(classCombo, {}, names, true, 0);
+    varaqlarniTuldirish(classTabs, classCombo);
+}
+
+void TimetablePage::setTeachers(const QStringList& names) {
+    ruyxatniTuldirish(teacherCombo, {}, names, true, 0);
+    varaqlarniTuldirish(teacherTabs, teacherCombo);
+}
+
+void TimetablePage::setRooms(const QStringList& names) {
+    ruyxatniTuldirish(roomCombo, {}, names, true, 0);
+    varaqlarniTuldirish(roomTabs, roomCombo, QStringLiteral(" "));
+}
+
+namespace {
+
+void chooseByName(QComboBox* chooser, const std::string& name) {
+    const QSignalBlocker quiet(chooser);
+    const int i = chooser->findText(q(name), Qt::MatchExactly);
+    if (i >= 0) chooser->setCurrentIndex(i);
+}
+
+}  // namespace
+
+void TimetablePage::chooseClass(const std::string& nomi) { chooseByName(classCombo, nomi); }
+
+void TimetablePage::chooseTeacher(const std::string& familiya) { chooseByName(teacherCombo, familiya); }
+
+void TimetablePage::chooseTeacherAt(int index) {
+    const QSignalBlocker quiet(teacherCombo);
+    if (index < teacherCombo->count()) teacherCombo->setCurrentIndex(index);
+}
+
+QString TimetablePage::chosenName(int view) const {
+    const QComboBox* chooser = view == sinflar ? classCombo : view == ustozlar ? teacherCombo : roomCombo;
+    return chooser->currentText();
+}
+
+std::optional<double> TimetablePage::overviewPeriodWidth() const {
+    const int S = overviewHeader->sectionSize(6);
+    const int C = overviewGrid->columnCount();
+    if (C <= 2) return std::nullopt;
+    const double perDay = (C - 2) / 6.0;
+    return S / perDay;
+}
+
+std::pair<int, int> TimetablePage::paneHeights(int view) const {
+    return view == sinflar ? std::pair{classGrid->height(), classLessonList->height()}
+                           : std::pair{teacherGrid->height(), teacherLessonList->height()};
+}
+
+std::optional<int> TimetablePage::shownSplitHeight(int view) const {
+    const QSplitter* splitter = splitterOf(view);
+    if (!splitter->isVisible()) return std::nullopt;
+    return splitter->height() - splitter->handleWidth();
+}
+
+void TimetablePage::divideSplit(int view, int height, int grid, int list) {
+    if (grid + list <= 0) return;
+    const int gridHeight = roundHalfEven(static_cast<double>(height) * grid / (grid + list));
+    splitterOf(view)->setSizes({gridHeight, std::max(0, height - gridHeight)});
+}
+
+int TimetablePage::overviewRows() const { return overviewRowsCombo->currentIndex(); }
+
+void TimetablePage::resetOverviewChoices() {
+    overviewRowsCombo->setCurrentIndex(0);
+    shiftCombo->setCurrentIndex(0);
 }
 
 }  // namespace zenkora

@@ -1,11 +1,13 @@
 #pragma once
 #include <QColor>
+#include <QStringList>
 #include <QWidget>
 #include <array>
 #include <functional>
 #include <optional>
 #include <utility>
 
+#include "engine/editing/lock_wizard.h"
 #include "engine/editing/move_row_state.h"
 #include "engine/school/school.h"
 #include "texts/texts.h"
@@ -42,85 +44,62 @@ public:
 
     // Gives the pages the school they show and the cursor slots the drag verdict sets.
     void attach(School& school, CursorSlots* cursors);
-    // The colours window's swatch colours (Shape2..Shape11), read at every paint; the
-    // standard colours until it is given.
+    // The colours window's swatch colours, read at every paint; the standard colours
+    // until it is given.
     void setSwatches(std::function<QColor(int)> swatch) { swatch_ = std::move(swatch); }
+    // Asks a yes/no question (the main window's message dialog); true for the first button.
+    void setConfirm(std::function<bool(const std::string&)> confirm) { confirm_ = std::move(confirm); }
+    // The hint of the class and teacher pages' search buttons.
+    void setSearchHint(const QString& hint);
 
-    QTabWidget* TabbedNotebook2 = nullptr;
+    // The four views (Sahifa): the one shown, showing another (which emits viewChanged),
+    // and hiding them all while the school has no lessons.
+    int currentView() const;
+    void showView(int view);
+    void setViewsVisible(bool visible);
+    // Brings the view just switched to up to date, with the class and teacher last chosen.
+    void refreshView(int view, int sinf, int ustoz);
+    // Paints the week grid of the class, teacher or room view again.
+    void repaintView(int view);
 
-    // Classes.
-    QWidget* Panel6 = nullptr;
-    QToolButton *SpeedButton19 = nullptr, *SpeedButton16 = nullptr, *SpeedButton26 = nullptr,
-                *SpeedButton27 = nullptr, *SpeedButton20 = nullptr, *SpeedButton36 = nullptr,
-                *SpeedButton37 = nullptr, *SpeedButton28 = nullptr, *SpeedButton17 = nullptr;
-    QToolButton *UpDown6 = nullptr, *UpDown5 = nullptr;
-    QComboBox* ComboBox4 = nullptr;
-    QTableWidget* sinfr = nullptr;
-    QTreeWidget* sinfj = nullptr;
-    QSplitter* Splitter1 = nullptr;
-    QTabBar* TabControl4 = nullptr;
-
-    // Teachers.
-    QWidget* Panel3 = nullptr;
-    QToolButton *SpeedButton29 = nullptr, *SpeedButton31 = nullptr, *SpeedButton32 = nullptr,
-                *SpeedButton30 = nullptr, *SpeedButton38 = nullptr, *SpeedButton39 = nullptr,
-                *SpeedButton33 = nullptr, *SpeedButton18 = nullptr;
-    QToolButton *UpDown8 = nullptr, *UpDown7 = nullptr;
-    QComboBox* ComboBox5 = nullptr;
-    QTableWidget* ustozr = nullptr;
-    QTreeWidget* ustozj = nullptr;
-    QSplitter* Splitter2 = nullptr;
-    QTabBar* TabControl5 = nullptr;
-
-    // Rooms.
-    QToolButton *SpeedButton50 = nullptr, *SpeedButton51 = nullptr;
-    QToolButton *UpDown10 = nullptr, *UpDown9 = nullptr;
-    QComboBox* ComboBox8 = nullptr;
-    QTableWidget* xonar = nullptr;
-    QTabBar* TabSet5 = nullptr;
-
-    // The whole school.
-    QToolButton *SpeedButton25 = nullptr, *SpeedButton40 = nullptr, *SpeedButton41 = nullptr,
-                *SpeedButton42 = nullptr, *SpeedButton45 = nullptr;
-    QComboBox* ComboBox6 = nullptr;  // rows: teachers or classes
-    QComboBox* ComboBox3 = nullptr;  // shift
-    QHeaderView* HeaderControl1 = nullptr;
-    QTableWidget* umumiyr = nullptr;
-    QMenu* PopupMenu4 = nullptr;
-    QAction *Xonalarniberkitish1 = nullptr, *Xonalarnikorsatish1 = nullptr, *axrirlash1 = nullptr;
-
-    // The lesson popup menu of the class and teacher grids.
-    QMenu* PopupMenu2 = nullptr;
-    QAction *Ochirish2 = nullptr, *Xonanialmashtirish1 = nullptr, *Darsniqotirish1 = nullptr,
-            *Darsniboshatirsh1 = nullptr, *Almashtirish1 = nullptr;
+    // The choosers of the class, teacher and room views take these names, sorted, the
+    // first one chosen; their tabs follow. No view is refreshed.
+    void setClasses(const QStringList& names);
+    void setTeachers(const QStringList& names);
+    void setRooms(const QStringList& names);
+    // Chooses an entry of the class or teacher chooser quietly: by its name where there is
+    // one, or by its place where there are that many.
+    void chooseClass(const std::string& nomi);
+    void chooseTeacher(const std::string& familiya);
+    void chooseTeacherAt(int index);
+    // The name the chooser of the class, teacher or room view holds.
+    QString chosenName(int view) const;
+    // Shows the class or teacher the chooser holds: day headings, grid and lesson list.
+    void showChosenClass();
+    void showChosenTeacher();
 
     // Writes the day and period headers of the three week grids.
     void writeGridHeaders(const Texts& tx);
     // The day columns of the three week grids are `katakeni` wide, or as much wider as a
     // day's labels need to show whole.
     void setDayWidth(int katakeni);
-    // Widens each day column of `grid` from the day width to what its labels need.
-    void fitDayColumns(QTableWidget* grid);
+    // The width of one period of the overview's days, while it has period columns.
+    std::optional<double> overviewPeriodWidth() const;
 
-    // The class and teacher pages.
-    void ComboBox4Change();
-    void ComboBox5Change();
-    void TabControl4Change(int index);
-    void TabControl5Change(int index);
-    void UpDown5Click();
-    void UpDown6Click();
-    void UpDown7Click();
-    void UpDown8Click();
-    // Selects every row of the side list in turn, each selection running its handler.
-    void sinfjtanlash();
-    void ustozjtanlash();
-    // Shows on `grid` (sinfr or ustozr) where group `guruh` of lesson `dars` may go, until
-    // the overlay is switched off; on any other grid nothing is shown.
-    void imkoniyatlarnichizish(QTableWidget* grid, int dars, int guruh);
-    void overlayniUchirish();
-    // The drag-over verdict for the cell of `grid` under `pos` (viewport coordinates):
-    // sets the cursor slot and the status text. Returns the half kind or 0.
-    int darsniquyishmumkinmi(QTableWidget* grid, QPoint pos);
+    // The class and teacher views share their height between the week grid and the lesson
+    // list below it: their heights now, the height they share while shown, and dividing
+    // `height` between them in the ratio grid : list.
+    std::pair<int, int> paneHeights(int view) const;
+    std::optional<int> shownSplitHeight(int view) const;
+    void divideSplit(int view, int height, int grid, int list);
+
+    // The school overview: its rows are teachers (0) or classes (1); the choice of rows
+    // and shift back to their first; the shift chosen shown; the rows built again.
+    int overviewRows() const;
+    void resetOverviewChoices();
+    void showChosenShift();
+    void refreshOverview();
+
     // The lesson picked by the last press on the class or teacher grid, and where.
     struct Tanlangan {
         const QTableWidget* grid = nullptr;
@@ -128,33 +107,6 @@ public:
         bool bor() const { return grid && dars != 0 && guruh != 0; }
     };
     Tanlangan tanlangan;
-    // The popup commands on the picked lesson.
-    void Ochirish2Click();
-    void darsniQulflashClick(bool qulf);
-    // The lock and clear buttons of the class and teacher pages.
-    void sinfniQulflashClick(bool qulf);
-    void ustozniQulflashClick(bool qulf);
-    void SpeedButton20Click();
-    void SpeedButton30Click();
-    // Asks a yes/no question (the main window's message dialog); true for the first button.
-    void setSavol(std::function<bool(const std::string&)> savol) { savol_ = std::move(savol); }
-    // The room page.
-    void ComboBox8Change();
-    void TabSet5Change(int index);
-    void UpDown9Click();
-    void UpDown10Click();
-    // The school overview.
-    void ComboBox3Change();
-    void ComboBox6Change();
-    void HeaderControl1SectionResize(int section);
-    void umumiyrSelectCell(int row);
-    void umumiyrDblClick();
-    void Xonalarniberkitish1Click();
-    void Xonalarnikorsatish1Click();
-    // The expand buttons of all four pages.
-    void SpeedButton17Click();
-    // The timetable notebook's page switch, with the class and teacher last chosen.
-    void TabbedNotebook2Change(int page, int sinftanlov, int ustoztanlov);
 
     // Window state of the pages.
     int joriysinf = 0, joriyustoz = 0, joriyxona = 0;
@@ -173,16 +125,75 @@ signals:
     void statusText(int panel, const QString& text);
     void sinfTanlandi(int sinf);
     void ustozTanlandi(int ustoz);
+    // Another view was switched to.
+    void viewChanged(int view);
+    // The class or teacher view's grid and list were shown: their heights are laid out.
+    void splitShown(int view);
     // The popup commands that open windows of their own, on the picked lesson; `xafta` is
     // the week half the press picked (1 odd, 2 even, 3 both when the lesson fills the slot).
     void roomChoiceRequested(int dars, int guruh, int kun, int soat, int xafta);
     void substitutionRequested(int dars, int guruh, int kun, int soat, int xafta);
+    // The toolbar buttons whose work lies outside the page: printing the timetable of a
+    // view, locking or unlocking the whole school from the class or teacher view, the lock
+    // wizard in a mode, the search for a timetable, and the check of class `sinf`.
+    void printRequested(int view);
+    void schoolLockRequested(int view, bool lock);
+    void lockWizardRequested(UstaRejimi mode);
+    void searchRequested();
+    void classCheckRequested(int sinf);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QWidget* classOrTeacherPage(const Texts& tx, bool teachers);
+    QWidget* roomPage(const Texts& tx);
+    QWidget* schoolPage(const Texts& tx);
     void wire();
+    void wireToolbarRequests();
+
+    // Widens each day column of `grid` from the day width to what its labels need.
+    void fitDayColumns(QTableWidget* grid);
+
+    // The class and teacher pages.
+    void showClassTab(int index);
+    void showTeacherTab(int index);
+    void nextClass();
+    void previousClass();
+    void nextTeacher();
+    void previousTeacher();
+    // Selects every row of the side list in turn, each selection running its handler.
+    void selectEachClassLesson();
+    void selectEachTeacherLesson();
+    // Shows on `grid` (the class or teacher grid) where group `guruh` of lesson `dars` may
+    // go, until the overlay is switched off; on any other grid nothing is shown.
+    void imkoniyatlarnichizish(QTableWidget* grid, int dars, int guruh);
+    void overlayniUchirish();
+    // The drag-over verdict for the cell of `grid` under `pos` (viewport coordinates):
+    // sets the cursor slot and the status text. Returns the half kind or 0.
+    int darsniquyishmumkinmi(QTableWidget* grid, QPoint pos);
+    // The popup commands on the picked lesson.
+    void deletePickedLesson();
+    void lockPickedLesson(bool qulf);
+    // The lock and clear buttons of the class and teacher pages.
+    void lockClass(bool qulf);
+    void lockTeacher(bool qulf);
+    void clearClass();
+    void clearTeacher();
+    // The room page.
+    void showChosenRoom();
+    void showRoomTab(int index);
+    void nextRoom();
+    void previousRoom();
+    // The school overview.
+    void overviewSectionResized(int section);
+    void pickOverviewRow(int row);
+    void openOverviewRow();
+    void hideOverviewRooms();
+    void showOverviewRooms();
+    // The expand buttons of all four pages.
+    void toggleExpanded();
+
     void sinfSahifasi(bool barchaKunlar);
     void ustozSahifasi(bool ruyxatdan);
     void sinfRuyxati();
@@ -204,6 +215,9 @@ private:
     int ustozByName(const QString& name) const;
     int sinfByName(const QString& name) const;
     void repaintGrid(QTableWidget* grid);
+    // The week grid of the class, teacher or room view; none for the overview.
+    QTableWidget* weekGridOf(int view) const;
+    QSplitter* splitterOf(int view) const;
     // The cell pressed on the grid above `list` while the button is held there, else none.
     std::optional<BosilganJoy> bosilganJoy(const QTreeWidget* list) const;
     // Drag and drop on the grids, and the popup menu.
@@ -217,24 +231,65 @@ private:
     void popupniTayyorlash(QTableWidget* grid);
     void sahifaniYangilash(const QTableWidget* grid);
     void quyilgandanKeyin(const QTableWidget* grid);
+    void umumiyKunlari();
+
+    QTabWidget* viewTabs = nullptr;
+
+    // Classes.
+    QToolButton *classPrintButton = nullptr, *classCheckButton = nullptr, *classLockButton = nullptr,
+                *classUnlockButton = nullptr, *classClearButton = nullptr, *schoolLockOnClassesButton = nullptr,
+                *schoolUnlockOnClassesButton = nullptr, *classSearchButton = nullptr, *classExpandButton = nullptr;
+    QToolButton *previousClassButton = nullptr, *nextClassButton = nullptr;
+    QComboBox* classCombo = nullptr;
+    QTableWidget* classGrid = nullptr;
+    QTreeWidget* classLessonList = nullptr;
+    QSplitter* classSplitter = nullptr;
+    QTabBar* classTabs = nullptr;
+
+    // Teachers.
+    QToolButton *teacherPrintButton = nullptr, *teacherLockButton = nullptr, *teacherUnlockButton = nullptr,
+                *teacherClearButton = nullptr, *schoolLockOnTeachersButton = nullptr,
+                *schoolUnlockOnTeachersButton = nullptr, *teacherSearchButton = nullptr, *teacherExpandButton = nullptr;
+    QToolButton *previousTeacherButton = nullptr, *nextTeacherButton = nullptr;
+    QComboBox* teacherCombo = nullptr;
+    QTableWidget* teacherGrid = nullptr;
+    QTreeWidget* teacherLessonList = nullptr;
+    QSplitter* teacherSplitter = nullptr;
+    QTabBar* teacherTabs = nullptr;
+
+    // Rooms.
+    QToolButton *roomPrintButton = nullptr, *roomExpandButton = nullptr;
+    QToolButton *previousRoomButton = nullptr, *nextRoomButton = nullptr;
+    QComboBox* roomCombo = nullptr;
+    QTableWidget* roomGrid = nullptr;
+    QTabBar* roomTabs = nullptr;
+
+    // The whole school.
+    QToolButton *overviewPrintButton = nullptr, *lockWizardButton = nullptr, *unlockWizardButton = nullptr,
+                *clearWizardButton = nullptr, *overviewExpandButton = nullptr;
+    QComboBox* overviewRowsCombo = nullptr;
+    QComboBox* shiftCombo = nullptr;
+    QHeaderView* overviewHeader = nullptr;
+    QTableWidget* overviewGrid = nullptr;
+    QMenu* overviewMenu = nullptr;
+    QAction *hideRoomsAction = nullptr, *showRoomsAction = nullptr, *editRowAction = nullptr;
+
+    // The lesson popup menu of the class and teacher grids.
+    QMenu* lessonMenu = nullptr;
+    QAction *deleteLessonAction = nullptr, *chooseRoomAction = nullptr, *lockLessonAction = nullptr,
+            *unlockLessonAction = nullptr, *substituteAction = nullptr;
 
     School* school_ = nullptr;
     CursorSlots* cursors_ = nullptr;
     std::function<QColor(int)> swatch_;
-    std::function<bool(const std::string&)> savol_;
+    std::function<bool(const std::string&)> confirm_;
     int umumiyP_ = 0;            // the overview's period picture width
     int kunKengligi_ = 99;       // the week grids' day width before their labels widen it
     int umumiyKunSorovi_ = 180;  // the overview's day width as laid out or last resized
     int umumiyMatnKengligi_ = 0; // the least period cell width its labels show whole in
-    void umumiyKunlari();
     bool resizing_ = false;      // the header is being resized by the rule itself
     QTreeWidget* dragList_ = nullptr;
     QPoint dragStart_;
-
-private:
-    QWidget* classOrTeacherPage(const Texts& tx, bool teachers);
-    QWidget* roomPage(const Texts& tx);
-    QWidget* schoolPage(const Texts& tx);
 };
 
 }  // namespace zenkora

@@ -140,10 +140,10 @@ void MainWindow::sortList(int tab) {
     switch (tab) {
     case ListsPage::sinflar:
         if (j.joriysinf >= 1 && j.joriysinf < static_cast<int>(sinflar.size()))
-            nomibilanTanla(j.ComboBox4, sinflar[static_cast<std::size_t>(j.joriysinf)].nomi);
+            j.chooseClass(sinflar[static_cast<std::size_t>(j.joriysinf)].nomi);
         loadPage_->resetFilter(Guruhlash::sinf);
         if (j.joriyustoz >= 1 && j.joriyustoz < static_cast<int>(ustozlar.size()))
-            nomibilanTanla(j.ComboBox5, ustozlar[static_cast<std::size_t>(j.joriyustoz)].familiya);
+            j.chooseTeacher(ustozlar[static_cast<std::size_t>(j.joriyustoz)].familiya);
         windows_->pupilEditor->sinfniTanla(QString());
         break;
     case ListsPage::fanlar:
@@ -153,8 +153,8 @@ void MainWindow::sortList(int tab) {
         break;
     case ListsPage::ustozlar:
         refillTeacherLists();
-        tanla(j.ComboBox5, 0);
-        j.ComboBox5Change();
+        j.chooseTeacherAt(0);
+        j.showChosenTeacher();
         loadPage_->resetFilter(Guruhlash::ustoz);
         break;
     default: break;

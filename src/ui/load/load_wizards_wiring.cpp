@@ -76,8 +76,8 @@ void wireLoadWizards(WindowSet& w) {
         w.splashWindow->beep();
         openOver(w.curriculumUpdate);
     });
-    QObject::connect(m->timetablePage()->SpeedButton16, &QToolButton::clicked, w.checkReport,
-                     [&w, m] { sinfJadvaliniTekshir(w, m->timetablePage()->joriysinf); });
+    QObject::connect(m->timetablePage(), &TimetablePage::classCheckRequested, w.checkReport,
+                     [&w](int sinf) { sinfJadvaliniTekshir(w, sinf); });
 
     // The curriculum grid shows the new hours.
     QObject::connect(w.copyWizard, &CopyWizard::curriculumChanged, m, &MainWindow::refreshCurriculum);

@@ -37,7 +37,8 @@ MainWindow::MainWindow(School& school, WindowSet* windows, QWidget* parent)
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
     buildPages();
-    for (QSplitter* s : {timetablePage_->Splitter1, timetablePage_->Splitter2}) s->installEventFilter(this);
+    // Queued: the page's layout has given the panes their heights by then.
+    connect(timetablePage_, &TimetablePage::splitShown, this, &MainWindow::splitterShown, Qt::QueuedConnection);
     buildMenus();
     buildStatusBar();
     connectHints();
@@ -68,7 +69,7 @@ void MainWindow::buildPages() {
     connect(timetablePage_, &TimetablePage::statusText, this, &MainWindow::setStatusText);
     connect(timetablePage_, &TimetablePage::sinfTanlandi, this, [this](int c) { sinftanlov = c; });
     connect(timetablePage_, &TimetablePage::ustozTanlandi, this, [this](int t) { ustoztanlov = t; });
-    timetablePage_->setSavol([this](const std::string& savol) {
+    timetablePage_->setConfirm([this](const std::string& savol) {
         const EditingTexts& e = school_.tx().editing;
         return showMessage(savol, DialogKind::confirmation, mbOK | mbCancel, {e.ha, e.yuq}) == mrOk;
     });
@@ -92,7 +93,7 @@ void MainWindow::buildPages() {
     });
     connect(loadPage_, &LoadPage::groupingPressed, this, &MainWindow::switchGrouping);
     yuklamaSahifasiniUlash(*this);
-    connect(timetablePage_->TabbedNotebook2, &QTabWidget::currentChanged, this, &MainWindow::showTimetableView);
+    connect(timetablePage_, &TimetablePage::viewChanged, this, &MainWindow::showTimetableView);
     connect(substitutionsPage_, &SubstitutionsPage::teacherFilterChanged, this, &MainWindow::showSubstitutions);
     connectEditing();
 }
@@ -188,8 +189,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 void MainWindow::finishStartup() {
     loadPage_->placeTeacherStrip();
-    timetablePage_->ComboBox6->setCurrentIndex(0);
-    timetablePage_->ComboBox3->setCurrentIndex(0);
+    timetablePage_->resetOverviewChoices();
     const CursorSlots& cursors = platform().cursors;
     for (QToolButton* b : findChildren<QToolButton*>()) cursors.setControlSlot(b, cursors.buttonSlot());
     for (QTabBar* t : findChildren<QTabBar*>()) cursors.setControlSlot(t, cursors.handSlot());
@@ -198,13 +198,13 @@ void MainWindow::finishStartup() {
     updateCaption();
     loadPage_->chooseView(0);
     timetablePage_->writeGridHeaders(tx());
-    classGridHeight_ = timetablePage_->sinfr->height();
-    classListHeight_ = timetablePage_->sinfj->height() + 5;
-    teacherGridHeight_ = timetablePage_->ustozr->height();
-    teacherListHeight_ = timetablePage_->ustozj->height() + 5;
+    std::tie(classGridHeight_, classListHeight_) = timetablePage_->paneHeights(TimetablePage::sinflar);
+    std::tie(teacherGridHeight_, teacherListHeight_) = timetablePage_->paneHeights(TimetablePage::ustozlar);
+    classListHeight_ += 5;
+    teacherListHeight_ += 5;
     // A page never shown has not been laid out: its panes' heights say nothing yet, so the
     // designed three to one holds until the page's first showing divides it by that ratio.
-    if (!timetablePage_->Splitter1->isVisible() || classGridHeight_ < 80) classGridHeight_ = teacherGridHeight_ = 330, classListHeight_ = teacherListHeight_ = 115;
+    if (!timetablePage_->shownSplitHeight(TimetablePage::sinflar) || classGridHeight_ < 80) classGridHeight_ = teacherGridHeight_ = 330, classListHeight_ = teacherListHeight_ = 115;
     school_.sinfsoni = school_.fansoni = school_.xonasoni = school_.ustozsoni = 0;
     // The lists page is the one shown at start: give its count at once.
     showListTab(listsPage_->currentTab());

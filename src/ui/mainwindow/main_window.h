@@ -244,8 +244,7 @@ private:
     int classGridHeight_ = 0, classListHeight_ = 0, teacherGridHeight_ = 0, teacherListHeight_ = 0;
     bool shown_ = false;
     // A timetable page's splitter shown: the grid gets its remembered share of it.
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void splitterShown(QSplitter* splitter);
+    void splitterShown(int view);
 };
 
 }  // namespace zenkora

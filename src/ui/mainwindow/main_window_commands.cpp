@@ -19,9 +19,9 @@ namespace zenkora {
 // Timetable pages.
 void MainWindow::showTimetableView(int page) {
     platform().sounds.play(Sound::mhmm);
-    timetablePage_->TabbedNotebook2Change(page, sinftanlov, ustoztanlov);
+    timetablePage_->refreshView(page, sinftanlov, ustoztanlov);
 }
-void MainWindow::repaintOverview() { timetablePage_->ComboBox6Change(); }
+void MainWindow::repaintOverview() { timetablePage_->refreshOverview(); }
 
 // Substitutions page.
 void MainWindow::showSubstitutions() { showCount(substitutionsPage_->refillList()); }

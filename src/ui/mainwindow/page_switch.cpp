@@ -42,12 +42,12 @@ void MainWindow::enterPage(int p) {
     }
     if (p == darsJadvali) {
         const Guruhlash grouping = loadPage_->grouping();
-        if (grouping == Guruhlash::sinf) timetablePage_->TabbedNotebook2->setCurrentIndex(TimetablePage::sinflar);
+        if (grouping == Guruhlash::sinf) timetablePage_->showView(TimetablePage::sinflar);
         if (grouping == Guruhlash::ustoz)
-            timetablePage_->TabbedNotebook2->setCurrentIndex(TimetablePage::ustozlar);
-        showTimetableView(timetablePage_->TabbedNotebook2->currentIndex());
+            timetablePage_->showView(TimetablePage::ustozlar);
+        showTimetableView(timetablePage_->currentView());
         // Without lessons the page stays empty.
-        timetablePage_->TabbedNotebook2->setVisible(school_.darssoni != 0);
+        timetablePage_->setViewsVisible(school_.darssoni != 0);
     }
     if (p == almashtirishlar) {
         // The list context menu offers only add, change and delete here.
@@ -66,8 +66,8 @@ void MainWindow::enterPage(int p) {
 
 void MainWindow::followTimetableInLessonList() {
     LoadPage& load = *loadPage_;
-    const int last = timetablePage_->TabbedNotebook2->currentIndex();
-    const int rows = timetablePage_->ComboBox6->currentIndex();
+    const int last = timetablePage_->currentView();
+    const int rows = timetablePage_->overviewRows();
     const bool byClass = last == TimetablePage::sinflar || (last == TimetablePage::maktab && rows == 1);
     const bool byTeacher = last == TimetablePage::ustozlar || (last == TimetablePage::maktab && rows == 0);
     if (byClass) {
@@ -140,7 +140,7 @@ void MainWindow::printShownPage() {
     case ruyxatlar: printList(); break;
     case yuklamalar: printLoads(); break;
     case darsJadvali:
-        switch (timetablePage_->TabbedNotebook2->currentIndex()) {
+        switch (timetablePage_->currentView()) {
         case TimetablePage::sinflar: printClassTimetable(); break;
         case TimetablePage::ustozlar: printTeacherTimetable(); break;
         case TimetablePage::xonalar: printRoomTimetable(); break;

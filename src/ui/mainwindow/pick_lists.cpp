@@ -136,8 +136,7 @@ void MainWindow::refillClassLists() {
     listsPage_->setClassFilterEntries(QStringList{hammasi} + alifboTartibida(names));
     if (auto* pupilEditor = windows_ ? windows_->pupilEditor : nullptr)
         pupilEditor->setClassNames(alifboTartibida(names));
-    ruyxatniTuldirish(timetablePage_->ComboBox4, {}, names, true, 0);
-    varaqlarniTuldirish(timetablePage_->TabControl4, timetablePage_->ComboBox4);
+    timetablePage_->setClasses(names);
 
     // The lesson editor's picker names the classes that the class editor's grid marks.
     auto* lessonClassPicker = windows_ ? windows_->lessonClassPicker : nullptr;
@@ -167,11 +166,10 @@ void MainWindow::refillRoomLists() {
     auto* substitutionEditor = windows_ ? windows_->substitutionEditor : nullptr;
     if (teacherEditor) teacherEditor->setRooms(names);
     if (substitutionEditor) substitutionEditor->setRooms(names);
-    ruyxatniTuldirish(timetablePage_->ComboBox8, {}, names, true, 0);
-    varaqlarniTuldirish(timetablePage_->TabSet5, timetablePage_->ComboBox8, QStringLiteral(" "));
+    timetablePage_->setRooms(names);
     if (auto* roomPicker = windows_ ? windows_->roomPicker : nullptr) roomPicker->setRooms(names);
     if (auto* roomChoiceWindow = windows_ ? windows_->roomChoiceWindow : nullptr)
-        xonaJadvaliniTuldirish(roomChoiceWindow->StringGrid1, roomChoiceWindow, RoomChoiceWindow::ustunlar, 5, 211, yuq, names);
+        roomChoiceWindow->setRooms(yuq, names);
 }
 
 void MainWindow::refillTeacherLists() {
@@ -179,8 +177,7 @@ void MainWindow::refillTeacherLists() {
     const QString hammasi = q(tx().shell.barchasi);
     if (auto* lessonEditor = windows_ ? windows_->lessonEditor : nullptr) lessonEditor->setTeachers(names);
     loadPage_->fillFilter(Guruhlash::ustoz, hammasi, names);
-    ruyxatniTuldirish(timetablePage_->ComboBox5, {}, names, true, 0);
-    varaqlarniTuldirish(timetablePage_->TabControl5, timetablePage_->ComboBox5);
+    timetablePage_->setTeachers(names);
     if (auto* transferWizard = windows_ ? windows_->transferWizard : nullptr) transferWizard->setTeachers(names);
     substitutionsPage_->setTeachers(names);
     loadPage_->fillStatementTeachers(names);

@@ -45,16 +45,18 @@ int nomBilan(const QString& shown, int soni, Names nomi) {
 }  // namespace
 
 void MainWindow::connectPrintButtons() {
-    const std::pair<QToolButton*, void (MainWindow::*)()> tugmalar[] = {
-        {timetablePage_->SpeedButton19, &MainWindow::printClassTimetable},
-        {timetablePage_->SpeedButton29, &MainWindow::printTeacherTimetable},
-        {timetablePage_->SpeedButton50, &MainWindow::printRoomTimetable},
-        {timetablePage_->SpeedButton25, &MainWindow::printSchoolOverview}};
-    for (const auto& [tugma, launcher] : tugmalar)
-        if (tugma) connect(tugma, &QToolButton::clicked, this, launcher);
     connect(substitutionsPage_, &SubstitutionsPage::printRequested, this, &MainWindow::printSubstitutions);
     connect(listsPage_, &ListsPage::printRequested, this, &MainWindow::printList);
     connect(loadPage_, &LoadPage::printRequested, this, &MainWindow::printLoads);
+    const std::pair<int, void (MainWindow::*)()> timetables[] = {
+        {TimetablePage::sinflar, &MainWindow::printClassTimetable},
+        {TimetablePage::ustozlar, &MainWindow::printTeacherTimetable},
+        {TimetablePage::xonalar, &MainWindow::printRoomTimetable},
+        {TimetablePage::maktab, &MainWindow::printSchoolOverview}};
+    connect(timetablePage_, &TimetablePage::printRequested, this, [this, timetables](int view) {
+        for (const auto& [v, launcher] : timetables)
+            if (v == view) (this->*launcher)();
+    });
 }
 
 void MainWindow::printList() {
@@ -117,13 +119,13 @@ void jadvalOchish(MainWindow& w, int chopturi) {
     TimetablePage& p = *w.timetablePage();
     int joriy = 0;
     if (chopturi == chop::sinfJadvali)
-        joriy = nomBilan(p.ComboBox4->currentText(), s.sinfsoni,
+        joriy = nomBilan(p.chosenName(TimetablePage::sinflar), s.sinfsoni,
                          [&](int i) { return s.sinfbaza[static_cast<std::size_t>(i)].nomi; });
     else if (chopturi == chop::ustozJadvali)
-        joriy = nomBilan(p.ComboBox5->currentText(), s.ustozsoni,
+        joriy = nomBilan(p.chosenName(TimetablePage::ustozlar), s.ustozsoni,
                          [&](int i) { return s.ustozbaza[static_cast<std::size_t>(i)].familiya; });
     else
-        joriy = nomBilan(p.ComboBox8->currentText(), s.xonasoni,
+        joriy = nomBilan(p.chosenName(TimetablePage::xonalar), s.xonasoni,
                          [&](int i) { return s.xonabaza[static_cast<std::size_t>(i)].nomi; });
     w.windows()->printWizard->jadvalUchun(chopturi, joriy);
     openOver(w.windows()->printWizard);
@@ -146,7 +148,7 @@ void MainWindow::printRoomTimetable() {
 // wizard's steps.
 void MainWindow::printSchoolOverview() {
     if (!windows_) return;
-    const int rows = timetablePage_->ComboBox6->currentIndex();
+    const int rows = timetablePage_->overviewRows();
     if (rows == 0) jadvalOchish(*this, chop::ustozJadvali);
     if (rows == 1) jadvalOchish(*this, chop::sinfJadvali);
 }

@@ -63,13 +63,10 @@ void MainWindow::applyResizeRule(int W, int H) {
     // Full integers: a byte would wrap on windows wider than about 1600 pixels.
     katakeni = roundHalfEven((W - 80) / 6.0);
     int pictureWidth = katakeni + 3;
-    if (timetablePage_->TabbedNotebook2->currentIndex() == TimetablePage::maktab) {
-        const int S = timetablePage_->HeaderControl1->sectionSize(6);
-        const int C = timetablePage_->umumiyr->columnCount();
-        if (C > 2) {
-            const double perDay = (C - 2) / 6.0;
-            pictureWidth = roundHalfEven(S / perDay) + 1;
-            katakeni = roundHalfEven(S / perDay) - 2;
+    if (timetablePage_->currentView() == TimetablePage::maktab) {
+        if (const std::optional<double> period = timetablePage_->overviewPeriodWidth()) {
+            pictureWidth = roundHalfEven(*period) + 1;
+            katakeni = roundHalfEven(*period) - 2;
         }
     }
     katak = QImage(std::max(1, pictureWidth), 32, QImage::Format_RGB32);
@@ -79,36 +76,19 @@ void MainWindow::applyResizeRule(int W, int H) {
 
 // The grids keep their remembered share of the page; the lesson lists take the rest.
 void MainWindow::shareGridHeights(int H) {
-    auto share = [H](QSplitter* splitter, int grid, int list) {
-        if (grid + list <= 0) return;
-        const int gridHeight = roundHalfEven(static_cast<double>(H - 150) * grid / (grid + list));
-        splitter->setSizes({gridHeight, std::max(0, H - 150 - gridHeight)});
-    };
-    share(timetablePage_->Splitter1, classGridHeight_, classListHeight_);
-    share(timetablePage_->Splitter2, teacherGridHeight_, teacherListHeight_);
-}
-
-bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Show && timetablePage_ &&
-        (watched == timetablePage_->Splitter1 || watched == timetablePage_->Splitter2)) {
-        auto* splitter = static_cast<QSplitter*>(watched);
-        // Queued: the page's layout has given the panes their heights by then.
-        QMetaObject::invokeMethod(this, [this, splitter] { splitterShown(splitter); }, Qt::QueuedConnection);
-    }
-    return QMainWindow::eventFilter(watched, event);
+    timetablePage_->divideSplit(TimetablePage::sinflar, H - 150, classGridHeight_, classListHeight_);
+    timetablePage_->divideSplit(TimetablePage::ustozlar, H - 150, teacherGridHeight_, teacherListHeight_);
 }
 
 // A splitter hidden while the window was sized does not keep the sizes it was told: each
 // showing divides its laid-out height again in the remembered ratio.
-void MainWindow::splitterShown(QSplitter* splitter) {
-    if (!splitter->isVisible()) return;
-    const bool classes = splitter == timetablePage_->Splitter1;
+void MainWindow::splitterShown(int view) {
+    const std::optional<int> h = timetablePage_->shownSplitHeight(view);
+    if (!h) return;
+    const bool classes = view == TimetablePage::sinflar;
     const int grid = classes ? classGridHeight_ : teacherGridHeight_;
     const int list = classes ? classListHeight_ : teacherListHeight_;
-    if (grid + list <= 0) return;
-    const int h = splitter->height() - splitter->handleWidth();
-    const int gridHeight = roundHalfEven(static_cast<double>(h) * grid / (grid + list));
-    splitter->setSizes({gridHeight, std::max(0, h - gridHeight)});
+    timetablePage_->divideSplit(view, *h, grid, list);
 }
 
 }  // namespace zenkora
