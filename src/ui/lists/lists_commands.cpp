@@ -113,21 +113,6 @@ void MainWindow::refillList(int tab) {
     list->addTopLevelItems(qatorlar);
 }
 
-namespace {
-
-void tanla(QComboBox* c, int index) {
-    const QSignalBlocker jim(c);
-    if (index < c->count()) c->setCurrentIndex(index);
-}
-
-void nomibilanTanla(QComboBox* c, const std::string& nomi) {
-    const QSignalBlocker jim(c);
-    const int i = c->findText(q(nomi), Qt::MatchExactly);
-    if (i >= 0) c->setCurrentIndex(i);
-}
-
-}  // namespace
-
 // The list left behind ends ordered by name (subjects by field of education), and the
 // selectors of other pages that show its entries start again from their first.
 void MainWindow::sortList(int tab) {

@@ -706,4 +706,9 @@ void LoadPage::showListMenuEntries(bool withCreate) {
         entries[i]->setVisible(i == 0 || i == 1 || i == 3 || (i == 2 && withCreate));
 }
 
+void LoadPage::showSubstitutionMenuEntries() {
+    showListMenuEntries(false);
+    menuSeparator->setVisible(true);
+}
+
 }  // namespace zenkora

@@ -144,6 +144,8 @@ public:
     void onMenuEntry(MenuEntry entry, QObject* context, std::function<void()> act);
     // The menu as the lists page shows it: add, change and delete, create where `withCreate`.
     void showListMenuEntries(bool withCreate);
+    // The entries the substitutions list uses: add, change, delete, then print.
+    void showSubstitutionMenuEntries();
 
     // True while the main window shows this page (the context menu's entries act only then).
     bool shown() const;

@@ -50,15 +50,8 @@ void MainWindow::enterPage(int p) {
         timetablePage_->setViewsVisible(school_.darssoni != 0);
     }
     if (p == almashtirishlar) {
-        // The list context menu offers only add, change and delete here.
-        if (auto* menu = findChild<QMenu*>("PopupMenu1")) {
-            const QList<QAction*> items = menu->actions();
-            const int shown[] = {0, 1, 3, 8}, hidden[] = {2, 4, 5, 6, 7};
-            for (int i : shown)
-                if (i < items.size()) items[i]->setVisible(true);
-            for (int i : hidden)
-                if (i < items.size()) items[i]->setVisible(false);
-        }
+        // The list context menu offers only add, change, delete and print here.
+        loadPage_->showSubstitutionMenuEntries();
         showSubstitutions();
     }
     restoreCursor();

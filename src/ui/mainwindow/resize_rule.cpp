@@ -33,10 +33,6 @@ constexpr std::array<StripWidths, 3> stripWidths = {{
     {233, 235, 143, 144, 145, 153, 157},
 }};
 
-void setWidth(QWidget* w, int width) {
-    if (w) w->resize(std::max(0, width), w->height());
-}
-
 }  // namespace
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
