@@ -75,7 +75,7 @@ LoadPage::LoadPage(const Texts& tx, QWidget* parent) : QWidget(parent), tx_(tx) 
     filterFrame = new QFrame(filterPanel);
     filterFrame->setObjectName("Shape2");
     filterFrame->setFrameShape(QFrame::Box);
-    filterFrame->setStyleSheet(QStringLiteral("#Shape2 { border: 1px solid rgb(127,157,185); }"));
+    filterFrame->setStyleSheet(QStringLiteral("#%1 { border: 1px solid rgb(127,157,185); }").arg(filterFrame->objectName()));
     groupingFrame = new QFrame(filterRowPanel);
     groupingFrame->setObjectName("Shape3");
     groupingButton = new QPushButton(q(t.guruhSinf), groupingFrame);
@@ -107,7 +107,7 @@ LoadPage::LoadPage(const Texts& tx, QWidget* parent) : QWidget(parent), tx_(tx) 
     nextFilterButton = qadam(filterRowPanel, "UpDown3", Qt::RightArrow);
     loadCaptionLabel = captionLabel(filterRowPanel, "Label3", q(tx.load.yukYorligi));
     hoursLabel = captionLabel(filterRowPanel, "Label4", QString());
-    hoursLabel->setStyleSheet(QStringLiteral("#Label4 { color: navy; font-weight: bold; }"));
+    hoursLabel->setStyleSheet(QStringLiteral("#%1 { color: navy; font-weight: bold; }").arg(hoursLabel->objectName()));
     auto* filter = new QHBoxLayout(filterRowPanel);
     filter->setContentsMargins(3, 2, 3, 2);
     filter->setSpacing(1);
@@ -215,8 +215,9 @@ LoadPage::LoadPage(const Texts& tx, QWidget* parent) : QWidget(parent), tx_(tx) 
     viewTabs->setExpanding(false);
     viewTabs->setDrawBase(false);
     viewTabs->setCursor(Qt::PointingHandCursor);
-    viewTabs->setStyleSheet(QStringLiteral("#TabSet2::tab { background: white; }"
-                                          "#TabSet2::tab:selected { background: rgb(166,202,240); }"));
+    viewTabs->setStyleSheet(QStringLiteral("#%1::tab { background: white; }"
+                                          "#%1::tab:selected { background: rgb(166,202,240); }")
+                                .arg(viewTabs->objectName()));
     for (const std::string& caption : t.yuklamaVaraqlari) viewTabs->addTab(q(caption));
 
     stack_ = new QStackedLayout;
@@ -261,8 +262,8 @@ LoadPage::LoadPage(const Texts& tx, QWidget* parent) : QWidget(parent), tx_(tx) 
     blinkTimer->setInterval(750);
     connect(blinkTimer, &QTimer::timeout, this, [this] {
         shapeYoniq_ = !shapeYoniq_;
-        groupingFrame->setStyleSheet(shapeYoniq_ ? QStringLiteral("#Shape3 { border: 1px solid rgb(0,0,128); }")
-                                          : QStringLiteral("#Shape3 { border: 1px solid rgb(166,202,240); }"));
+        groupingFrame->setStyleSheet(shapeYoniq_ ? QStringLiteral("#%1 { border: 1px solid rgb(0,0,128); }").arg(groupingFrame->objectName())
+                                          : QStringLiteral("#%1 { border: 1px solid rgb(166,202,240); }").arg(groupingFrame->objectName()));
     });
     blinkTimer->start();
 

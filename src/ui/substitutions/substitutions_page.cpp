@@ -56,7 +56,7 @@ SubstitutionsPage::SubstitutionsPage(School& school, MainWindow* owner)
     teacherFilterFrame = new QFrame(teacherFilterStrip);
     teacherFilterFrame->setObjectName("Shape7");
     teacherFilterFrame->setFrameShape(QFrame::Box);
-    teacherFilterFrame->setStyleSheet(QStringLiteral("#Shape7 { border: 1px solid rgb(127,157,185); }"));
+    teacherFilterFrame->setStyleSheet(QStringLiteral("#%1 { border: 1px solid rgb(127,157,185); }").arg(teacherFilterFrame->objectName()));
     previousTeacherButton = new QToolButton(teacherFilterPanel);
     previousTeacherButton->setObjectName("UpDown12");
     previousTeacherButton->setArrowType(Qt::LeftArrow);
