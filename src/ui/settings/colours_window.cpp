@@ -20,7 +20,7 @@
 #include "ui/widgets/qt_text.h"
 #include "ui/settings/settings_window.h"
 #include "ui/window_set.h"
-#include "ui/platform/window_shape.h"
+#include "ui/widgets/frame_controls.h"
 
 namespace zenkora {
 
@@ -59,20 +59,9 @@ ColoursWindow::ColoursWindow(SettingsWindow* settings, ListAppearance* lists, QW
     const SettingsTexts& t = (settings ? settings->texts() : texts(Edition::uz)).settings;
     setWindowTitle(q(t.ranglarSarlavha));
 
-    auto* sarlavha = new QHBoxLayout;
-    auto* iconLabel = new QLabel(this);
-    iconLabel->setObjectName("Image1");
-    auto* titleLabel = new QLabel(q(t.ranglarNomi), this);
-    titleLabel->setObjectName("Panel1");
-    closeButton_ = new QToolButton(this);
-    closeButton_->setObjectName("SpeedButton1");
-    closeButton_->setText(QStringLiteral("x"));
-    closeButton_->setToolTip(q(t.oynaniYopish));
-    sarlavha->addWidget(iconLabel);
-    sarlavha->addWidget(titleLabel, 1);
-    moveWindowByPressing(iconLabel);
-    moveWindowByPressing(titleLabel);
-    sarlavha->addWidget(closeButton_);
+    const TitleRow title = titleRow(this, q(t.ranglarNomi), "Panel1", "SpeedButton1", q(t.oynaniYopish));
+    QHBoxLayout* sarlavha = title.layout;
+    closeButton_ = title.close;
 
     // Groups of swatches: lists 2-3, loads 4-5, working area 6-8, timetable 9-11.
     const std::string* guruhlar[] = {&t.royxatlarGuruhi, &t.yuklamalarGuruhi, &t.ishchiSoxaGuruhi,

@@ -16,7 +16,7 @@
 #include "ui/mainwindow/main_window.h"
 #include "ui/widgets/qt_text.h"
 #include "ui/window_set.h"
-#include "ui/platform/window_shape.h"
+#include "ui/widgets/frame_controls.h"
 #include "ui/widgets/document_text_rule.h"
 
 namespace zenkora {
@@ -32,20 +32,9 @@ LessonTimesWindow::LessonTimesWindow(School& school, QWidget* parent) : QDialog(
     setWindowTitle(q(t.vaqtSarlavha));
     resize(403, 369);
 
-    auto* sarlavha = new QHBoxLayout;
-    auto* iconLabel = new QLabel(this);
-    iconLabel->setObjectName("Image1");
-    auto* titleLabel = new QLabel(q(t.vaqtNomi), this);
-    titleLabel->setObjectName("Panel1");
-    closeButton_ = new QToolButton(this);
-    closeButton_->setObjectName("SpeedButton1");
-    closeButton_->setText(QStringLiteral("x"));
-    closeButton_->setToolTip(q(t.oynaniYopish));
-    sarlavha->addWidget(iconLabel);
-    sarlavha->addWidget(titleLabel, 1);
-    moveWindowByPressing(iconLabel);
-    moveWindowByPressing(titleLabel);
-    sarlavha->addWidget(closeButton_);
+    const TitleRow title = titleRow(this, q(t.vaqtNomi), "Panel1", "SpeedButton1", q(t.oynaniYopish));
+    QHBoxLayout* sarlavha = title.layout;
+    closeButton_ = title.close;
 
     // Column 0 numbers the periods under its own title; column 1 holds their times.
     timesGrid_ = new QTableWidget(soatlar, 2, this);

@@ -25,7 +25,7 @@
 #include "ui/mainwindow/main_window.h"
 #include "ui/settings/settings_window_main.h"
 #include "ui/window_set.h"
-#include "ui/platform/window_shape.h"
+#include "ui/widgets/frame_controls.h"
 #include "ui/widgets/document_text_rule.h"
 
 namespace zenkora {
@@ -88,20 +88,9 @@ SettingsWindow::SettingsWindow(School& school, QWidget* parent) : QDialog(parent
     const SettingsTexts& t = school.tx().settings;
     setWindowTitle(q(t.sozlashSarlavha));
 
-    auto* sarlavha = new QHBoxLayout;
-    auto* iconLabel = new QLabel(this);
-    iconLabel->setObjectName("Image1");
-    auto* titleLabel = new QLabel(q(t.sozlashNomi), this);
-    titleLabel->setObjectName("Panel7");
-    closeButton_ = new QToolButton(this);
-    closeButton_->setObjectName("SpeedButton4");
-    closeButton_->setText(QStringLiteral("x"));
-    closeButton_->setToolTip(q(t.oynaniYopish));
-    sarlavha->addWidget(iconLabel);
-    sarlavha->addWidget(titleLabel, 1);
-    moveWindowByPressing(iconLabel);
-    moveWindowByPressing(titleLabel);
-    sarlavha->addWidget(closeButton_);
+    const TitleRow title = titleRow(this, q(t.sozlashNomi), "Panel7", "SpeedButton4", q(t.oynaniYopish));
+    QHBoxLayout* sarlavha = title.layout;
+    closeButton_ = title.close;
 
     pageTabs_ = new QTabWidget(this);
     pageTabs_->setObjectName("TabbedNotebook1");

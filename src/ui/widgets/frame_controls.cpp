@@ -1,5 +1,6 @@
 #include "ui/widgets/frame_controls.h"
 
+#include "ui/platform/window_shape.h"
 #include "ui/widgets/cached_size_delegate.h"
 
 #include <QHBoxLayout>
@@ -306,6 +307,26 @@ OkCancelRow okCancelRow(QWidget* window, const QString& okText, const QString& c
     r.cancel->setAutoDefault(false);
     r.layout = buttonRow({r.ok, r.cancel});
     return r;
+}
+
+TitleRow titleRow(QWidget* window, const QString& title, const char* titleName, const char* closeName,
+                  const QString& closeHint) {
+    TitleRow row;
+    auto* icon = new QLabel(window);
+    icon->setObjectName("Image1");
+    auto* titleLabel = new QLabel(title, window);
+    titleLabel->setObjectName(titleName);
+    row.close = new QToolButton(window);
+    row.close->setObjectName(closeName);
+    row.close->setText(QStringLiteral("x"));
+    row.close->setToolTip(closeHint);
+    row.layout = new QHBoxLayout;
+    row.layout->addWidget(icon);
+    row.layout->addWidget(titleLabel, 1);
+    moveWindowByPressing(icon);
+    moveWindowByPressing(titleLabel);
+    row.layout->addWidget(row.close);
+    return row;
 }
 
 }  // namespace zenkora

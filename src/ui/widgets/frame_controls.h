@@ -49,6 +49,14 @@ struct OkCancelRow {
     QPushButton* cancel = nullptr;
 };
 OkCancelRow okCancelRow(QWidget* window, const QString& okText, const QString& cancelText);
+// The title row of a window drawn without the system's frame: an icon and the title, by
+// either of which the window is dragged, then its close button.
+struct TitleRow {
+    QHBoxLayout* layout = nullptr;
+    QToolButton* close = nullptr;
+};
+TitleRow titleRow(QWidget* window, const QString& title, const char* titleName, const char* closeName,
+                  const QString& closeHint);
 // A drop-down whose list shows at most 15 entries and scrolls the rest, in every style (the
 // styles that would open a full-height list over the box are told not to).
 QComboBox* comboBox(QWidget* parent, const char* name, int width = 0);
