@@ -20,6 +20,7 @@
 #include <thread>
 
 #include "document_fixture.h"
+#include "save_folder.h"
 #include "engine/document/document_reader.h"
 #include "engine/document/document_stamp.h"
 #include "engine/document/document_writer.h"
@@ -34,9 +35,8 @@ namespace {
 class SaveAmongOthers : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string tmpl = (fs::temp_directory_path() / "zenkora-others-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-        dir_ = tmpl;
+        dir_ = newTempFolder("zenkora-others");
+        ASSERT_FALSE(dir_.empty());
         doc_ = dir_ / "maktab.kvt";
     }
     void TearDown() override {
@@ -47,16 +47,7 @@ protected:
         fs::remove_all(dir_);
     }
 
-    static std::string contents(const fs::path& p) {
-        std::ifstream in(p, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
-    std::vector<std::string> names() const {
-        std::vector<std::string> out;
-        for (const auto& e : fs::directory_iterator(dir_)) out.push_back(e.path().filename().string());
-        std::sort(out.begin(), out.end());
-        return out;
-    }
+    std::vector<std::string> names() const { return fileNames(dir_); }
     std::vector<std::string> namesBut(const std::vector<std::string>& known) const {
         std::vector<std::string> out;
         for (const std::string& n : names())
@@ -102,7 +93,7 @@ protected:
 TEST_F(SaveAmongOthers, AKilledSavesTemporaryFileGoesARunningSavesStays) {
     const School kichik = kichikMaktab(), boy = boyMaktab();
     ASSERT_FALSE(jadvalniYozish(kichik, doc_.string(), {}));
-    const std::string before = contents(doc_);
+    const std::string before = fileContents(doc_);
     const rlim_t limit = before.size() + 64;
     ASSERT_GT(jadvalMatni(boy).size(), limit + 64);
 
@@ -117,7 +108,7 @@ TEST_F(SaveAmongOthers, AKilledSavesTemporaryFileGoesARunningSavesStays) {
 
     ASSERT_FALSE(jadvalniYozish(kichik, doc_.string(), {}));
     EXPECT_EQ(namesBut({"maktab.kvt"}), runningFile) << "the killed save's file goes, the running one's stays";
-    EXPECT_EQ(contents(doc_), before);
+    EXPECT_EQ(fileContents(doc_), before);
 
     // Killed, and not yet collected by its parent: it will write nothing more.
     ::kill(running, SIGKILL);
@@ -209,7 +200,7 @@ TEST_F(SaveAmongOthers, TemporaryFilesAreJudgedByTheirWriter) {
         const bool there = std::find(left.begin(), left.end(), r.name) != left.end();
         EXPECT_EQ(there, !r.removed) << r.name;
     }
-    EXPECT_EQ(contents(dir_ / "boshqa.txt"), "kept");
+    EXPECT_EQ(fileContents(dir_ / "boshqa.txt"), "kept");
     for (int fd : locks) ::close(fd);
 }
 
@@ -243,7 +234,7 @@ TEST_F(SaveAmongOthers, AnInstanceThatReadBeforeAnotherSavedIsStopped) {
     ASSERT_FALSE(savedA.xato);
     EXPECT_FALSE(savedA.boshqaYozgan);
     EXPECT_EQ(savedA.izi, faylIzi(doc_.string())) << "what was written is what is recorded";
-    const std::string workOfA = contents(doc_);
+    const std::string workOfA = fileContents(doc_);
 
     School fromB = *b.school;
     sinfQush(fromB, "9-E");
@@ -251,14 +242,14 @@ TEST_F(SaveAmongOthers, AnInstanceThatReadBeforeAnotherSavedIsStopped) {
     EXPECT_FALSE(refused.xato);
     EXPECT_TRUE(refused.boshqaYozgan);
     EXPECT_FALSE(refused.izi.bor);
-    EXPECT_EQ(contents(doc_), workOfA);
+    EXPECT_EQ(fileContents(doc_), workOfA);
     EXPECT_EQ(names(), std::vector<std::string>{"maktab.kvt"}) << "no temporary file is left behind";
 
     // Asked and told to replace: an empty record skips the check.
     const SaqlashNatijasi replaced = jadvalniSaqlash(fromB, doc_.string(), {}, HujjatIzi{});
     ASSERT_FALSE(replaced.xato);
     EXPECT_FALSE(replaced.boshqaYozgan);
-    EXPECT_EQ(contents(doc_), jadvalMatni(fromB));
+    EXPECT_EQ(fileContents(doc_), jadvalMatni(fromB));
 
     // Now A is the one behind; B's own save does not stop B.
     EXPECT_TRUE(jadvalniSaqlash(fromA, doc_.string(), {}, savedA.izi).boshqaYozgan);
@@ -282,13 +273,13 @@ TEST_F(SaveAmongOthers, OnlyOtherContentsCountAsAChange) {
              fs::last_write_time(p, fs::last_write_time(p) + std::chrono::seconds(5));
          }, false},
         {"saved again with the same bytes", [](const fs::path& p) {
-             const std::string same = contents(p);
+             const std::string same = fileContents(p);
              fs::remove(p);
              std::ofstream(p, std::ios::binary) << same;
          }, false},
         {"one byte other, its time given back", [&](const fs::path& p) {
              const auto old = times(p);
-             std::string bytes = contents(p);
+             std::string bytes = fileContents(p);
              bytes[bytes.size() / 2] ^= 1;
              std::ofstream(p, std::ios::binary) << bytes;
              ::utimensat(AT_FDCWD, p.c_str(), old.data(), 0);
@@ -310,6 +301,6 @@ TEST_F(SaveAmongOthers, OnlyOtherContentsCountAsAChange) {
         const SaqlashNatijasi n = jadvalniSaqlash(boyMaktab(), doc_.string(), {}, read);
         EXPECT_FALSE(n.xato);
         EXPECT_EQ(n.boshqaYozgan, r.changed);
-        EXPECT_EQ(contents(doc_) == jadvalMatni(boyMaktab()), !r.changed);
+        EXPECT_EQ(fileContents(doc_) == jadvalMatni(boyMaktab()), !r.changed);
     }
 }

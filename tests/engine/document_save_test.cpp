@@ -14,6 +14,7 @@
 #include <iterator>
 
 #include "document_fixture.h"
+#include "save_folder.h"
 #include "engine/document/document_reader.h"
 #include "engine/document/document_writer.h"
 
@@ -26,25 +27,15 @@ namespace {
 class DocumentSave : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string tmpl = (fs::temp_directory_path() / "zenkora-save-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-        dir_ = tmpl;
+        dir_ = newTempFolder("zenkora-save");
+        ASSERT_FALSE(dir_.empty());
     }
     void TearDown() override {
         fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add);
         fs::remove_all(dir_);
     }
 
-    static std::string contents(const fs::path& p) {
-        std::ifstream in(p, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
-    std::vector<std::string> names() const {
-        std::vector<std::string> out;
-        for (const auto& e : fs::directory_iterator(dir_)) out.push_back(e.path().filename().string());
-        std::sort(out.begin(), out.end());
-        return out;
-    }
+    std::vector<std::string> names() const { return fileNames(dir_); }
 
     fs::path dir_;
 };
@@ -55,7 +46,7 @@ TEST_F(DocumentSave, WritesTheDocumentAndLeavesNothingElse) {
     const School s = boyMaktab();
     const fs::path doc = dir_ / "maktab.kvt";
     EXPECT_FALSE(jadvalniYozish(s, doc.string(), {}));
-    EXPECT_EQ(contents(doc), jadvalMatni(s, {}));
+    EXPECT_EQ(fileContents(doc), jadvalMatni(s, {}));
     EXPECT_EQ(names(), std::vector<std::string>{"maktab.kvt"});
 
     ReadResult r = jadvalFayliniOqish(doc.string(), Edition::uz, {});
@@ -68,7 +59,7 @@ TEST_F(DocumentSave, ReplacingKeepsTheFilesPermissions) {
     ASSERT_FALSE(jadvalniYozish(kichikMaktab(), doc.string(), {}));
     ::chmod(doc.c_str(), 0640);
     ASSERT_FALSE(jadvalniYozish(boyMaktab(), doc.string(), {}));
-    EXPECT_EQ(contents(doc), jadvalMatni(boyMaktab(), {}));
+    EXPECT_EQ(fileContents(doc), jadvalMatni(boyMaktab(), {}));
     struct stat st {};
     ASSERT_EQ(::stat(doc.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0640u);
@@ -77,7 +68,7 @@ TEST_F(DocumentSave, ReplacingKeepsTheFilesPermissions) {
 TEST_F(DocumentSave, FailedWriteLeavesThePreviousDocumentAsItWas) {
     const fs::path doc = dir_ / "maktab.kvt";
     ASSERT_FALSE(jadvalniYozish(kichikMaktab(), doc.string(), {}));
-    const std::string before = contents(doc);
+    const std::string before = fileContents(doc);
     const std::string bigger = jadvalMatni(boyMaktab(), {});
     ASSERT_GT(bigger.size(), before.size() + 100);
 
@@ -94,7 +85,7 @@ TEST_F(DocumentSave, FailedWriteLeavesThePreviousDocumentAsItWas) {
 
     ASSERT_TRUE(error);
     EXPECT_NE(error->message.find(doc.string()), std::string::npos) << error->message;
-    EXPECT_EQ(contents(doc), before);
+    EXPECT_EQ(fileContents(doc), before);
     EXPECT_EQ(names(), std::vector<std::string>{"maktab.kvt"}) << "the temporary file is removed";
 }
 
@@ -105,7 +96,7 @@ TEST_F(DocumentSave, TargetThatCannotBeReplacedIsReportedAndKept) {
     std::ofstream(doc / "ichida.txt") << "saqlanadi";
     const auto error = jadvalniYozish(kichikMaktab(), doc.string(), {});
     ASSERT_TRUE(error);
-    EXPECT_EQ(contents(doc / "ichida.txt"), "saqlanadi");
+    EXPECT_EQ(fileContents(doc / "ichida.txt"), "saqlanadi");
     EXPECT_EQ(names(), std::vector<std::string>{"maktab.kvt"});
 }
 
@@ -117,13 +108,13 @@ TEST_F(DocumentSave, MissingFolderOrAFileAsFolderIsAClearError) {
         EXPECT_EQ(error->line, 0);
         EXPECT_EQ(error->message.rfind("\"" + doc.string() + "\" faylini yozib bo'lmadi: ", 0), 0u) << error->message;
     }
-    EXPECT_EQ(contents(dir_ / "fayl"), "x");
+    EXPECT_EQ(fileContents(dir_ / "fayl"), "x");
 }
 
 TEST_F(DocumentSave, ReadOnlyFolderRefusesAndKeepsTheDocument) {
     const fs::path doc = dir_ / "maktab.kvt";
     ASSERT_FALSE(jadvalniYozish(kichikMaktab(), doc.string(), {}));
-    const std::string before = contents(doc);
+    const std::string before = fileContents(doc);
     fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
                               fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
     const School boy = boyMaktab();
@@ -146,7 +137,7 @@ TEST_F(DocumentSave, ReadOnlyFolderRefusesAndKeepsTheDocument) {
         ASSERT_TRUE(error);
         EXPECT_NE(error->message.find(doc.string()), std::string::npos) << error->message;
     }
-    EXPECT_EQ(contents(doc), before);
+    EXPECT_EQ(fileContents(doc), before);
     EXPECT_EQ(names(), std::vector<std::string>{"maktab.kvt"}) << "no temporary file is left behind";
 }
 
@@ -232,14 +223,14 @@ TEST_F(DocumentSave, EveryFaultReturnsAnErrorKeepsTheOldDocumentAndLeavesNoTempo
         const fs::path doc = dir_ / c.name;
         ASSERT_FALSE(jadvalniYozish(kichik, doc.string(), {}));
         if (c.setUp) c.setUp(dir_);
-        const std::string before = contents(doc);
+        const std::string before = fileContents(doc);
         const auto namesBefore = names();
         const rlim_t limit = c.fileSizeLimit ? before.size() + 64 : 0;
         ASSERT_GT(bigger.size(), limit + 64);
         const ChildEnd end = saveInChild(boy, doc, c.asUser, limit);
         EXPECT_FALSE(end.signalled) << "ended by signal " << end.code;
         EXPECT_EQ(end.code, 0) << "1: reported as done; 2: the message does not name the document";
-        EXPECT_EQ(contents(doc), before);
+        EXPECT_EQ(fileContents(doc), before);
         EXPECT_EQ(names(), namesBefore) << "no temporary file is left behind";
     }
 }
@@ -252,7 +243,7 @@ TEST_F(DocumentSave, ReadOnlyDocumentIsRefusedWithThatReason) {
     ASSERT_TRUE(error);
     const DocumentTexts& t = texts(Edition::ru).document;
     EXPECT_EQ(error->message, xabarTuzish(t.yozibBulmadi, doc.string(), t.faqatOqish));
-    EXPECT_EQ(contents(doc), jadvalMatni(kichikMaktab()));
+    EXPECT_EQ(fileContents(doc), jadvalMatni(kichikMaktab()));
 }
 
 TEST_F(DocumentSave, FullFileSystemFailsTheSaveAndKeepsTheOldDocument) {
@@ -263,7 +254,7 @@ TEST_F(DocumentSave, FullFileSystemFailsTheSaveAndKeepsTheOldDocument) {
     if (std::system(command.c_str()) != 0) GTEST_SKIP() << "this system does not let a tmpfs be mounted";
     const fs::path doc = mnt / "maktab.kvt";
     const auto firstError = jadvalniYozish(kichikMaktab(), doc.string(), {});
-    const std::string before = contents(doc);
+    const std::string before = fileContents(doc);
     // Fill what is left, so the larger school cannot be written.
     {
         std::ofstream fill(mnt / "tuldiruvchi", std::ios::binary);
@@ -300,7 +291,7 @@ TEST_F(DocumentSave, LinkIsSavedAtItsTargetAndStaysALink) {
     fs::create_symlink(fs::path("asl") / "maktab.kvt", link);
     ASSERT_FALSE(jadvalniYozish(boyMaktab(), link.string(), {}));
     EXPECT_TRUE(fs::is_symlink(link));
-    EXPECT_EQ(contents(target), jadvalMatni(boyMaktab()));
+    EXPECT_EQ(fileContents(target), jadvalMatni(boyMaktab()));
     EXPECT_EQ(names(), (std::vector<std::string>{"asl", "havola.kvt"}));
 }
 
@@ -309,7 +300,7 @@ TEST_F(DocumentSave, NamesAsLongAsTheSystemAllowsAreSaved) {
         const fs::path doc = dir_ / (std::string(length - 4, 'n') + ".kvt");
         ASSERT_FALSE(jadvalniYozish(kichikMaktab(), doc.string(), {})) << length;
         ASSERT_FALSE(jadvalniYozish(boyMaktab(), doc.string(), {})) << length;
-        EXPECT_EQ(contents(doc), jadvalMatni(boyMaktab())) << length;
+        EXPECT_EQ(fileContents(doc), jadvalMatni(boyMaktab())) << length;
         fs::remove(doc);
         EXPECT_TRUE(names().empty()) << length;
     }
@@ -331,7 +322,7 @@ TEST_F(DocumentSave, SchoolWhoseDocumentWouldNotReadBackIsNotSaved) {
     EXPECT_NE(error->message.find(t.qaytaOqilmadi.substr(0, t.qaytaOqilmadi.find("%1"))), std::string::npos)
         << error->message;
     EXPECT_NE(error->message.find(t.ustmaUst), std::string::npos) << error->message;
-    EXPECT_EQ(contents(doc), jadvalMatni(kichikMaktab()));
+    EXPECT_EQ(fileContents(doc), jadvalMatni(kichikMaktab()));
     EXPECT_EQ(names(), std::vector<std::string>{"maktab.kvt"});
 }
 
