@@ -26,7 +26,7 @@ void BM_ListDeletion(benchmark::State& state) {
         state.ResumeTiming();
         benchmark::DoNotOptimize(uchirishRadi(s, tur, 1));
         yozuvniUchirish(s, tur, 1);
-        if (tur != RuyxatTuri::xona) sdudfd(s);
+        if (tur != RuyxatTuri::xona) rebuildLessonLists(s);
         benchmark::DoNotOptimize(s);
     }
 }

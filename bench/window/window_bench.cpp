@@ -199,7 +199,7 @@ void runCommands(WindowSet& windows) {
         if (substitution.eskiustoz == school.ustozsoni) substitution.eskiustoz = school.ustozsoni - 1;
         if (substitution.yangiustoz == school.ustozsoni) substitution.yangiustoz = school.ustozsoni - 1;
     }
-    sdudfd(school);
+    rebuildLessonLists(school);
 
     // In each list, a record that nothing uses, deleted; where every record is in use, the
     // first one, whose refusal runs the same refills.

@@ -144,7 +144,7 @@ std::pair<std::string, int> ikkiDars(int sinf, int ustoz, int xona) {
     xonaQush(s, "102");
     const int d = darsQush(s, sinf, 2, {{ustoz, 1, {static_cast<uint8_t>(xona)}}});
     joylash(s, d, 1, 4, 5, toq, static_cast<uint8_t>(xona), 0);
-    sdudfd(s);
+    rebuildLessonLists(s);
     const std::string doc = jadvalMatni(s);
     // The substitutions (a count and one record of 13 lines) follow the last placement.
     return {doc, static_cast<int>(qatorlar(doc).size()) - 14 - 5 + 1};
@@ -194,7 +194,7 @@ TEST(DocumentDamage, GroupsThatGoTogetherPlacedApartAreRefused) {
     const int t2 = ustozQush(s, "Olimov B.");
     const int d = darsQush(s, 1, 2, {{1, 1, {}}, {t2, 1, {}}}, true);
     for (int g = 1; g <= 2; ++g) joylash(s, d, g, 4, 5, toq, 0, 0);
-    sdudfd(s);
+    rebuildLessonLists(s);
     const std::string doc = jadvalMatni(s);
     ASSERT_TRUE(oqiBilan(doc).school);
     auto lines = qatorlar(doc);
@@ -213,7 +213,7 @@ TEST(DocumentDamage, OneTeacherOfTwoGroupsTaughtTogetherIsNoConflict) {
     School s = kichikMaktab();
     const int d = darsQush(s, 1, 2, {{1, 1, {}}, {1, 1, {}}}, true);
     for (int g = 1; g <= 2; ++g) joylash(s, d, g, 4, 5, toq, 0, 0);
-    sdudfd(s);
+    rebuildLessonLists(s);
     const std::string doc = jadvalMatni(s);
     ReadResult r = oqiBilan(doc);
     ASSERT_TRUE(r.school) << r.error->message;

@@ -119,7 +119,7 @@ inline School kichikMaktab() {
     joylash(s, d, 1, 2, 3, juft, static_cast<uint8_t>(r), 1);
     const int z = s.yangiZamen();
     s.zamenbaza[z] = zamentype{2, 3, juft, static_cast<double>(sanaRaqami(2024, 11, 5)), 1, t, 1, 1, t, 1, 0, d, 1};
-    sdudfd(s);
+    rebuildLessonLists(s);
     return s;
 }
 
@@ -196,7 +196,7 @@ inline School boyMaktab(Edition e = Edition::uz) {
     const int z2 = s.yangiZamen();
     s.zamenbaza[z2] = zamentype{3, 2, juft, static_cast<double>(sanaRaqami(2025, 1, 15)), uint8_t(c2), t4, uint8_t(f1),
                                 0, 0, 0, 0, d2, 1};
-    sdudfd(s);
+    rebuildLessonLists(s);
     return s;
 }
 

@@ -315,7 +315,7 @@ TEST_F(DocumentSave, SchoolWhoseDocumentWouldNotReadBackIsNotSaved) {
     const int c2 = sinfQush(s, "6-B");
     const int d2 = darsQush(s, c2, 2, {{1, 1, {}}});
     joylash(s, d2, 1, 2, 3, juft, 0, 0);
-    sdudfd(s);
+    rebuildLessonLists(s);
     const auto error = jadvalniYozish(s, doc.string(), {});
     ASSERT_TRUE(error);
     const DocumentTexts& t = texts(Edition::uz).document;

@@ -109,7 +109,7 @@ TEST(EditionWords, TheLessonEditorShowsOwnWordsAndKeepsStoredOnes) {
     s.darsbaza[L].juftligi = uz.ha;
     s.darsbaza[L].guruhlar[1].urni = uz.birinchi;
     s.darsbaza[L].guruhlar[2].urni = uz.oxirgi;
-    sdudfd(s);
+    rebuildLessonLists(s);
 
     DarsLoyihasi l = darsLoyihasi(s, L);
     EXPECT_EQ(l.juftligi, ru.ha);

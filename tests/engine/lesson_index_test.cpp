@@ -32,7 +32,7 @@ TEST(LessonIndex, EachLessonOnceInTableOrder) {
     addLesson(s, 1, {{2, 2}, {3, 2}});  // same teacher, two subjects
     addLesson(s, 2, {{1, 3}});
     addLesson(s, 2, {{1, 2}});
-    ASSERT_TRUE(sdudfd(s));
+    ASSERT_TRUE(rebuildLessonLists(s));
     EXPECT_EQ(entries(s.sinfdarslari[1]), (std::vector<int>{1, 2}));
     EXPECT_EQ(entries(s.sinfdarslari[2]), (std::vector<int>{3, 4}));
     EXPECT_EQ(entries(s.ustozdarslari[2]), (std::vector<int>{2, 4}));
@@ -41,7 +41,7 @@ TEST(LessonIndex, EachLessonOnceInTableOrder) {
 
     // A rebuild after lessons change starts the lists afresh.
     s.darssoni = 1;
-    ASSERT_TRUE(sdudfd(s));
+    ASSERT_TRUE(rebuildLessonLists(s));
     EXPECT_EQ(s.ustozdarslari[2].soni, 0);
     EXPECT_EQ(entries(s.fandarslari[1]), (std::vector<int>{1}));
 }
@@ -50,7 +50,7 @@ TEST(LessonIndex, AFullListIsNeverOverrun) {
     School s;
     s.sinfsoni = 1; s.ustozsoni = 1; s.fansoni = 1;
     for (int i = 0; i < maxSinfDarslari + 3; ++i) addLesson(s, 1, {{1, 1}});
-    EXPECT_FALSE(sdudfd(s));
+    EXPECT_FALSE(rebuildLessonLists(s));
     EXPECT_EQ(s.sinfdarslari[1].soni, maxSinfDarslari);
     EXPECT_EQ(s.sinfdarslari[1].ruyxat[maxSinfDarslari], maxSinfDarslari);
 }

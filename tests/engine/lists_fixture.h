@@ -54,7 +54,7 @@ struct RuyxatMaktab : GridMaktab {
         }
         zamena(4, 4, 1, 4, 3);
         zamena(1, 3, 4, 1, 2);
-        sdudfd(*this);
+        rebuildLessonLists(*this);
     }
 
     void joylashuvniYozishHisobla(int L, int g, int kun, int soat, Xafta h, int xona) {

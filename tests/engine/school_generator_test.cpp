@@ -209,7 +209,7 @@ std::vector<std::string> faults(const School& s) {
 
     // The lesson lists are the ones rebuilt from the lessons.
     School copy = s;
-    if (!sdudfd(copy)) fault("lesson lists overflow");
+    if (!rebuildLessonLists(copy)) fault("lesson lists overflow");
     if (!copy.sameData(s)) fault("lesson lists out of date");
     if (s.uzgardi) fault("marked changed");
     return out;

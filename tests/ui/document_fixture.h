@@ -96,7 +96,7 @@ inline School kichikMaktab(Edition ed = Edition::uz) {
     g.urni = s.tx().words.chiziq;
     g.biriktirilgan = 1;
     g.xona[1] = 1;
-    sdudfd(s);
+    rebuildLessonLists(s);
     darsniquyish(s, 1, 1, 6, 2, 3);
 
     zamentype& z = s.zamenbaza[static_cast<std::size_t>(s.yangiZamen())];

@@ -78,7 +78,7 @@ School maktab(Edition ed = Edition::uz) {
     d.guruhsoni = 1;
     d.haftasoat[1] = 4;
     d.guruhlar[1] = {3, 3, 0, {}, 0, s.tx().words.chiziq, 0};
-    sdudfd(s);
+    rebuildLessonLists(s);
     darsniquyish(s, 1, 0, 1, 1, 3);
     s.uzgardi = 0;
     return s;
@@ -366,7 +366,7 @@ private slots:
             L.guruhlar[1].fan = 4;
             L.guruhlar[1].ustoz = 4;
         }
-        QVERIFY(sdudfd(d.school));
+        QVERIFY(rebuildLessonLists(d.school));
         d.school.uzgardi = 0;
         const School oldin = d.school;
         struct Row {
@@ -613,7 +613,7 @@ private slots:
         ustoztype& v = s.ustozbaza[static_cast<std::size_t>(s.yangiUstoz())];
         v.familiya = uz.vakant;
         v.jadval = s.ustozbaza[1].jadval;
-        sdudfd(s);
+        rebuildLessonLists(s);
         Dastur d(Edition::ru);
         ochish(d, s);
         const StoredWords& ru = d.school.tx().words;
@@ -659,7 +659,7 @@ private slots:
         for (int c = 1; c <= bosh.sinfsoni; ++c) bosh.sinfbaza[static_cast<std::size_t>(c)].jadval = {};
         for (int t = 1; t <= bosh.ustozsoni; ++t) bosh.ustozbaza[static_cast<std::size_t>(t)].jadval = maktab().ustozbaza[1].jadval;
         for (int x = 1; x <= bosh.xonasoni; ++x) bosh.xonabaza[static_cast<std::size_t>(x)].jadval = maktab().xonabaza[1].jadval;
-        sdudfd(bosh);
+        rebuildLessonLists(bosh);
         Dastur d;
         ochish(d, bosh);
         QCOMPARE(d.school.darssoni, 0);

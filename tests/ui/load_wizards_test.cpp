@@ -86,7 +86,7 @@ School maktab(Edition ed = Edition::uz) {
     dars(s, 1, 2, 2, 2, 0);
     dars(s, 2, 2, 1, 4, 2);
     dars(s, 3, 1, 2, 2, 1);
-    sdudfd(s);
+    rebuildLessonLists(s);
     darsniquyish(s, 1, 1, 1, 1, 3);
     darsniquyish(s, 3, 1, 2, 2, 3);
     darsniquyish(s, 4, 1, 3, 3, 3);
@@ -270,7 +270,7 @@ private slots:
         // Karimov teaches 500 lessons: 498 more in eight further classes.
         for (int k = 0; k < 8; ++k) s.sinfbaza[static_cast<std::size_t>(s.yangiSinf())].nomi = "8-" + std::to_string(k);
         for (int i = 0; i < 498; ++i) dars(s, 4 + i / 70, 1, 1, 2, 0);
-        sdudfd(s);
+        rebuildLessonLists(s);
         s.uzgardi = 0;
         Oyna o(std::move(s), LoadPage::darslar);
         named<QComboBox>(&o.load(), "Comsinf")->setCurrentText("5-A");

@@ -81,7 +81,7 @@ School seshanbaMaktabi(Edition ed = Edition::uz) {
     dars.guruhlar[1].ustoz = 1;
     dars.guruhlar[1].fan = 1;
     dars.guruhlar[1].urni = s.tx().words.chiziq;
-    sdudfd(s);
+    rebuildLessonLists(s);
     darsniquyish(s, 1, 1, 2, 1, 3);
     s.uzgardi = 0;
     return s;

@@ -73,7 +73,7 @@ School maktab(Edition ed = Edition::uz) {
     darsniquyish(s, L, 0, 2, 3, 3);
     darsniquyish(s, M, 0, 2, 2, 3);
     darsniquyish(s, M, 0, 2, 4, 3);
-    sdudfd(s);
+    rebuildLessonLists(s);
     s.uzgardi = 0;
     return s;
 }

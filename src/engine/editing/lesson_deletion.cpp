@@ -54,7 +54,7 @@ int yuklamaniuchirish(School& s, const std::vector<int>& darslar) {
     for (int L = yangi + 1; L <= soni; ++L) s.darsbaza[L] = darstype{};
     s.darssoni = yangi;
     zamenlarniQaytaRaqamlash(s, ZamenMurojaati::dars, yangiRaqam);
-    sdudfd(s);
+    rebuildLessonLists(s);
     s.uzgardi = 1;
     return nechta;
 }

@@ -248,7 +248,7 @@ UchirishNatija ruyxatdanUchirish(School& s, RuyxatTuri tur, const std::vector<st
         yozuvniUchirish(s, tur, q.k);
         ++n.uchirildi;
     }
-    if (tur != RuyxatTuri::xona) sdudfd(s);
+    if (tur != RuyxatTuri::xona) rebuildLessonLists(s);
     return n;
 }
 

@@ -73,7 +73,7 @@ RejadanNatija rejadanDarslar(School& s, int sinf) {
         natija.darslar.push_back(L);
     }
     if (!yangilar.empty()) s.uzgardi = 1;
-    sdudfd(s);
+    rebuildLessonLists(s);
     return natija;
 }
 

@@ -68,7 +68,7 @@ NusxaNatija darslarniNusxalash(School& s, int manba, const std::vector<int>& maq
         s.darsbaza[L] = d;
         natija.darslar.push_back(L);
     }
-    sdudfd(s);
+    rebuildLessonLists(s);
     return natija;
 }
 

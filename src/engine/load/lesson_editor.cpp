@@ -190,7 +190,7 @@ DarsSaqlash darsniSaqlash(School& s, const DarsLoyihasi& l, int dars) {
             natija.darslar.push_back(L);
         }
     }
-    sdudfd(s);
+    rebuildLessonLists(s);
     return natija;
 }
 

@@ -40,7 +40,7 @@ bool darsniRuyxatlargaQushish(School& s, int dars) {
     return ok;
 }
 
-bool sdudfd(School& s) {
+bool rebuildLessonLists(School& s) {
     for (auto& l : s.sinfdarslari) l.soni = 0;
     for (auto& l : s.ustozdarslari) { l.soni = 0; l.ruyxat[0] = 0; }
     for (auto& l : s.fandarslari) { l.soni = 0; l.ruyxat[0] = 0; }

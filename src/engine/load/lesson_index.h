@@ -13,6 +13,6 @@ bool darsniRuyxatlargaQushish(School& s, int dars);
 
 // Rebuilds all three lists from the lesson table. Returns false when a list would
 // overflow; the lesson that did not fit is left out of the list that was full.
-bool sdudfd(School& s);
+bool rebuildLessonLists(School& s);
 
 }  // namespace zenkora

@@ -83,7 +83,7 @@ UtkazishNatija darslarniUtkazish(School& s, const std::vector<int>& darslar, int
         s.darsbaza[L] = yangilar[i];
         s.darsbaza[L].quyilgan = quyilgan;
     }
-    sdudfd(s);
+    rebuildLessonLists(s);
     return natija;
 }
 

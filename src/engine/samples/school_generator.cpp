@@ -733,7 +733,7 @@ School makeMidSizeSchool(Edition ed, uint64_t seed) {
     uquvRejasi(s);
     joylashtirish(s, r, 65, 40, 25);
     zamenalar(s, r, 24);
-    sdudfd(s);
+    rebuildLessonLists(s);
     s.uzgardi = 0;
     return s;
 }
@@ -757,7 +757,7 @@ School makeFullCapacitySchool(Edition ed, uint64_t seed) {
     uquvRejasi(s);
     joylashtirish(s, r, 30, 12, 25);
     zamenalar(s, r, maxZamen);
-    sdudfd(s);
+    rebuildLessonLists(s);
     s.uzgardi = 0;
     return s;
 }
@@ -866,7 +866,7 @@ School makeSmallSchoolWithTimetable(Edition ed, uint64_t seed) {
             }
         }
     }
-    sdudfd(s);
+    rebuildLessonLists(s);
     s.uzgardi = 0;
     return s;
 }
