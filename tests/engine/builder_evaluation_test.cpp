@@ -1,11 +1,14 @@
 // Scores of small hand-made timetables: every count and the total with the default weights.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <ostream>
+#include <vector>
 
 #include "builder_fixture.h"
 #include "engine/builder/evaluation.h"
+#include "texts/texts.h"
 
 namespace zenkora {
 
@@ -192,6 +195,65 @@ TEST(BuilderEvaluation, UnplacedHalfHoursAreShownAsPeriods) {
     EXPECT_EQ(yarimSoatMatni(2), "1");
     EXPECT_EQ(yarimSoatMatni(1), "0,5");
     EXPECT_EQ(yarimSoatMatni(7, '.'), "3.5");
+}
+
+// The days on which the heaviest day of a class named `sinf` counts against no hygiene rule.
+std::vector<int> daysTheHeaviestDayMayFallOn(const char* sinf) {
+    std::vector<int> out;
+    for (int d = 1; d <= 6; ++d) {
+        Base b(sinf);
+        const int L = b.s.dars(b.c, {{b.t1, b.s.fan("Kimyo", 3)}}, 4);
+        for (int p : {1, 2}) b.s.quy(L, 0, d, p, ikkala);
+        const jarimatype j = jadvalnibaholash(b.s, PenaltyWeights{});
+        if (j.gigiyena17 == 0 && j.gigiyena89 == 0) out.push_back(d);
+    }
+    return out;
+}
+
+// The text with its line breaks read as spaces, every run of spaces as one.
+std::string oneLine(const std::string& s) {
+    std::string out;
+    for (char ch : s) {
+        const char c = ch == '\n' ? ' ' : ch;
+        if (!(c == ' ' && !out.empty() && out.back() == ' ')) out += c;
+    }
+    return out;
+}
+
+// The search window and the settings page name the days the builder counts, in both editions.
+TEST(BuilderEvaluation, TheHygieneRulesNameTheDaysTheBuilderCounts) {
+    struct DayWords {
+        Edition edition;
+        std::array<const char*, 7> from, to;  // day 1..6 as the rule's text inflects it
+        const char* between;
+    };
+    const DayWords editions[] = {
+        {Edition::uz,
+         {"", "DUSHANBA", "SESHANBA", "CHORSHANBA", "PAYSHANBA", "JUMA", "SHANBA"},
+         {"", "DUSHANBA", "SESHANBA", "CHORSHANBA", "PAYSHANBA", "JUMA", "SHANBA"},
+         " kundan to "},
+        {Edition::ru,
+         {"", "ПОНЕДЕЛЬНИКА", "ВТОРНИКА", "СРЕДЫ", "ЧЕТВЕРГА", "ПЯТНИЦЫ", "СУББОТЫ"},
+         {"", "ПОНЕДЕЛЬНИК", "ВТОРНИК", "СРЕДУ", "ЧЕТВЕРГ", "ПЯТНИЦУ", "СУББОТУ"},
+         " по "},
+    };
+    const struct {
+        const char* sinf;
+        std::size_t label, hint;  // the rule's place among the search window's and the settings page's texts
+    } rules[] = {{"5-A", 11, 7}, {"9-A", 12, 8}};
+    for (const auto& rule : rules) {
+        const std::vector<int> days = daysTheHeaviestDayMayFallOn(rule.sinf);
+        ASSERT_FALSE(days.empty());
+        ASSERT_EQ(days.back() - days.front() + 1, static_cast<int>(days.size())) << rule.sinf;
+        for (const DayWords& e : editions) {
+            const Texts& t = texts(e.edition);
+            const std::string range = std::string(e.from[static_cast<std::size_t>(days.front())]) + e.between +
+                                      e.to[static_cast<std::size_t>(days.back())];
+            SCOPED_TRACE(std::string(rule.sinf) + ": " + range);
+            EXPECT_NE(oneLine(t.builder.jarimaNomlari[rule.label]).find(range), std::string::npos);
+            EXPECT_NE(oneLine(t.settings.jarimaIzohlari[rule.hint]).find(range), std::string::npos);
+        }
+    }
 }
 
 }  // namespace
