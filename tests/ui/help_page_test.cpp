@@ -9,6 +9,8 @@
 #include <QtTest>
 
 #include "document_fixture.h"
+#include "fake_programs.h"
+#include "texts/help_texts.h"
 #include "window_checks.h"
 #include "ui/platform/media_paths.h"
 
@@ -17,8 +19,17 @@ using fixture::Dastur;
 
 namespace {
 
+// The programs found on PATH for as long as it lives: only those in `folder`.
+struct OnlyPath {
+    const QByteArray was = qgetenv("PATH");
+    explicit OnlyPath(const QString& folder) { qputenv("PATH", QFile::encodeName(folder)); }
+    ~OnlyPath() { qputenv("PATH", was); }
+};
+
 // The page that F1 asks the desktop to open, or an empty path when it opens none or several.
 QString pageOpenedByF1(Edition edition, const QString& mediaFolder) {
+    const fixture::FakePrograms none;  // no xdg-open: the desktop's own opener is asked
+    const OnlyPath path(none.folder);
     setMediaFolder(mediaFolder);
     Dastur d(edition);
     QList<QUrl> opened;
@@ -33,6 +44,21 @@ QString pageOpenedByF1(Edition edition, const QString& mediaFolder) {
     QTest::keyClick(target, Qt::Key_F1);
     setMediaFolder(QString());
     return opened.size() == 1 && opened[0].isLocalFile() ? opened[0].toLocalFile() : QString();
+}
+
+// F1 on the main window with the xdg-open of `programs` the machine's: what the user is told.
+QStringList toldOnF1(Edition edition, const fixture::FakePrograms& programs) {
+    const OnlyPath path(programs.folder);
+    setMediaFolder(QStringLiteral(ZENKORA_SOURCE_DIR "/media"));
+    Dastur d(edition);
+    d.boshlash();
+    QApplication::setActiveWindow(&d.mainWindow);
+    if (!QTest::qWaitForWindowActive(&d.mainWindow)) return {"(the main window never became active)"};
+    fixture::BirXilJavoblar answers("     &Ok     ");
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &d.mainWindow, Qt::Key_F1);
+    QTest::qWait(1500);  // the fake browser gives up at once; a real one would be showing the page by now
+    setMediaFolder(QString());
+    return answers.matnlar;
 }
 
 QStringList attributeValues(const QString& html, const QString& attribute) {
@@ -110,6 +136,21 @@ private slots:
                 QVERIFY2(!link.contains(':') && QFileInfo::exists(folder.filePath(link)), qPrintable(link));
         }
         QCOMPARE(QSet<QString>(ids.begin(), ids.end()).size(), ids.size());
+    }
+
+    // A browser that does not start leaves the user the help page's full path; one that
+    // shows the page leaves nothing to say.
+    void f1SaysWhereTheHelpIsWhenNoBrowserStarts() {
+        for (Edition edition : {Edition::uz, Edition::ru}) {
+            const fixture::FakePrograms p;
+            const QString page = QDir::toNativeSeparators(
+                QFileInfo(QStringLiteral(ZENKORA_SOURCE_DIR "/media/") + (edition == Edition::ru ? "help/ru/index.html" : "help/index.html"))
+                    .absoluteFilePath());
+            p.write("xdg-open", "exit 4");
+            QCOMPARE(toldOnF1(edition, p), QStringList{QString::fromStdString(helpTexts(edition).ochilmadi) + page});
+            p.write("xdg-open", "[ -f \"$1\" ] || exit 2");
+            QCOMPARE(toldOnF1(edition, p), QStringList{});
+        }
     }
 };
 

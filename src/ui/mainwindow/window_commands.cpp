@@ -1,13 +1,18 @@
 // Menu commands that open the program's other windows, and its help.
+#include <QDir>
+#include <QFileInfo>
 #include <QSignalBlocker>
 #include <QTabWidget>
 
+#include "texts/help_texts.h"
 #include "ui/platform/platform.h"
+#include "ui/platform/report_output.h"
 #include "ui/mainwindow/about_window.h"
 #include "ui/settings/colours_window.h"
 #include "ui/settings/lesson_times_window.h"
 #include "ui/settings/settings_window.h"
 #include "ui/mainwindow/main_window.h"
+#include "ui/widgets/qt_text.h"
 #include "ui/window_set.h"
 
 namespace zenkora {
@@ -27,8 +32,23 @@ void MainWindow::openColours() {
 }
 
 void MainWindow::openHelp() {
-    // A help page that cannot be opened leaves everything as it was, without a message.
-    platform().desktop.openHelp(tx().edition);
+    const QString page = Desktop::helpFile(tx().edition);
+    // A program without its help page says nothing; one whose page no browser would show
+    // says so and where the page is, so that a new user can still reach it.
+    if (!QFileInfo::exists(page)) return;
+    // The page goes to the browser as a report does, watched, so that a browser that does
+    // not start is noticed.
+    auto* viewer = findChild<ReportOutput*>(QStringLiteral("helpViewer"), Qt::FindDirectChildrenOnly);
+    if (!viewer) {
+        viewer = new ReportOutput(platform().desktop, this);
+        viewer->setObjectName(QStringLiteral("helpViewer"));
+    }
+    const QString xabar = q(helpTexts(tx().edition).ochilmadi) + QDir::toNativeSeparators(QFileInfo(page).absoluteFilePath());
+    auto say = [this, xabar] { showMessage(xabar.toStdString(), DialogKind::warning, mbOK, {"     &Ok     "}); };
+    viewer->setKechXato([say](const QString&) { say(); });
+    viewer->sahifaniOchish(page, xabar, [say](bool ok) {
+        if (!ok) say();
+    });
 }
 
 void MainWindow::showAbout() {

@@ -151,11 +151,15 @@ void ReportOutput::chiqarish(Bichim bichim, const QString& html, const QString& 
 }
 
 void ReportOutput::faylniOchish(const QString& yul, std::function<void(bool)> javob) {
+    sahifaniOchish(yul, yuli(ish_->t.ochilmadi, yul), std::move(javob));
+}
+
+void ReportOutput::sahifaniOchish(const QString& yul, const QString& kechXabar, std::function<void(bool)> javob) {
     // The desktop's opener, watched: Qt's own hands the file to xdg-open and reports success
     // whatever xdg-open then finds, so a machine without a browser would say nothing.
     const QString opener = finder_(QStringLiteral("xdg-open"));
     if (opener.isEmpty()) return javob(desktop_.openFile(yul));
-    kuzatibOchish(opener, {QFileInfo(yul).absoluteFilePath()}, muddat_.brauzer, yuli(ish_->t.ochilmadi, yul), std::move(javob));
+    kuzatibOchish(opener, {QFileInfo(yul).absoluteFilePath()}, muddat_.brauzer, kechXabar, std::move(javob));
 }
 
 void ReportOutput::kuzatibOchish(const QString& program, const QStringList& arguments, int muhlat, const QString& kechXabar,
