@@ -97,7 +97,7 @@ private slots:
         QCOMPARE(c.shownPage(), 5);
         QVERIFY(!c.button("Button1")->isEnabled());
         QTest::mouseClick(c.button("Button2"), Qt::LeftButton);
-        QTest::keyClick(&c.usta, Qt::Key_Escape);  // starts the report on the format page
+        QTest::keyClick(&c.usta, Qt::Key_Return);  // starts the report on the format page
 
         const QString path = c.dir.filePath("Hujjatlar/Ustozlar_ruyxati.html");
         QCOMPARE(c.opened, QList<QUrl>{QUrl::fromLocalFile(path)});
@@ -226,7 +226,8 @@ private slots:
         QTest::mouseClick(c.button("Button4"), Qt::LeftButton);
         QTRY_VERIFY(message.contains("sinflar_ruyxati.html"));
         QVERIFY(c.usta.isVisible());
-        QCOMPARE(c.usta.findChild<QProgressBar*>("Gauge1")->value(), 70);
+        QCOMPARE(c.gaugeOnOpen, QList<int>{70});
+        QCOMPARE(c.gauge()->value(), 0);  // the next run starts from nothing
 
         // A file where the documents folder should be: the write fails and says why.
         QFile(c.dir.filePath("blocked")).open(QIODevice::WriteOnly);
@@ -239,8 +240,37 @@ private slots:
         QTest::mouseClick(c.button("Button4"), Qt::LeftButton);
         QTRY_VERIFY(message.startsWith(QString::fromStdString(c.school.tx().reports.yozilmadi)));
         QVERIFY(c.usta.isVisible());
-        QTest::mouseClick(c.button("Button3"), Qt::LeftButton);
+        QCOMPARE(c.gauge()->value(), 0);
+
+        // The wizard has the keys again, and Escape leaves it as "Chiqish" does: no
+        // further run, no further message.
+        message.clear();
+        BirXilJavoblar answers("     &Ok     ");
+        QTRY_VERIFY(c.usta.isActiveWindow());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(!c.usta.isVisible());
         QVERIFY(backTo(&c.mainWindow));
+        QTest::qWait(100);
+        QCOMPARE(answers.matnlar, QStringList{});
+    }
+
+    // Escape on any page of a timetable report is "Chiqish": the wizard closes and prints nothing.
+    void escapeLeavesTheWizardFromEveryPage() {
+        const int pages[] = {1, 2, 4, 5, 6};  // all classes: what, layout, options, colours, format
+        for (int steps = 0; steps <= 4; ++steps) {
+            Chop c;
+            c.mainWindow.showPage(MainWindow::darsJadvali);
+            named<QTabWidget>(c.mainWindow.timetablePage(), "TabbedNotebook2")->setCurrentIndex(TimetablePage::sinflar);
+            c.ctrlP();
+            QVERIFY(waitsOver(&c.mainWindow, &c.usta));
+            for (int i = 0; i < steps; ++i) QTest::mouseClick(c.button("Button2"), Qt::LeftButton);
+            QCOMPARE(c.shownPage(), pages[steps]);
+            QTest::keyClick(c.usta.focusWidget() ? c.usta.focusWidget() : &c.usta, Qt::Key_Escape);
+            QVERIFY2(!c.usta.isVisible(), qPrintable(QString("page %1").arg(c.shownPage())));
+            QVERIFY(backTo(&c.mainWindow));
+            QVERIFY(c.opened.isEmpty());
+            QVERIFY(!QFile::exists(c.dir.filePath("Hujjatlar/sinf dars jadvali.html")));
+        }
     }
 
     // LibreOffice converting from a program folder with spaces and Cyrillic letters, under a
@@ -297,7 +327,7 @@ private slots:
                                       QStringList{QString::fromStdString(c.school.tx().reports.ochilmadi) + html}, 10000);
             QVERIFY(QFile::exists(html));
             QVERIFY(c.usta.isVisible());
-            QCOMPARE(c.gauge()->value(), format == "RadioButton1" ? 70 : 75);
+            QCOMPARE(c.gauge()->value(), 0);
             QVERIFY(c.button("Button4")->isEnabled());
             QTest::mouseClick(c.button("Button3"), Qt::LeftButton);
             QVERIFY(backTo(&c.mainWindow));

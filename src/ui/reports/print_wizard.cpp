@@ -9,7 +9,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
-#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -253,14 +252,16 @@ bool PrintWizard::eventFilter(QObject* o, QEvent* e) {
     return QDialog::eventFilter(o, e);
 }
 
-void PrintWizard::keyPressEvent(QKeyEvent* e) {
-    // On the format page "Chop etish" is both the default and the cancel button: Escape
-    // starts the report there as Enter does.
-    if (e->key() == Qt::Key_Escape && holat_.chop) {
-        runReport();
-        return;
-    }
-    QDialog::keyPressEvent(e);
+void PrintWizard::warnAndStay(const std::string& xabar) {
+    if (owner_) owner_->showMessage(xabar, DialogKind::warning, mbOK, {"     &Ok     "});
+    // The run is over: the next one starts from an empty gauge. The message may have been
+    // owned by no window (the wizard was not the active one when it came), so the wizard
+    // takes the keys back for Enter and Escape.
+    progressBar_->setValue(0);
+    if (!isVisible()) return;
+    activateWindow();
+    raise();
+    printButton_->setFocus();
 }
 
 void PrintWizard::showCurrentPage() {
@@ -268,7 +269,8 @@ void PrintWizard::showCurrentPage() {
     backButton_->setEnabled(holat_.orqaga);
     nextButton_->setVisible(holat_.keyingi);
     printButton_->setVisible(holat_.chop);
-    // On the format page Enter and Escape both start the report.
+    // On the format page Enter starts the report; Escape, as on every page, is "Chiqish"
+    // (the dialog's own): after a report that failed to open the user means to leave.
     nextButton_->setDefault(holat_.keyingi);
     printButton_->setDefault(holat_.chop);
 }
@@ -320,7 +322,11 @@ void PrintWizard::jadvalUchun(int chopturi, int joriy) {
 }
 
 void PrintWizard::fitWidthToOptions() {
-    // The window keeps its width unless an option of the report asks for more.
+    // The window keeps its width unless an option of the report asks for more. A caption's
+    // new width reaches the window's layout only as each level above it (its group, its
+    // page, the pages) handles its layout request in turn, later: every level is told now,
+    // or the width would be that of the report shown before.
+    for (QWidget* w : findChildren<QWidget*>()) w->updateGeometry();
     layout()->activate();
     setFixedSize(std::max(395, layout()->minimumSize().width()), 370);
 }
@@ -411,10 +417,7 @@ void PrintWizard::runReport() {
     }
     const YozishNatija w = hisobotniYozish(papka_.toStdString(), h, school_.tx().edition);
     QApplication::restoreOverrideCursor();
-    if (!w.yozildi) {  // the wizard stays open on its format page, the gauge where it stopped
-        if (owner_) owner_->showMessage(t.yozilmadi + w.xato, DialogKind::warning, mbOK, {"     &Ok     "});
-        return;
-    }
+    if (!w.yozildi) return warnAndStay(t.yozilmadi + w.xato);  // the wizard stays open on its format page
     // Handing the file over can take LibreOffice a while: the wizard keeps answering, its
     // gauge moving, and only its close button stays usable (it gives the run up).
     setOutputBusy(true);
@@ -435,10 +438,7 @@ void PrintWizard::setOutputBusy(bool band) {
 
 void PrintWizard::outputFinished(const ReportOutput::Natija& n) {
     setOutputBusy(false);
-    if (!n.ochildi) {  // the wizard stays open on its format page, the gauge where it stopped
-        if (owner_) owner_->showMessage(n.xabar.toStdString(), DialogKind::warning, mbOK, {"     &Ok     "});
-        return;
-    }
+    if (!n.ochildi) return warnAndStay(n.xabar.toStdString());  // the wizard stays open on its format page
     if (!n.xabar.isEmpty() && owner_) owner_->showMessage(n.xabar.toStdString(), DialogKind::information, mbOK, {"     &Ok     "});
     progressBar_->setValue(0);
     accept();
@@ -456,6 +456,7 @@ void PrintWizard::hideEvent(QHideEvent* e) {
     if (!e->spontaneous()) {
         output_.bekorQilish();
         setOutputBusy(false);
+        progressBar_->setValue(0);
     }
     QDialog::hideEvent(e);
     roomsCheck_->setText(q(school_.tx().reports.usta.turlar[0].checkBox3));

@@ -50,7 +50,6 @@ protected:
     void showEvent(QShowEvent* e) override;
     void hideEvent(QHideEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     void goBack();
@@ -58,6 +57,8 @@ private:
     void runReport();
     void setOutputBusy(bool band);  // the output step is under way
     void outputFinished(const ReportOutput::Natija& n);
+    // A run that failed: says why, and leaves the wizard on its format page ready for another.
+    void warnAndStay(const std::string& xabar);
     // The chosen list shows the ticked items; the tick-all box follows it.
     void showCheckedItems();
     // The tick-all box, clicked with the mouse: every item ticked or none.
