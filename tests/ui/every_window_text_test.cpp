@@ -5,6 +5,7 @@
 // than the room its widget gives it (elided tabs and "…" included) is reported, one
 // message per window naming the widget, its text and the widths needed and given.
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
@@ -84,7 +85,11 @@ namespace {
 
 // Texts known to be cut still, "window/objectName" (a list or grid names its cells
 // and its header by the view). Each fix takes its lines out.
-const std::set<QString> stillCut = {};
+const std::set<QString> stillCut = {
+    // The district kind a document holds may be none of the edition's words (an Uzbek
+    // "Shaxar" read by the Russian edition), wider than the box its words give it.
+    QStringLiteral("settings/ComboBox1>QLineEdit"),
+};
 
 // Reaches the option fillers that Qt keeps for the widgets' own painting.
 // What a tab asks for and how a view lays out its items are protected: reached through
@@ -320,8 +325,8 @@ void chooser(Findings& f, const QString& win, QComboBox* c) {
     o.editable = c->isEditable();
     o.frame = c->hasFrame();
     const QRect field = c->style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, c) & seen(c);
-    // A typed entry keeps the line's own margins.
-    const int given = field.width() - (c->isEditable() ? 4 : 0);
+    // A typed entry keeps the line's own margins; a chosen one is written from a pixel in.
+    const int given = field.width() - (c->isEditable() ? 4 : 1);
     const QFontMetrics fm(c->font());
     for (int i = 0; i < c->count() && i < 200; ++i) {
         const QString text = c->itemText(i);
@@ -355,9 +360,12 @@ void entries(Findings& f, const QString& win, QListView* v) {
     }
 }
 
-// A field the program writes and the user only reads: a status line, a lesson's facts.
-void readOnlyLine(Findings& f, const QString& win, QLineEdit* e) {
-    if (!e->isReadOnly() || e->text().isEmpty() || e->echoMode() != QLineEdit::Normal) return;
+// A field the program writes and the user only reads (a status line, a lesson's facts),
+// and the value a spin box or a typed drop-down shows (a half hour, "4,5").
+void shownLine(Findings& f, const QString& win, QLineEdit* e) {
+    const bool shows = e->isReadOnly() || qobject_cast<QAbstractSpinBox*>(e->parentWidget()) ||
+                       qobject_cast<QComboBox*>(e->parentWidget());
+    if (!shows || e->text().isEmpty() || e->echoMode() != QLineEdit::Normal) return;
     QStyleOptionFrame o;
     o.initFrom(e);
     o.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &o, e) : 0;
@@ -384,7 +392,7 @@ void untitledLabels(Findings& f, const QString& win, QTableView* t) {
 void choosersAndLines(Findings& f, const QString& win, QWidget* w) {
     if (auto* c = qobject_cast<QComboBox*>(w)) chooser(f, win, c);
     else if (auto* l = qobject_cast<QListView*>(w)) entries(f, win, l);
-    else if (auto* e = qobject_cast<QLineEdit*>(w)) readOnlyLine(f, win, e);
+    else if (auto* e = qobject_cast<QLineEdit*>(w)) shownLine(f, win, e);
     else if (auto* s = qobject_cast<QStatusBar*>(w); s && !s->currentMessage().isEmpty()) {
         const int need = s->fontMetrics().horizontalAdvance(s->currentMessage());
         if (need > s->width() - 8) f.add(win, nameOf(s), s->currentMessage(), need, s->width() - 8);
@@ -407,6 +415,37 @@ void check(Findings& f, const QString& win, QWidget* root) {
         if (auto* a = qobject_cast<QAbstractScrollArea*>(w)) note(f, win, a);
         choosersAndLines(f, win, w);
     }
+}
+
+// The loads page's choosers that show only on demand: the lesson list's filter under each
+// of its groupings, and the hours editor over each kind of curriculum cell.
+void loadPageChoosers(Findings& f, Dastur& d) {
+    const QString win = QStringLiteral("main window, loads page");
+    LoadPage* load = d.mainWindow.loadPage();
+    d.mainWindow.showPage(MainWindow::yuklamalar);
+    const int shown = named<QTabBar>(load, "TabSet2")->currentIndex();
+    named<QTabBar>(load, "TabSet2")->setCurrentIndex(LoadPage::darslar);
+    for (int grouping = 0; grouping < 3; ++grouping) {
+        QTest::mouseClick(named<QPushButton>(load, "Panel10"), Qt::LeftButton);
+        QTest::qWait(5);
+        check(f, win, load);
+    }
+    named<QTabBar>(load, "TabSet2")->setCurrentIndex(LoadPage::reja_);
+    QTest::qWait(5);
+    auto* grid = named<QTableWidget>(load, "reja");
+    std::set<QString> kinds;  // a whole and a half hour, each once
+    for (int r = 2; r < grid->rowCount(); ++r)
+        for (int c = 4; c < grid->columnCount(); ++c) {
+            const QString text = grid->item(r, c) ? grid->item(r, c)->text().trimmed() : QString();
+            const QString kind = text.contains(QLatin1Char(',')) ? QStringLiteral("half") : QStringLiteral("whole");
+            if (text.isEmpty() || !kinds.insert(kind).second) continue;
+            grid->setCurrentCell(r, c);
+            QTest::qWait(5);
+            check(f, win, load);
+        }
+    if (kinds.size() < 2) f.add(win, grid->objectName(), QStringLiteral("(no whole and half hour to edit)"), 1, 0);
+    named<QTabBar>(load, "TabSet2")->setCurrentIndex(shown);
+    d.mainWindow.showPage(MainWindow::ruyxatlar);
 }
 
 // Checks the window, then every page of every tab strip of few tabs on it, one strip
@@ -623,6 +662,26 @@ void throughSteps(QAbstractButton* next, const std::function<void()>& look) {
     }
 }
 
+// The print wizard opened by a timetable page's print button, walked through every step.
+Opener printSteps(const char* name, TimetablePage::Sahifa page, const char* button) {
+    return {name,
+            [=](Dastur& d) -> QWidget* {
+                d.mainWindow.showPage(MainWindow::darsJadvali);
+                named<QTabWidget>(d.mainWindow.timetablePage(), "TabbedNotebook2")->setCurrentIndex(page);
+                named<QToolButton>(&d.mainWindow, button)->click();
+                return d.windows.printWizard;
+            },
+            [](QWidget* w, const std::function<void()>& look) {
+                auto* next = w->findChild<QPushButton*>(QStringLiteral("Button2"));
+                auto* everything = w->findChild<QCheckBox*>(QStringLiteral("CheckBox1"));
+                // The choice step goes on only with something chosen: everything is.
+                for (int i = 0; i < 8 && next->isVisible(); ++i) {
+                    if (everything->isVisible() && !everything->isChecked()) QTest::mouseClick(everything, Qt::LeftButton);
+                    throughSteps(next, look);
+                }
+            }};
+}
+
 // The lists' editors, the transfer wizard, and the steps behind the first page of the
 // wizards and choosers.
 const std::vector<Opener> openersWithSteps() {
@@ -657,20 +716,12 @@ const std::vector<Opener> openersWithSteps() {
                  look();
              }
          }},
-        {"print wizard, each step of a class timetable", [=](Dastur& d) -> QWidget* {
-             page(d, MainWindow::darsJadvali);
-             named<QToolButton>(&d.mainWindow, "SpeedButton19")->click();
-             return d.windows.printWizard;
-         },
-         [](QWidget* w, const std::function<void()>& look) {
-             auto* next = w->findChild<QPushButton*>(QStringLiteral("Button2"));
-             auto* everything = w->findChild<QCheckBox*>(QStringLiteral("CheckBox1"));
-             // The choice step goes on only with something chosen: everything is.
-             for (int i = 0; i < 8 && next->isVisible(); ++i) {
-                 if (everything->isVisible() && !everything->isChecked()) QTest::mouseClick(everything, Qt::LeftButton);
-                 throughSteps(next, look);
-             }
-         }},
+        // The wizard keeps its width from one report to the next: the teacher timetable's
+        // steps first, then the class timetable's and the room timetable's, each page as it
+        // is reached after the one before.
+        printSteps("print wizard, each step of a teacher timetable", TimetablePage::ustozlar, "SpeedButton29"),
+        printSteps("print wizard, each step of a class timetable after a teacher timetable", TimetablePage::sinflar, "SpeedButton19"),
+        printSteps("print wizard, each step of a room timetable after a class timetable", TimetablePage::xonalar, "SpeedButton50"),
         {"room choice, each room", [=](Dastur& d) -> QWidget* {
              page(d, MainWindow::darsJadvali);
              d.windows.roomChoiceWindow->chooseRoom(1, 1, 1, 1, 3);
@@ -705,8 +756,15 @@ void closeAll(Dastur& d) {
 // The example school opened as the command line opens it, its lists' font set to
 // `listFont` points (0: as it starts).
 void openExample(Dastur& d, int listFont) {
+    // A copy: the unsaved-changes prompt, closed as Escape closes it, saves the document,
+    // and the hours editor writes the cells it leaves.
+    static QTemporaryDir copies;
+    const QString copy = copies.filePath(QStringLiteral("maktab.kvt"));
+    QFile::remove(copy);
+    QVERIFY(QFile::copy(QStringLiteral(ZENKORA_SOURCE_DIR "/examples/maktab.kvt"), copy));
+    QFile::setPermissions(copy, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     d.mainWindow.finishStartup();
-    d.boshlash({QStringLiteral(ZENKORA_SOURCE_DIR "/examples/maktab.kvt")});
+    d.boshlash({copy});
     QVERIFY(QTest::qWaitForWindowExposed(&d.mainWindow));
     QTRY_VERIFY(d.school.sinfsoni > 0);
     if (!listFont) return;
@@ -768,6 +826,7 @@ private slots:
         f.pictures = pictures;
         d.mainWindow.resize(start);
         QTest::qWait(20);
+        loadPageChoosers(f, d);
         std::vector<Opener> all = openers();
         for (const Opener& o : openersWithSteps()) all.push_back(o);
         std::set<QWidget*> opened;

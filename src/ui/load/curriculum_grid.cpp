@@ -1,6 +1,7 @@
 // The curriculum grid of the loads page: its hour cells filled from the records, its
 // totals summed from the cells, and the in-place hours editor. Rows and columns are bound
 // to their subject and class by the names the frame wrote, never by position.
+#include <algorithm>
 #include <QComboBox>
 #include <QPainter>
 #include <QStyledItemDelegate>
@@ -187,7 +188,11 @@ void LoadPage::editCurriculumCell(int row, int column) {
     tahrirQator_ = row;
     tahrirUstun_ = column;
     const QRect r = curriculumGrid->visualRect(curriculumGrid->model()->index(row, column));
-    hoursEditorCombo->setGeometry(r.x() + 1, r.y() + 1, r.width() + 1, r.height() + 1);
+    // A class column is narrower than a half hour beside the drop-down's arrow ("4,5" would
+    // read "4"): the editor reaches over the next cell, and stays inside the grid's view.
+    const int width = std::max(r.width() + 1, hoursEditorCombo->sizeHint().width());
+    const int x = std::max(0, std::min(r.x() + 1, curriculumGrid->viewport()->width() - width));
+    hoursEditorCombo->setGeometry(x, r.y() + 1, width, r.height() + 1);
     hoursEditorCombo->setCurrentIndex(std::max(qiymatBandi(matnQiymati(zenkora::s(katak(curriculumGrid, row, column)))), 0));
     hoursEditorCombo->show();
     hoursEditorCombo->raise();

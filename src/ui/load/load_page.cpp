@@ -118,9 +118,14 @@ LoadPage::LoadPage(const Texts& tx, QWidget* parent) : QWidget(parent), tx_(tx) 
     filter->addWidget(subjectFilterCombo, 1);
     filter->addWidget(nextFilterButton);
     filter->addSpacing(4);
-    filter->addWidget(loadCaptionLabel);
-    filter->addSpacing(3);
-    filter->addWidget(hoursLabel);
+    // The load's caption stands over its hours: side by side they left a teacher's or a
+    // subject's name in the filter too little room on a window of the starting width.
+    auto* load = new QVBoxLayout;
+    load->setContentsMargins(0, 0, 0, 0);
+    load->setSpacing(0);
+    load->addWidget(loadCaptionLabel);
+    load->addWidget(hoursLabel);
+    filter->addLayout(load);
     // The frame shares the strip's one cell with the filter, so it always holds it.
     auto* panel1Layout = new QGridLayout(filterPanel);
     panel1Layout->setContentsMargins(0, 0, 0, 0);
