@@ -28,11 +28,4 @@ QString Desktop::helpFile(Edition edition) {
     return mediaPath(edition == Edition::ru ? "help/ru/index.html" : "help/index.html");
 }
 
-bool Desktop::openHelp(Edition edition) const {
-    const QString file = helpFile(edition);
-    // A missing help page leaves the program as it was, without a message.
-    if (!QFileInfo::exists(file)) return false;
-    return openFile(file);
-}
-
 }  // namespace zenkora

@@ -27,9 +27,7 @@ public:
     // Starts a second instance of this program on a document.
     bool startSecondInstance(const QString& documentPath) const;
 
-    // Opens the program's own help page, in the edition's language, in the browser;
-    // false when it cannot.
-    bool openHelp(Edition edition) const;
+    // The program's own help page, in the edition's language (the main window shows it).
     static QString helpFile(Edition edition);
 
     void setOpener(Opener opener) { opener_ = std::move(opener); }
