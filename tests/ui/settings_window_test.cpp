@@ -11,10 +11,12 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
+#include <tuple>
 
 #include "window_checks.h"
 #include "engine/school/school.h"
 #include "ui/lists/class_editor.h"
+#include "ui/grid/timetable_page.h"
 #include "ui/lists/lists_page.h"
 #include "ui/load/load_page.h"
 #include "ui/lists/teacher_editor.h"
@@ -23,6 +25,7 @@
 #include "ui/mainwindow/main_window.h"
 #include "ui/settings/preferences_file.h"
 #include "ui/settings/settings_window.h"
+#include "ui/substitutions/substitutions_page.h"
 #include "ui/window_set.h"
 
 using namespace zenkora;
@@ -38,21 +41,6 @@ struct Oynalar {
     Oynalar() { settingsWindow.setEditors(&classEditor, &teacherEditor); }
     QSpinBox* spin(const char* name) { return settingsWindow.findChild<QSpinBox*>(name); }
     QSpinBox* editor3(const char* name) { return classEditor.findChild<QSpinBox*>(name); }
-};
-
-// A stand-in for the main window with the controls the settings arrange.
-struct AsosiyOyna : QWidget {
-    QComboBox* shiftCombo = new QComboBox(this);
-    QWidget* bottomTabs = new QWidget(this);
-    QWidget* topTabs = new QWidget(this);
-    QToolButton* addButton = new QToolButton(this);
-    AsosiyOyna() {
-        shiftCombo->setObjectName("ComboBox3");
-        bottomTabs->setObjectName("TabSet1");
-        topTabs->setObjectName("Tabcontrol1");
-        addButton->setObjectName("SpeedButton1");
-        addButton->setToolTip("Qo'shish");
-    }
 };
 
 }  // namespace
@@ -216,32 +204,59 @@ private slots:
         QCOMPARE(o.spin("SpinEdit6")->value(), 6);
     }
 
-    void okArrangesTheMainWindow() {
-        Oynalar o;
-        AsosiyOyna main;
-        o.settingsWindow.setMainWindow(&main);
-        o.settingsWindow.chooseToolbarStyle(2);
-        o.settingsWindow.findChild<QRadioButton*>("RadioButton1")->setChecked(true);
-        o.spin("SpinEdit1")->setValue(2);
-        o.settingsWindow.acceptSettings();
-        QCOMPARE(main.shiftCombo->count(), 2);
-        QCOMPARE(main.shiftCombo->itemText(1), QString("2-Navbat"));
-        QCOMPARE(main.addButton->size(), QSize(57, 55));
-        QCOMPARE(main.addButton->text(), QString());
-        QCOMPARE(main.addButton->toolTip(), QString("Qo'shish"));
-        QVERIFY(main.bottomTabs->isHidden());
-        QVERIFY(!main.topTabs->isHidden());
-        QCOMPARE(o.settingsWindow.interfeys().uslub, 2);
+    // OK dresses every page of the main window: the toolbar buttons' size, caption and hint
+    // and their places, the filter strips, the page indicators and the overview's shifts;
+    // each switch starts from the style before it.
+    void okArrangesEveryPageOfTheMainWindow() {
+        QTemporaryDir dir;
+        School school;
+        WindowSet w(school);
+        w.coloursWindow->parametrlar()->yul = dir.filePath("Parametrlar.ini");
+        MainWindow* m = w.mainWindow;
+        QToolButton* listsAdd = named<QToolButton>(m->listsPage(), "SpeedButton1");
+        QToolButton* listsDelete = named<QToolButton>(m->listsPage(), "SpeedButton2");
+        QToolButton* loadAdd = named<QToolButton>(m->loadPage(), "SpeedButton4");
+        QToolButton* substitutionChange = named<QToolButton>(m->substitutionsPage(), "SpeedButton47");
+        const QString substitutionHint = substitutionChange->toolTip();
+        QVERIFY(!substitutionHint.isEmpty());
+        struct Step {
+            int style;
+            bool onTop;
+            int shifts;
+            QSize button;
+            int step, strip;
+        };
+        for (const Step& k : {Step{2, true, 2, {57, 55}, 57, 55}, Step{3, false, 3, {30, 33}, 31, 33},
+                              Step{1, false, 1, {72, 71}, 72, 71}}) {
+            named<QAction>(m, "Sozlash2")->trigger();
+            w.settingsWindow->chooseToolbarStyle(k.style);
+            w.settingsWindow->findChild<QRadioButton*>(k.onTop ? "RadioButton1" : "RadioButton2")->setChecked(true);
+            w.settingsWindow->findChild<QSpinBox*>("SpinEdit1")->setValue(k.shifts);
+            w.settingsWindow->acceptSettings();
+            QVERIFY(backTo(m));
+            const bool captions = k.style == 1;
+            const std::pair<QToolButton*, QString> buttons[] = {
+                {listsAdd, "Qo'shish"}, {loadAdd, "Qo'shish"}, {substitutionChange, "O'zgartirish"}};
+            for (const auto& [button, caption] : buttons) {
+                QCOMPARE(button->size(), k.button);
+                QCOMPARE(button->text(), captions ? caption : QString());
+            }
+            QCOMPARE(substitutionChange->toolTip(), captions ? QString() : substitutionHint);
+            QCOMPARE(substitutionChange->x(), k.step);
+            QCOMPARE(listsDelete->x(), 2 * k.step);
+            QCOMPARE(named<QWidget>(m->substitutionsPage(), "Panel14")->height(), k.strip);
+            QCOMPARE(m->toolbarStyle, k.style);
 
-        o.settingsWindow.chooseToolbarStyle(1);
-        o.settingsWindow.findChild<QRadioButton*>("RadioButton2")->setChecked(true);
-        o.spin("SpinEdit1")->setValue(1);
-        o.settingsWindow.acceptSettings();
-        QCOMPARE(main.shiftCombo->count(), 1);
-        QCOMPARE(main.addButton->text(), QString("Qo'shish"));
-        QCOMPARE(main.addButton->toolTip(), QString());  // the caption says it
-        QVERIFY(!main.bottomTabs->isHidden());
-        QVERIFY(main.topTabs->isHidden());
+            for (auto [page, bottom, top] : {std::tuple<QWidget*, const char*, const char*>{m->listsPage(), "TabSet1", "Tabcontrol1"},
+                                             {m->loadPage(), "TabSet2", "TabControl2"}}) {
+                QCOMPARE(named<QTabBar>(page, bottom)->isHidden(), k.onTop);
+                QCOMPARE(named<QTabBar>(page, top)->isHidden(), !k.onTop);
+            }
+            auto* shifts = named<QComboBox>(m->timetablePage(), "ComboBox3");
+            QCOMPARE(shifts->count(), k.shifts);
+            QCOMPARE(shifts->itemText(k.shifts - 1), QString("%1-Navbat").arg(k.shifts));
+            QCOMPARE(shifts->currentIndex(), 0);
+        }
     }
 
     void aLateLongShiftStopsAtTheLastPeriod() {

@@ -11,6 +11,7 @@
 #include "engine/editing/move_row_state.h"
 #include "engine/school/school.h"
 #include "texts/texts.h"
+#include "ui/widgets/page_options.h"
 #include "ui/grid/cell_painter.h"
 #include "ui/grid/grid_drag.h"
 
@@ -120,6 +121,12 @@ public:
     // The six state colours as the colours window holds them now.
     HolatRanglari holatRanglari() const;
     QColor swatch(int shape) const;
+
+    // The settings in force on this page's own controls; the start-up cursors of its
+    // buttons, tab sets and lists; status hints for its controls named in `table`.
+    void setPageOptions(const PageOptions& o);
+    void useStartupCursors(const CursorSlots& cursors);
+    void installStatusHints(const HintTable& table, const std::function<void(const QString&)>& show);
 
 signals:
     void statusText(int panel, const QString& text);

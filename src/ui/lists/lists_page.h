@@ -3,6 +3,7 @@
 #include <array>
 
 #include "texts/texts.h"
+#include "ui/widgets/page_options.h"
 
 class QComboBox;
 class QFrame;
@@ -49,6 +50,12 @@ public:
     // The toolbar's buttons, its bare panel and the lists announce a hint while the mouse
     // moves over them: the text of the current tab for the buttons, nothing elsewhere.
     void installHints(const ListsTexts& t);
+
+    // The settings in force on this page's own controls; the start-up cursors of its
+    // buttons, tab sets and lists; status hints for its controls named in `table`.
+    void setPageOptions(const PageOptions& o);
+    void useStartupCursors(const CursorSlots& cursors);
+    void installStatusHints(const HintTable& table, const std::function<void(const QString&)>& show);
 
 signals:
     void tabChosen(int tab);

@@ -364,12 +364,7 @@ void LoadPage::tugmalarMatni(int view) {
         clearButton->setText(q(view == reja_ ? tx_.shell.tugmaTozalash : tx_.shell.tugmaUchirish));
     const std::pair<QToolButton*, const std::string*> hints[] = {{clearButton, &p.maslahat6[k]},
                                                                  {createButton, &p.maslahat13[k]}};
-    for (const auto& [button, hint] : hints) {
-        // The settings keep each button's hint here and show it only where captions are gone.
-        const bool first = !button->property("uslubIzohi").isValid();
-        button->setProperty("uslubIzohi", q(*hint));
-        if (first || button->text().isEmpty() || !button->toolTip().isEmpty()) button->setToolTip(q(*hint));
-    }
+    for (const auto& [button, hint] : hints) changeToolbarHint(button, q(*hint));
 }
 
 void LoadPage::menyuniQurish() {
@@ -672,10 +667,6 @@ void LoadPage::fitFilterStrip(int stripWidth, int frameWidth) {
 }
 
 void LoadPage::placeTeacherStrip() { teacherPanel->move(72, teacherPanel->y()); }
-
-void LoadPage::useListCursor(const CursorSlots& cursors) {
-    cursors.setControlSlot(curriculumGrid->viewport(), cursors.listSlot());
-}
 
 QAction* LoadPage::menuAction(MenuEntry entry) const {
     switch (entry) {

@@ -8,6 +8,7 @@
 #include "engine/reports/report_request.h"
 #include "engine/school/school.h"
 #include "texts/texts.h"
+#include "ui/widgets/page_options.h"
 
 class QAbstractItemView;
 class QAction;
@@ -132,8 +133,6 @@ public:
     void fitFilterStrip(int stripWidth, int frameWidth);
     // The teacher strip back at its designed left edge.
     void placeTeacherStrip();
-    // The curriculum grid shows the cursor of the lists.
-    void useListCursor(const CursorSlots& cursors);
 
     // The list context menu of the three views, which the other pages' lists share: its
     // entries in menu order (print and the hidden select-all after the separator).
@@ -155,6 +154,12 @@ public:
 
     // Set to false by a command whose refill should play no sound; a refill sets it again.
     bool withSound = true;
+
+    // The settings in force on this page's own controls; the start-up cursors of its
+    // buttons, tab sets and lists; status hints for its controls named in `table`.
+    void setPageOptions(const PageOptions& o);
+    void useStartupCursors(const CursorSlots& cursors);
+    void installStatusHints(const HintTable& table, const std::function<void(const QString&)>& show);
 
 signals:
     // The count for status panel 1 ("Hammasi: N ta"), and a hint for panel 0.

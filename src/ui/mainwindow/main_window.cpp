@@ -5,14 +5,13 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QPushButton>
-#include <QTabBar>
 #include <QTableWidget>
-#include <QToolButton>
-#include <QTreeWidget>
 #include <QLabel>
+#include <QMenuBar>
 #include <QScreen>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTabWidget>
 
 #include "ui/grid/timetable_page.h"
@@ -21,6 +20,7 @@
 #include "ui/load/load_page.h"
 #include "ui/platform/platform.h"
 #include "ui/widgets/artwork.h"
+#include "ui/widgets/page_options.h"
 #include "ui/widgets/qt_text.h"
 #include "ui/mainwindow/splash_window.h"
 #include "ui/window_set.h"
@@ -187,14 +187,31 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     if (windows_ && windows_->splashWindow) windows_->splashWindow->close();
 }
 
+void MainWindow::setPageOptions(const PageOptions& o) {
+    // The resize rule sizes the filter strips by the style.
+    toolbarStyle = o.toolbarStyle;
+    if (!o.valid()) return;
+    if (o.cursors) giveCursorSlot(*o.cursors, pageTabs_, o.cursors->handSlot());
+    listsPage_->setPageOptions(o);
+    loadPage_->setPageOptions(o);
+    timetablePage_->setPageOptions(o);
+    substitutionsPage_->setPageOptions(o);
+}
+
 void MainWindow::finishStartup() {
     loadPage_->placeTeacherStrip();
     timetablePage_->resetOverviewChoices();
     const CursorSlots& cursors = platform().cursors;
-    for (QToolButton* b : findChildren<QToolButton*>()) cursors.setControlSlot(b, cursors.buttonSlot());
-    for (QTabBar* t : findChildren<QTabBar*>()) cursors.setControlSlot(t, cursors.handSlot());
-    for (QTreeWidget* l : findChildren<QTreeWidget*>()) cursors.setControlSlot(l->viewport(), cursors.listSlot());
-    loadPage_->useListCursor(cursors);
+    for (QWidget* own : {static_cast<QWidget*>(menuBar()), static_cast<QWidget*>(pageTabs_->tabBar()), static_cast<QWidget*>(statusBar())})
+        giveStartupCursors(own, cursors);
+    listsPage_->useStartupCursors(cursors);
+    loadPage_->useStartupCursors(cursors);
+    timetablePage_->useStartupCursors(cursors);
+    substitutionsPage_->useStartupCursors(cursors);
+    // The windows made over this one have no cursors of their own to set: they take the
+    // start-up cursors with it.
+    for (QWidget* owned : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (owned->isWindow()) giveStartupCursors(owned, cursors);
     updateCaption();
     loadPage_->chooseView(0);
     timetablePage_->writeGridHeaders(tx());

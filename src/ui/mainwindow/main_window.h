@@ -17,6 +17,7 @@ namespace zenkora {
 
 class WindowSet;
 struct Platform;
+struct PageOptions;
 class ListsPage;
 class LoadPage;
 class TimetablePage;
@@ -75,6 +76,8 @@ public:
     int toolbarStyle = 1;
     // The resize rule, for a proposed outer width and height.
     void applyResizeRule(int width, int height);
+    // The settings in force on the pages and the window's own page tabs.
+    void setPageOptions(const PageOptions& o);
 
     // The class and teacher last chosen (shared by the timetable pages, the lesson-list
     // filters and the load statement).

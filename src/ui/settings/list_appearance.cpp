@@ -6,16 +6,32 @@
 #include <algorithm>
 #include <cmath>
 #include <QFontDialog>
+#include <QHash>
 #include <QTimer>
 #include <QWidget>
 
 #include "engine/school/school.h"
 #include "ui/platform/colour_dialog.h"
-#include "ui/settings/settings_window_main.h"
 
 namespace zenkora {
 
 namespace {
+
+// The main window's own lists by name, gathered in one walk of its children (the dialogs
+// it owns have controls of the same names).
+class MainWindowControls {
+public:
+    explicit MainWindowControls(QWidget* mainWindow) {
+        if (!mainWindow) return;
+        for (QWidget* w : mainWindow->findChildren<QWidget*>())
+            if (!w->objectName().isEmpty() && w->window() == mainWindow && !byName_.contains(w->objectName()))
+                byName_.insert(w->objectName(), w);
+    }
+    QWidget* operator()(const char* name) const { return byName_.value(QString::fromLatin1(name)); }
+
+private:
+    QHash<QString, QWidget*> byName_;
+};
 
 // Which attributes of the dialogs each list takes.
 struct RoyxatKorinishi {

@@ -23,7 +23,6 @@
 #include "ui/platform/platform.h"
 #include "ui/widgets/qt_text.h"
 #include "ui/mainwindow/main_window.h"
-#include "ui/settings/settings_window_main.h"
 #include "ui/window_set.h"
 #include "ui/widgets/frame_controls.h"
 #include "ui/widgets/document_text_rule.h"
@@ -130,7 +129,7 @@ SettingsWindow::SettingsWindow(School& school, QWidget* parent) : QDialog(parent
 
 SettingsWindow::SettingsWindow(WindowSet& w) : SettingsWindow(w.school, w.mainWindow) {
     setEditors(w.classEditor, w.teacherEditor);
-    setMainWindow(w.mainWindow);
+    if (w.mainWindow) connect(this, &SettingsWindow::pageOptionsChanged, w.mainWindow, &MainWindow::setPageOptions);
     setPlatform(&w.platform);
 }
 
@@ -348,21 +347,20 @@ void SettingsWindow::nastroyka() {
         platform_->sounds.setOn(amaldagi_.tovush);
         platform_->cursors.setBlinking(amaldagi_.miltillash);
     }
-    applyToMainWindow();
+    applyToPages();
 
     emit navbatlarTasdiqlandi(yangi.navbatsoni);
     emit nastroykaQilindi();
 }
 
-void SettingsWindow::applyToMainWindow() {
-    if (!mainWindow_) return;
-    MainWindowLayout l;
-    l.uslub = amaldagi_.uslub;
-    l.yuqorida = amaldagi_.yuqorida;
-    l.navbatlar = spins_[shiftCountSpin]->value();
-    asosiyOynaniSozlash(mainWindow_, l, school_.tx().settings, platform_ ? &platform_->cursors : nullptr);
-    // The main window's resize rule sizes its strips by the style.
-    if (auto* main = qobject_cast<MainWindow*>(mainWindow_)) main->toolbarStyle = l.uslub;
+void SettingsWindow::applyToPages() {
+    PageOptions o;
+    o.toolbarStyle = amaldagi_.uslub;
+    o.indicatorsOnTop = amaldagi_.yuqorida;
+    o.shiftCount = spins_[shiftCountSpin]->value();
+    o.texts = &school_.tx().settings;
+    o.cursors = platform_ ? &platform_->cursors : nullptr;
+    emit pageOptionsChanged(o);
 }
 
 void SettingsWindow::ochish() {

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "engine/school/school.h"
+#include "ui/widgets/page_options.h"
 
 class QCheckBox;
 class QComboBox;
@@ -44,9 +45,9 @@ public:
     explicit SettingsWindow(WindowSet& w);
     const Texts& texts() const { return school_.tx(); }
 
-    // Windows and services the settings drive; any of them may be absent.
+    // Windows and services the settings drive; any of them may be absent (the main window
+    // follows pageOptionsChanged).
     void setEditors(ClassEditor* classEditor, TeacherEditor* teacherEditor);
-    void setMainWindow(QWidget* mainWindow) { mainWindow_ = mainWindow; }
     void setPlatform(Platform* platform) { platform_ = platform; }
     // Writes the preferences file (the colours window's writer).
     void setPreferencesWriter(std::function<bool()> write) { writePreferences_ = std::move(write); }
@@ -86,6 +87,9 @@ signals:
     void kupDarslarKursatildi(int darslar);
     void kupDarslarChegarasi(int darslar);
     void ishKunlariKursatildi(int kunlar);
+    // The toolbar style, page indicators, cursors and overview shifts put in force for the
+    // main window's pages.
+    void pageOptionsChanged(const PageOptions& o);
 
 public slots:
     // OK: puts the controls in force, closes the window and writes the preferences file.
@@ -111,12 +115,11 @@ private:
     void restoreDefaultWorkingTime();
     void restoreDefaultInterface();
     void restoreDefaultPenalties();
-    void applyToMainWindow();
+    void applyToPages();
     void followLessonsPerShift();
     void followWorkingDays();
 
     School& school_;
-    QWidget* mainWindow_ = nullptr;
     Platform* platform_ = nullptr;
     std::function<bool()> writePreferences_;
     std::function<void(int)> requestRefresh_;

@@ -4,6 +4,7 @@
 
 #include "engine/reports/report_request.h"
 #include "engine/school/school.h"
+#include "ui/widgets/page_options.h"
 
 class QAction;
 class QComboBox;
@@ -44,6 +45,12 @@ public:
 
     // The hidden column holding the record number of a row.
     static constexpr int recordColumn = 8;
+
+    // The settings in force on this page's own controls; the start-up cursors of its
+    // buttons, tab sets and lists; status hints for its controls named in `table`.
+    void setPageOptions(const PageOptions& o);
+    void useStartupCursors(const CursorSlots& cursors);
+    void installStatusHints(const HintTable& table, const std::function<void(const QString&)>& show);
 
 signals:
     // The teacher filter shows another teacher (or all of them).

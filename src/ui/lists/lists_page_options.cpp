@@ -1,0 +1,47 @@
+// What the settings put in force on the lists page, and its start-up cursors and hints.
+#include <QTabBar>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include "texts/settings_texts.h"
+#include "ui/lists/lists_page.h"
+#include "ui/platform/cursor_slots.h"
+
+namespace zenkora {
+
+void ListsPage::setPageOptions(const PageOptions& o) {
+    if (!o.valid()) return;
+    if (const CursorSlots* c = o.cursors) {
+        for (QToolButton* b : {addButton, deleteButton, changeButton, printButton, standardSubjectsButton, vacancyTeacherButton})
+            giveCursorSlot(*c, b, c->buttonSlot());
+        for (QTabBar* t : {listTabs, topListTabs}) giveCursorSlot(*c, t, c->handSlot());
+        for (QTreeWidget* l : lists_) giveCursorSlot(*c, l, c->listSlot());
+    }
+    // The filter strip is shown again by the tab switch that follows.
+    classFilterPanel->hide();
+
+    const SettingsTexts& t = *o.texts;
+    const std::pair<QToolButton*, const std::string*> buttons[] = {
+        {addButton, &t.qushish},  {deleteButton, &t.uchirish},          {changeButton, &t.uzgartirish},
+        {printButton, &t.chopEtish}, {standardSubjectsButton, &t.yaratish}, {vacancyTeacherButton, &t.vakant}};
+    for (const auto& [button, caption] : buttons) styleToolbarButton(button, o, *caption);
+    toolbarPanel->setVisible(true);
+    toolbarPanel->setFixedHeight(o.buttonHeight());
+    QToolButton* const inRow[] = {changeButton, deleteButton, printButton, standardSubjectsButton};
+    for (int i = 0; i < 4; ++i) placeUnlessLaidOut(inRow[i], o.buttonLeft(i + 1), -1);
+    static constexpr int filterLeft[] = {0, 290, 232, 125};
+    classFilterPanel->setFixedHeight(o.stripHeight());
+    placeUnlessLaidOut(classFilterPanel, filterLeft[o.toolbarStyle], -1);
+    placeUnlessLaidOut(classFilterInnerPanel, -1, o.stripInnerTop());
+
+    listTabs->setVisible(!o.indicatorsOnTop);
+    topListTabs->setVisible(o.indicatorsOnTop);
+}
+
+void ListsPage::useStartupCursors(const CursorSlots& cursors) { giveStartupCursors(this, cursors); }
+
+void ListsPage::installStatusHints(const HintTable& table, const std::function<void(const QString&)>& show) {
+    installNamedHints(this, table, show);
+}
+
+}  // namespace zenkora

@@ -1,0 +1,49 @@
+// What the settings put in force on the loads page, and its start-up cursors and hints.
+#include <QTabBar>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include "texts/settings_texts.h"
+#include "ui/load/load_page.h"
+#include "ui/platform/cursor_slots.h"
+
+namespace zenkora {
+
+void LoadPage::setPageOptions(const PageOptions& o) {
+    if (!o.valid()) return;
+    const SettingsTexts& t = *o.texts;
+    const std::pair<QToolButton*, const std::string*> buttons[] = {
+        {addLessonButton, &t.qushish}, {changeLessonButton, &t.uzgartirish}, {clearButton, &t.tozalash},
+        {copyButton, &t.nusxalash},    {checkButton, &t.tekshirish},         {printButton, &t.chopEtish},
+        {createButton, &t.yaratish},   {transferButton, &t.utkazish}};
+    if (const CursorSlots* c = o.cursors) {
+        for (const auto& b : buttons) giveCursorSlot(*c, b.first, c->buttonSlot());
+        for (QTabBar* tabs : {viewTabs, topViewTabs}) giveCursorSlot(*c, tabs, c->handSlot());
+        giveCursorSlot(*c, lessonList, c->listSlot());
+        giveCursorSlot(*c, curriculumGrid, c->listSlot());
+    }
+    // The filter strip is shown again by the view switch that follows.
+    filterPanel->hide();
+
+    for (const auto& [button, caption] : buttons) styleToolbarButton(button, o, *caption);
+    toolbarPanel->setVisible(true);
+    static constexpr int filterLeft[] = {0, 509, 403, 215};
+    filterPanel->setFixedHeight(o.stripHeight());
+    placeUnlessLaidOut(filterPanel, filterLeft[o.toolbarStyle], -1);
+    for (QWidget* inner : {filterRowPanel, teacherPanel}) placeUnlessLaidOut(inner, -1, o.stripInnerTop());
+
+    viewTabs->setVisible(!o.indicatorsOnTop);
+    topViewTabs->setVisible(o.indicatorsOnTop);
+}
+
+void LoadPage::useStartupCursors(const CursorSlots& cursors) {
+    giveStartupCursors(this, cursors);
+    cursors.setControlSlot(curriculumGrid->viewport(), cursors.listSlot());
+}
+
+void LoadPage::installStatusHints(const HintTable& table, const std::function<void(const QString&)>& show) {
+    installNamedHints(this, table, show);
+}
+
+}  // namespace zenkora
