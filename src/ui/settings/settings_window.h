@@ -21,6 +21,8 @@ class QToolButton;
 
 namespace zenkora {
 
+class WordListBox;
+
 struct Platform;
 class ClassEditor;
 class TeacherEditor;
@@ -130,7 +132,7 @@ private:
     QTabWidget* penaltyTabs_ = nullptr;
     QLineEdit* regionEdit_ = nullptr;
     QLineEdit* districtEdit_ = nullptr;
-    QComboBox* districtKindCombo_ = nullptr;
+    WordListBox* districtKindCombo_ = nullptr;
     QLineEdit* schoolNameEdit_ = nullptr;
     QLineEdit* directorEdit_ = nullptr;
     QComboBox* languageCombo_ = nullptr;
