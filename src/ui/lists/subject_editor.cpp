@@ -69,7 +69,7 @@ SubjectEditor::SubjectEditor(School& school, Platform& platform, MainWindow& own
     for (QWidget* w : std::initializer_list<QWidget*>{namesEdit, shortNameEdit, difficultySpin, fieldCombo})
         w->installEventFilter(this);
     // Only a field the user picks replaces one the list does not hold.
-    connect(fieldCombo, &QComboBox::activated, this, [this] { soxaTanlandi_ = true; });
+    connect(fieldCombo, &QComboBox::activated, this, [this] { fieldPicked_ = true; });
     connect(okButton, &QPushButton::clicked, this, &SubjectEditor::saveSubjects);
     connect(leaveButton, &QPushButton::clicked, this, &SubjectEditor::leave);
     connect(stripCloseButton, &QToolButton::clicked, this, &SubjectEditor::leave);
@@ -103,7 +103,7 @@ void SubjectEditor::openToChange(const std::vector<int>& fanlar, int shown) {
     namesEdit->setReadOnly(mode_ == EditorMode::changingSeveral);
     const fantype& f = school_.fanbaza[shown];
     difficultySpin->setValue(f.murakkablik);
-    soxaTanlandi_ = false;
+    fieldPicked_ = false;
     // A field the list does not hold is shown greyed and kept unless another is picked.
     fieldCombo->showStored(f.soxasi);
     shortNameEdit->setText(q(f.qisqanomi));
@@ -116,8 +116,8 @@ bool SubjectEditor::nameFits() {
     return namesFit(main_, namesEdit, cap::fanNomi, mode_ == EditorMode::changingOne);
 }
 
-int SubjectEditor::xabar(const std::string& matn, int kind, unsigned buttons, const std::vector<std::string>& captions) {
-    return main_.showMessage(matn, static_cast<DialogKind>(kind), buttons, captions);
+int SubjectEditor::message(const std::string& text, int kind, unsigned buttons, const std::vector<std::string>& captions) {
+    return main_.showMessage(text, static_cast<DialogKind>(kind), buttons, captions);
 }
 
 void SubjectEditor::saveSubjects() {
@@ -126,7 +126,7 @@ void SubjectEditor::saveSubjects() {
     const std::string matn = s(namesEdit->text());
     if (bushmi(matn)) {
         platform_.sounds.beep();
-        xabar(t.fanNomiBush, int(DialogKind::warning), mbOK, {tx.shell.tugmaOk});
+        message(t.fanNomiBush, int(DialogKind::warning), mbOK, {tx.shell.tugmaOk});
         return;
     }
     if (!nameFits()) return;
@@ -138,11 +138,11 @@ void SubjectEditor::saveSubjects() {
                 emit qatorQushildi(x.indeks);
             } else if (x.holat == NomHolati::takror) {
                 platform_.sounds.beep();
-                xabar(t.fanTakrorOldi + x.nomi + t.fanTakrorKeyin, int(DialogKind::warning), mbOK, {tx.shell.tugmaOk});
+                message(t.fanTakrorOldi + x.nomi + t.fanTakrorKeyin, int(DialogKind::warning), mbOK, {tx.shell.tugmaOk});
             } else {
                 platform_.sounds.beep();
                 emit sanoqUzgardi();
-                xabar(t.fanlarTuldi, int(DialogKind::information), mbOK, {tx.shell.tugmaOk});
+                message(t.fanlarTuldi, int(DialogKind::information), mbOK, {tx.shell.tugmaOk});
                 namesEdit->clear();
                 closeAndReset();
                 return;
@@ -153,7 +153,7 @@ void SubjectEditor::saveSubjects() {
         emit sanoqUzgardi();
         if (!yanaSurash(n)) return;
         platform_.sounds.play(Sound::tushdi);
-        if (xabar(t.yanaKiritasizmi, int(DialogKind::confirmation), mbOK | mbCancel, {tx.shell.tugmaHa, tx.shell.tugmaYuq}) !=
+        if (message(t.yanaKiritasizmi, int(DialogKind::confirmation), mbOK | mbCancel, {tx.shell.tugmaHa, tx.shell.tugmaYuq}) !=
             mrOk) {
             closeAndReset();
             platform_.sounds.play(Sound::ciqish);
@@ -164,10 +164,10 @@ void SubjectEditor::saveSubjects() {
         const int f = fanlar_.empty() ? 0 : fanlar_.front();
         const QString eski = q(school_.fanbaza[f].nomi);
         FanMalumot yangi = m;
-        yangi.soxasi = uzgartiriladiganSoxa(school_, f, fieldCombo->currentIndex(), soxaTanlandi_);
+        yangi.soxasi = uzgartiriladiganSoxa(school_, f, fieldCombo->currentIndex(), fieldPicked_);
         if (!fanniUzgartirish(school_, f, matn, yangi)) {
             platform_.sounds.beep();
-            xabar(t.fanTakrorOldi + fitText(matn, cap::fanNomi) + t.fanTakrorKeyin, int(DialogKind::warning), mbOK,
+            message(t.fanTakrorOldi + fitText(matn, cap::fanNomi) + t.fanTakrorKeyin, int(DialogKind::warning), mbOK,
                   {tx.shell.tugmaOk});
             return;
         }
@@ -176,7 +176,7 @@ void SubjectEditor::saveSubjects() {
     } else {
         platform_.sounds.beep();
         for (int f : fanlar_)
-            fanlarniUzgartirish(school_, {f}, uzgartiriladiganSoxa(school_, f, fieldCombo->currentIndex(), soxaTanlandi_),
+            fanlarniUzgartirish(school_, {f}, uzgartiriladiganSoxa(school_, f, fieldCombo->currentIndex(), fieldPicked_),
                                 m.murakkablik);
         platform_.sounds.play(Sound::tushdi);
         for (int f : fanlar_) emit qatorUzgardi(f, q(school_.fanbaza[f].nomi));
@@ -194,7 +194,7 @@ void SubjectEditor::closeAndReset() {
     emit ruyxatniBushat();
     mode_ = EditorMode::adding;
     fanlar_.clear();
-    soxaTanlandi_ = false;
+    fieldPicked_ = false;
     namesEdit->setReadOnly(false);
     namesEdit->clear();
     fieldCombo->showItem(fieldCombo->count() - 1);

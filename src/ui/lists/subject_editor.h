@@ -54,7 +54,7 @@ private:
     void leave();
     // Back to add mode with an empty name box, and hidden.
     void closeAndReset();
-    int xabar(const std::string& matn, int kind, unsigned buttons, const std::vector<std::string>& captions);
+    int message(const std::string& text, int kind, unsigned buttons, const std::vector<std::string>& captions);
     // Refuses, with a warning naming it, a name the document would store cut.
     bool nameFits();
 
@@ -63,7 +63,7 @@ private:
     MainWindow& main_;
     EditorMode mode_ = EditorMode::adding;
     std::vector<int> fanlar_;
-    bool soxaTanlandi_ = false;  // the user picked a field in this opening
+    bool fieldPicked_ = false;  // the user picked a field in this opening
 
     QLabel* captionLabel = nullptr;
     QLineEdit* namesEdit = nullptr;

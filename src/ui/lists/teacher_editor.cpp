@@ -255,8 +255,8 @@ void TeacherEditor::setWindows(MainWindow* main, ChangeConfirmationWindow* confi
     if (main_) ishVaqti->setCursors(&main_->platform().cursors);
 }
 
-int TeacherEditor::xabar(const std::string& matn, int kind, unsigned buttons, const std::vector<std::string>& captions) {
-    return main_ ? main_->showMessage(matn, static_cast<DialogKind>(kind), buttons, captions) : mrOk;
+int TeacherEditor::message(const std::string& text, int kind, unsigned buttons, const std::vector<std::string>& captions) {
+    return main_ ? main_->showMessage(text, static_cast<DialogKind>(kind), buttons, captions) : mrOk;
 }
 
 void TeacherEditor::makeDayWorking(int kun) {
@@ -375,7 +375,7 @@ void TeacherEditor::saveTeachers() {
         // This warning beeps even with the interface sounds off.
         QApplication::beep();
         if (kursorlar) kursorlar->setScreenSlot(eskikursor);
-        xabar(tx.teacherEditor.nomBush, int(DialogKind::warning), mbOK, {tx.teacherEditor.nomBushTugma});
+        message(tx.teacherEditor.nomBush, int(DialogKind::warning), mbOK, {tx.teacherEditor.nomBushTugma});
         return;
     }
     if (!sigmaydiganNom(s(namesEdit->text()), cap::ustozFamiliya, mode_ == EditorMode::changingOne).empty()) {
@@ -401,12 +401,12 @@ bool TeacherEditor::addTeachers() {
             emit qatorQushildi(x.indeks);
         } else if (x.holat == NomHolati::takror) {
             if (main_) main_->platform().sounds.beep();
-            xabar(tx.lists.ustozTakrorOldi + x.nomi + tx.lists.ustozTakrorKeyin, int(DialogKind::warning), mbOK,
+            message(tx.lists.ustozTakrorOldi + x.nomi + tx.lists.ustozTakrorKeyin, int(DialogKind::warning), mbOK,
                   {tx.shell.tugmaOk});
         } else {
             if (main_) main_->platform().sounds.beep();
             emit sanoqUzgardi();
-            xabar(tx.lists.ustozlarTuldi, int(DialogKind::warning), mbOK, {tx.teacherEditor.nomBushTugma});
+            message(tx.lists.ustozlarTuldi, int(DialogKind::warning), mbOK, {tx.teacherEditor.nomBushTugma});
             namesEdit->clear();
             reject();
             return false;
@@ -420,7 +420,7 @@ bool TeacherEditor::addTeachers() {
     const bool vakant = school_.ustozsoni >= 1 && vakantNomimi(school_.ustozbaza[school_.ustozsoni].familiya);
     if (yanaSurash(n) && !vakant) {
         if (main_) main_->platform().sounds.play(Sound::tushdi);
-        if (xabar(tx.lists.yanaKiritasizmi, int(DialogKind::confirmation), mbOK | mbCancel,
+        if (message(tx.lists.yanaKiritasizmi, int(DialogKind::confirmation), mbOK | mbCancel,
                   {tx.shell.tugmaHa, tx.shell.tugmaYuq}) != mrOk) {
             reject();
             if (main_) main_->platform().sounds.play(Sound::ciqish);
@@ -442,7 +442,7 @@ bool TeacherEditor::changeTeacher() {
     // The name is compared as it would be stored, so that no two teachers end up equal.
     if (ustozTakrori(school_, fitText(nomi, cap::ustozFamiliya), t)) {
         if (main_) main_->platform().sounds.beep();
-        xabar(tx.lists.ustozTakrorOldi + nomi + tx.lists.ustozTakrorKeyin, int(DialogKind::warning), mbOK,
+        message(tx.lists.ustozTakrorOldi + nomi + tx.lists.ustozTakrorKeyin, int(DialogKind::warning), mbOK,
               {tx.shell.tugmaOk});
         return false;
     }
@@ -459,7 +459,7 @@ bool TeacherEditor::changeTeacher() {
         }
         if (!ha) {
             if (main_) main_->platform().sounds.beep();
-            xabar(tx.teacherEditor.bekorOldi + eski + tx.teacherEditor.bekorKeyin, int(DialogKind::information), mbOK,
+            message(tx.teacherEditor.bekorOldi + eski + tx.teacherEditor.bekorKeyin, int(DialogKind::information), mbOK,
                   {tx.shell.tugmaOk});
             leave();
             return true;

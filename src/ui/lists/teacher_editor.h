@@ -86,7 +86,7 @@ private:
     void makeDayWorking(int kun);
     void clearPersonalPage();
     UstozMalumot enteredData() const;
-    int xabar(const std::string& matn, int kind, unsigned buttons, const std::vector<std::string>& captions);
+    int message(const std::string& text, int kind, unsigned buttons, const std::vector<std::string>& captions);
 
     QLabel* captionLabel = nullptr;
     QToolButton* stripCloseButton = nullptr;
