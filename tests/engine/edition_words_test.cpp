@@ -16,6 +16,7 @@
 #include "engine/load/lesson_list.h"
 #include "engine/lists/teachers.h"
 #include "engine/samples/school_generator.h"
+#include "engine/school/word_lists.h"
 #include "load_fixture.h"
 
 using namespace zenkora;
@@ -197,4 +198,59 @@ TEST(EditionWords, WhatAChangeTakesOutOfTheTimetable) {
     ASSERT_EQ(darsniSaqlash(s, asli, L).rad, "");
     EXPECT_EQ(s.darsbaza[L].quyilgan[1], 3);
     EXPECT_EQ(s.uzgardi, 0);
+}
+
+// A field picked from a fixed list reads either edition's word (or one an older document
+// stored cut) as the item it names, shows the edition's own word, and stores the word it
+// had until another item is picked.
+TEST(EditionWords, FixedListWordsAreReadShownAndKeptInEitherEdition) {
+    struct Row {
+        Edition edition;
+        WordList list;
+        std::string stored;
+        int index;
+        std::string shown;
+        int picked;  // another item
+        std::string storedAfterPick;
+    };
+    const Row rows[] = {
+        {Edition::ru, WordList::education, "Oliy", 0, "Высшее", 2, "Среднее"},
+        {Edition::uz, WordList::education, "Неполное высшее", 1, "To'ldirilmagam oliy", 3, "-"},
+        {Edition::uz, WordList::education, "To'ldirilmagam ", 1, "To'ldirilmagam oliy", 0, "Oliy"},
+        {Edition::ru, WordList::districtKind, "Shaxar", 0, "Город", 1, "Район"},
+        {Edition::ru, WordList::districtKind, "Tuman", 1, "Район", 0, "Город"},
+        {Edition::uz, WordList::districtKind, "Город", 1, "Shaxar", 0, "Tuman"},
+        {Edition::ru, WordList::fieldOfEducation, "  Ma'naviyat", 2, "  Обществознание", 4, "  Искусство"},
+        {Edition::uz, WordList::fieldOfEducation, "  Обществознание", 2, "  Ijtimoiy bilimlar", 4, "  Ma'naviyat"},
+        {Edition::uz, WordList::fieldOfEducation, "  Физическая культур", 7, "  Sog'lomlashtirish", 8, "  -"},
+        {Edition::ru, WordList::pupilGender, "Ayol", 1, "Женский", 0, "Erkak"},
+        {Edition::uz, WordList::pupilGender, "Erkak", 0, "Erkak", 1, "Ayol"},
+        {Edition::ru, WordList::profile, "Gumanitar", 2, "Гуманитарный", 0, "-"},
+        {Edition::uz, WordList::profile, "Естественно-математический", 3, "Tabiiy-matematik", 1, "Gumanitar-filiolog"},
+        {Edition::uz, WordList::teacherGender, "Женской", 1, "Ayol", 0, "Erkak"},
+        // Words no edition offers are shown as they are; exact words only.
+        {Edition::ru, WordList::education, "Oliy toifali", -1, "Oliy toifali", 0, "Высшее"},
+        {Edition::uz, WordList::education, "oliy", -1, "oliy", 3, "-"},
+        {Edition::uz, WordList::districtKind, "", -1, "", 1, "Shaxar"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(std::string(nomi(r.edition)) + " " + r.stored);
+        EXPECT_EQ(wordListIndex(r.edition, r.list, r.stored), r.index);
+        EXPECT_EQ(shownWord(r.edition, r.list, r.stored), r.shown);
+        EXPECT_EQ(wordToStore(r.edition, r.list, r.stored, r.index), r.stored);
+        EXPECT_EQ(wordToStore(r.edition, r.list, r.stored, r.picked), r.storedAfterPick);
+        EXPECT_EQ(wordToStore(r.edition, r.list, r.stored, 99), r.stored);
+    }
+    // Every item of either edition names an item of the other and comes back as itself.
+    for (Edition e : editions)
+        for (WordList list : {WordList::education, WordList::teacherGender, WordList::pupilGender, WordList::profile,
+                              WordList::districtKind, WordList::fieldOfEducation}) {
+            const std::vector<std::string>& items = wordListItems(e, list);
+            ASSERT_FALSE(items.empty());
+            for (std::size_t i = 0; i < items.size(); ++i) {
+                EXPECT_EQ(wordListIndex(e, list, items[i]), static_cast<int>(i)) << items[i];
+                const Edition other = e == Edition::uz ? Edition::ru : Edition::uz;
+                EXPECT_GE(wordListIndex(other, list, items[i]), 0) << items[i];
+            }
+        }
 }

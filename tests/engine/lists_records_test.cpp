@@ -77,16 +77,22 @@ TEST(ListNames, NameLongerThanItsField) {
 }
 
 // A changed subject keeps a field the editor's list does not hold unless one was picked;
-// a field the list holds follows the box.
+// a field the list holds follows the box, in the word it was stored in while the box
+// shows the same item. Items of the Uzbek list: 0 "  Filologiya", 1 "  Matematika",
+// 5 "  San'at", 8 "  -".
 TEST(SubjectEditor, FieldTheListDoesNotHoldIsKeptUnlessPicked) {
     GridMaktab s;
     s.fanbaza[s.fan("Adabiyot")].soxasi = "Filologiya";
     s.fanbaza[s.fan("Algebra")].soxasi = "  Matematika";
-    EXPECT_EQ(uzgartiriladiganSoxa(s, 1, "  -", false), "Filologiya");
-    EXPECT_EQ(uzgartiriladiganSoxa(s, 1, "", false), "Filologiya");
-    EXPECT_EQ(uzgartiriladiganSoxa(s, 1, "  Filologiya", true), "  Filologiya");
-    EXPECT_EQ(uzgartiriladiganSoxa(s, 2, "  San'at", false), "  San'at");
-    EXPECT_EQ(uzgartiriladiganSoxa(s, 2, "", false), "  Matematika");  // the box shows none
+    s.fanbaza[s.fan("Geometriya")].soxasi = "  Математика";
+    EXPECT_EQ(uzgartiriladiganSoxa(s, 1, 8, false), "Filologiya");
+    EXPECT_EQ(uzgartiriladiganSoxa(s, 1, -1, false), "Filologiya");
+    EXPECT_EQ(uzgartiriladiganSoxa(s, 1, 0, true), "  Filologiya");
+    EXPECT_EQ(uzgartiriladiganSoxa(s, 2, 5, false), "  San'at");
+    EXPECT_EQ(uzgartiriladiganSoxa(s, 2, -1, false), "  Matematika");  // the box shows none
+    EXPECT_EQ(uzgartiriladiganSoxa(s, 3, 1, false), "  Математика");
+    EXPECT_EQ(uzgartiriladiganSoxa(s, 3, 1, true), "  Математика");
+    EXPECT_EQ(uzgartiriladiganSoxa(s, 3, 5, false), "  San'at");
 }
 
 TEST(SubjectEditor, AddsEachNameWithItsShortName) {

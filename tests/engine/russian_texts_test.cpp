@@ -96,7 +96,7 @@ const std::set<std::string> allowedLatin = {
 };
 
 // Fields whose words a document stores or the program matches against document data.
-const std::vector<std::string> storedFields = {"t.profillar", "t.daftarliFanlar"};
+const std::vector<std::string> storedFields = {"t.daftarliFanlar"};
 
 TEST(RussianTexts, HoldNoUzbekWordsNorFallBackOnTheUzbekSet) {
     std::vector<std::string> found;

@@ -577,15 +577,15 @@ const std::vector<Opener> openers() {
         {"colours", [=](Dastur& d) -> QWidget* { keys(d, "Fonrangi1"); return d.windows.coloursWindow; }},
         {"unsaved changes", [=](Dastur& d) { d.school.uzgardi = 1; return keys(d, "Chiqish1"); }},
         {"class editor", [=](Dastur& d) -> QWidget* {
-             d.windows.classEditor->sinfniozgartirish({QString::fromStdString(d.school.sinfbaza[1].nomi)}, 1);
+             d.windows.classEditor->openToChange({QString::fromStdString(d.school.sinfbaza[1].nomi)}, 1);
              return d.windows.classEditor;
          }},
         {"class name picker", [=](Dastur& d) -> QWidget* {
-             d.windows.classEditor->sinfniozgartirish({QString::fromStdString(d.school.sinfbaza[1].nomi)}, 1);
+             d.windows.classEditor->openToChange({QString::fromStdString(d.school.sinfbaza[1].nomi)}, 1);
              d.windows.classEditor->findChild<QAbstractButton*>("SpeedButton5")->click();
              return d.windows.classNamePicker;
          }},
-        {"teacher editor", [=](Dastur& d) -> QWidget* { d.windows.teacherEditor->uzgartirish(1); return d.windows.teacherEditor; }},
+        {"teacher editor", [=](Dastur& d) -> QWidget* { d.windows.teacherEditor->openToChange(1); return d.windows.teacherEditor; }},
         {"list entry", [=](Dastur& d) -> QWidget* { d.windows.listEntryDialog->openFor(ListEntryDialog::ustozlar); return d.windows.listEntryDialog; }},
         {"lesson editor", [=](Dastur& d) -> QWidget* { page(d, MainWindow::yuklamalar); d.windows.lessonEditor->openToChange(1); return d.windows.lessonEditor; }},
         {"lesson class picker", [=](Dastur& d) -> QWidget* { d.windows.lessonClassPicker->openToPick(false); return d.windows.lessonClassPicker; }},

@@ -643,28 +643,38 @@ private slots:
         }
     }
 
-    // The subject, room and teacher editors refuse a name longer than the document keeps,
-    // naming it and the limit, instead of storing it cut; nothing of the entry is added and
-    // the editor stays open for the user to shorten it.
+    // The subject, room, teacher and pupil editors refuse a name longer than the document
+    // keeps, naming it and the limit, instead of storing it cut; nothing of the entry is
+    // added and the editor stays open for the user to shorten it, the name box taking the
+    // keys with its text selected (not the OK button that was clicked: a space would press
+    // it again).
     void namesLongerThanTheDocumentKeepsAreRefused() {
         struct Row {
             Edition ed;
             int tab;
             bool uzgartirish;  // change the first row instead of adding
             const char* yozuv;
+            const char* uzun;  // the name refused, when not the whole entry
             const char* xabar;
         };
         const Row rows[] = {
             {Edition::uz, ListsPage::fanlar, false, "Tarix, Tarixiy-geografik o'lkashunoslik",
+             "Tarixiy-geografik o'lkashunoslik",
              "\"Tarixiy-geografik o'lkashunoslik\" nomi juda uzun: hujjatga 20 ta belgidan ortig'i yozilmaydi. Nomni "
              "qisqartiring."},
-            {Edition::ru, ListsPage::fanlar, true, "Краеведение и география Узбекистана",
+            {Edition::ru, ListsPage::fanlar, true, "Краеведение и география Узбекистана", nullptr,
              "Название \"Краеведение и география Узбекистана\" слишком длинное: документ хранит не более 20 символов. "
              "Сократите его."},
-            {Edition::uz, ListsPage::xonalar, false, "Kimyo laboratoriyasi 2-qavat", nullptr},
-            {Edition::uz, ListsPage::xonalar, true, "Kimyo laboratoriyasi 2-qavat", nullptr},
-            {Edition::ru, ListsPage::ustozlar, false, "Абдурахмонова Гульнора К.", nullptr},
-            {Edition::uz, ListsPage::ustozlar, true, "Abdurahmonova Gulnora K.", nullptr},
+            {Edition::uz, ListsPage::xonalar, false, "Kimyo laboratoriyasi 2-qavat", nullptr, nullptr},
+            {Edition::uz, ListsPage::xonalar, true, "Kimyo laboratoriyasi 2-qavat", nullptr, nullptr},
+            {Edition::ru, ListsPage::ustozlar, false, "Абдурахмонова Гульнора К.", nullptr, nullptr},
+            {Edition::uz, ListsPage::ustozlar, true, "Abdurahmonova Gulnora K.", nullptr, nullptr},
+            {Edition::uz, ListsPage::uquvchilar, false, "Ali Valiyev, Abdurahmonova Gulnora Karimovna qizi Toshkent viloyati",
+             "Abdurahmonova Gulnora Karimovna qizi Toshkent viloyati", nullptr},
+            {Edition::ru, ListsPage::uquvchilar, false, "Абдурахмонова Гульнора Каримовна из Ташкентской области", nullptr,
+             nullptr},
+            {Edition::uz, ListsPage::uquvchilar, true, "Olimov Sardor Baxtiyor o'g'li Samarqand viloyatidan kelgan",
+             nullptr, nullptr},
         };
         for (const Row& r : rows) {
             Sahifa s(r.ed, r.tab);
@@ -672,25 +682,32 @@ private slots:
             s.tuldir();
             const School before = s.d.school;
             const Texts& tx = s.d.school.tx();
+            const bool pupils = r.tab == ListsPage::uquvchilar;
             QDialog* editor = r.tab == ListsPage::fanlar    ? static_cast<QDialog*>(s.d.windows.subjectEditor)
                               : r.tab == ListsPage::xonalar ? static_cast<QDialog*>(s.d.windows.roomEditor)
+                              : pupils                      ? static_cast<QDialog*>(s.d.windows.pupilEditor)
                                                             : static_cast<QDialog*>(s.d.windows.teacherEditor);
+            if (pupils && r.uzgartirish) QTest::keyClicks(named<QComboBox>(&s.p, "ComboBox1"), "7");  // its pupil's class
             if (r.uzgartirish) s.p.list(r.tab)->setCurrentItem(s.p.list(r.tab)->topLevelItem(0), 0, QItemSelectionModel::Select);
             (r.uzgartirish ? named<QToolButton>(&s.p, "SpeedButton3") : named<QToolButton>(&s.p, "SpeedButton1"))->click();
             QVERIFY(waitsOver(&s.d.mainWindow, editor));
-            control<QLineEdit>(editor, "Edit1")->setText(QString::fromUtf8(r.yozuv));
-            const std::string uzun = r.tab == ListsPage::fanlar && !r.uzgartirish
-                                         ? std::string("Tarixiy-geografik o'lkashunoslik")
-                                         : std::string(r.yozuv);
+            if (pupils && !r.uzgartirish) named<QComboBox>(editor, "ComboBox3")->setCurrentText("5-A");
+            auto* name = control<QLineEdit>(editor, "Edit1");
+            name->setText(QString::fromUtf8(r.yozuv));
+            const std::string uzun = r.uzun ? r.uzun : r.yozuv;
             const QString xabar = r.xabar ? QString::fromUtf8(r.xabar)
-                                          : QString::fromStdString(xabarTuzish(tx.lists.nomUzun, uzun, "20"));
-            BirXilJavoblar j(tx.shell.tugmaOk);
-            control<QPushButton>(editor, "Button1")->click();
-            QTRY_COMPARE(j.matnlar, QStringList{xabar});
+                                          : QString::fromStdString(xabarTuzish(tx.lists.nomUzun, uzun, pupils ? "50" : "20"));
+            {
+                BirXilJavoblar j(tx.shell.tugmaOk);
+                QTest::mouseClick(control<QPushButton>(editor, "Button1"), Qt::LeftButton);
+                QTRY_COMPARE(j.matnlar, QStringList{xabar});
+            }
             QVERIFY(waitsOver(&s.d.mainWindow, editor));
-            QCOMPARE(control<QLineEdit>(editor, "Edit1")->text(), QString::fromUtf8(r.yozuv));
+            QCOMPARE(name->text(), QString::fromUtf8(r.yozuv));
             QVERIFY(s.d.school.sameData(before));
             QCOMPARE(s.d.school.uzgardi, 0);
+            QTRY_COMPARE(QApplication::focusWidget(), name);
+            QCOMPARE(name->selectedText(), name->text());
             control<QPushButton>(editor, "Button2")->click();
             QTRY_VERIFY(backTo(&s.d.mainWindow));
         }

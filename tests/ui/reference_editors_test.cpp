@@ -274,7 +274,7 @@ private slots:
         QVERIFY(d.joyida());  // nothing listed, nothing removed
         QCOMPARE(named<QTreeWidget>(&d.page(), "ustozlist")->topLevelItem(0)->text(1), QString("Karimov Akmal"));
         QCOMPARE(named<QTreeWidget>(&d.page(), "ustozlist")->topLevelItem(0)->text(3), QString("ona tili"));
-        QCOMPARE(e->taxrir(), 0);
+        QVERIFY(e->mode() == EditorMode::adding);
     }
 
     void teacherChangeThatRemovesALessonAsksFirst() {
@@ -297,7 +297,7 @@ private slots:
         // "No" changed nothing: the lesson stands, the day is not methodical, the window is in add mode again.
         QVERIFY(d.joyida());
         QCOMPARE(int(d.school.ustozbaza[1].jadval[6].uslubiykun), 0);
-        QCOMPARE(e->taxrir(), 0);
+        QVERIFY(e->mode() == EditorMode::adding);
         QVERIFY(named<QLineEdit>(e, "Edit1")->text().isEmpty());
         {
             // A class edit asked next shows the class heading, not the teacher's sentence.
@@ -430,7 +430,7 @@ private slots:
         QCOMPARE(int(d.school.sinfbaza[1].uquvchisoni), 25);
         QCOMPARE(int(d.school.sinfbaza[1].jadval[6][2].juftyopiq), 0);
         QCOMPARE(katakMatni(named<QTableWidget>(d.windows.classNamePicker, "StringGrid1"), 2, 7), QString("  "));
-        QCOMPARE(e->taxrir(), 0);
+        QVERIFY(e->mode() == EditorMode::adding);
 
         d.uzgartirish(ListsPage::sinflar, {0});
         QVERIFY(waitsOver(&d.mainWindow, e));

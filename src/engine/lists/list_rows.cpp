@@ -1,6 +1,7 @@
 #include "engine/lists/list_rows.h"
 
 #include "engine/grid/cells.h"
+#include "engine/school/word_lists.h"
 
 namespace zenkora {
 
@@ -26,7 +27,7 @@ std::vector<std::string> sinfQatori(const School& s, int c) {
 
 std::vector<std::string> fanQatori(const School& s, int f) {
     const fantype& x = s.fanbaza[f];
-    return {x.nomi, son(x.murakkablik), x.soxasi};
+    return {x.nomi, son(x.murakkablik), shownWord(s.tx().edition, WordList::fieldOfEducation, x.soxasi)};
 }
 
 std::vector<std::string> xonaQatori(const School& s, int r) {
@@ -75,7 +76,14 @@ std::vector<std::string> ustozTahririQatori(const School& s, std::string_view no
 
 std::vector<std::string> uquvchiQatori(const School& s, int c, int slot, const SanaFormati& f) {
     const uquvchitype& q = s.sinfbaza[c].uquvchilar[slot];
-    return {q.familiya, q.sinfi, q.kimu, q.tavsif, q.jinsi, sanaMatni(q.tugilgansana, f), son(slot)};
+    const Edition e = s.tx().edition;
+    return {q.familiya,
+            q.sinfi,
+            shownWord(e, WordList::profile, q.kimu),
+            q.tavsif,
+            shownWord(e, WordList::pupilGender, q.jinsi),
+            sanaMatni(q.tugilgansana, f),
+            son(slot)};
 }
 
 }  // namespace zenkora

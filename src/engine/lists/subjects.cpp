@@ -5,6 +5,7 @@
 #include "engine/lists/names.h"
 #include "engine/school/fixed_text.h"
 #include "engine/school/name_compare.h"
+#include "engine/school/word_lists.h"
 
 namespace zenkora {
 
@@ -17,13 +18,12 @@ void yozish(fantype& f, const std::string& nomi, const std::string& qisqa, const
 }
 }  // namespace
 
-std::string uzgartiriladiganSoxa(const School& s, int fan, const std::string& quti, bool tanlandi) {
-    if (fan < 1 || fan > s.fansoni) return quti;
-    const std::string& uzi = s.fanbaza[fan].soxasi;
-    // 20: the field's width in older documents, whose long items were stored cut.
-    const bool royxatda = tanlovIndeksi(s.tx().lists.taLimSoxalari, uzi, 20) >= 0;
-    if (!tanlandi && (quti.empty() || !royxatda)) return uzi;
-    return quti;
+std::string uzgartiriladiganSoxa(const School& s, int fan, int tanlangan, bool tanlandi) {
+    const Edition e = s.tx().edition;
+    const std::string uzi = fan >= 1 && fan <= s.fansoni ? s.fanbaza[fan].soxasi : std::string();
+    const bool royxatda = wordListIndex(e, WordList::fieldOfEducation, uzi) >= 0;
+    if (!tanlandi && (tanlangan < 0 || !royxatda)) return uzi;
+    return wordToStore(e, WordList::fieldOfEducation, uzi, tanlangan);
 }
 
 std::string qisqaNom(std::string_view nomi) { return fitText(nomi, 5); }

@@ -31,12 +31,13 @@ bool fanniUzgartirish(School& s, int fan, std::string_view nomi, const FanMalumo
 // Gives every subject named the field and the difficulty; names and short names stay.
 void fanlarniUzgartirish(School& s, const std::vector<int>& fanlar, const std::string& soxasi, int murakkablik);
 
-// The field of education a change stores for subject `fan`: the field box's text (`quti`,
-// empty when the box shows none) when the user picked it, or when the box shows a field
-// and its list holds the subject's own. Otherwise the subject keeps its own, so that a
-// field the list does not hold (another edition's or an older program's) survives a
-// change of the name or the difficulty.
-std::string uzgartiriladiganSoxa(const School& s, int fan, const std::string& quti, bool tanlandi);
+// The field of education a change stores for subject `fan`, the field box showing item
+// `tanlangan` of the edition's list (-1 for none): that item when the user picked it, or
+// when the box shows one and the subject's own field is one of either edition's items.
+// Otherwise the subject keeps its own, so that a field no list holds (an older program's)
+// survives a change of the name or the difficulty; and an item stays in the word it was
+// stored in, so that the other edition's word survives too.
+std::string uzgartiriladiganSoxa(const School& s, int fan, int tanlangan, bool tanlandi);
 
 // The short name a subject of this name gets: its first 5 characters.
 std::string qisqaNom(std::string_view nomi);

@@ -4,6 +4,7 @@
 
 #include "engine/reports/html_text.h"
 #include "engine/reports/school_rows.h"
+#include "engine/school/word_lists.h"
 
 namespace zenkora {
 
@@ -56,7 +57,9 @@ void malumotnoma(HisobotMatni& out, const School& s, const HisobotSorovi& r, con
         } else if (m == chop::fanlar) {
             const fantype& f = s.fanbaza[u];
             out.satr(raqamKatak(k, son(i)));
-            for (const std::string& x : {f.nomi, son(f.murakkablik), f.soxasi}) out.satr(matnKatak(k, x));
+            for (const std::string& x :
+                 {f.nomi, son(f.murakkablik), shownWord(s.tx().edition, WordList::fieldOfEducation, f.soxasi)})
+                out.satr(matnKatak(k, x));
         } else if (m == chop::xonalar) {
             const xonatype& x = s.xonabaza[u];
             out.satr(raqamKatak(k, son(i)));

@@ -22,8 +22,6 @@ Juftlik juftlikQoidasi(std::string_view soz) {
     return Juftlik::yuq_belgi;
 }
 
-bool ustozErkakmi(std::string_view jinsi) { return ikkisidan(jinsi, &StoredWords::ustozErkak); }
-
 Urin urinQoidasi(std::string_view soz) {
     if (ikkisidan(soz, &StoredWords::birinchi)) return Urin::birinchi;
     if (ikkisidan(soz, &StoredWords::oxirgi)) return Urin::oxirgi;

@@ -3,7 +3,8 @@
 // and the vacancy teacher are the words of the edition that wrote them, and both editions
 // open the same documents. So every reader takes either edition's word for the same rule,
 // lists show the rule in the edition's own word, and a stored word is written over only
-// when the user changes that field.
+// when the user changes that field. Fields picked from a fixed list of words keep the same
+// rule through word_lists.h.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -29,9 +30,6 @@ const std::string& urinSozi(const StoredWords& w, Urin u);
 // anything else as stored.
 std::string juftlikKurinishi(const StoredWords& w, const std::string& saqlangan);
 std::string urinKurinishi(const StoredWords& w, const std::string& saqlangan);
-
-// Whether a teacher's stored gender is male in either edition's words ("Erkak", "Мужской").
-bool ustozErkakmi(std::string_view jinsi);
 
 // Whether a teacher's name is the vacancy teacher's in either edition.
 bool vakantNomimi(std::string_view nomi);

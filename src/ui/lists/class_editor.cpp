@@ -142,13 +142,15 @@ void ClassEditor::setPicker(ClassNamePicker* picker, MainWindow* main) {
     connect(picker_, &ClassNamePicker::marksChanged, namesEdit, &QLineEdit::setText);
 }
 
-void ClassEditor::qushish() {
+void ClassEditor::openToAdd() {
+    mode_ = EditorMode::adding;
     titleLabel->setText(q(school_.tx().lists.sinfQushish));
     ishVaqti->setWeeksEqual(true);
+    openOver(this);
 }
 
-void ClassEditor::sinfniozgartirish(const QStringList& nomlar, int joriy) {
-    const sinftype* k = joriy >= 1 && joriy <= school_.sinfsoni ? &school_.sinfbaza[joriy] : nullptr;
+void ClassEditor::openToChange(const QStringList& nomlar, int shown) {
+    const sinftype* k = shown >= 1 && shown <= school_.sinfsoni ? &school_.sinfbaza[shown] : nullptr;
     if (!k || nomlar.isEmpty()) return;
     titleLabel->setText(q(school_.tx().changeConfirmation.sinfXossalari));
     openOver(this);  // its show handler resets the grids first
@@ -175,13 +177,13 @@ void ClassEditor::sinfniozgartirish(const QStringList& nomlar, int joriy) {
             v.juft[kun][soat] = k->jadval[kun][soat].juftyopiq == 0;
         }
     ishVaqti->setIshVaqti(v);
-    taxrir_ = 1;
+    mode_ = nomlar.size() > 1 ? EditorMode::changingSeveral : EditorMode::changingOne;
     namesEdit->setText(nomlar.join(", "));
 }
 
 void ClassEditor::openNamePicker() {
     if (!picker_) return;
-    picker_->setAdding(taxrir_ == 0);  // while editing, the picker only shows the marks
+    picker_->setAdding(mode_ == EditorMode::adding);  // while editing, the picker only shows the marks
     openOver(picker_);
 }
 
@@ -207,7 +209,7 @@ void ClassEditor::storeClasses() {
         main_->showMessage(tx.lists.yangiSinfTanlanmadi, DialogKind::warning, mbOK, {tx.shell.tugmaOk});
         return;
     }
-    if (taxrir_ == 1)
+    if (mode_ != EditorMode::adding)
         changeEditedClasses();
     else
         addPickedClasses();
@@ -270,7 +272,7 @@ void ClassEditor::changeEditedClasses() {
         emit sinfUzgardi(c, nom);
     }
     restorePickerMarks();
-    taxrir_ = 0;
+    mode_ = EditorMode::adding;
     reject();
     namesEdit->clear();
 }
@@ -295,10 +297,10 @@ void ClassEditor::showEvent(QShowEvent* event) {
 
 void ClassEditor::done(int result) {
     // An edit left unfinished gives its classes back to the picker as existing ones.
-    if (taxrir_ == 1) {
+    if (mode_ != EditorMode::adding) {
         restorePickerMarks();
         namesEdit->clear();
-        taxrir_ = 0;
+        mode_ = EditorMode::adding;
     }
     nomlar_.clear();
     QDialog::done(result);

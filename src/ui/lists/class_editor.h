@@ -3,6 +3,8 @@
 // gives the classes selected in the class list new settings, asking through the
 // change-confirmation window before an edit takes placed lessons out of the timetable.
 #include <QDialog>
+
+#include "ui/lists/editor_frame.h"
 #include <functional>
 
 class QCheckBox;
@@ -40,11 +42,11 @@ public:
     std::function<bool()> qatorTanlangan;
 
     // Opened by the Add command.
-    void qushish();
-    // Opened for the classes named (in the list's row order); `joriy` is the class whose
+    void openToAdd();
+    // Opened for the classes named (in the list's row order); `shown` is the class whose
     // settings the controls show.
-    void sinfniozgartirish(const QStringList& nomlar, int joriy);
-    int taxrir() const { return taxrir_; }
+    void openToChange(const QStringList& nomlar, int shown);
+    EditorMode mode() const { return mode_; }
 
 signals:
     void sinfQushildi(int sinf);
@@ -83,7 +85,7 @@ private:
     ClassNamePicker* picker_ = nullptr;
     MainWindow* main_ = nullptr;
     ChangeConfirmationWindow* tasdiq_ = nullptr;
-    int taxrir_ = 0;
+    EditorMode mode_ = EditorMode::adding;
     QStringList nomlar_;  // the classes being edited
     QLabel* titleLabel = nullptr;
     QToolButton* windowCloseButton = nullptr;

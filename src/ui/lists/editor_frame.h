@@ -3,14 +3,23 @@
 // close button, the small list button beside the name box, and the column of strip, form
 // and OK / Cancel buttons.
 #include <QString>
+#include <cstddef>
+#include <string>
 
 class QDialog;
 class QLabel;
 class QLayout;
+class QLineEdit;
 class QPushButton;
 class QToolButton;
 
 namespace zenkora {
+
+class MainWindow;
+
+// What a list editor was opened for: adding records, or changing the one or the several
+// records selected in the list.
+enum class EditorMode { adding, changingOne, changingSeveral };
 
 // The caption strip across the top of an editor.
 QLabel* captionStrip(QDialog* editor, const QString& text);
@@ -21,5 +30,11 @@ QToolButton* listButton(QDialog* editor, const QString& hint);
 // Strip and close button, then the form, then the two buttons at the right.
 void editorLayout(QDialog* editor, QLabel* strip, QToolButton* close, QLayout* form, QPushButton* ok,
                   QPushButton* cancel);
+
+// The name of the comma-separated `text` too long for a field of `capacity` characters, or
+// the whole text when it names one record; refused with a warning naming it and the limit,
+// after which the name box has the keys with its text selected, so that the next letter
+// typed replaces it rather than pressing OK again. False when a name was refused.
+bool namesFit(MainWindow& main, QLineEdit* nameBox, std::size_t capacity, bool oneRecord);
 
 }  // namespace zenkora

@@ -166,20 +166,15 @@ void MainWindow::addListEntry() {
     const int tab = listsPage_->currentTab();
     if (!windows_) return;
     if (tab == ListsPage::fanlar) {
-        windows_->subjectEditor->qushish();
-        openOver(windows_->subjectEditor);
+        windows_->subjectEditor->openToAdd();
     } else if (tab == ListsPage::sinflar) {
-        windows_->classEditor->qushish();
-        openOver(windows_->classEditor);
+        windows_->classEditor->openToAdd();
     } else if (tab == ListsPage::ustozlar) {
-        windows_->teacherEditor->qushish();
-        openOver(windows_->teacherEditor);
+        windows_->teacherEditor->openToAdd();
     } else if (tab == ListsPage::xonalar) {
-        windows_->roomEditor->qushish();
-        openOver(windows_->roomEditor);
+        windows_->roomEditor->openToAdd();
     } else if (tab == ListsPage::uquvchilar) {
-        windows_->pupilEditor->qushish();
-        openOver(windows_->pupilEditor);
+        windows_->pupilEditor->openToAdd();
     }
 }
 
@@ -202,8 +197,7 @@ void MainWindow::changeListEntry() {
     }
     if (tab == ListsPage::uquvchilar) {
         const QTreeWidgetItem* row = list->topLevelItem(qatorlar.front());
-        if (!windows_->pupilEditor->uzgartirish(sinfTopish(school_, s(row->text(2))), row->text(7).toInt())) return;
-        openOver(windows_->pupilEditor);
+        windows_->pupilEditor->openToChange(sinfTopish(school_, s(row->text(2))), row->text(7).toInt());
         return;
     }
     std::vector<int> yozuvlar;
@@ -214,8 +208,7 @@ void MainWindow::changeListEntry() {
                                                : list->topLevelItem(qatorlar.front())->text(1));
     if (yozuvlar.empty() || joriy == 0) return;
     if (tab == ListsPage::fanlar) {
-        windows_->subjectEditor->uzgartirish(yozuvlar, joriy);
-        openOver(windows_->subjectEditor);
+        windows_->subjectEditor->openToChange(yozuvlar, joriy);
     } else if (tab == ListsPage::sinflar || tab == ListsPage::ustozlar) {
         const QString joriyNomi = (list->currentItem() && list->currentItem()->isSelected()
                                        ? list->currentItem()
@@ -223,16 +216,15 @@ void MainWindow::changeListEntry() {
         if (tab == ListsPage::sinflar) {
             QStringList nomlar;
             for (int r : qatorlar) nomlar << list->topLevelItem(r)->text(1);
-            windows_->classEditor->sinfniozgartirish(nomlar, yozuvi(school_, tab, joriyNomi));
+            windows_->classEditor->openToChange(nomlar, yozuvi(school_, tab, joriyNomi));
         } else if (qatorlar.size() > 1) {
             platform().sounds.beep();
             showMessage(t.teacherEditor.faqatBitta, DialogKind::warning, mbOK, {t.shell.tugmaOk});
         } else {
-            windows_->teacherEditor->uzgartirish(yozuvi(school_, tab, joriyNomi));
+            windows_->teacherEditor->openToChange(yozuvi(school_, tab, joriyNomi));
         }
     } else if (tab == ListsPage::xonalar) {
-        windows_->roomEditor->uzgartirish(yozuvlar, joriy);
-        openOver(windows_->roomEditor);
+        windows_->roomEditor->openToChange(yozuvlar, joriy);
     }
 }
 

@@ -24,6 +24,8 @@
 #include "ui/widgets/frame_controls.h"
 #include "ui/widgets/message_dialog.h"
 #include "ui/widgets/qt_text.h"
+#include "ui/widgets/word_list_box.h"
+#include "ui/window_set.h"
 
 namespace zenkora {
 
@@ -40,8 +42,14 @@ PupilEditor::PupilEditor(QWidget* parent) : QDialog(parent) {
     nameEdit = new QLineEdit(this);
     nameEdit->setObjectName("Edit1");
     nameListButton = listButton(this, {});
-    profileCombo = comboBox(this, "ComboBox1", 120);
-    genderCombo = comboBox(this, "ComboBox2", 120);
+    profileCombo = new WordListBox(WordList::profile, this);
+    profileCombo->setObjectName("ComboBox1");
+    genderCombo = new WordListBox(WordList::pupilGender, this);
+    genderCombo->setObjectName("ComboBox2");
+    for (QComboBox* box : {profileCombo, genderCombo}) {
+        box->setMinimumWidth(120);
+        limitPopupRows(box);
+    }
     descriptionEdit = new QLineEdit(this);
     descriptionEdit->setObjectName("Edit3");
     birthDatePicker = new QDateEdit(this);
@@ -90,37 +98,36 @@ void PupilEditor::setSchool(School* school, MainWindow* main) {
     const std::string* yorliq[] = {&t.uquvchiSinfYorligi,  &t.uquvchiNomiYorligi,   &t.uquvchiKimuYorligi,
                                    &t.uquvchiJinsiYorligi, &t.uquvchiTavsifYorligi, &t.uquvchiSanaYorligi};
     for (int i = 0; i < 6; ++i) rowLabels_[i]->setText(q(*yorliq[i]));
-    profileCombo->clear();
-    for (const std::string& p : t.profillar) profileCombo->addItem(q(p));
-    genderCombo->clear();
-    for (const std::string& jins : t.uquvchiJinslari) genderCombo->addItem(q(jins));
+    profileCombo->setEdition(tx.edition);
+    genderCombo->setEdition(tx.edition);
     hujjatMatniQoidasi(nameEdit, tx.document);
     hujjatMatniQoidasi(descriptionEdit, tx.document, static_cast<int>(cap::uquvchiTavsif));
 }
 
-void PupilEditor::qushish() {
-    taxrir_ = 0;
+void PupilEditor::openToAdd() {
+    mode_ = EditorMode::adding;
     classCombo->setEnabled(true);
     if (school_) titleLabel->setText(q(school_->tx().lists.uquvchiQushish));
+    openOver(this);
 }
 
-bool PupilEditor::uzgartirish(int c, int slot) {
+bool PupilEditor::openToChange(int c, int slot) {
     if (!school_ || c < 1 || c > school_->sinfsoni || slot < 1 ||
         slot > std::min<int>(school_->sinfbaza[c].kiritilgansoni, maxUquvchi))
         return false;
     const uquvchitype& u = school_->sinfbaza[c].uquvchilar[slot];
-    taxrir_ = 1;
+    mode_ = EditorMode::changingOne;
     changedClass_ = c;
     changedSlot_ = slot;
     classCombo->setCurrentIndex(classCombo->findText(q(school_->sinfbaza[c].nomi)));
     classCombo->setEnabled(false);
     nameEdit->setText(q(u.familiya));
-    profileCombo->setCurrentIndex(profileCombo->findText(q(u.kimu)));
-    if (profileCombo->currentIndex() < 0) profileCombo->setCurrentText(q(u.kimu));
+    profileCombo->showStored(u.kimu);
     descriptionEdit->setText(q(u.tavsif));
-    genderCombo->setCurrentIndex(u.jinsi == school_->tx().words.erkak ? 0 : 1);
+    genderCombo->showStored(u.jinsi);
     birthDatePicker->setDate(kunlarBoshi.addDays(static_cast<qint64>(u.tugilgansana)));
     titleLabel->setText(q(school_->tx().lists.uquvchiXossalari));
+    openOver(this);
     return true;
 }
 
@@ -150,9 +157,9 @@ void PupilEditor::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (main_) main_->platform().sounds.play(Sound::oynachiq);
     // The change mode has filled the boxes with the pupil before showing.
-    if (taxrir_ == 0) {
-        profileCombo->setCurrentIndex(0);
-        genderCombo->setCurrentIndex(0);
+    if (mode_ == EditorMode::adding) {
+        profileCombo->showItem(0);
+        genderCombo->showItem(0);
     }
     nameEdit->setFocus();
 }
@@ -167,17 +174,17 @@ void PupilEditor::storePupils() {
         main_->showMessage(tx.lists.uquvchiNomiBush, DialogKind::warning, mbOK, {tx.shell.tugmaOk});
         return;
     }
-    const int c = taxrir_ == 1 ? changedClass_ : sinfTopish(*school_, s(classCombo->currentText()));
+    if (!namesFit(*main_, nameEdit, cap::uquvchiFamiliya, mode_ == EditorMode::changingOne)) return;
+    const int c = mode_ == EditorMode::changingOne ? changedClass_ : sinfTopish(*school_, s(classCombo->currentText()));
     if (c == 0) {
         QApplication::beep();
         main_->showMessage(tx.lists.uquvchiSinfTanlanmadi, DialogKind::warning, mbOK, {tx.shell.tugmaOk});
         return;
     }
     const QString sinf = q(school_->sinfbaza[c].nomi);
-    const std::string& jinsi = genderCombo->currentIndex() == 0 ? tx.words.erkak : tx.words.ayol;
-    const UquvchiMalumot m{s(profileCombo->currentText()), s(descriptionEdit->text()), jinsi,
+    const UquvchiMalumot m{profileCombo->toStore(), s(descriptionEdit->text()), genderCombo->toStore(),
                            static_cast<double>(kunlarBoshi.daysTo(birthDatePicker->date()))};
-    if (taxrir_ == 1) {
+    if (mode_ == EditorMode::changingOne) {
         main_->platform().sounds.play(Sound::tushdi);
         uquvchiniUzgartirish(*school_, c, changedSlot_, matn, m);
         clearAndClose();
@@ -198,7 +205,7 @@ void PupilEditor::storePupils() {
     }
     nameEdit->clear();
     descriptionEdit->clear();
-    profileCombo->setCurrentIndex(0);
+    profileCombo->showItem(0);
     emit ruyxatniBushat();
     main_->platform().sounds.play(Sound::tushdi);
     if (main_->showMessage(tx.lists.yanaKiritasizmi, DialogKind::confirmation, mbOK | mbCancel,
@@ -218,9 +225,9 @@ void PupilEditor::reject() { leave(); }
 void PupilEditor::clearAndClose() {
     nameEdit->clear();
     descriptionEdit->clear();
-    profileCombo->setCurrentIndex(0);
+    profileCombo->showItem(0);
     classCombo->setEnabled(true);
-    taxrir_ = 0;
+    mode_ = EditorMode::adding;
     emit ruyxatniBushat();
     QDialog::done(QDialog::Rejected);
 }
@@ -239,7 +246,7 @@ bool PupilEditor::eventFilter(QObject* watched, QEvent* event) {
     }
     if (watched != nameEdit || key->text().isEmpty() || !key->text().at(0).isPrint())
         return QDialog::eventFilter(watched, event);
-    if (!nomBelgisiMumkin(s(nameEdit->text()), s(key->text()), taxrir_ == 1)) return true;
+    if (!nomBelgisiMumkin(s(nameEdit->text()), s(key->text()), mode_ == EditorMode::changingOne)) return true;
     return QDialog::eventFilter(watched, event);
 }
 

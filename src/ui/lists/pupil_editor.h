@@ -3,6 +3,8 @@
 // with the same profile, description, gender and birth date, or changes one pupil.
 #include <QDialog>
 
+#include "ui/lists/editor_frame.h"
+
 class QComboBox;
 class QDateEdit;
 class QLabel;
@@ -14,6 +16,7 @@ namespace zenkora {
 
 class MainWindow;
 class School;
+class WordListBox;
 
 class PupilEditor : public QDialog {  // objectName "Form13"
     Q_OBJECT
@@ -22,10 +25,11 @@ public:
     // The school it writes and the window that shows its messages.
     void setSchool(School* school, MainWindow* main);
 
-    // Add mode: the class box keeps the class chosen last.
-    void qushish();
-    // Change mode for pupil `slot` of class `c`; false, with nothing shown, when there is none.
-    bool uzgartirish(int c, int slot);
+    // Opened to add pupils: the class box keeps the class chosen last.
+    void openToAdd();
+    // Opened to change pupil `slot` of class `c`; false, with nothing shown, when there is none.
+    bool openToChange(int c, int slot);
+    EditorMode mode() const { return mode_; }
     // The class box shows class `sinf`, or its first class for an empty name.
     void sinfniTanla(const QString& sinf);
     // The lines of the list entry dialog joined onto the name box.
@@ -52,7 +56,7 @@ private:
 
     School* school_ = nullptr;
     MainWindow* main_ = nullptr;
-    int taxrir_ = 0;
+    EditorMode mode_ = EditorMode::adding;
     int changedClass_ = 0;  // the changed pupil: its class
     int changedSlot_ = 0;   // and its number in the class
     QComboBox* classCombo = nullptr;
@@ -61,8 +65,8 @@ private:
     QToolButton* nameListButton = nullptr;
     QLineEdit* nameEdit = nullptr;
     QLineEdit* descriptionEdit = nullptr;
-    QComboBox* profileCombo = nullptr;
-    QComboBox* genderCombo = nullptr;
+    WordListBox* profileCombo = nullptr;
+    WordListBox* genderCombo = nullptr;
     QDateEdit* birthDatePicker = nullptr;
     QPushButton* okButton = nullptr;
     QPushButton* leaveButton = nullptr;

@@ -22,6 +22,7 @@
 #include "ui/widgets/document_text_rule.h"
 #include "ui/widgets/message_dialog.h"
 #include "ui/widgets/qt_text.h"
+#include "ui/window_set.h"
 
 namespace zenkora {
 
@@ -68,23 +69,25 @@ RoomEditor::RoomEditor(School& school, Platform& platform, MainWindow& owner)
     connect(listEntryButton, &QToolButton::clicked, this, &RoomEditor::ruyxatSurandi);
 }
 
-void RoomEditor::qushish() {
-    kuptaxrir_ = 0;
+void RoomEditor::openToAdd() {
+    mode_ = EditorMode::adding;
     xonalar_.clear();
     namesEdit->setReadOnly(false);
     captionLabel->setText(q(school_.tx().roomEditor.qushish));
+    openOver(this);
 }
 
-void RoomEditor::uzgartirish(const std::vector<int>& xonalar, int joriy) {
+void RoomEditor::openToChange(const std::vector<int>& xonalar, int shown) {
     xonalar_ = xonalar;
     QStringList nomlar;
     for (int r : xonalar) nomlar << q(school_.xonabaza[r].nomi);
     namesEdit->setText(nomlar.join(", "));
     namesEdit->setReadOnly(xonalar.size() > 1);
-    kuptaxrir_ = 1;  // one room is changed in the same mode as several
-    seatsSpin->setValue(school_.xonabaza[joriy].joysoni);
-    buildingSpin->setValue(school_.xonabaza[joriy].bino);
+    mode_ = xonalar.size() > 1 ? EditorMode::changingSeveral : EditorMode::changingOne;
+    seatsSpin->setValue(school_.xonabaza[shown].joysoni);
+    buildingSpin->setValue(school_.xonabaza[shown].bino);
     captionLabel->setText(q(school_.tx().roomEditor.xossalari));
+    openOver(this);
 }
 
 void RoomEditor::ruyxatniOlish(const QStringList& qatorlar) {
@@ -103,13 +106,9 @@ void RoomEditor::saveRooms() {
     };
     if (bushmi(matn)) return ogohlantir(t.nomiBush, DialogKind::warning, t.nomiBushTugma);
     // Several rooms being changed show their stored names, which fit.
-    if (kuptaxrir_ == 0 || !namesEdit->isReadOnly()) {
-        const std::string uzun = sigmaydiganNom(matn, cap::xonaNomi, kuptaxrir_ == 1);
-        if (!uzun.empty())
-            return ogohlantir(xabarTuzish(tx.lists.nomUzun, uzun, std::to_string(cap::xonaNomi)), DialogKind::warning,
-                              tx.shell.tugmaOk);
-    }
-    if (kuptaxrir_ == 0) {
+    if (mode_ != EditorMode::changingSeveral && !namesFit(main_, namesEdit, cap::xonaNomi, mode_ == EditorMode::changingOne))
+        return;
+    if (mode_ == EditorMode::adding) {
         const std::vector<NomNatijasi> n = xonalarniQushish(school_, matn, seatsSpin->value(), buildingSpin->value());
         for (const NomNatijasi& x : n) {
             if (x.holat == NomHolati::qushildi) {
@@ -160,7 +159,7 @@ void RoomEditor::leave() {
 void RoomEditor::reject() { leave(); }
 
 void RoomEditor::closeAndReset() {
-    kuptaxrir_ = 0;
+    mode_ = EditorMode::adding;
     xonalar_.clear();
     namesEdit->setReadOnly(false);
     emit ruyxatniBushat();

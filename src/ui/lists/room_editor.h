@@ -3,6 +3,8 @@
 // several the same seats and building (one room may also be renamed). Fewer seats take
 // the room away from the lesson groups it no longer holds.
 #include <QDialog>
+
+#include "ui/lists/editor_frame.h"
 #include <vector>
 
 class QLabel;
@@ -22,11 +24,12 @@ class RoomEditor final : public QDialog {  // objectName "Form6"
 public:
     RoomEditor(School& school, Platform& platform, MainWindow& owner);
 
-    // Add mode: an empty name box; the seats and building boxes keep their last values.
-    void qushish();
-    // Change mode for the rooms of the selected rows (table indices, row order); `joriy`
+    // Opened to add rooms: an empty name box; the seats and building boxes keep their last values.
+    void openToAdd();
+    // Opened to change the rooms of the selected rows (table indices, row order); `shown`
     // is the room whose seats and building the boxes show. One room: its name may change.
-    void uzgartirish(const std::vector<int>& xonalar, int joriy);
+    void openToChange(const std::vector<int>& xonalar, int shown);
+    EditorMode mode() const { return mode_; }
     // The lines of the list entry dialog joined onto the name box.
     void ruyxatniOlish(const QStringList& qatorlar);
 
@@ -55,7 +58,7 @@ private:
     School& school_;
     Platform& platform_;
     MainWindow& main_;
-    int kuptaxrir_ = 0;
+    EditorMode mode_ = EditorMode::adding;
     std::vector<int> xonalar_;
 
     QLabel* captionLabel = nullptr;

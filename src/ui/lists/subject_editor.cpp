@@ -22,6 +22,8 @@
 #include "ui/widgets/document_text_rule.h"
 #include "ui/widgets/message_dialog.h"
 #include "ui/widgets/qt_text.h"
+#include "ui/widgets/word_list_box.h"
+#include "ui/window_set.h"
 
 namespace zenkora {
 
@@ -44,10 +46,9 @@ SubjectEditor::SubjectEditor(School& school, Platform& platform, MainWindow& own
     difficultySpin->setObjectName("SpinEdit1");
     difficultySpin->setRange(1, 100);
     difficultySpin->setValue(1);
-    fieldCombo = new QComboBox(this);
+    fieldCombo = new WordListBox(WordList::fieldOfEducation, this);
     fieldCombo->setObjectName("ComboBox1");
-    for (const std::string& soxa : t.taLimSoxalari) fieldCombo->addItem(q(soxa));
-    fieldCombo->setCurrentIndex(-1);  // the first opening shows no field
+    fieldCombo->setEdition(school.tx().edition);  // the first opening shows no field
     okButton = new QPushButton(q(t.ok), this);
     okButton->setObjectName("Button1");
     okButton->setDefault(true);
@@ -68,13 +69,13 @@ SubjectEditor::SubjectEditor(School& school, Platform& platform, MainWindow& own
     for (QWidget* w : std::initializer_list<QWidget*>{namesEdit, shortNameEdit, difficultySpin, fieldCombo})
         w->installEventFilter(this);
     // Only a field the user picks replaces one the list does not hold.
-    connect(fieldCombo, &QComboBox::activated, this, [this] { soxaTanlandi_ = true; });
+    connect(fieldCombo, &QComboBox::activated, this, [this] { fieldPicked_ = true; });
     connect(okButton, &QPushButton::clicked, this, &SubjectEditor::saveSubjects);
     connect(leaveButton, &QPushButton::clicked, this, &SubjectEditor::leave);
     connect(stripCloseButton, &QToolButton::clicked, this, &SubjectEditor::leave);
     // One subject being changed takes no list.
     connect(listEntryButton, &QToolButton::clicked, this, [this] {
-        if (taxrir_ != 1) emit ruyxatSurandi();
+        if (mode_ != EditorMode::changingOne) emit ruyxatSurandi();
     });
 }
 
@@ -86,44 +87,37 @@ void SubjectEditor::ruyxatniOlish(const QStringList& qatorlar) {
     if (!birinchi.empty()) shortNameEdit->setText(q(fitText(birinchi, 5)));
 }
 
-void SubjectEditor::qushish() {
-    taxrir_ = kuptaxrir_ = 0;
+void SubjectEditor::openToAdd() {
+    mode_ = EditorMode::adding;
     fanlar_.clear();
     captionLabel->setText(q(school_.tx().lists.fanQushish));
+    openOver(this);
 }
 
-void SubjectEditor::uzgartirish(const std::vector<int>& fanlar, int joriy) {
+void SubjectEditor::openToChange(const std::vector<int>& fanlar, int shown) {
     fanlar_ = fanlar;
     QStringList nomlar;
     for (int f : fanlar) nomlar << q(school_.fanbaza[f].nomi);
     namesEdit->setText(nomlar.join(", "));
-    taxrir_ = fanlar.size() == 1 ? 1 : 0;
-    kuptaxrir_ = fanlar.size() == 1 ? 0 : 1;
-    namesEdit->setReadOnly(kuptaxrir_ == 1);
-    const fantype& f = school_.fanbaza[joriy];
+    mode_ = fanlar.size() == 1 ? EditorMode::changingOne : EditorMode::changingSeveral;
+    namesEdit->setReadOnly(mode_ == EditorMode::changingSeveral);
+    const fantype& f = school_.fanbaza[shown];
     difficultySpin->setValue(f.murakkablik);
-    soxaTanlandi_ = false;
-    const int i = tanlovIndeksi(school_.tx().lists.taLimSoxalari, f.soxasi, 20);
+    fieldPicked_ = false;
     // A field the list does not hold is shown greyed and kept unless another is picked.
-    fieldCombo->setPlaceholderText(i >= 0 ? QString() : q(f.soxasi));
-    fieldCombo->setCurrentIndex(i);
+    fieldCombo->showStored(f.soxasi);
     shortNameEdit->setText(q(f.qisqanomi));
     captionLabel->setText(q(school_.tx().lists.fanXossalari));
+    openOver(this);
 }
 
-bool SubjectEditor::nomSigadimi(const std::string& matn) {
-    if (kuptaxrir_ == 1) return true;  // the names shown are the stored ones
-    const std::string uzun = sigmaydiganNom(matn, cap::fanNomi, taxrir_ == 1);
-    if (uzun.empty()) return true;
-    const Texts& tx = school_.tx();
-    platform_.sounds.beep();
-    xabar(xabarTuzish(tx.lists.nomUzun, uzun, std::to_string(cap::fanNomi)), int(DialogKind::warning), mbOK,
-          {tx.shell.tugmaOk});
-    return false;
+bool SubjectEditor::nameFits() {
+    if (mode_ == EditorMode::changingSeveral) return true;  // the names shown are the stored ones
+    return namesFit(main_, namesEdit, cap::fanNomi, mode_ == EditorMode::changingOne);
 }
 
-int SubjectEditor::xabar(const std::string& matn, int kind, unsigned buttons, const std::vector<std::string>& captions) {
-    return main_.showMessage(matn, static_cast<DialogKind>(kind), buttons, captions);
+int SubjectEditor::message(const std::string& text, int kind, unsigned buttons, const std::vector<std::string>& captions) {
+    return main_.showMessage(text, static_cast<DialogKind>(kind), buttons, captions);
 }
 
 void SubjectEditor::saveSubjects() {
@@ -132,23 +126,23 @@ void SubjectEditor::saveSubjects() {
     const std::string matn = s(namesEdit->text());
     if (bushmi(matn)) {
         platform_.sounds.beep();
-        xabar(t.fanNomiBush, int(DialogKind::warning), mbOK, {tx.shell.tugmaOk});
+        message(t.fanNomiBush, int(DialogKind::warning), mbOK, {tx.shell.tugmaOk});
         return;
     }
-    if (!nomSigadimi(matn)) return;
-    const FanMalumot m{s(shortNameEdit->text()), s(fieldCombo->currentText()), difficultySpin->value()};
-    if (taxrir_ == 0 && kuptaxrir_ == 0) {
+    if (!nameFits()) return;
+    const FanMalumot m{s(shortNameEdit->text()), fieldCombo->toStore(), difficultySpin->value()};
+    if (mode_ == EditorMode::adding) {
         const std::vector<NomNatijasi> n = fanlarniQushish(school_, matn, m);
         for (const NomNatijasi& x : n) {
             if (x.holat == NomHolati::qushildi) {
                 emit qatorQushildi(x.indeks);
             } else if (x.holat == NomHolati::takror) {
                 platform_.sounds.beep();
-                xabar(t.fanTakrorOldi + x.nomi + t.fanTakrorKeyin, int(DialogKind::warning), mbOK, {tx.shell.tugmaOk});
+                message(t.fanTakrorOldi + x.nomi + t.fanTakrorKeyin, int(DialogKind::warning), mbOK, {tx.shell.tugmaOk});
             } else {
                 platform_.sounds.beep();
                 emit sanoqUzgardi();
-                xabar(t.fanlarTuldi, int(DialogKind::information), mbOK, {tx.shell.tugmaOk});
+                message(t.fanlarTuldi, int(DialogKind::information), mbOK, {tx.shell.tugmaOk});
                 namesEdit->clear();
                 closeAndReset();
                 return;
@@ -159,21 +153,21 @@ void SubjectEditor::saveSubjects() {
         emit sanoqUzgardi();
         if (!yanaSurash(n)) return;
         platform_.sounds.play(Sound::tushdi);
-        if (xabar(t.yanaKiritasizmi, int(DialogKind::confirmation), mbOK | mbCancel, {tx.shell.tugmaHa, tx.shell.tugmaYuq}) !=
+        if (message(t.yanaKiritasizmi, int(DialogKind::confirmation), mbOK | mbCancel, {tx.shell.tugmaHa, tx.shell.tugmaYuq}) !=
             mrOk) {
             closeAndReset();
             platform_.sounds.play(Sound::ciqish);
         }
         return;
     }
-    if (taxrir_ == 1) {
+    if (mode_ == EditorMode::changingOne) {
         const int f = fanlar_.empty() ? 0 : fanlar_.front();
         const QString eski = q(school_.fanbaza[f].nomi);
         FanMalumot yangi = m;
-        yangi.soxasi = uzgartiriladiganSoxa(school_, f, m.soxasi, soxaTanlandi_);
+        yangi.soxasi = uzgartiriladiganSoxa(school_, f, fieldCombo->currentIndex(), fieldPicked_);
         if (!fanniUzgartirish(school_, f, matn, yangi)) {
             platform_.sounds.beep();
-            xabar(t.fanTakrorOldi + fitText(matn, cap::fanNomi) + t.fanTakrorKeyin, int(DialogKind::warning), mbOK,
+            message(t.fanTakrorOldi + fitText(matn, cap::fanNomi) + t.fanTakrorKeyin, int(DialogKind::warning), mbOK,
                   {tx.shell.tugmaOk});
             return;
         }
@@ -182,7 +176,8 @@ void SubjectEditor::saveSubjects() {
     } else {
         platform_.sounds.beep();
         for (int f : fanlar_)
-            fanlarniUzgartirish(school_, {f}, uzgartiriladiganSoxa(school_, f, m.soxasi, soxaTanlandi_), m.murakkablik);
+            fanlarniUzgartirish(school_, {f}, uzgartiriladiganSoxa(school_, f, fieldCombo->currentIndex(), fieldPicked_),
+                                m.murakkablik);
         platform_.sounds.play(Sound::tushdi);
         for (int f : fanlar_) emit qatorUzgardi(f, q(school_.fanbaza[f].nomi));
     }
@@ -197,13 +192,12 @@ void SubjectEditor::leave() {
 
 void SubjectEditor::closeAndReset() {
     emit ruyxatniBushat();
-    taxrir_ = kuptaxrir_ = 0;
+    mode_ = EditorMode::adding;
     fanlar_.clear();
-    soxaTanlandi_ = false;
+    fieldPicked_ = false;
     namesEdit->setReadOnly(false);
     namesEdit->clear();
-    fieldCombo->setPlaceholderText(QString());
-    fieldCombo->setCurrentIndex(fieldCombo->count() - 1);
+    fieldCombo->showItem(fieldCombo->count() - 1);
     hide();
 }
 
@@ -229,7 +223,7 @@ bool SubjectEditor::eventFilter(QObject* watched, QEvent* event) {
         return QDialog::eventFilter(watched, event);
     const std::string matn = s(namesEdit->text()), belgi = s(key->text());
     if (charCount(matn) < 5) shortNameEdit->setText(q(matn + belgi));
-    if (!nomBelgisiMumkin(matn, belgi, taxrir_ == 1)) return true;
+    if (!nomBelgisiMumkin(matn, belgi, mode_ == EditorMode::changingOne)) return true;
     return QDialog::eventFilter(watched, event);
 }
 

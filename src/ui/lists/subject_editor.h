@@ -2,6 +2,8 @@
 // The subject editor: adds subjects from a comma-separated list of names, changes one
 // subject, or gives several subjects one difficulty and field.
 #include <QDialog>
+
+#include "ui/lists/editor_frame.h"
 #include <vector>
 
 class QComboBox;
@@ -16,17 +18,19 @@ namespace zenkora {
 class School;
 class MainWindow;
 struct Platform;
+class WordListBox;
 
 class SubjectEditor final : public QDialog {  // objectName "Form5"
     Q_OBJECT
 public:
     SubjectEditor(School& school, Platform& platform, MainWindow& owner);
 
-    // Add mode: an empty name box.
-    void qushish();
-    // Change mode for the subjects named by the selected rows (table indices, row order);
-    // `joriy` is the subject whose values the boxes show. One subject: its name may change.
-    void uzgartirish(const std::vector<int>& fanlar, int joriy);
+    // Opened to add subjects: an empty name box.
+    void openToAdd();
+    // Opened to change the subjects of the selected rows (table indices, row order);
+    // `shown` is the subject whose values the boxes show. One subject: its name may change.
+    void openToChange(const std::vector<int>& fanlar, int shown);
+    EditorMode mode() const { return mode_; }
     // The lines of the list entry dialog joined onto the name box; the first line taken
     // also gives the short name.
     void ruyxatniOlish(const QStringList& qatorlar);
@@ -50,23 +54,22 @@ private:
     void leave();
     // Back to add mode with an empty name box, and hidden.
     void closeAndReset();
-    int xabar(const std::string& matn, int kind, unsigned buttons, const std::vector<std::string>& captions);
+    int message(const std::string& text, int kind, unsigned buttons, const std::vector<std::string>& captions);
     // Refuses, with a warning naming it, a name the document would store cut.
-    bool nomSigadimi(const std::string& matn);
+    bool nameFits();
 
     School& school_;
     Platform& platform_;
     MainWindow& main_;
-    int taxrir_ = 0;
-    int kuptaxrir_ = 0;
+    EditorMode mode_ = EditorMode::adding;
     std::vector<int> fanlar_;
-    bool soxaTanlandi_ = false;  // the user picked a field in this opening
+    bool fieldPicked_ = false;  // the user picked a field in this opening
 
     QLabel* captionLabel = nullptr;
     QLineEdit* namesEdit = nullptr;
     QLineEdit* shortNameEdit = nullptr;
     QSpinBox* difficultySpin = nullptr;
-    QComboBox* fieldCombo = nullptr;
+    WordListBox* fieldCombo = nullptr;
     QPushButton* okButton = nullptr;
     QPushButton* leaveButton = nullptr;
     QToolButton* stripCloseButton = nullptr;

@@ -33,6 +33,7 @@
 #include "engine/school/school.h"
 #include "ui/lists/change_confirmation.h"
 #include "ui/lists/class_editor_grid.h"
+#include "ui/lists/editor_frame.h"
 #include "ui/lists/working_time_tools.h"
 #include "ui/mainwindow/main_window.h"
 #include "ui/mainwindow/pick_lists.h"
@@ -41,6 +42,7 @@
 #include "ui/widgets/frame_controls.h"
 #include "ui/widgets/plain_text_rule.h"
 #include "ui/widgets/qt_text.h"
+#include "ui/widgets/word_list_box.h"
 #include "ui/window_set.h"
 
 namespace zenkora {
@@ -162,18 +164,18 @@ TeacherEditor::TeacherEditor(School& school, QWidget* parent) : QDialog(parent),
     auto* shaxsiy = new QWidget;
     addressEdit = maydon(shaxsiy, "Edit3", d, cap::manzil);
     houseNumberEdit = maydon(shaxsiy, "Edit4", d, cap::uyraqami);
-    genderCombo = new QComboBox(shaxsiy);
+    genderCombo = new WordListBox(WordList::teacherGender, shaxsiy);
     genderCombo->setObjectName("ComboBox3");
-    genderCombo->addItems({q(tx.words.ustozErkak), q(tx.words.ustozAyol)});
+    genderCombo->setEdition(tx.edition);
     birthDatePicker = new QDateEdit(shaxsiy);
     birthDatePicker->setObjectName("DateTimePicker1");
     birthDatePicker->setCalendarPopup(true);
     editionDatePicker(birthDatePicker, tx.edition == Edition::ru);
     birthDatePicker->setDate(QDate::currentDate());
     nationalityEdit = maydon(shaxsiy, "Edit5", d, cap::millati);
-    educationCombo = new QComboBox(shaxsiy);
+    educationCombo = new WordListBox(WordList::education, shaxsiy);
     educationCombo->setObjectName("ComboBox4");
-    for (const std::string& m : tx.lists.malumotlar) educationCombo->addItem(q(m));
+    educationCombo->setEdition(tx.edition);
     schoolFinishedEdit = maydon(shaxsiy, "Edit6", d, cap::uquvyurti);
     yearFinishedEdit = maydon(shaxsiy, "Edit7", d, cap::tamomlaganyili);
     yearsOfWorkSpin = new QSpinBox(shaxsiy);
@@ -241,7 +243,7 @@ TeacherEditor::TeacherEditor(School& school, QWidget* parent) : QDialog(parent),
     connect(leaveButton, &QPushButton::clicked, this, &TeacherEditor::leave);
     connect(stripCloseButton, &QToolButton::clicked, this, &TeacherEditor::leave);
     connect(listEntryButton, &QToolButton::clicked, this, [this] {
-        if (taxrir_ == 0) emit ruyxatKiritish();
+        if (mode_ == EditorMode::adding) emit ruyxatKiritish();
     });
 }
 
@@ -253,8 +255,8 @@ void TeacherEditor::setWindows(MainWindow* main, ChangeConfirmationWindow* confi
     if (main_) ishVaqti->setCursors(&main_->platform().cursors);
 }
 
-int TeacherEditor::xabar(const std::string& matn, int kind, unsigned buttons, const std::vector<std::string>& captions) {
-    return main_ ? main_->showMessage(matn, static_cast<DialogKind>(kind), buttons, captions) : mrOk;
+int TeacherEditor::message(const std::string& text, int kind, unsigned buttons, const std::vector<std::string>& captions) {
+    return main_ ? main_->showMessage(text, static_cast<DialogKind>(kind), buttons, captions) : mrOk;
 }
 
 void TeacherEditor::makeDayWorking(int kun) {
@@ -287,17 +289,18 @@ void TeacherEditor::clearSubject() {
     if (i >= 0) subjectCombo->setCurrentIndex(i);
 }
 
-void TeacherEditor::qushish() {
-    taxrir_ = 0;
-    shownGender_ = -1;
-    joriy_ = 0;
+void TeacherEditor::openToAdd() {
+    mode_ = EditorMode::adding;
+    changed_ = 0;
     ishVaqti->setIshVaqti(tuliqIshVaqti(school_.sozlamalar.ishkuni));
-    for (QComboBox* b : {subjectCombo, roomCombo, genderCombo, educationCombo}) b->setCurrentIndex(0);
+    for (QComboBox* b : {subjectCombo, roomCombo}) b->setCurrentIndex(0);
+    for (WordListBox* b : {genderCombo, educationCombo}) b->showItem(0);
     captionLabel->setText(q(school_.tx().teacherEditor.qushish));
     ishVaqti->setWeeksEqual(true);
+    openOver(this);
 }
 
-void TeacherEditor::uzgartirish(int t) {
+void TeacherEditor::openToChange(int t) {
     if (t < 1 || t > school_.ustozsoni) return;
     const ustoztype& u = school_.ustozbaza[t];
     pageTabs->setCurrentIndex(0);
@@ -310,13 +313,10 @@ void TeacherEditor::uzgartirish(int t) {
         methodicalDayCheckBoxes[static_cast<std::size_t>(kun)]->setChecked(u.jadval[kun].uslubiykun != 0);
     addressEdit->setText(q(u.manzil));
     houseNumberEdit->setText(q(u.uyraqami));
-    shownGender_ = ustozErkakmi(u.jinsi) ? 0 : 1;
-    storedGender_ = u.jinsi;
-    genderCombo->setCurrentIndex(shownGender_);
+    genderCombo->showStored(u.jinsi);
     birthDatePicker->setDate(qSana(u.tugilgansana));
     nationalityEdit->setText(q(u.millati));
-    const int m = tanlovIndeksi(school_.tx().lists.malumotlar, u.malumoti, 15);
-    if (m >= 0) educationCombo->setCurrentIndex(m);
+    educationCombo->showStored(u.malumoti);
     schoolFinishedEdit->setText(q(u.uquvyurti));
     yearFinishedEdit->setText(q(u.tamomlaganyili));
     yearsOfWorkSpin->setValue(u.ishstaji);
@@ -334,8 +334,8 @@ void TeacherEditor::uzgartirish(int t) {
         }
     ishVaqti->setIshVaqti(v);
     captionLabel->setText(q(school_.tx().teacherEditor.xossalari));
-    joriy_ = t;
-    taxrir_ = 1;
+    changed_ = t;
+    mode_ = EditorMode::changingOne;
     openOver(this);
 }
 
@@ -352,11 +352,10 @@ UstozMalumot TeacherEditor::enteredData() const {
     m.ish = ishVaqti->ishVaqti();
     m.manzil = s(addressEdit->text());
     m.uyraqami = s(houseNumberEdit->text());
-    m.jinsi =
-        taxrir_ == 1 && genderCombo->currentIndex() == shownGender_ ? storedGender_ : s(genderCombo->currentText());
+    m.jinsi = genderCombo->toStore();
     m.tugilgansana = oleSana(birthDatePicker->date());
     m.millati = s(nationalityEdit->text());
-    m.malumoti = s(educationCombo->currentText());
+    m.malumoti = educationCombo->toStore();
     m.uquvyurti = s(schoolFinishedEdit->text());
     m.tamomlaganyili = s(yearFinishedEdit->text());
     m.ishstaji = yearsOfWorkSpin->value();
@@ -376,17 +375,15 @@ void TeacherEditor::saveTeachers() {
         // This warning beeps even with the interface sounds off.
         QApplication::beep();
         if (kursorlar) kursorlar->setScreenSlot(eskikursor);
-        xabar(tx.teacherEditor.nomBush, int(DialogKind::warning), mbOK, {tx.teacherEditor.nomBushTugma});
+        message(tx.teacherEditor.nomBush, int(DialogKind::warning), mbOK, {tx.teacherEditor.nomBushTugma});
         return;
     }
-    if (const std::string uzun = sigmaydiganNom(s(namesEdit->text()), cap::ustozFamiliya, taxrir_ == 1); !uzun.empty()) {
-        if (main_) main_->platform().sounds.beep();
+    if (!sigmaydiganNom(s(namesEdit->text()), cap::ustozFamiliya, mode_ == EditorMode::changingOne).empty()) {
         if (kursorlar) kursorlar->setScreenSlot(eskikursor);
-        xabar(xabarTuzish(tx.lists.nomUzun, uzun, std::to_string(cap::ustozFamiliya)), int(DialogKind::warning), mbOK,
-              {tx.shell.tugmaOk});
+        if (main_) namesFit(*main_, namesEdit, cap::ustozFamiliya, mode_ == EditorMode::changingOne);
         return;
     }
-    const bool tugadi = taxrir_ == 1 ? changeTeacher() : addTeachers();
+    const bool tugadi = mode_ == EditorMode::changingOne ? changeTeacher() : addTeachers();
     if (tugadi) {
         clearPersonalPage();
         pageTabs->setCurrentIndex(0);
@@ -404,12 +401,12 @@ bool TeacherEditor::addTeachers() {
             emit qatorQushildi(x.indeks);
         } else if (x.holat == NomHolati::takror) {
             if (main_) main_->platform().sounds.beep();
-            xabar(tx.lists.ustozTakrorOldi + x.nomi + tx.lists.ustozTakrorKeyin, int(DialogKind::warning), mbOK,
+            message(tx.lists.ustozTakrorOldi + x.nomi + tx.lists.ustozTakrorKeyin, int(DialogKind::warning), mbOK,
                   {tx.shell.tugmaOk});
         } else {
             if (main_) main_->platform().sounds.beep();
             emit sanoqUzgardi();
-            xabar(tx.lists.ustozlarTuldi, int(DialogKind::warning), mbOK, {tx.teacherEditor.nomBushTugma});
+            message(tx.lists.ustozlarTuldi, int(DialogKind::warning), mbOK, {tx.teacherEditor.nomBushTugma});
             namesEdit->clear();
             reject();
             return false;
@@ -423,7 +420,7 @@ bool TeacherEditor::addTeachers() {
     const bool vakant = school_.ustozsoni >= 1 && vakantNomimi(school_.ustozbaza[school_.ustozsoni].familiya);
     if (yanaSurash(n) && !vakant) {
         if (main_) main_->platform().sounds.play(Sound::tushdi);
-        if (xabar(tx.lists.yanaKiritasizmi, int(DialogKind::confirmation), mbOK | mbCancel,
+        if (message(tx.lists.yanaKiritasizmi, int(DialogKind::confirmation), mbOK | mbCancel,
                   {tx.shell.tugmaHa, tx.shell.tugmaYuq}) != mrOk) {
             reject();
             if (main_) main_->platform().sounds.play(Sound::ciqish);
@@ -435,9 +432,9 @@ bool TeacherEditor::addTeachers() {
 // False when the name was refused: the window stays open with everything typed in it.
 bool TeacherEditor::changeTeacher() {
     const Texts& tx = school_.tx();
-    const int t = joriy_;
+    const int t = changed_;
     if (t < 1 || t > school_.ustozsoni) {
-        taxrir_ = 0;
+        mode_ = EditorMode::adding;
         reject();
         return true;
     }
@@ -445,7 +442,7 @@ bool TeacherEditor::changeTeacher() {
     // The name is compared as it would be stored, so that no two teachers end up equal.
     if (ustozTakrori(school_, fitText(nomi, cap::ustozFamiliya), t)) {
         if (main_) main_->platform().sounds.beep();
-        xabar(tx.lists.ustozTakrorOldi + nomi + tx.lists.ustozTakrorKeyin, int(DialogKind::warning), mbOK,
+        message(tx.lists.ustozTakrorOldi + nomi + tx.lists.ustozTakrorKeyin, int(DialogKind::warning), mbOK,
               {tx.shell.tugmaOk});
         return false;
     }
@@ -462,7 +459,7 @@ bool TeacherEditor::changeTeacher() {
         }
         if (!ha) {
             if (main_) main_->platform().sounds.beep();
-            xabar(tx.teacherEditor.bekorOldi + eski + tx.teacherEditor.bekorKeyin, int(DialogKind::information), mbOK,
+            message(tx.teacherEditor.bekorOldi + eski + tx.teacherEditor.bekorKeyin, int(DialogKind::information), mbOK,
                   {tx.shell.tugmaOk});
             leave();
             return true;
@@ -472,15 +469,15 @@ bool TeacherEditor::changeTeacher() {
     if (main_) main_->platform().sounds.play(Sound::tushdi);
     ustozniSaqlash(school_, t, nomi, m);
     emit qatorUzgardi(t, q(eski));
-    taxrir_ = 0;
+    mode_ = EditorMode::adding;
     reject();
     namesEdit->clear();
     return true;
 }
 
 void TeacherEditor::leave() {
-    taxrir_ = 0;
-    joriy_ = 0;
+    mode_ = EditorMode::adding;
+    changed_ = 0;
     namesEdit->clear();
     positionEdit->clear();
     reject();
@@ -520,7 +517,7 @@ bool TeacherEditor::eventFilter(QObject* watched, QEvent* event) {
     }
     const QString matn = key->text();
     if (matn.isEmpty() || !matn.at(0).isPrint()) return QDialog::eventFilter(watched, event);
-    if (watched == namesEdit && !nomBelgisiMumkin(s(namesEdit->text()), s(matn), taxrir_ == 1, true)) return true;
+    if (watched == namesEdit && !nomBelgisiMumkin(s(namesEdit->text()), s(matn), mode_ == EditorMode::changingOne, true)) return true;
     if ((watched == homePhoneEdit || watched == mobilePhoneEdit) &&
         !matn.contains(QRegularExpression(QStringLiteral("^[0-9+\\- ]+$"))))
         return true;

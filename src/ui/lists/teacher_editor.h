@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <array>
 
+#include "ui/lists/editor_frame.h"
+
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
@@ -25,6 +27,7 @@ class IshVaqtiAsboblari;
 class MainWindow;
 class School;
 class WindowSet;
+class WordListBox;
 struct UstozMalumot;
 
 class TeacherEditor : public QDialog {  // objectName "Form4"
@@ -39,12 +42,12 @@ public:
 
     // Opened by the Add command: every working day fully working, the pick lists on their
     // first item, "Toq=Juft" ticked.
-    void qushish();
+    void openToAdd();
     // Opened for teacher `t` (the current row of the teacher list).
-    void uzgartirish(int t);
+    void openToChange(int t);
     // The list entry dialog's lines joined onto the name box.
     void ruyxatniOlish(const QStringList& qatorlar);
-    int taxrir() const { return taxrir_; }
+    EditorMode mode() const { return mode_; }
 
     // The settings window's working days as shown: which methodical days can be chosen.
     void ishKunlariKursatildi(int kunlar);
@@ -83,7 +86,7 @@ private:
     void makeDayWorking(int kun);
     void clearPersonalPage();
     UstozMalumot enteredData() const;
-    int xabar(const std::string& matn, int kind, unsigned buttons, const std::vector<std::string>& captions);
+    int message(const std::string& text, int kind, unsigned buttons, const std::vector<std::string>& captions);
 
     QLabel* captionLabel = nullptr;
     QToolButton* stripCloseButton = nullptr;
@@ -99,10 +102,10 @@ private:
     QTableWidget* evenWeekGrid = nullptr;
     QLineEdit* addressEdit = nullptr;
     QLineEdit* houseNumberEdit = nullptr;
-    QComboBox* genderCombo = nullptr;
+    WordListBox* genderCombo = nullptr;
     QDateEdit* birthDatePicker = nullptr;
     QLineEdit* nationalityEdit = nullptr;
-    QComboBox* educationCombo = nullptr;
+    WordListBox* educationCombo = nullptr;
     QLineEdit* schoolFinishedEdit = nullptr;
     QLineEdit* yearFinishedEdit = nullptr;
     QSpinBox* yearsOfWorkSpin = nullptr;
@@ -116,12 +119,8 @@ private:
     School& school_;
     MainWindow* main_ = nullptr;
     ChangeConfirmationWindow* tasdiq_ = nullptr;
-    int taxrir_ = 0;
-    int joriy_ = 0;  // the teacher being changed
-    // The gender the teacher had when opened, and the box's choice for it: a document of the
-    // other edition keeps its own word unless the user picks another gender.
-    std::string storedGender_;
-    int shownGender_ = -1;
+    EditorMode mode_ = EditorMode::adding;
+    int changed_ = 0;  // the teacher being changed
 };
 
 }  // namespace zenkora

@@ -4,6 +4,7 @@
 #include <QTreeWidget>
 
 #include "engine/lists/class_names.h"
+#include "engine/school/word_lists.h"
 #include "ui/lists/class_name_picker.h"
 #include "ui/lists/lists_page.h"
 #include "ui/load/lesson_class_picker.h"
@@ -85,7 +86,8 @@ void ruyxatlarniTuldirish(MainWindow& mainWindow) {
     }
     for (int k = 1; k <= s.fansoni; ++k) {
         const fantype& f = s.fanbaza[static_cast<std::size_t>(k)];
-        qatorQush(fanlar, {raqam(k), q(f.nomi), raqam(f.murakkablik), q(f.soxasi)});
+        qatorQush(fanlar, {raqam(k), q(f.nomi), raqam(f.murakkablik),
+                           q(shownWord(tx.edition, WordList::fieldOfEducation, f.soxasi))});
     }
     for (int k = 1; k <= s.xonasoni; ++k) {
         const xonatype& x = s.xonabaza[static_cast<std::size_t>(k)];

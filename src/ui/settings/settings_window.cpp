@@ -22,6 +22,7 @@
 #include "ui/lists/teacher_editor.h"
 #include "ui/platform/platform.h"
 #include "ui/widgets/qt_text.h"
+#include "ui/widgets/word_list_box.h"
 #include "ui/mainwindow/main_window.h"
 #include "ui/window_set.h"
 #include "ui/widgets/frame_controls.h"
@@ -150,11 +151,11 @@ QWidget* SettingsWindow::schoolPage() {
     districtEdit_ = edit(this, "Edit2");
     schoolNameEdit_ = edit(this, "Edit3");
     directorEdit_ = edit(this, "Edit4");
-    districtKindCombo_ = new QComboBox(this);
+    districtKindCombo_ = new WordListBox(WordList::districtKind, this);
     districtKindCombo_->setObjectName("ComboBox1");
     districtKindCombo_->setEditable(true);
-    for (const std::string& tur : t.tumanTurlari) districtKindCombo_->addItem(q(tur));
-    districtKindCombo_->setCurrentText(q(t.tumanTuriStandart));
+    districtKindCombo_->setEdition(school_.tx().edition);
+    districtKindCombo_->showItem(wordListIndex(school_.tx().edition, WordList::districtKind, t.tumanTuriStandart));
     for (QLineEdit* e : {regionEdit_, districtEdit_, schoolNameEdit_, directorEdit_}) hujjatMatniQoidasi(e, school_.tx().document);
     hujjatMatniQoidasi(districtKindCombo_, school_.tx().document);
     auto* tumanQatori = new QHBoxLayout;
@@ -287,7 +288,7 @@ void SettingsWindow::maktabdanYuklash() {
     school_.sozlamalar = s;  // what the controls can show is what is in force
     regionEdit_->setText(q(s.viloyatnomi));
     districtEdit_->setText(q(s.tumannomi));
-    districtKindCombo_->setCurrentText(q(s.tumanturi));
+    districtKindCombo_->showStored(s.tumanturi);
     schoolNameEdit_->setText(q(s.muassasanomi));
     directorEdit_->setText(q(s.direktornomi));
     for (const IshVaqtiBoshqaruvi& c : ishVaqti) spins_[c.raqam]->setValue(s.*c.qiymat);
@@ -334,7 +335,7 @@ void SettingsWindow::nastroyka() {
     Sozlamalar yangi = school_.sozlamalar;
     yangi.viloyatnomi = s(regionEdit_->text());
     yangi.tumannomi = s(districtEdit_->text());
-    yangi.tumanturi = s(districtKindCombo_->currentText());
+    yangi.tumanturi = districtKindCombo_->toStore();
     yangi.muassasanomi = s(schoolNameEdit_->text());
     yangi.direktornomi = s(directorEdit_->text());
     for (const IshVaqtiBoshqaruvi& c : ishVaqti) yangi.*c.qiymat = static_cast<uint8_t>(spins_[c.raqam]->value());

@@ -22,6 +22,8 @@ class QToolButton;
 
 namespace zenkora {
 
+class WordListBox;
+
 struct Platform;
 class ClassEditor;
 class TeacherEditor;
@@ -133,7 +135,7 @@ private:
     QTabWidget* penaltyTabs_ = nullptr;
     QLineEdit* regionEdit_ = nullptr;
     QLineEdit* districtEdit_ = nullptr;
-    QComboBox* districtKindCombo_ = nullptr;
+    WordListBox* districtKindCombo_ = nullptr;
     QLineEdit* schoolNameEdit_ = nullptr;
     QLineEdit* directorEdit_ = nullptr;
     QComboBox* languageCombo_ = nullptr;

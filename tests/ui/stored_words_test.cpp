@@ -1,0 +1,245 @@
+// Both editions open the same documents. A field picked from a fixed list of words shows
+// the edition's own word wherever it is shown, and keeps the word the document holds until
+// the user picks another: opening every editor on a record and pressing OK, then saving,
+// writes the document back as it was.
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include "document_fixture.h"
+#include "engine/document/cp1251.h"
+#include "engine/document/document_reader.h"
+#include "ui/lists/class_editor.h"
+#include "ui/lists/lists_page.h"
+#include "ui/lists/pupil_editor.h"
+#include "ui/lists/room_editor.h"
+#include "ui/lists/subject_editor.h"
+#include "ui/lists/teacher_editor.h"
+#include "ui/settings/lesson_times_window.h"
+#include "ui/settings/settings_window.h"
+#include "window_checks.h"
+
+using namespace zenkora;
+using namespace zenkora::fixture;
+
+namespace {
+
+const QString example = QStringLiteral(ZENKORA_SOURCE_DIR "/examples/maktab.kvt");
+
+// The example's Uzbek words and the Russian edition's words for the same items.
+const std::vector<std::pair<std::string, std::string>> russianWords = {
+    {"Oliy", "Высшее"},
+    {"O'rta", "Среднее"},
+    {"Erkak", "Мужской"},
+    {"Ayol", "Женской"},
+    {"Shaxar", "Город"},
+    {"Gumanitar-filiolog", "Гуманитарно-филологический"},
+    {"Gumanitar", "Гуманитарный"},
+    {"Tabiiy-matematik", "Естественно-математический"},
+    {"  Filologiya", "  Филология"},
+    {"  Matematika", "  Математика"},
+    {"  Ijtimoiy bilimlar", "  Обществознание"},
+    {"  Tabiiy bilimlar", "  Естествознание"},
+    {"  San'at", "  Искусство"},
+    {"  Texnologiya", "  Технология"},
+    {"  Sog'lomlashtirish", "  Физическая культура"},
+};
+
+void inRussian(std::string& word) {
+    for (const auto& [uz, ru] : russianWords)
+        if (word == uz) {
+            word = ru;
+            return;
+        }
+}
+
+// The example as the Russian edition would have written it with its own words picked
+// everywhere; "  Ma'naviyat" has no Russian item and stays.
+QByteArray exampleInRussianWords() {
+    const QByteArray bytes = baytlar(example);
+    ReadResult r = jadvalniOqish(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), Edition::ru, {});
+    if (!r.school) return {};
+    School& s = *r.school;
+    inRussian(s.sozlamalar.tumanturi);
+    for (int t = 1; t <= s.ustozsoni; ++t) {
+        inRussian(s.ustozbaza[t].jinsi);
+        inRussian(s.ustozbaza[t].malumoti);
+    }
+    for (int f = 1; f <= s.fansoni; ++f) inRussian(s.fanbaza[f].soxasi);
+    for (int c = 1; c <= s.sinfsoni; ++c)
+        for (int p = 1; p <= s.sinfbaza[c].kiritilgansoni; ++p) inRussian(s.sinfbaza[c].uquvchilar[p].kimu);
+    return QByteArray::fromStdString(jadvalMatni(s));
+}
+
+// The program of one edition on a copy of a document.
+struct Ochiq {
+    Ochiq(Edition ed, const QByteArray& bytes) : d(ed) {
+        path = dir.filePath("maktab.kvt");
+        QFile f(path);
+        if (f.open(QIODevice::WriteOnly)) f.write(bytes);
+        f.close();
+        d.boshlash({path});
+    }
+    ListsPage& page() { return *d.mainWindow.listsPage(); }
+    QTreeWidget* list(int tab) {
+        named<QTabBar>(&page(), "TabSet1")->setCurrentIndex(tab);
+        return page().list(tab);
+    }
+    // Opens the editor on row `r` of the tab's list with the Change command and presses OK.
+    void okOnRow(int tab, int r, QWidget* editor) {
+        QTreeWidget* l = list(tab);
+        l->clearSelection();
+        l->setCurrentItem(l->topLevelItem(r), 0, QItemSelectionModel::Select);
+        named<QToolButton>(&page(), "SpeedButton3")->click();
+        QVERIFY2(waitsOver(&d.mainWindow, editor), qPrintable(l->topLevelItem(r)->text(1)));
+        named<QPushButton>(editor, "Button1")->click();
+        QTRY_VERIFY(backTo(&d.mainWindow));
+    }
+    // The pupils' list on each class in turn, chosen by typing its name into the class box.
+    template <class Act>
+    void forEveryClass(Act act) {
+        QTreeWidget* pupils = list(ListsPage::uquvchilar);
+        auto* classes = named<QComboBox>(&page(), "ComboBox1");
+        for (int c = 0; c < classes->count(); ++c) {
+            const QString name = classes->itemText(c);
+            for (const QChar c : name) {  // Cyrillic names too, which QTest::keyClicks cannot type
+                QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+                QApplication::sendEvent(classes, &press);
+            }
+            QCOMPARE(classes->currentText(), name);
+            act(pupils);
+            QTest::qWait(QApplication::keyboardInputInterval() + 10);  // the next name is a new search
+        }
+    }
+    QTemporaryDir dir;
+    QString path;
+    Dastur d;
+};
+
+// Every editor opened on records and closed with OK unchanged, the settings and lesson
+// times windows likewise, then the document saved.
+void okEverywhereAndSave(Ochiq& o) {
+    Dastur& d = o.d;
+    QTRY_VERIFY(d.school.sinfsoni > 0);
+    o.okOnRow(ListsPage::sinflar, 0, d.windows.classEditor);
+    o.okOnRow(ListsPage::xonalar, 0, d.windows.roomEditor);
+    for (int r = 0; r < d.school.fansoni; ++r) o.okOnRow(ListsPage::fanlar, r, d.windows.subjectEditor);
+    for (int r = 0; r < d.school.ustozsoni; ++r) o.okOnRow(ListsPage::ustozlar, r, d.windows.teacherEditor);
+    o.forEveryClass([&](QTreeWidget* pupils) {
+        for (int r = 0; r < std::min(pupils->topLevelItemCount(), 4); ++r)
+            o.okOnRow(ListsPage::uquvchilar, r, d.windows.pupilEditor);
+    });
+    named<QAction>(&d.mainWindow, "Sozlash2")->trigger();
+    QVERIFY(waitsOver(&d.mainWindow, d.windows.settingsWindow));
+    named<QPushButton>(d.windows.settingsWindow, "Button2")->click();
+    QTRY_VERIFY(backTo(&d.mainWindow));
+    named<QAction>(&d.mainWindow, "Vaqt1")->trigger();
+    QVERIFY(waitsOver(&d.mainWindow, d.windows.lessonTimesWindow));
+    named<QPushButton>(d.windows.lessonTimesWindow, "Button1")->click();
+    QTRY_VERIFY(backTo(&d.mainWindow));
+    d.school.uzgardi = 1;  // saved even where nothing counted as a change
+    named<QAction>(&d.mainWindow, "Saqlash1")->trigger();
+}
+
+// The texts of a list's column that are not empty, once each.
+QSet<QString> words(QTreeWidget* list, int column) {
+    QSet<QString> v;
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+        if (!list->topLevelItem(i)->text(column).isEmpty()) v << list->topLevelItem(i)->text(column);
+    return v;
+}
+
+}  // namespace
+
+class StoredWordsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void russianEditionShowsItsWordsAndKeepsTheUzbekDocument() {
+        const QByteArray original = baytlar(example);
+        QVERIFY(!original.isEmpty());
+        Ochiq o(Edition::ru, original);
+        QTRY_VERIFY(o.d.school.sinfsoni > 0);
+        // Shown in the edition's words: the pupils' profiles and genders, the subjects' fields,
+        // the teacher editor's education and gender, the settings' district kind.
+        QSet<QString> profiles, genders;
+        o.forEveryClass([&](QTreeWidget* pupils) {
+            profiles += words(pupils, 3);
+            genders += words(pupils, 5);
+        });
+        QCOMPARE(profiles, (QSet<QString>{"-", "Гуманитарно-филологический", "Гуманитарный", "Естественно-математический"}));
+        QCOMPARE(genders, (QSet<QString>{"Мужской", "Женский"}));
+        QVERIFY(words(o.list(ListsPage::fanlar), 3).contains("  Обществознание"));
+        QVERIFY(!words(o.list(ListsPage::fanlar), 3).contains("  Ma'naviyat"));
+        QVERIFY(words(o.list(ListsPage::fanlar), 3).contains("  Физическая культура"));
+        QTreeWidget* teachers = o.list(ListsPage::ustozlar);
+        teachers->setCurrentItem(teachers->topLevelItem(0), 0, QItemSelectionModel::ClearAndSelect);
+        named<QToolButton>(&o.page(), "SpeedButton3")->click();
+        TeacherEditor* e = o.d.windows.teacherEditor;
+        QVERIFY(waitsOver(&o.d.mainWindow, e));
+        QCOMPARE(named<QComboBox>(e, "ComboBox4")->currentText(), QString("Высшее"));
+        QVERIFY(QStringList({"Мужской", "Женской"}).contains(named<QComboBox>(e, "ComboBox3")->currentText()));
+        named<QPushButton>(e, "Button2")->click();
+        QTRY_VERIFY(backTo(&o.d.mainWindow));
+        named<QAction>(&o.d.mainWindow, "Sozlash2")->trigger();
+        QVERIFY(waitsOver(&o.d.mainWindow, o.d.windows.settingsWindow));
+        QCOMPARE(named<QComboBox>(o.d.windows.settingsWindow, "ComboBox1")->currentText(), QString("Город"));
+        o.d.windows.settingsWindow->close();
+        QTRY_VERIFY(backTo(&o.d.mainWindow));
+
+        okEverywhereAndSave(o);
+        QCOMPARE(baytlar(o.path), original);
+    }
+
+    void uzbekEditionShowsItsWordsAndKeepsTheRussianDocument() {
+        const QByteArray russian = exampleInRussianWords();
+        QVERIFY(russian.contains(QByteArray::fromStdString(utf8ToCp1251("Гуманитарный"))));
+        Ochiq o(Edition::uz, russian);
+        QTRY_VERIFY(o.d.school.sinfsoni > 0);
+        QSet<QString> profiles;
+        o.forEveryClass([&](QTreeWidget* pupils) { profiles += words(pupils, 3); });
+        QCOMPARE(profiles, (QSet<QString>{"-", "Gumanitar-filiolog", "Gumanitar", "Tabiiy-matematik"}));
+        QVERIFY(words(o.list(ListsPage::fanlar), 3).contains("  Sog'lomlashtirish"));
+        QVERIFY(!words(o.list(ListsPage::fanlar), 3).contains("  Физическая культура"));
+        named<QAction>(&o.d.mainWindow, "Sozlash2")->trigger();
+        QVERIFY(waitsOver(&o.d.mainWindow, o.d.windows.settingsWindow));
+        QCOMPARE(named<QComboBox>(o.d.windows.settingsWindow, "ComboBox1")->currentText(), QString("Shaxar"));
+        o.d.windows.settingsWindow->close();
+        QTRY_VERIFY(backTo(&o.d.mainWindow));
+
+        okEverywhereAndSave(o);
+        QCOMPARE(baytlar(o.path), russian);
+    }
+
+    // Another item picked is stored in the edition's own word.
+    void anotherItemPickedIsStoredInTheEditionsWord() {
+        Ochiq o(Edition::ru, baytlar(example));
+        QTRY_VERIFY(o.d.school.sinfsoni > 0);
+        named<QAction>(&o.d.mainWindow, "Sozlash2")->trigger();
+        SettingsWindow* w = o.d.windows.settingsWindow;
+        QVERIFY(waitsOver(&o.d.mainWindow, w));
+        auto* kind = named<QComboBox>(w, "ComboBox1");
+        kind->setCurrentIndex(1);
+        named<QPushButton>(w, "Button2")->click();
+        QTRY_VERIFY(backTo(&o.d.mainWindow));
+        QCOMPARE(o.d.school.sozlamalar.tumanturi, std::string("Район"));
+
+        QTreeWidget* teachers = o.list(ListsPage::ustozlar);
+        teachers->setCurrentItem(teachers->topLevelItem(0), 0, QItemSelectionModel::ClearAndSelect);
+        named<QToolButton>(&o.page(), "SpeedButton3")->click();
+        TeacherEditor* e = o.d.windows.teacherEditor;
+        QVERIFY(waitsOver(&o.d.mainWindow, e));
+        named<QComboBox>(e, "ComboBox4")->setCurrentIndex(2);
+        named<QPushButton>(e, "Button1")->click();
+        QTRY_VERIFY(backTo(&o.d.mainWindow));
+        const int t = std::find_if(o.d.school.ustozbaza.begin() + 1, o.d.school.ustozbaza.end(),
+                                   [&](const ustoztype& u) { return q(u.familiya) == teachers->topLevelItem(0)->text(1); }) -
+                      o.d.school.ustozbaza.begin();
+        QCOMPARE(o.d.school.ustozbaza[t].malumoti, std::string("Среднее"));
+    }
+};
+
+QTEST_MAIN(StoredWordsTest)
+#include "stored_words_test.moc"
