@@ -123,8 +123,6 @@ void WindowSet::wireLists() {
     QObject::connect(p, &ListsPage::standardSubjectsRequested, m, &MainWindow::addStandardSubjects);
     QObject::connect(p, &ListsPage::vacancyTeacherRequested, m, &MainWindow::addVacancyTeacher);
     QObject::connect(p, &ListsPage::classFilterChanged, m, &MainWindow::fillPupilList);
-    for (int tab = 0; tab < 5; ++tab)
-        QObject::connect(p->list(tab), &QTreeWidget::itemDoubleClicked, m, &MainWindow::changeListEntry);
     classEditor->setPicker(classNamePicker, m);
     pupilEditor->setSchool(&school, m);
     QObject::connect(classEditor, &ClassEditor::sinfQushildi, m, [m](int c) { m->appendListRow(ListsPage::sinflar, c); });

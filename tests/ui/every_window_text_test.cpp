@@ -606,8 +606,8 @@ const std::vector<Opener> openers() {
 QWidget* editFromLists(Dastur& d, int tab, QWidget* editor) {
     d.mainWindow.showPage(MainWindow::ruyxatlar);
     named<QTabBar>(d.mainWindow.listsPage(), "TabSet1")->setCurrentIndex(tab);
-    QTreeWidget* list = d.mainWindow.listsPage()->list(tab);
-    if (!list || list->topLevelItemCount() == 0) return nullptr;
+    QTreeWidget* list = listOfTab(d.mainWindow.listsPage(), tab);
+    if (list->topLevelItemCount() == 0) return nullptr;
     list->setCurrentItem(list->topLevelItem(0));
     d.mainWindow.changeListEntry();
     return editor;
