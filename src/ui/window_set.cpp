@@ -103,7 +103,7 @@ WindowSet::WindowSet(School& s) : school(s) {
     QObject::connect(mainWindow->timetablePage(), &TimetablePage::roomChoiceRequested, roomChoiceWindow,
                      &RoomChoiceWindow::chooseRoom);
     QObject::connect(mainWindow->timetablePage(), &TimetablePage::substitutionRequested, substitutionEditor,
-                     &SubstitutionEditor::openFor);
+                     &SubstitutionEditor::openToAdd);
     wireLists();
     connectSearchLaunch(*this);
     wireLessonEditor(*this);

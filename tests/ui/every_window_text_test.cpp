@@ -590,7 +590,7 @@ const std::vector<Opener> openers() {
          }},
         {"substitution editor", [=](Dastur& d) -> QWidget* {
              page(d, MainWindow::almashtirishlar);
-             d.windows.substitutionEditor->openFor(1, 1, 2, 3, 3);
+             d.windows.substitutionEditor->openToAdd(1, 1, 2, 3, 3);
              return d.windows.substitutionEditor;
          }},
         {"substitution help", [=](Dastur& d) -> QWidget* { d.windows.substitutionHelp->openOverOwner(); return d.windows.substitutionHelp; }},
