@@ -19,7 +19,6 @@
 #include "ui/lists/room_editor.h"
 #include <QComboBox>
 #include <QToolButton>
-#include <QTreeWidget>
 #include "ui/lists/teacher_editor.h"
 #include "ui/load/check_report_window.h"
 #include "ui/load/copy_wizard.h"

@@ -12,7 +12,6 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QToolButton>
-#include <QTreeWidget>
 #include <QWindow>
 
 #include "engine/grid/cells.h"

@@ -2,7 +2,6 @@
 
 #include <QPointer>
 #include <QTableWidget>
-#include <QTreeWidget>
 
 #include "ui/lists/change_confirmation.h"
 #include "ui/lists/class_editor.h"

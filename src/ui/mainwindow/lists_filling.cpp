@@ -1,7 +1,6 @@
 #include "ui/mainwindow/lists_filling.h"
 
 #include <QTableWidget>
-#include <QTreeWidget>
 
 #include "engine/lists/class_names.h"
 #include "ui/lists/class_name_picker.h"

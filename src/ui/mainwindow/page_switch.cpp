@@ -5,7 +5,6 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
-#include <QTreeWidget>
 
 #include "ui/grid/timetable_page.h"
 #include "ui/lists/lists_page.h"

@@ -10,7 +10,6 @@
 #include <QSignalBlocker>
 #include <QTabBar>
 #include <QTableWidget>
-#include <QTreeWidget>
 #include <algorithm>
 
 #include "ui/editing/room_choice_window.h"

@@ -6,7 +6,6 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolButton>
-#include <QTreeWidget>
 #include <algorithm>
 
 #include "engine/reports/school_rows.h"
