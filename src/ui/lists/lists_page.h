@@ -53,7 +53,7 @@ public:
     std::vector<int> selectedRows(int tab) const;
     int selectedCurrentRow(int tab) const;
     void setCurrentRow(int tab, int row);
-    // Gives the list shown the keys and selects every row.
+    // Gives the chosen tab's list the keys and selects every row.
     void selectAllRows();
 
     // A click on a column header sorts that list from now on; the school's record counts
