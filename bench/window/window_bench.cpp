@@ -155,6 +155,12 @@ bool writePlacedSchool(const QString& path) {
     return !jadvalniYozish(s, path.toStdString(), SanaFormati{"dd.MM.yyyy"});
 }
 
+// The list of a tab of the lists page, found by its objectName as the window tests find it.
+QTreeWidget* listOfTab(const ListsPage& lists, int tab) {
+    static const char* const names[] = {"sinflist", "fanlist", "xonalist", "ustozlist", "uquvchilist"};
+    return lists.findChild<QTreeWidget*>(QString::fromLatin1(names[tab]));
+}
+
 void selectRow(QTreeWidget* list, int row) {
     list->clearSelection();
     list->setCurrentItem(list->topLevelItem(row), 0, QItemSelectionModel::Select);
@@ -173,7 +179,7 @@ void runCommands(WindowSet& windows) {
     auto editorOk = [&](int tab, QDialog* editor, QPushButton* ok) {
         lists.chooseTab(tab);
         wait(100);
-        selectRow(lists.list(tab), 0);
+        selectRow(listOfTab(lists, tab), 0);
         changeButton->click();
         waitUntil([&] { return editor->isVisible(); });
         wait(100);
@@ -214,7 +220,7 @@ void runCommands(WindowSet& windows) {
                              Kind{ListsPage::xonalar, RuyxatTuri::xona, "room"}}) {
         lists.chooseTab(kind.tab);
         wait(100);
-        QTreeWidget* list = lists.list(kind.tab);
+        QTreeWidget* list = listOfTab(lists, kind.tab);
         auto recordName = [&](int k) {
             const auto at = static_cast<std::size_t>(k);
             switch (kind.type) {

@@ -19,7 +19,6 @@
 #include "ui/lists/room_editor.h"
 #include <QComboBox>
 #include <QToolButton>
-#include <QTreeWidget>
 #include "ui/lists/teacher_editor.h"
 #include "ui/load/check_report_window.h"
 #include "ui/load/copy_wizard.h"
@@ -103,7 +102,7 @@ WindowSet::WindowSet(School& s) : school(s) {
     QObject::connect(mainWindow->timetablePage(), &TimetablePage::roomChoiceRequested, roomChoiceWindow,
                      &RoomChoiceWindow::chooseRoom);
     QObject::connect(mainWindow->timetablePage(), &TimetablePage::substitutionRequested, substitutionEditor,
-                     &SubstitutionEditor::openFor);
+                     &SubstitutionEditor::openToAdd);
     wireLists();
     connectSearchLaunch(*this);
     wireLessonEditor(*this);
@@ -123,8 +122,6 @@ void WindowSet::wireLists() {
     QObject::connect(p, &ListsPage::standardSubjectsRequested, m, &MainWindow::addStandardSubjects);
     QObject::connect(p, &ListsPage::vacancyTeacherRequested, m, &MainWindow::addVacancyTeacher);
     QObject::connect(p, &ListsPage::classFilterChanged, m, &MainWindow::fillPupilList);
-    for (int tab = 0; tab < 5; ++tab)
-        QObject::connect(p->list(tab), &QTreeWidget::itemDoubleClicked, m, &MainWindow::changeListEntry);
     classEditor->setPicker(classNamePicker, m);
     pupilEditor->setSchool(&school, m);
     QObject::connect(classEditor, &ClassEditor::sinfQushildi, m, [m](int c) { m->appendListRow(ListsPage::sinflar, c); });

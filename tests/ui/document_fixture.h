@@ -25,8 +25,15 @@
 #include "ui/mainwindow/splash_window.h"
 #include "ui/platform/qt_translations.h"
 #include "ui/window_set.h"
+#include "window_checks.h"
 
 namespace zenkora::fixture {
+
+// The list of a tab of the lists page (ListsPage::sinflar .. uquvchilar).
+inline QTreeWidget* listOfTab(const QWidget* listsPage, int tab) {
+    static const char* const names[] = {"sinflist", "fanlist", "xonalist", "ustozlist", "uquvchilist"};
+    return named<QTreeWidget>(listsPage, names[tab]);
+}
 
 // Four classes, three subjects, two rooms and three teachers, out of alphabetical order
 // and with mixed letter case; one lesson placed on Saturday in a five-day week, a pupil

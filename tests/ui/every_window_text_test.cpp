@@ -629,7 +629,7 @@ const std::vector<Opener> openers() {
          }},
         {"substitution editor", [=](Dastur& d) -> QWidget* {
              page(d, MainWindow::almashtirishlar);
-             d.windows.substitutionEditor->openFor(1, 1, 2, 3, 3);
+             d.windows.substitutionEditor->openToAdd(1, 1, 2, 3, 3);
              return d.windows.substitutionEditor;
          }},
         {"substitution help", [=](Dastur& d) -> QWidget* { d.windows.substitutionHelp->openOverOwner(); return d.windows.substitutionHelp; }},
@@ -645,8 +645,8 @@ const std::vector<Opener> openers() {
 QWidget* editFromLists(Dastur& d, int tab, QWidget* editor) {
     d.mainWindow.showPage(MainWindow::ruyxatlar);
     named<QTabBar>(d.mainWindow.listsPage(), "TabSet1")->setCurrentIndex(tab);
-    QTreeWidget* list = d.mainWindow.listsPage()->list(tab);
-    if (!list || list->topLevelItemCount() == 0) return nullptr;
+    QTreeWidget* list = listOfTab(d.mainWindow.listsPage(), tab);
+    if (list->topLevelItemCount() == 0) return nullptr;
     list->setCurrentItem(list->topLevelItem(0));
     d.mainWindow.changeListEntry();
     return editor;

@@ -174,6 +174,25 @@ private slots:
         QCOMPARE(school.xonabaza[1].jadval[6].soatlar[2].toqdars, 0);
     }
 
+    // A double click on a row changes that row's record, as the change button would.
+    void aDoubleClickedRowOpensForChange() {
+        Sahifa s;
+        s.d.school = kichikMaktab();
+        s.tuldir();
+        auto* list = named<QTreeWidget>(&s.p, "xonalist");
+        QTRY_VERIFY(list->isVisible());
+        // The view takes the double click for the row the first press chose.
+        const QPoint at = list->visualItemRect(list->topLevelItem(1)).center();
+        QTest::mousePress(list->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+        RoomEditor* editor = s.d.windows.roomEditor;
+        QVERIFY(waitsOver(&s.d.mainWindow, editor));
+        QCOMPARE(control<QLineEdit>(editor, "Edit1")->text(), QString("Sport zali"));
+        control<QPushButton>(editor, "Button2")->click();
+        QTRY_VERIFY(backTo(&s.d.mainWindow));
+    }
+
     void roomRefusalsShowTheirTextAndChangeNothing() {
         struct Row {
             Edition ed;
@@ -688,7 +707,8 @@ private slots:
                               : pupils                      ? static_cast<QDialog*>(s.d.windows.pupilEditor)
                                                             : static_cast<QDialog*>(s.d.windows.teacherEditor);
             if (pupils && r.uzgartirish) QTest::keyClicks(named<QComboBox>(&s.p, "ComboBox1"), "7");  // its pupil's class
-            if (r.uzgartirish) s.p.list(r.tab)->setCurrentItem(s.p.list(r.tab)->topLevelItem(0), 0, QItemSelectionModel::Select);
+            QTreeWidget* list = listOfTab(&s.p, r.tab);
+            if (r.uzgartirish) list->setCurrentItem(list->topLevelItem(0), 0, QItemSelectionModel::Select);
             (r.uzgartirish ? named<QToolButton>(&s.p, "SpeedButton3") : named<QToolButton>(&s.p, "SpeedButton1"))->click();
             QVERIFY(waitsOver(&s.d.mainWindow, editor));
             if (pupils && !r.uzgartirish) named<QComboBox>(editor, "ComboBox3")->setCurrentText("5-A");
@@ -1001,10 +1021,10 @@ private slots:
             QApplication::sendEvent(tugma, &move);
             QCOMPARE(s.d.mainWindow.statusText(0), r.izoh);
             QMouseEvent overList(QEvent::MouseMove, QPointF(5, 5), QPointF(5, 5), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-            QApplication::sendEvent(s.p.list(r.tab)->viewport(), &overList);
+            QApplication::sendEvent(listOfTab(&s.p, r.tab)->viewport(), &overList);
             QCOMPARE(s.d.mainWindow.statusText(0), QString());
             // Striped rows are on as the settings start.
-            QVERIFY(s.p.list(r.tab)->alternatingRowColors());
+            QVERIFY(listOfTab(&s.p, r.tab)->alternatingRowColors());
         }
     }
 

@@ -99,7 +99,7 @@ struct Maktab : Dastur {
     // Selects the rows of the tab (by position) and runs its Change command.
     void uzgartirish(int tab, std::initializer_list<int> qatorlar) {
         named<QTabBar>(&page(), "TabSet1")->setCurrentIndex(tab);
-        QTreeWidget* list = page().list(tab);
+        QTreeWidget* list = listOfTab(&page(), tab);
         list->clearSelection();
         for (int r : qatorlar) {
             list->setCurrentItem(list->topLevelItem(r), 0, QItemSelectionModel::Select);
@@ -110,7 +110,7 @@ struct Maktab : Dastur {
     // after a tab switch the positions no longer follow the table.
     void uzgartirish(int tab, const QStringList& nomlar) {
         named<QTabBar>(&page(), "TabSet1")->setCurrentIndex(tab);
-        QTreeWidget* list = page().list(tab);
+        QTreeWidget* list = listOfTab(&page(), tab);
         list->clearSelection();
         for (const QString& nom : nomlar) {
             const QList<QTreeWidgetItem*> topildi = list->findItems(nom, Qt::MatchExactly, 1);

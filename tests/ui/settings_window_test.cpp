@@ -314,7 +314,7 @@ private slots:
 
         named<QTabBar>(lists, "Tabcontrol1")->setCurrentIndex(ListsPage::xonalar);
         QCOMPARE(named<QTabBar>(lists, "TabSet1")->currentIndex(), int(ListsPage::xonalar));
-        QCOMPARE(lists->currentList(), named<QTreeWidget>(lists, "xonalist"));
+        QCOMPARE(lists->shownTab(), int(ListsPage::xonalar));
         QVERIFY(!named<QTreeWidget>(lists, "xonalist")->isHidden());
         named<QTabBar>(lists, "TabSet1")->setCurrentIndex(ListsPage::uquvchilar);
         QCOMPARE(named<QTabBar>(lists, "Tabcontrol1")->currentIndex(), int(ListsPage::uquvchilar));

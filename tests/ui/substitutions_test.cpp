@@ -150,7 +150,7 @@ private slots:
         School& s = d.school;
 
         // The grid's "O'rniga qo'yish" on Aliyev's lesson, over both halves.
-        e->openFor(1, 1, 2, 3, 3);
+        e->openToAdd(1, 1, 2, 3, 3);
         QVERIFY(waitsOver(&mw, e));
         QCOMPARE(ol<QLineEdit>(e, "Edit1")->text(), QString("Seshanba"));
         QCOMPARE(ol<QLineEdit>(e, "Edit2")->text(), QString("3"));
@@ -176,7 +176,7 @@ private slots:
         QCOMPARE(s.uzgardi, 1);
 
         // Every free teacher, the even half, another room.
-        e->openFor(1, 1, 2, 3, 3);
+        e->openToAdd(1, 1, 2, 3, 3);
         QTest::mouseClick(ol<QRadioButton>(e, "RadioButton6"), Qt::LeftButton);
         QCOMPARE(bandlar(ustozlar), QStringList({"-", "Bekov", "Valiyeva"}));
         ustozniTanla(ustozlar, "Valiyeva");
@@ -187,10 +187,10 @@ private slots:
         ol<QDateEdit>(e, "DateTimePicker1")->setDate(QDate(2025, 2, 11));
         QTest::mouseClick(ol<QPushButton>(e, "Button1"), Qt::LeftButton);
         // A cancelled one stores nothing.
-        e->openFor(1, 1, 2, 3, 3);
+        e->openToAdd(1, 1, 2, 3, 3);
         QTest::mouseClick(ol<QPushButton>(e, "Button2"), Qt::LeftButton);
         QVERIFY(backTo(&mw));
-        e->openFor(1, 1, 2, 3, 3);
+        e->openToAdd(1, 1, 2, 3, 3);
         ol<QDateEdit>(e, "DateTimePicker1")->setDate(QDate(2025, 1, 21));
         QTest::mouseClick(ol<QPushButton>(e, "Button1"), Qt::LeftButton);
         QCOMPARE(s.zamensoni, 3);
@@ -282,7 +282,7 @@ private slots:
             s.zamenbaza[n] = {2, 3, 1, 45000.0 + i, 1, 1, 1, 1, 2, 1, 0, 1, 1};
         }
         SubstitutionEditor* e = d.windows.substitutionEditor;
-        e->openFor(1, 1, 2, 3, 3);
+        e->openToAdd(1, 1, 2, 3, 3);
         QString xabar;
         whenModal<MessageDialog>([&](MessageDialog* m) {
             xabar = matni(m);
@@ -338,7 +338,7 @@ private slots:
         Dastur d(Edition::ru);
         ochish(d, maktab(Edition::ru), "ru.kvt");
         SubstitutionEditor* e = d.windows.substitutionEditor;
-        e->openFor(1, 1, 2, 3, 2);
+        e->openToAdd(1, 1, 2, 3, 2);
         QCOMPARE(ol<QGroupBox>(e, "RadioGroup1")->title(), QString("В списке заменяющих учителей показывать"));
         QComboBox* hafta = ol<QComboBox>(e, "ComboBox4");
         QCOMPARE(bandlar(hafta), QStringList({"Неч.", "Чет."}));

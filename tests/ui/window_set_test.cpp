@@ -183,8 +183,7 @@ private slots:
             WindowSet w(school);
             w.splashWindow->stopTicks();
             w.mainWindow->show();
-            QTreeWidget* list = w.mainWindow->listsPage()->list(ListsPage::ustozlar);
-            QVERIFY(list);
+            auto* list = named<QTreeWidget>(w.mainWindow->listsPage(), "ustozlist");
             w.mainWindow->showPage(MainWindow::ruyxatlar);
             w.mainWindow->listsPage()->showTab(ListsPage::ustozlar);
             auto* row = new QTreeWidgetItem(list);

@@ -346,7 +346,7 @@ void DocumentCommands::oynalarniYangilash() {
     // The count under the list shown follows its rows, as a tab switch would write it.
     const int tab = mainWindow_.listsPage()->currentTab();
     if (mainWindow_.currentPage() == MainWindow::ruyxatlar && tab != ListsPage::uquvchilar)
-        if (const QTreeWidget* list = mainWindow_.listsPage()->list(tab)) mainWindow_.showCount(list->topLevelItemCount());
+        mainWindow_.showCount(mainWindow_.listsPage()->rowCount(tab));
 }
 
 bool DocumentCommands::jadvalnisaqlash() {

@@ -12,7 +12,6 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QToolButton>
-#include <QTreeWidget>
 #include <QWindow>
 
 #include "engine/grid/cells.h"
@@ -173,17 +172,16 @@ void LockWizard::showItemsStep() {
         // The rows of the lists page in their present order; while that list is not filled
         // yet (nothing shown so far) the table order stands in.
         const ListsPage* page = windows_.mainWindow->listsPage();
-        QTreeWidget* list = page->list(d == UstaDoirasi::sinflar    ? ListsPage::sinflar
-                                       : d == UstaDoirasi::ustozlar ? ListsPage::ustozlar
-                                       : d == UstaDoirasi::xonalar  ? ListsPage::xonalar
-                                                                    : ListsPage::fanlar);
+        const int tab = d == UstaDoirasi::sinflar    ? ListsPage::sinflar
+                        : d == UstaDoirasi::ustozlar ? ListsPage::ustozlar
+                        : d == UstaDoirasi::xonalar  ? ListsPage::xonalar
+                                                     : ListsPage::fanlar;
         const int n = d == UstaDoirasi::sinflar    ? sigim(s.sinfsoni, s.sinfbaza.size())
                       : d == UstaDoirasi::ustozlar ? sigim(s.ustozsoni, s.ustozbaza.size())
                       : d == UstaDoirasi::xonalar  ? sigim(s.xonasoni, s.xonabaza.size())
                                                    : sigim(s.fansoni, s.fanbaza.size());
-        if (list && list->topLevelItemCount() >= n) {
-            // Column 0 is the row's running number; the name stands in column 1.
-            for (int i = 0; i < n; ++i) nomlar << list->topLevelItem(i)->text(1);
+        if (page->rowCount(tab) >= n) {
+            nomlar = page->names(tab, n);
         } else {
             for (int i = 1; i <= n; ++i) {
                 const auto k = static_cast<std::size_t>(i);

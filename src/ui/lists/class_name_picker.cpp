@@ -184,7 +184,7 @@ void ClassNamePicker::showEvent(QShowEvent* event) {
 
 void ClassNamePicker::pressCell(int row, int column) {
     const int harflar = nameGrid->columnCount() - 1;
-    if (qushish_) {
+    if (adding_) {
         if (row >= 1 && column >= 1) {
             const QString b = belgi(row, column);
             if (b.isEmpty()) belgila(row, column, tanlangan), click();

@@ -22,7 +22,7 @@ public:
     // The picked names, grade by grade, letter by letter, as the class editor's memo shows them.
     QString pickedText() const;
     // Whether marks change on a press: only while classes are added.
-    void setAdding(bool adding) { qushish_ = adding; }
+    void setAdding(bool adding) { adding_ = adding; }
 
     // The class of this grade (row) and letter (column) exists, or is open in the class
     // editor; a cell outside the grid is left alone.
@@ -56,7 +56,7 @@ private:
     Platform* platform_ = nullptr;
     QTableWidget* nameGrid = nullptr;
     QPushButton* okButton = nullptr;
-    bool qushish_ = true;
+    bool adding_ = true;
 };
 
 }  // namespace zenkora

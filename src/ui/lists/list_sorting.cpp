@@ -14,54 +14,54 @@ namespace zenkora {
 
 namespace {
 
-enum class Turi { matn, son, sana };
+enum class ColumnKind { text, number, date };
 
 // How each column of the five lists compares; the columns not named are text.
-Turi ustunTuri(int tab, int ustun) {
+ColumnKind columnKind(int tab, int column) {
     switch (tab) {
-        case ListsPage::sinflar: return ustun >= 2 && ustun <= 6 ? Turi::son : Turi::matn;
+        case ListsPage::sinflar: return column >= 2 && column <= 6 ? ColumnKind::number : ColumnKind::text;
         case ListsPage::fanlar:
-        case ListsPage::xonalar: return ustun == 2 ? Turi::son : Turi::matn;  // "Bino" sorts as text
-        case ListsPage::uquvchilar: return ustun == 6 ? Turi::sana : Turi::matn;
-        default: return Turi::matn;
+        case ListsPage::xonalar: return column == 2 ? ColumnKind::number : ColumnKind::text;  // "Bino" sorts as text
+        case ListsPage::uquvchilar: return column == 6 ? ColumnKind::date : ColumnKind::text;
+        default: return ColumnKind::text;
     }
 }
 
-void matnBilanSaralash(QTreeWidget* list, int ustun, bool usuvchi) {
-    QTreeWidgetItem* joriy = list->currentItem();
-    const QList<QTreeWidgetItem*> tanlangan = list->selectedItems();
+void sortByText(QTreeWidget* list, int column, bool ascending) {
+    QTreeWidgetItem* current = list->currentItem();
+    const QList<QTreeWidgetItem*> selected = list->selectedItems();
     // All rows out and back in at once: moved one at a time, every move made the view
     // lay out and measure all its rows again (seconds for the 255 teachers).
-    std::vector<std::pair<std::string, QTreeWidgetItem*>> qatorlar;
+    std::vector<std::pair<std::string, QTreeWidgetItem*>> rows;
     for (QTreeWidgetItem* it : list->invisibleRootItem()->takeChildren())
-        qatorlar.emplace_back(it->text(ustun).toStdString(), it);
-    std::stable_sort(qatorlar.begin(), qatorlar.end(), [usuvchi](const auto& a, const auto& b) {
-        return usuvchi ? matnlarniSolishtir(a.first, b.first) < 0 : matnlarniSolishtir(b.first, a.first) < 0;
+        rows.emplace_back(it->text(column).toStdString(), it);
+    std::stable_sort(rows.begin(), rows.end(), [ascending](const auto& a, const auto& b) {
+        return ascending ? matnlarniSolishtir(a.first, b.first) < 0 : matnlarniSolishtir(b.first, a.first) < 0;
     });
-    QList<QTreeWidgetItem*> tartibda;
-    tartibda.reserve(static_cast<qsizetype>(qatorlar.size()));
-    for (auto& q : qatorlar) tartibda << q.second;
-    list->addTopLevelItems(tartibda);
-    if (joriy) list->setCurrentItem(joriy, 0, QItemSelectionModel::NoUpdate);
-    for (QTreeWidgetItem* it : tanlangan) it->setSelected(true);
+    QList<QTreeWidgetItem*> ordered;
+    ordered.reserve(static_cast<qsizetype>(rows.size()));
+    for (auto& row : rows) ordered << row.second;
+    list->addTopLevelItems(ordered);
+    if (current) list->setCurrentItem(current, 0, QItemSelectionModel::NoUpdate);
+    for (QTreeWidgetItem* it : selected) it->setSelected(true);
 }
 
 }  // namespace
 
-ListSorting::ListSorting(ListsPage& page, const School& school, QObject* parent)
-    : QObject(parent), page_(page), school_(school) {}
+ListSorting::ListSorting(const std::array<QTreeWidget*, 5>& lists, const School& school, QObject* parent)
+    : QObject(parent), lists_(lists), school_(school) {}
 
-void ListSorting::sortByColumn(int tab, int ustun) {
-    QTreeWidget* list = page_.list(tab);
-    if (!list) return;
-    if (ustun > 0) {
+void ListSorting::sortByColumn(int tab, int column) {
+    if (tab < 0 || tab >= static_cast<int>(lists_.size())) return;
+    QTreeWidget* list = lists_[static_cast<std::size_t>(tab)];
+    if (column > 0) {
         ascending = !ascending;
-        sortColumn = ustun;
-        const int data = ascending ? ustun : -ustun;
-        switch (ustunTuri(tab, ustun)) {
-            case Turi::son: sonbilansaralash(list, data); break;
-            case Turi::sana: sanabilansaralash(list, data); break;
-            case Turi::matn: matnBilanSaralash(list, ustun, ascending); break;
+        sortColumn = column;
+        const int data = ascending ? column : -column;
+        switch (columnKind(tab, column)) {
+            case ColumnKind::number: sonbilansaralash(list, data); break;
+            case ColumnKind::date: sanabilansaralash(list, data); break;
+            case ColumnKind::text: sortByText(list, column, ascending); break;
         }
     }
     renumber(tab);
@@ -77,7 +77,7 @@ void ListSorting::sortByName(int tab) {
 }
 
 void ListSorting::renumber(int tab) {
-    QTreeWidget* list = page_.list(tab);
+    QTreeWidget* list = lists_[static_cast<std::size_t>(tab)];
     int n = list->topLevelItemCount();
     switch (tab) {
         case ListsPage::sinflar: n = std::min(n, school_.sinfsoni); break;

@@ -4,30 +4,33 @@
 // every list and flips with each sorting click; a command that wants the rows ascending
 // resets it first.
 #include <QObject>
+#include <array>
+
+class QTreeWidget;
 
 namespace zenkora {
 
-class ListsPage;
 class School;
 
 class ListSorting : public QObject {
     Q_OBJECT
 public:
-    ListSorting(ListsPage& page, const School& school, QObject* parent);
+    // The lists of the lists page's five tabs, in tab order.
+    ListSorting(const std::array<QTreeWidget*, 5>& lists, const School& school, QObject* parent);
 
     // The direction of the last sort (true: ascending) and the column it used.
     bool ascending = false;
     int sortColumn = 0;
 
-    // A click on column `ustun` of the list of tab `tab`. Column 0 ("№") only renumbers.
-    void sortByColumn(int tab, int ustun);
+    // A click on column `column` of the list of tab `tab`. Column 0 ("№") only renumbers.
+    void sortByColumn(int tab, int column);
     // Ascending by name; the subjects end ordered by their field of education.
     void sortByName(int tab);
 
 private:
     void renumber(int tab);
 
-    ListsPage& page_;
+    std::array<QTreeWidget*, 5> lists_;
     const School& school_;
 };
 

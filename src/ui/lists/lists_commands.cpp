@@ -4,7 +4,6 @@
 #include <QComboBox>
 #include <QSignalBlocker>
 #include <QTabBar>
-#include <QTreeWidget>
 
 #include "engine/lists/catalogue.h"
 #include "engine/lists/classes.h"
@@ -14,7 +13,6 @@
 #include "engine/lists/teachers.h"
 #include "ui/grid/timetable_page.h"
 #include "ui/lists/class_editor.h"
-#include "ui/lists/list_sorting.h"
 #include "ui/lists/lists_page.h"
 #include "ui/lists/pupil_editor.h"
 #include "ui/lists/room_editor.h"
@@ -32,13 +30,13 @@ namespace zenkora {
 
 namespace {
 
-QStringList matnlar(const std::vector<std::string>& v) {
+QStringList texts(const std::vector<std::string>& v) {
     QStringList l;
     for (const std::string& x : v) l << q(x);
     return l;
 }
 
-int soni(const School& s, int tab) {
+int recordCount(const School& s, int tab) {
     switch (tab) {
         case ListsPage::sinflar: return s.sinfsoni;
         case ListsPage::fanlar: return s.fansoni;
@@ -49,7 +47,7 @@ int soni(const School& s, int tab) {
 }
 
 // The record's texts, column 1 onwards, as a refill writes them.
-std::vector<std::string> qatori(const School& s, int tab, int k) {
+std::vector<std::string> rowTexts(const School& s, int tab, int k) {
     switch (tab) {
         case ListsPage::sinflar: return sinfQatori(s, k);
         case ListsPage::fanlar: return fanQatori(s, k);
@@ -60,64 +58,45 @@ std::vector<std::string> qatori(const School& s, int tab, int k) {
 }
 
 // The record a row names: the highest one of exactly that name.
-int yozuvi(const School& s, int tab, const QString& nom) {
-    int topildi = 0;
-    const std::string n = zenkora::s(nom);
-    for (int k = 1; k <= soni(s, tab); ++k) {
+int recordNamed(const School& s, int tab, const QString& name) {
+    int found = 0;
+    const std::string n = zenkora::s(name);
+    for (int k = 1; k <= recordCount(s, tab); ++k) {
         const std::string& x = tab == ListsPage::sinflar ? s.sinfbaza[k].nomi
                                : tab == ListsPage::fanlar ? s.fanbaza[k].nomi
                                : tab == ListsPage::xonalar ? s.xonabaza[k].nomi
                                                            : s.ustozbaza[k].familiya;
-        if (x == n) topildi = k;
+        if (x == n) found = k;
     }
-    return topildi;
+    return found;
 }
 
-std::vector<int> tanlanganQatorlar(QTreeWidget* list) {
-    std::vector<int> v;
-    for (int i = 0; i < list->topLevelItemCount(); ++i)
-        if (list->topLevelItem(i)->isSelected()) v.push_back(i);
-    return v;
-}
-
-void raqamla(QTreeWidget* list) {
-    for (int i = 0; i < list->topLevelItemCount(); ++i) list->topLevelItem(i)->setText(0, QString::number(i + 1));
-}
+bool isTab(int tab) { return tab >= ListsPage::sinflar && tab <= ListsPage::uquvchilar; }
 
 }  // namespace
 
 void MainWindow::appendListRow(int tab, int k) {
-    QTreeWidget* list = listsPage_->list(tab);
-    if (!list) return;
-    list->addTopLevelItem(new QTreeWidgetItem(QStringList{QString::number(k)} + matnlar(qatori(school_, tab, k))));
+    if (!isTab(tab)) return;
+    listsPage_->appendRow(tab, QStringList{QString::number(k)} + texts(rowTexts(school_, tab, k)));
 }
 
-void MainWindow::rewriteListRow(int tab, int k, const QString& eski) {
-    QTreeWidget* list = listsPage_->list(tab);
-    if (!list) return;
-    const QStringList m = matnlar(qatori(school_, tab, k));
-    for (int i = 0; i < list->topLevelItemCount(); ++i) {
-        QTreeWidgetItem* row = list->topLevelItem(i);
-        if (row->text(1) != eski) continue;
-        for (int c = 0; c < m.size(); ++c) row->setText(c + 1, m[c]);
-    }
+void MainWindow::rewriteListRow(int tab, int k, const QString& oldName) {
+    if (!isTab(tab)) return;
+    listsPage_->rewriteRows(tab, oldName, texts(rowTexts(school_, tab, k)));
 }
 
 void MainWindow::refillList(int tab) {
-    QTreeWidget* list = listsPage_->list(tab);
-    if (!list || tab == ListsPage::uquvchilar) return;
-    list->clear();
-    QList<QTreeWidgetItem*> qatorlar;
-    for (int k = 1; k <= soni(school_, tab); ++k)
-        qatorlar << new QTreeWidgetItem(QStringList{QString::number(k)} + matnlar(qatori(school_, tab, k)));
-    list->addTopLevelItems(qatorlar);
+    if (!isTab(tab) || tab == ListsPage::uquvchilar) return;
+    QList<QStringList> rows;
+    for (int k = 1; k <= recordCount(school_, tab); ++k)
+        rows << QStringList{QString::number(k)} + texts(rowTexts(school_, tab, k));
+    listsPage_->setRows(tab, rows);
 }
 
 // The list left behind ends ordered by name (subjects by field of education), and the
 // selectors of other pages that show its entries start again from their first.
 void MainWindow::sortList(int tab) {
-    auto* tartib = findChild<ListSorting*>();
-    if (tab != ListsPage::uquvchilar && tartib) tartib->sortByName(tab);
+    if (tab != ListsPage::uquvchilar) listsPage_->sortByName(tab);
     if (!windows_) return;
     TimetablePage& j = *timetablePage_;
     const auto& sinflar = school_.sinfbaza;
@@ -147,11 +126,11 @@ void MainWindow::sortList(int tab) {
 }
 
 void MainWindow::showListTab(int newTab) {
-    if (!listsPage_->list(newTab)) return;
+    if (!isTab(newTab)) return;
     showBusyCursor();
     sortList(listsPage_->shownTab());
     listsPage_->showTab(newTab);
-    if (newTab != ListsPage::uquvchilar) showCount(soni(school_, newTab));
+    if (newTab != ListsPage::uquvchilar) showCount(recordCount(school_, newTab));
     // The lists share the context menu with the other pages; the teachers tab keeps the
     // entries the tab or page before it left.
     if (newTab != ListsPage::ustozlar) loadPage_->showListMenuEntries(newTab == ListsPage::fanlar);
@@ -159,7 +138,7 @@ void MainWindow::showListTab(int newTab) {
     // Before any document has filled the pick lists the filter is empty: there is no pupil
     // to show and nothing to warn about.
     if (newTab == ListsPage::uquvchilar && listsPage_->hasClassFilterEntries()) fillPupilList();
-    else if (newTab == ListsPage::uquvchilar) showCount(listsPage_->list(ListsPage::uquvchilar)->topLevelItemCount());
+    else if (newTab == ListsPage::uquvchilar) showCount(listsPage_->rowCount(ListsPage::uquvchilar));
 }
 
 void MainWindow::addListEntry() {
@@ -180,85 +159,81 @@ void MainWindow::addListEntry() {
 
 void MainWindow::changeListEntry() {
     const int tab = listsPage_->currentTab();
-    QTreeWidget* list = listsPage_->list(tab);
-    if (!list || !windows_) return;
+    if (!isTab(tab) || !windows_) return;
     const Texts& t = tx();
-    const std::vector<int> qatorlar = tanlanganQatorlar(list);
-    if (tab == ListsPage::uquvchilar && qatorlar.size() > 1) {
+    const ListsPage& page = *listsPage_;
+    const std::vector<int> rows = page.selectedRows(tab);
+    if (tab == ListsPage::uquvchilar && rows.size() > 1) {
         platform().sounds.beep();
         showMessage(t.lists.bittaQatorTanlang, DialogKind::warning, mbOK, {t.shell.tugmaOk});
         return;
     }
     // A pupil row has no table of its own to lie beyond.
-    if (qatorlar.empty() || (tab != ListsPage::uquvchilar && qatorlar.front() + 1 > soni(school_, tab))) {
+    if (rows.empty() || (tab != ListsPage::uquvchilar && rows.front() + 1 > recordCount(school_, tab))) {
         platform().sounds.beep();
         showMessage(t.lists.taxrirTanlanmadi, DialogKind::warning, mbOK, {t.shell.tugmaOk});
         return;
     }
     if (tab == ListsPage::uquvchilar) {
-        const QTreeWidgetItem* row = list->topLevelItem(qatorlar.front());
-        windows_->pupilEditor->openToChange(sinfTopish(school_, s(row->text(2))), row->text(7).toInt());
+        const int row = rows.front();
+        windows_->pupilEditor->openToChange(sinfTopish(school_, s(page.cell(tab, row, 2))), page.cell(tab, row, 7).toInt());
         return;
     }
-    std::vector<int> yozuvlar;
-    for (int r : qatorlar)
-        if (int k = yozuvi(school_, tab, list->topLevelItem(r)->text(1))) yozuvlar.push_back(k);
-    const int joriy = yozuvi(school_, tab, list->currentItem() && list->currentItem()->isSelected()
-                                               ? list->currentItem()->text(1)
-                                               : list->topLevelItem(qatorlar.front())->text(1));
-    if (yozuvlar.empty() || joriy == 0) return;
+    std::vector<int> records;
+    for (int r : rows)
+        if (int k = recordNamed(school_, tab, page.cell(tab, r, 1))) records.push_back(k);
+    const int currentRow = page.selectedCurrentRow(tab);
+    const int current = recordNamed(school_, tab, page.cell(tab, currentRow >= 0 ? currentRow : rows.front(), 1));
+    if (records.empty() || current == 0) return;
     if (tab == ListsPage::fanlar) {
-        windows_->subjectEditor->openToChange(yozuvlar, joriy);
+        windows_->subjectEditor->openToChange(records, current);
     } else if (tab == ListsPage::sinflar || tab == ListsPage::ustozlar) {
-        const QString joriyNomi = (list->currentItem() && list->currentItem()->isSelected()
-                                       ? list->currentItem()
-                                       : list->topLevelItem(qatorlar.back()))->text(1);
+        const QString currentName = page.cell(tab, currentRow >= 0 ? currentRow : rows.back(), 1);
         if (tab == ListsPage::sinflar) {
-            QStringList nomlar;
-            for (int r : qatorlar) nomlar << list->topLevelItem(r)->text(1);
-            windows_->classEditor->openToChange(nomlar, yozuvi(school_, tab, joriyNomi));
-        } else if (qatorlar.size() > 1) {
+            QStringList names;
+            for (int r : rows) names << page.cell(tab, r, 1);
+            windows_->classEditor->openToChange(names, recordNamed(school_, tab, currentName));
+        } else if (rows.size() > 1) {
             platform().sounds.beep();
             showMessage(t.teacherEditor.faqatBitta, DialogKind::warning, mbOK, {t.shell.tugmaOk});
         } else {
-            windows_->teacherEditor->openToChange(yozuvi(school_, tab, joriyNomi));
+            windows_->teacherEditor->openToChange(recordNamed(school_, tab, currentName));
         }
     } else if (tab == ListsPage::xonalar) {
-        windows_->roomEditor->openToChange(yozuvlar, joriy);
+        windows_->roomEditor->openToChange(records, current);
     }
 }
 
 void MainWindow::deleteListEntries() {
     const int tab = listsPage_->currentTab();
-    QTreeWidget* list = listsPage_->list(tab);
-    if (!list) return;
+    if (!isTab(tab)) return;
     const Texts& t = tx();
-    const std::vector<int> qatorlar = tanlanganQatorlar(list);
-    const bool bor = !qatorlar.empty() && (tab == ListsPage::uquvchilar || qatorlar.front() + 1 <= soni(school_, tab));
+    ListsPage& page = *listsPage_;
+    const std::vector<int> rows = page.selectedRows(tab);
+    const bool chosen = !rows.empty() && (tab == ListsPage::uquvchilar || rows.front() + 1 <= recordCount(school_, tab));
     platform().sounds.beep();
-    if (!bor) {
+    if (!chosen) {
         showMessage(t.lists.uchirishTanlanmadi, DialogKind::warning, mbOK, {t.shell.tugmaOk});
         return;
     }
-    QStringList nomlar;
-    for (int r : qatorlar) nomlar << list->topLevelItem(r)->text(1);
-    const bool ha = showMessage(s(nomlar.join(", ")) + "\n\r" + t.lists.uchirishSavol, DialogKind::confirmation,
-                                 mbOK | mbCancel, {t.shell.tugmaHa, t.shell.tugmaYuq}) == mrOk;
+    QStringList names;
+    for (int r : rows) names << page.cell(tab, r, 1);
+    const bool confirmed = showMessage(s(names.join(", ")) + "\n\r" + t.lists.uchirishSavol, DialogKind::confirmation,
+                                        mbOK | mbCancel, {t.shell.tugmaHa, t.shell.tugmaYuq}) == mrOk;
     if (tab == ListsPage::uquvchilar) {
-        if (ha) {
+        if (confirmed) {
             std::vector<std::pair<std::string, int>> uquvchilar;
-            for (int r : qatorlar)
-                uquvchilar.push_back({s(list->topLevelItem(r)->text(2)), list->topLevelItem(r)->text(7).toInt()});
+            for (int r : rows) uquvchilar.push_back({s(page.cell(tab, r, 2)), page.cell(tab, r, 7).toInt()});
             uquvchilarniUchirish(school_, uquvchilar);
         }
         fillPupilList();
         platform().sounds.play(Sound::udalit);
         return;
     }
-    if (!ha) return;
+    if (!confirmed) return;
     showBusyCursor();
     std::vector<std::string> n;
-    for (const QString& x : nomlar) n.push_back(s(x));
+    for (const QString& x : names) n.push_back(s(x));
     const auto tur = static_cast<RuyxatTuri>(tab);
     const UchirishNatija natija = ruyxatdanUchirish(school_, tur, n, [&](const std::string& matn, bool savol) {
         platform().sounds.beep();
@@ -267,16 +242,12 @@ void MainWindow::deleteListEntries() {
                             {t.shell.tugmaHa, t.shell.tugmaYuq}) == mrOk;
     });
     refillList(tab);
-    if (tab == ListsPage::sinflar) {
-        // Ascending by name through the header sort, which resets the shared direction.
-        if (auto* tartib = findChild<ListSorting*>()) tartib->sortByName(ListsPage::sinflar);
-        else list->sortItems(1, Qt::AscendingOrder), raqamla(list);
-    }
+    // Ascending by name through the header sort, which resets the shared direction.
+    if (tab == ListsPage::sinflar) page.sortByName(ListsPage::sinflar);
     // The last visited selected row stays current, or the last row when it is gone.
-    int oxirgi = qatorlar.front();
-    for (std::size_t i = 0; i < natija.qadamlar.size() && i < qatorlar.size(); ++i) oxirgi = qatorlar[i];
-    if (list->topLevelItemCount() > 0)
-        list->setCurrentItem(list->topLevelItem(std::min(oxirgi, list->topLevelItemCount() - 1)));
+    int last = rows.front();
+    for (std::size_t i = 0; i < natija.qadamlar.size() && i < rows.size(); ++i) last = rows[i];
+    if (page.rowCount(tab) > 0) page.setCurrentRow(tab, std::min(last, page.rowCount(tab) - 1));
     restoreCursor();
     // Selections that named a deleted record start again; the others follow the moves.
     if (tab == ListsPage::sinflar) {
@@ -291,7 +262,7 @@ void MainWindow::deleteListEntries() {
         refillTeacherLists();
     }
     if (tab != ListsPage::ustozlar) refillList(ListsPage::ustozlar);  // main subject and room names
-    showCount(soni(school_, tab));
+    showCount(recordCount(school_, tab));
     platform().sounds.play(Sound::udalit);
 }
 
@@ -331,29 +302,25 @@ void MainWindow::addVacancyTeacher() {
 
 void MainWindow::fillPupilList() {
     const Texts& t = tx();
-    QTreeWidget* list = listsPage_->list(ListsPage::uquvchilar);
     const QString filtr = listsPage_->classFilter();
     const int c = sinfTopish(school_, s(filtr));
     const bool hammasi = filtr == q(t.shell.barchasi);
     if (c == 0 && !hammasi) {
         platform().sounds.beep();
         showMessage(t.lists.sinfTanlanmadi, DialogKind::warning, mbOK, {t.shell.tugmaOk});
-        showCount(list->topLevelItemCount());
+        showCount(listsPage_->rowCount(ListsPage::uquvchilar));
         return;
     }
     // Add puts its pupils into the class the editor shows: the one the list shows.
     if (auto* pupilEditor = windows_ ? windows_->pupilEditor : nullptr) pupilEditor->sinfniTanla(hammasi ? QString() : filtr);
-    list->clear();
     const SanaFormati sana = mintaqaSanaFormati();
     int n = 0;
-    // Handed to the list at once: added one at a time, each row made the view take in
-    // every row before it again.
-    QList<QTreeWidgetItem*> rows;
+    QList<QStringList> rows;
     for (int k = hammasi ? 1 : c; k <= (hammasi ? school_.sinfsoni : c); ++k)
         for (int slot = 1; slot <= std::min<int>(school_.sinfbaza[k].kiritilgansoni, maxUquvchi); ++slot)
-            rows << new QTreeWidgetItem(QStringList{QString::number(++n)} + matnlar(uquvchiQatori(school_, k, slot, sana)));
-    list->addTopLevelItems(rows);
-    showCount(list->topLevelItemCount());
+            rows << QStringList{QString::number(++n)} + texts(uquvchiQatori(school_, k, slot, sana));
+    listsPage_->setRows(ListsPage::uquvchilar, rows);
+    showCount(listsPage_->rowCount(ListsPage::uquvchilar));
 }
 
 }  // namespace zenkora

@@ -5,6 +5,8 @@
 #include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QSignalBlocker>
 #include <QStackedLayout>
@@ -14,6 +16,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "ui/lists/list_sorting.h"
+#include "ui/load/load_page.h"
 #include "ui/widgets/frame_controls.h"
 #include "ui/widgets/page_indicator.h"
 #include "ui/widgets/qt_text.h"
@@ -110,6 +114,22 @@ ListsPage::ListsPage(const Texts& tx, QWidget* parent) : QWidget(parent) {
     connect(standardSubjectsButton, &QToolButton::clicked, this, &ListsPage::standardSubjectsRequested);
     connect(vacancyTeacherButton, &QToolButton::clicked, this, &ListsPage::vacancyTeacherRequested);
     connect(classFilterCombo, &QComboBox::activated, this, &ListsPage::classFilterChanged);
+    for (QTreeWidget* list : lists_) {
+        connect(list, &QTreeWidget::itemDoubleClicked, this, &ListsPage::changeRequested);
+        list->installEventFilter(this);
+    }
+}
+
+// Enter in a list changes the selected record, as the change button does.
+bool ListsPage::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && std::find(lists_.begin(), lists_.end(), watched) != lists_.end()) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            emit changeRequested();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 // The arrows walk the filter's entries, " [Hammasi]" first; past either end nothing
@@ -127,7 +147,115 @@ QTreeWidget* ListsPage::list(int tab) const {
     return lists_[static_cast<std::size_t>(tab)];
 }
 
-QTreeWidget* ListsPage::currentList() const { return list(listTabs->currentIndex()); }
+// Handed to the list at once: added one at a time to a shown list, each row made the
+// view lay out all the rows before it again.
+void ListsPage::setRows(int tab, const QList<QStringList>& rows) {
+    QTreeWidget* view = list(tab);
+    if (!view) return;
+    view->clear();
+    QList<QTreeWidgetItem*> items;
+    items.reserve(rows.size());
+    for (const QStringList& texts : rows) items << new QTreeWidgetItem(texts);
+    view->addTopLevelItems(items);
+}
+
+void ListsPage::clearRows() {
+    for (QTreeWidget* list : lists_) list->clear();
+}
+
+void ListsPage::appendRow(int tab, const QStringList& texts) {
+    if (QTreeWidget* view = list(tab)) view->addTopLevelItem(new QTreeWidgetItem(texts));
+}
+
+void ListsPage::rewriteRows(int tab, const QString& name, const QStringList& texts) {
+    QTreeWidget* view = list(tab);
+    if (!view) return;
+    for (int i = 0; i < view->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* row = view->topLevelItem(i);
+        if (row->text(1) != name) continue;
+        for (int c = 0; c < texts.size(); ++c) row->setText(c + 1, texts[c]);
+    }
+}
+
+void ListsPage::setCell(int tab, int row, int column, const QString& text) {
+    QTreeWidget* view = list(tab);
+    if (QTreeWidgetItem* item = view ? view->topLevelItem(row) : nullptr) item->setText(column, text);
+}
+
+int ListsPage::rowCount(int tab) const {
+    const QTreeWidget* view = list(tab);
+    return view ? view->topLevelItemCount() : 0;
+}
+
+QString ListsPage::cell(int tab, int row, int column) const {
+    const QTreeWidget* view = list(tab);
+    const QTreeWidgetItem* item = view ? view->topLevelItem(row) : nullptr;
+    return item ? item->text(column) : QString();
+}
+
+QStringList ListsPage::names(int tab, int count) const {
+    QStringList out;
+    const int rows = std::min(count, rowCount(tab));
+    for (int r = 0; r < rows; ++r) out << cell(tab, r, 1);
+    return out;
+}
+
+KuringanQatorlar ListsPage::shownRows(int tab, int columns) const {
+    KuringanQatorlar out;
+    for (int r = 0; r < rowCount(tab); ++r) {
+        std::vector<std::string> row;
+        for (int c = 0; c < columns; ++c) row.push_back(cell(tab, r, c).toStdString());
+        out.push_back(std::move(row));
+    }
+    return out;
+}
+
+std::vector<int> ListsPage::selectedRows(int tab) const {
+    std::vector<int> out;
+    for (int r = 0; r < rowCount(tab); ++r)
+        if (list(tab)->topLevelItem(r)->isSelected()) out.push_back(r);
+    return out;
+}
+
+int ListsPage::selectedCurrentRow(int tab) const {
+    const QTreeWidget* view = list(tab);
+    QTreeWidgetItem* current = view ? view->currentItem() : nullptr;
+    return current && current->isSelected() ? view->indexOfTopLevelItem(current) : -1;
+}
+
+void ListsPage::setCurrentRow(int tab, int row) {
+    QTreeWidget* view = list(tab);
+    if (QTreeWidgetItem* item = view ? view->topLevelItem(row) : nullptr) view->setCurrentItem(item);
+}
+
+void ListsPage::selectAllRows() {
+    QTreeWidget* view = list(listTabs->currentIndex());
+    if (!view) return;
+    view->setFocus();
+    view->selectAll();
+}
+
+void ListsPage::enableSorting(const School& school) {
+    if (sorting_) return;
+    sorting_ = new ListSorting(lists_, school, this);
+    for (int tab = 0; tab < static_cast<int>(lists_.size()); ++tab) {
+        QHeaderView* header = lists_[static_cast<std::size_t>(tab)]->header();
+        header->setSectionsClickable(true);
+        connect(header, &QHeaderView::sectionClicked, this, [this, tab](int column) { sortByColumn(tab, column); });
+    }
+}
+
+void ListsPage::sortByColumn(int tab, int column) {
+    if (sorting_) sorting_->sortByColumn(tab, column);
+}
+
+void ListsPage::sortByName(int tab) {
+    if (sorting_) sorting_->sortByName(tab);
+}
+
+void ListsPage::useListMenu(LoadPage& menuOwner) {
+    for (QTreeWidget* list : lists_) menuOwner.shareMenu(list);
+}
 
 int ListsPage::shownTab() const { return stack_->currentIndex(); }
 

@@ -1,7 +1,9 @@
 #pragma once
 #include <QWidget>
 #include <array>
+#include <vector>
 
+#include "engine/reports/report_request.h"
 #include "texts/texts.h"
 #include "ui/widgets/page_options.h"
 
@@ -15,8 +17,13 @@ class QTreeWidget;
 
 namespace zenkora {
 
+class ListSorting;
+class LoadPage;
+class School;
+
 // The lists page of the main window: the toolbar, the pupil filter strip, the five
-// reference lists (one shown at a time) and the tab set that chooses among them.
+// reference lists (one shown at a time) and the tab set that chooses among them. Others
+// read and write the lists' rows through the commands below, a tab naming the list.
 class ListsPage : public QWidget {
     Q_OBJECT
 public:
@@ -24,9 +31,41 @@ public:
 
     ListsPage(const Texts& tx, QWidget* parent = nullptr);
 
-    // The list of a tab.
-    QTreeWidget* list(int tab) const;
-    QTreeWidget* currentList() const;
+    // A tab's rows replaced by these, handed to the list at once; the rows of every tab
+    // removed.
+    void setRows(int tab, const QList<QStringList>& rows);
+    void clearRows();
+    // A row added at the end; the rows named `name` (column 1) given these texts from
+    // column 1 on; one cell written.
+    void appendRow(int tab, const QStringList& texts);
+    void rewriteRows(int tab, const QString& name, const QStringList& texts);
+    void setCell(int tab, int row, int column, const QString& text);
+
+    // How many rows a tab has, and the text of one cell (empty past the rows).
+    int rowCount(int tab) const;
+    QString cell(int tab, int row, int column) const;
+    // The names (column 1) of the first `count` rows, in the order shown.
+    QStringList names(int tab, int count) const;
+    // The rows as shown, top to bottom, each with its first `columns` columns.
+    KuringanQatorlar shownRows(int tab, int columns) const;
+
+    // The selected rows of a tab, top to bottom; the current row while it is selected
+    // (-1 otherwise); a row made current.
+    std::vector<int> selectedRows(int tab) const;
+    int selectedCurrentRow(int tab) const;
+    void setCurrentRow(int tab, int row);
+    // Gives the chosen tab's list the keys and selects every row.
+    void selectAllRows();
+
+    // A click on a column header sorts that list from now on; the school's record counts
+    // bound the renumbering. Until then sortByName does nothing.
+    void enableSorting(const School& school);
+    // A tab's rows ascending by name; the subjects end ordered by their field of education.
+    void sortByName(int tab);
+
+    // The lists carry the loads page's context menu.
+    void useListMenu(LoadPage& menuOwner);
+
     // Shows the list of a tab and arranges the toolbar for it.
     void showTab(int tab);
     // The tab whose list is shown: until a switch has shown the new one, the tab being left.
@@ -60,6 +99,7 @@ public:
 signals:
     void tabChosen(int tab);
     void addRequested();
+    // The change button, a double click on a row or Enter in a list.
     void changeRequested();
     void deleteRequested();
     void printRequested();
@@ -71,8 +111,13 @@ signals:
     // The status bar's hint panel is to show this text.
     void statusHint(const QString& text);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void stepFilter(int step);
+    QTreeWidget* list(int tab) const;
+    void sortByColumn(int tab, int column);
 
     QWidget* toolbarPanel = nullptr;
     QToolButton* addButton = nullptr;
@@ -98,6 +143,7 @@ private:
 
     std::array<QTreeWidget*, 5> lists_{};
     QStackedLayout* stack_ = nullptr;
+    ListSorting* sorting_ = nullptr;
 };
 
 }  // namespace zenkora

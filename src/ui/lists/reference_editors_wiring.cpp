@@ -2,7 +2,6 @@
 
 #include <QPointer>
 #include <QTableWidget>
-#include <QTreeWidget>
 
 #include "ui/lists/change_confirmation.h"
 #include "ui/lists/class_editor.h"
@@ -23,7 +22,7 @@ void wireReferenceEditors(WindowSet& w) {
     TeacherEditor* ustoz = w.teacherEditor;
 
     sinf->setConfirmation(w.changeConfirmation);
-    sinf->qatorTanlangan = [p] { return !p->list(ListsPage::sinflar)->selectedItems().isEmpty(); };
+    sinf->qatorTanlangan = [p] { return !p->selectedRows(ListsPage::sinflar).empty(); };
     QObject::connect(sinf, &ClassEditor::sinfUzgardi, m,
                      [m](int c, const QString& nomi) { m->rewriteListRow(ListsPage::sinflar, c, nomi); });
     QObject::connect(sinf, &ClassEditor::yopildi, m, [m] { m->refillClassLists(); });

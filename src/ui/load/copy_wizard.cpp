@@ -86,13 +86,13 @@ void CopyWizard::setClasses(const QStringList& names) {
     }
 }
 
-void CopyWizard::openToCopy(uint8_t rejim, const QString& manba) {
-    copyMode = rejim;
-    const QList<QListWidgetItem*> found = sourceList->findItems(manba, Qt::MatchExactly);
+void CopyWizard::openToCopy(Mode mode, const QString& source) {
+    mode_ = mode;
+    const QList<QListWidgetItem*> found = sourceList->findItems(source, Qt::MatchExactly);
     // The lesson list's " [Hammasi]" names no class: the first one stands in. On the
     // curriculum a column that names no class leaves the choice as it was.
     if (!found.isEmpty()) sourceList->setCurrentItem(found.last());
-    else if (rejim == 0 && sourceList->count() > 0) sourceList->setCurrentRow(0);
+    else if (mode == Mode::lessons && sourceList->count() > 0) sourceList->setCurrentRow(0);
     openOver(this);
 }
 
@@ -126,7 +126,7 @@ void CopyWizard::copy() {
         m->showMessage(s.tx().loadWizards.nusxaSinfYuq, DialogKind::warning, mbOK, {sh.tugmaOk});
         return;
     }
-    const bool darslar = copyMode == 0;
+    const bool darslar = mode_ == Mode::lessons;
     const int manba = sinfNomidan(s, manbaItem->text().toStdString());
 
     // The class copied from is no target of itself: replacing its lessons first would

@@ -16,13 +16,15 @@ class CopyWizard : public QDialog {
 public:
     explicit CopyWizard(WindowSet& windows);
 
-    // What the wizard copies: 1 the curriculum hours, 0 the lessons.
-    uint8_t copyMode = 0;
+    // What the wizard copies: a class's lessons or its curriculum hours.
+    enum class Mode { lessons, hours };
+    // What it copied when last opened; lessons before that.
+    Mode mode() const { return mode_; }
 
-    // Opens the wizard over the main window with `manba` chosen as the class copied from.
+    // Opens the wizard over the main window with `source` chosen as the class copied from.
     // When no item has that name, copying lessons starts from the first class and copying
     // hours from the class chosen before.
-    void openToCopy(uint8_t rejim, const QString& manba);
+    void openToCopy(Mode mode, const QString& source);
     // Both lists offer these classes, nothing chosen and nothing ticked.
     void setClasses(const QStringList& names);
 
@@ -45,6 +47,7 @@ private:
     void belgilarniOchir();
 
     WindowSet& windows_;
+    Mode mode_ = Mode::lessons;
     QListWidget* sourceList = nullptr;
     QCheckBox* allTargetsCheck = nullptr;  // ticks all or none
     QListWidget* targetList = nullptr;     // each class with a check box

@@ -27,19 +27,19 @@ namespace {
 
 // The copy button: the curriculum view copies hours from the class of the grid's current
 // column, the lesson list copies lessons from the class its filter shows.
-void nusxalashniOchish(WindowSet& w) {
+void openCopyWizard(WindowSet& w) {
     LoadPage* p = w.mainWindow->loadPage();
     const int view = p->chosenView();
-    uint8_t rejim = w.copyWizard->copyMode;
-    QString manba;
+    CopyWizard::Mode mode = w.copyWizard->mode();
+    QString source;
     if (view == LoadPage::reja_) {
-        rejim = 1;
-        manba = p->currentCurriculumClass();
+        mode = CopyWizard::Mode::hours;
+        source = p->currentCurriculumClass();
     } else if (view == LoadPage::darslar) {
-        rejim = 0;
-        manba = p->classFilterText();
+        mode = CopyWizard::Mode::lessons;
+        source = p->classFilterText();
     }
-    w.copyWizard->openToCopy(rejim, manba);
+    w.copyWizard->openToCopy(mode, source);
 }
 
 // The transfer button: the lessons of the chosen rows of the lesson list, and how the list
@@ -65,7 +65,7 @@ void wireLoadWizards(WindowSet& w) {
     LoadPage* p = m->loadPage();
     w.standardCurriculumEditor->setKeypad(w.hoursPopup);
 
-    QObject::connect(p, &LoadPage::copyRequested, w.copyWizard, [&w] { nusxalashniOchish(w); });
+    QObject::connect(p, &LoadPage::copyRequested, w.copyWizard, [&w] { openCopyWizard(w); });
     QObject::connect(p, &LoadPage::checkRequested, w.checkReport,
                      [&w, p] { w.checkReport->tekshirish(p->classFilterText()); });
     QObject::connect(p, &LoadPage::transferRequested, w.transferWizard, [&w] { utkazishniOchish(w); });

@@ -1,7 +1,6 @@
 #include "ui/mainwindow/lists_filling.h"
 
 #include <QTableWidget>
-#include <QTreeWidget>
 
 #include "engine/lists/class_names.h"
 #include "engine/school/word_lists.h"
@@ -27,9 +26,8 @@ bool hechIshlamaydi(const kuntype& k, Xafta h) {
 
 QString raqam(int n) { return QString::number(n); }
 
-// The rows are gathered and handed to each list at once: added one at a time to a shown
-// list, each row made the view lay out all the rows before it again.
-void qatorQush(QList<QTreeWidgetItem*>& rows, const QStringList& texts) { rows << new QTreeWidgetItem(texts); }
+// The rows are gathered and handed to each list at once.
+void qatorQush(QList<QStringList>& rows, const QStringList& texts) { rows << texts; }
 
 // The name of record i of a table, empty for "none" or an index the table does not hold.
 template <class Record>
@@ -65,9 +63,7 @@ void ruyxatlarniTuldirish(MainWindow& mainWindow) {
     const School& s = mainWindow.school();
     const Texts& tx = mainWindow.tx();
     ListsPage& page = *mainWindow.listsPage();
-    for (int tab : {ListsPage::sinflar, ListsPage::ustozlar, ListsPage::fanlar, ListsPage::xonalar}) page.list(tab)->clear();
-
-    QList<QTreeWidgetItem*> sinflar, ustozlar, fanlar, xonalar;
+    QList<QStringList> sinflar, ustozlar, fanlar, xonalar;
     auto* classNamePicker = mainWindow.windows() ? qobject_cast<ClassNamePicker*>(mainWindow.windows()->classNamePicker) : nullptr;
     for (int k = 1; k <= s.sinfsoni; ++k) {
         const sinftype& c = s.sinfbaza[static_cast<std::size_t>(k)];
@@ -93,17 +89,14 @@ void ruyxatlarniTuldirish(MainWindow& mainWindow) {
         const xonatype& x = s.xonabaza[static_cast<std::size_t>(k)];
         qatorQush(xonalar, {raqam(k), q(x.nomi), raqam(x.joysoni), x.bino == 0 ? QString() : raqam(x.bino)});
     }
-    page.list(ListsPage::sinflar)->addTopLevelItems(sinflar);
-    page.list(ListsPage::ustozlar)->addTopLevelItems(ustozlar);
-    page.list(ListsPage::fanlar)->addTopLevelItems(fanlar);
-    page.list(ListsPage::xonalar)->addTopLevelItems(xonalar);
+    page.setRows(ListsPage::sinflar, sinflar);
+    page.setRows(ListsPage::ustozlar, ustozlar);
+    page.setRows(ListsPage::fanlar, fanlar);
+    page.setRows(ListsPage::xonalar, xonalar);
 }
 
 void ruyxatlarniBushatish(MainWindow& mainWindow) {
-    ListsPage& page = *mainWindow.listsPage();
-    for (QTreeWidget* list : {page.list(ListsPage::sinflar), page.list(ListsPage::ustozlar), page.list(ListsPage::xonalar),
-                              page.list(ListsPage::fanlar), page.list(ListsPage::uquvchilar)})
-        list->clear();
+    mainWindow.listsPage()->clearRows();
     mainWindow.substitutionsPage()->clearList();
     mainWindow.loadPage()->clearLessonList();
 }

@@ -5,7 +5,6 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
-#include <QTreeWidget>
 
 #include "ui/grid/timetable_page.h"
 #include "ui/lists/lists_page.h"
@@ -19,15 +18,6 @@
 #include "ui/substitutions/substitutions_page.h"
 
 namespace zenkora {
-
-namespace {
-
-QString cell(QTreeWidget* list, int row, int column) {
-    QTreeWidgetItem* item = list->topLevelItem(row);
-    return item ? item->text(column) : QString();
-}
-
-}  // namespace
 
 void MainWindow::clearHint() { setStatusText(0, QString()); }
 
@@ -84,14 +74,13 @@ void MainWindow::followTimetableInLessonList() {
 }
 
 void MainWindow::rebuildCurriculum() {
-    QTreeWidget* fanlist = listsPage_->list(ListsPage::fanlar);
-    QTreeWidget* sinflist = listsPage_->list(ListsPage::sinflar);
+    const ListsPage& lists = *listsPage_;
     QStringList fields, subjects, classes;
     for (int r = 2; r <= school_.fansoni + 1; ++r) {
-        fields << cell(fanlist, r - 2, 3);
-        subjects << cell(fanlist, r - 2, 1);
+        fields << lists.cell(ListsPage::fanlar, r - 2, 3);
+        subjects << lists.cell(ListsPage::fanlar, r - 2, 1);
     }
-    for (int c = 1; c <= school_.sinfsoni; ++c) classes << cell(sinflist, c - 1, 1);
+    for (int c = 1; c <= school_.sinfsoni; ++c) classes << lists.cell(ListsPage::sinflar, c - 1, 1);
     loadPage_->layCurriculumFrame(fields, subjects, classes);
     if (windows_ && windows_->standardCurriculumEditor) windows_->standardCurriculumEditor->setSubjectRows(subjects);
     restoreCursor();
@@ -103,17 +92,10 @@ void MainWindow::rebuildCurriculum() {
 }
 
 void MainWindow::selectAllInList() {
-    QTreeWidget* list = nullptr;
     const int page = pageTabs_->currentIndex();
-    if (page == ruyxatlar) list = listsPage_->currentList();
-    if (page == yuklamalar && loadPage_->chosenView() == LoadPage::darslar) {
-        loadPage_->selectAllLessons();
-        return;
-    }
-    if (page == almashtirishlar) return substitutionsPage_->selectAllRows();
-    if (!list) return;
-    list->setFocus();
-    list->selectAll();
+    if (page == ruyxatlar) listsPage_->selectAllRows();
+    if (page == yuklamalar && loadPage_->chosenView() == LoadPage::darslar) loadPage_->selectAllLessons();
+    if (page == almashtirishlar) substitutionsPage_->selectAllRows();
 }
 
 void MainWindow::insertOnPage() {

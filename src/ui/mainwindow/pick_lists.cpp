@@ -10,7 +10,6 @@
 #include <QSignalBlocker>
 #include <QTabBar>
 #include <QTableWidget>
-#include <QTreeWidget>
 #include <algorithm>
 
 #include "ui/editing/room_choice_window.h"
@@ -110,14 +109,6 @@ void sinfKataklariniBushatish(QTableWidget* grid) {
 
 namespace {
 
-// The names of column 1 of the first `count` rows of a list, in its current row order.
-QStringList ruyxatNomlari(const QTreeWidget* list, int count) {
-    QStringList names;
-    const int rows = std::min(count, list->topLevelItemCount());
-    for (int r = 0; r < rows; ++r) names << list->topLevelItem(r)->text(1);
-    return names;
-}
-
 template <class Record>
 QStringList jadvalNomlari(const std::vector<Record>& table, int count) {
     QStringList names;
@@ -129,7 +120,7 @@ QStringList jadvalNomlari(const std::vector<Record>& table, int count) {
 }  // namespace
 
 void MainWindow::refillClassLists() {
-    const QStringList names = ruyxatNomlari(listsPage_->list(ListsPage::sinflar), school_.sinfsoni);
+    const QStringList names = listsPage_->names(ListsPage::sinflar, school_.sinfsoni);
     const QString hammasi = q(tx().shell.barchasi);
     if (auto* copyWizard = windows_ ? windows_->copyWizard : nullptr) copyWizard->setClasses(names);
     loadPage_->fillFilter(Guruhlash::sinf, hammasi, names);
@@ -173,7 +164,7 @@ void MainWindow::refillRoomLists() {
 }
 
 void MainWindow::refillTeacherLists() {
-    const QStringList names = ruyxatNomlari(listsPage_->list(ListsPage::ustozlar), school_.ustozsoni);
+    const QStringList names = listsPage_->names(ListsPage::ustozlar, school_.ustozsoni);
     const QString hammasi = q(tx().shell.barchasi);
     if (auto* lessonEditor = windows_ ? windows_->lessonEditor : nullptr) lessonEditor->setTeachers(names);
     loadPage_->fillFilter(Guruhlash::ustoz, hammasi, names);

@@ -6,7 +6,6 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolButton>
-#include <QTreeWidget>
 #include <algorithm>
 
 #include "engine/reports/school_rows.h"
@@ -21,18 +20,6 @@
 namespace zenkora {
 
 namespace {
-
-// The rows of a list as shown, top to bottom, each with its first `ustunlar` columns.
-KuringanQatorlar qatorlar(const QTreeWidget* list, int ustunlar) {
-    KuringanQatorlar out;
-    for (int i = 0; i < list->topLevelItemCount(); ++i) {
-        const QTreeWidgetItem* item = list->topLevelItem(i);
-        std::vector<std::string> row;
-        for (int c = 0; c < ustunlar; ++c) row.push_back(item->text(c).toStdString());
-        out.push_back(std::move(row));
-    }
-    return out;
-}
 
 // The record of a table whose name is the text shown, 0 when none.
 template <class Names>
@@ -63,7 +50,7 @@ void MainWindow::printList() {
     if (!windows_) return;
     HisobotSorovi r;
     const int chopturi = listsPage_->currentTab() + 1;
-    if (chopturi == chop::uquvchilar) r.uquvchilar = qatorlar(listsPage_->list(ListsPage::uquvchilar), 7);
+    if (chopturi == chop::uquvchilar) r.uquvchilar = listsPage_->shownRows(ListsPage::uquvchilar, 7);
     windows_->printWizard->ruyxatUchun(chopturi, std::move(r));
     openOver(windows_->printWizard);
 }

@@ -146,8 +146,8 @@ SubstitutionEditor::SubstitutionEditor(School& school, Platform* platform, MainW
     connect(filterButtons, &QButtonGroup::idClicked, this, [this] { listSubstitutes(); });
     connect(weekCombo, &QComboBox::currentIndexChanged, this, [this] { listSubstitutes(); });
     connect(okButton, &QPushButton::clicked, this, &SubstitutionEditor::saveSubstitution);
-    connect(cancelButton, &QPushButton::clicked, this, &SubstitutionEditor::cancelEditing);
-    connect(closeButton, &QToolButton::clicked, this, &SubstitutionEditor::cancelEditing);
+    connect(cancelButton, &QPushButton::clicked, this, &SubstitutionEditor::cancel);
+    connect(closeButton, &QToolButton::clicked, this, &SubstitutionEditor::cancel);
 }
 
 Xafta SubstitutionEditor::xafta() const { return weekCombo->currentIndex() == 1 ? juft : toq; }
@@ -165,9 +165,9 @@ void SubstitutionEditor::showFields(const ZamenOynasi& o) {
     selectText(newSubjectCombo, o.yangiFan);
 }
 
-void SubstitutionEditor::openFor(int dars, int guruh, int kun, int soat, int xaftaturi) {
-    editing_ = 0;
-    editedRecord_ = 0;
+void SubstitutionEditor::openToAdd(int dars, int guruh, int kun, int soat, int xaftaturi) {
+    mode_ = Mode::add;
+    changedRecord_ = 0;
     const ZamenOynasi o = yangiZamenOynasi(school_, dars, guruh, kun, soat, xaftaturi);
     dateEdit->setDate(QDate::currentDate());
     showFields(o);
@@ -177,9 +177,9 @@ void SubstitutionEditor::openFor(int dars, int guruh, int kun, int soat, int xaf
     openOver(this);
 }
 
-void SubstitutionEditor::edit(int zamen) {
+void SubstitutionEditor::openToChange(int zamen) {
     const ZamenOynasi o = zamenOynasi(school_, zamen);
-    editedRecord_ = zamen;
+    changedRecord_ = zamen;
     dateEdit->setDate(toDate(o.sana));
     showFields(o);
     // No filter is chosen: the list holds the stored substitute until the user picks one.
@@ -191,7 +191,7 @@ void SubstitutionEditor::edit(int zamen) {
     if (!o.yangiUstoz.empty()) substituteCombo->addItem(q(o.yangiUstoz));
     substituteCombo->setCurrentIndex(substituteCombo->count() - 1);
     listRooms(o.yangiXona);
-    editing_ = 1;
+    mode_ = Mode::change;
     openOver(this);
 }
 
@@ -231,19 +231,19 @@ void SubstitutionEditor::saveSubstitution() {
     k.yangiUstoz = s(substituteCombo->currentText());
     k.yangiFan = s(newSubjectCombo->currentText());
     k.yangiXona = s(newRoomCombo->currentText());
-    const ZamenYozish n = zamenniYozish(school_, editing_ == 1 ? editedRecord_ : 0, k);
+    const ZamenYozish n = zamenniYozish(school_, mode_ == Mode::change ? changedRecord_ : 0, k);
     if (n.rad != ZamenRad::yuq) {
         if (platform_) platform_->sounds.beep();
         if (owner_) owner_->showMessage(zamenRadMatni(school_, n.rad), DialogKind::warning, mbOK, {school_.tx().shell.tugmaOk});
         return;
     }
-    editing_ = 0;
+    mode_ = Mode::add;
     emit saved();
     accept();
 }
 
-void SubstitutionEditor::cancelEditing() {
-    editing_ = 0;
+void SubstitutionEditor::cancel() {
+    mode_ = Mode::add;
     reject();
 }
 
@@ -255,7 +255,7 @@ void SubstitutionEditor::showEvent(QShowEvent* e) {
 
 void SubstitutionEditor::hideEvent(QHideEvent* e) {
     QDialog::hideEvent(e);
-    editing_ = 0;
+    mode_ = Mode::add;
     if (platform_) platform_->sounds.play(Sound::ciqish);
 }
 

@@ -25,11 +25,14 @@ class SubstitutionEditor : public QDialog {  // objectName "Form28"
 public:
     SubstitutionEditor(School& school, Platform* platform, MainWindow* owner);
 
+    // What OK does: append a new record, or overwrite the one being changed.
+    enum class Mode { add, change };
+
     // A new substitution for group `guruh` of lesson `dars` placed at (kun, soat), picked
     // over the half `xaftaturi` (1 odd, 2 even, 3 both): the grids' "O'rniga qo'yish".
-    void openFor(int dars, int guruh, int kun, int soat, int xaftaturi);
+    void openToAdd(int dars, int guruh, int kun, int soat, int xaftaturi);
     // Changes stored record `zamen`.
-    void edit(int zamen);
+    void openToChange(int zamen);
 
     // The names offered as the new subject and as the new room, after a dash for none;
     // nothing is selected.
@@ -46,7 +49,7 @@ protected:
 private:
     void listSubstitutes();
     void saveSubstitution();
-    void cancelEditing();
+    void cancel();
     void showFields(const ZamenOynasi& o);
     void listRooms(const std::string& selected);
     Xafta xafta() const;
@@ -54,8 +57,8 @@ private:
     School& school_;
     Platform* platform_;
     MainWindow* owner_;
-    uint8_t editing_ = 0;  // 0: OK appends, 1: OK overwrites editedRecord_
-    int editedRecord_ = 0;
+    Mode mode_ = Mode::add;
+    int changedRecord_ = 0;  // the record OK overwrites in Mode::change
     ZamenJoyi place_;
     int oldRoom_ = 0;
 

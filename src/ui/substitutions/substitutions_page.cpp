@@ -175,7 +175,7 @@ void SubstitutionsPage::addSubstitution() {
 void SubstitutionsPage::changeSelected() {
     const QList<QTreeWidgetItem*> selected = substitutionList->selectedItems();
     if (selected.size() != 1) return warn(school_.tx().substitutions.taxrirQatorYuq);
-    if (WindowSet* w = owner_->windows()) w->substitutionEditor->edit(selected.front()->text(recordColumn).toInt());
+    if (WindowSet* w = owner_->windows()) w->substitutionEditor->openToChange(selected.front()->text(recordColumn).toInt());
 }
 
 void SubstitutionsPage::deleteSelected() {
