@@ -86,7 +86,7 @@ struct Ochiq {
     ListsPage& page() { return *d.mainWindow.listsPage(); }
     QTreeWidget* list(int tab) {
         named<QTabBar>(&page(), "TabSet1")->setCurrentIndex(tab);
-        return page().list(tab);
+        return listOfTab(&page(), tab);
     }
     // Opens the editor on row `r` of the tab's list with the Change command and presses OK.
     void okOnRow(int tab, int r, QWidget* editor) {
