@@ -352,7 +352,7 @@ void MainWindow::fillPupilList() {
     // Add puts its pupils into the class the editor shows: the one the list shows.
     if (auto* pupilEditor = windows_ ? windows_->pupilEditor : nullptr) pupilEditor->sinfniTanla(hammasi ? QString() : filtr);
     list->clear();
-    const SanaFormati sana = mintaqaSanaFormati();
+    const SanaFormati sana = kursatishSanaFormati();
     int n = 0;
     // Handed to the list at once: added one at a time, each row made the view take in
     // every row before it again.
