@@ -1,6 +1,6 @@
-// Dates and numbers on screen and in the reports take the edition's forms whatever the
-// system's locale: the ctest run starts this under an English (US) locale, whose month
-// comes first, and under C.
+// Dates on screen and in the reports read dd.MM.yyyy whatever the system's locale: the
+// ctest run starts this under an English (US) locale, whose month comes first, and
+// under C.
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTabBar>
