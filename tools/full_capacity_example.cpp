@@ -11,11 +11,14 @@
 #include "engine/builder/timetable_builder.h"
 #include "engine/document/document_writer.h"
 #include "engine/samples/school_generator.h"
+#include "tool_options.h"
 
 int main(int argc, char** argv) {
     using namespace zenkora;
+    constexpr const char* usage = "usage: full_capacity_example PATH [constructions] [seed]";
+    if (const auto code = exitForOptions(argc, argv, usage)) return *code;
     if (argc < 2) {
-        std::cerr << "usage: full_capacity_example PATH [constructions] [seed]\n";
+        std::cerr << usage << '\n';
         return 1;
     }
     const int constructions = argc > 2 ? std::atoi(argv[2]) : 20;

@@ -7,9 +7,11 @@
 
 #include "engine/document/document_writer.h"
 #include "engine/samples/school_generator.h"
+#include "tool_options.h"
 
 int main(int argc, char** argv) {
     using namespace zenkora;
+    if (const auto code = exitForOptions(argc, argv, "usage: make_example [PATH]")) return *code;
     const std::string path = argc > 1 ? argv[1] : ZENKORA_EXAMPLE;
     const School school = makeMidSizeSchool(Edition::uz, 1);
     if (const auto error = jadvalniYozish(school, path, SanaFormati{"dd.MM.yyyy"})) {

@@ -9,11 +9,14 @@
 #include "engine/document/document_writer.h"
 #include "engine/editing/locks.h"
 #include "engine/samples/school_generator.h"
+#include "tool_options.h"
 
 int main(int argc, char** argv) {
     using namespace zenkora;
+    constexpr const char* usage = "usage: placed_example PATH [constructions]";
+    if (const auto code = exitForOptions(argc, argv, usage)) return *code;
     if (argc < 2) {
-        std::cerr << "usage: placed_example PATH [constructions]\n";
+        std::cerr << usage << '\n';
         return 1;
     }
     const int constructions = argc > 2 ? std::atoi(argv[2]) : 20;

@@ -29,6 +29,7 @@
 #include "ui/load/load_page.h"
 #include "ui/load/room_picker.h"
 #include "ui/settings/list_appearance.h"
+#include "ui/settings/settings_window.h"
 #include "ui/mainwindow/pick_lists.h"
 #include "ui/documents/unsaved_changes_prompt.h"
 #include "ui/substitutions/substitutions_page.h"
@@ -252,8 +253,8 @@ private slots:
 
 
     // The open and save dialogs name our documents in the edition's words, not by the
-    // system's English guess at their content, and write their dates in the edition's
-    // form, not the system's ("15 Dec 2026 10:30:00" under a C locale).
+    // system's English guess at their content, write their dates as every window does
+    // and their sizes with the edition's decimal comma, not the system's point.
     void fileDialogsShowDocumentsInTheEditionsWords_data() {
         QTest::addColumn<int>("edition");
         QTest::addColumn<QString>("typeName");
@@ -276,7 +277,7 @@ private slots:
         }
         Dastur p{Edition(edition)};
         p.boshlash();
-        QString type, date;
+        QString type, date, size, folderSize = "unread";
         whenModal<QFileDialog>([&](QFileDialog* d) {
             d->setDirectory(papka());
             auto* files = d->findChild<QFileSystemModel*>();
@@ -284,14 +285,54 @@ private slots:
             if (files && list && QTest::qWaitFor([&] { return files->index(path).isValid(); })) {
                 type = files->type(files->index(path));
                 auto* view = qobject_cast<QAbstractProxyModel*>(list->model());
-                const QModelIndex modified = files->index(path).siblingAtColumn(3);
-                date = (view ? view->mapFromSource(modified) : modified).data().toString();
+                auto shown = [view](const QModelIndex& i) { return (view ? view->mapFromSource(i) : i).data().toString(); };
+                date = shown(files->index(path).siblingAtColumn(3));
+                size = shown(files->index(path).siblingAtColumn(1));
+                folderSize = shown(files->index(papka()).siblingAtColumn(1));
             }
             d->reject();
         });
         named<QAction>(&p.mainWindow, "Ochish1")->trigger();
         QCOMPARE(type, typeName);
-        QCOMPARE(date, locale.toString(saved, QLocale::ShortFormat));
+        QCOMPARE(date, QString("15.12.2026 10:30"));
+        // A few kibibytes and a fraction: the size shows a decimal separator.
+        QVERIFY(QFileInfo(path).size() > 1024 && QFileInfo(path).size() % 1024 != 0);
+        QCOMPARE(size, locale.formattedDataSize(QFileInfo(path).size()));
+        QVERIFY2(size.contains(',') && !size.contains('.'), qPrintable(size));
+        QCOMPARE(folderSize, QString());
+    }
+
+    // The settings window's fields hold at most 32,767 characters; a longer settings text
+    // from a document survives opening and saving whole, while an edit of the field is taken.
+    void longSettingsTextsSurviveOpeningAndSaving() {
+        const QString path = yul("maktab.kvt");
+        School school = kichikMaktab();
+        Sozlamalar& z = school.sozlamalar;
+        const std::pair<std::string*, char> texts[] = {{&z.viloyatnomi, 'v'}, {&z.tumannomi, 't'}, {&z.tumanturi, 'k'},
+                                                       {&z.muassasanomi, 'm'}, {&z.direktornomi, 'd'}};
+        for (auto [text, letter] : texts) *text = std::string(39999, letter) + "Z";
+        QVERIFY(hujjatYoz(school, path));
+        const QByteArray written = baytlar(path);
+        {
+            Dastur p;
+            p.boshlash({path});
+            QTRY_COMPARE(p.school.sinfsoni, 4);
+            QCOMPARE(p.school.sozlamalar.viloyatnomi.size(), 40000u);
+            named<QAction>(&p.mainWindow, "Saqlash1")->trigger();
+            QCOMPARE(p.school.uzgardi, 0);
+            QVERIFY(baytlar(path) == written);
+
+            // The user shortens the region as the field shows it: that is what is kept.
+            named<QAction>(&p.mainWindow, "Sozlash2")->trigger();
+            QVERIFY(waitsOver(&p.mainWindow, p.windows.settingsWindow));
+            auto* region = named<QLineEdit>(p.windows.settingsWindow, "Edit1");
+            QCOMPARE(region->text().size(), 32767);
+            QTest::keyClick(region, Qt::Key_End);
+            QTest::keyClick(region, Qt::Key_Backspace);
+            p.windows.settingsWindow->acceptSettings();
+            QCOMPARE(p.school.sozlamalar.viloyatnomi, std::string(32766, 'v'));
+            QCOMPARE(p.school.sozlamalar.tumannomi, z.tumannomi);
+        }
     }
 
     void openStartsASecondInstanceOnAnExistingDocumentOnly() {

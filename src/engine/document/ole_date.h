@@ -2,11 +2,12 @@
 // Dates are OLE Automation day numbers: whole days since 30 December 1899 (day 0),
 // negative before it, proleptic Gregorian calendar. Only the date part is used.
 //
-// Date texts follow a format string the caller passes (the windows pass the regional
-// short date format), written with Qt-like patterns: d, dd (day), M, MM (month),
-// yy, yyyy (year); other characters, and text inside single quotes, stand for
-// themselves. A format without exactly one day, one month and one year field, or
-// with other letter patterns (month names, weekdays), is replaced by "dd.MM.yyyy".
+// Date texts follow a format string the caller passes (the windows show dd.MM.yyyy; the
+// document reader also tries the regional short date format), written with Qt-like
+// patterns: d, dd (day), M, MM (month), yy, yyyy (year); other characters, and text
+// inside single quotes, stand for themselves. A format without exactly one day, one
+// month and one year field, or with other letter patterns (month names, weekdays), is
+// replaced by "dd.MM.yyyy".
 #include <optional>
 #include <string>
 #include <string_view>

@@ -99,16 +99,21 @@ private:
     QString documents_;
 };
 
-// The file list's date column. Qt writes it in the system's locale ("15 Dec 2026 10:30:00"
-// under a C or English one); the edition writes it in its own.
-class EditionFileDates : public QIdentityProxyModel {
+// The file list's size and date columns. Qt writes them in the system's locale
+// ("114.78 KiB", "12/15/26 10:30 AM" under an English one); the edition writes sizes in
+// its own locale and dates as every window does.
+class EditionFileColumns : public QIdentityProxyModel {
 public:
-    EditionFileDates(const QLocale& locale, QObject* parent) : QIdentityProxyModel(parent), locale_(locale) {}
+    EditionFileColumns(const QLocale& locale, QObject* parent) : QIdentityProxyModel(parent), locale_(locale) {}
     QVariant data(const QModelIndex& index, int role) const override {
-        static constexpr int dateColumn = 3;
-        if (role == Qt::DisplayRole && index.column() == dateColumn)
-            if (const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel()))
-                return locale_.toString(files->lastModified(mapToSource(index)), QLocale::ShortFormat);
+        static constexpr int sizeColumn = 1, dateColumn = 3;
+        const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
+        if (role == Qt::DisplayRole && files) {
+            const QModelIndex file = mapToSource(index);
+            if (index.column() == sizeColumn && !files->isDir(file)) return locale_.formattedDataSize(files->size(file));
+            if (index.column() == dateColumn)
+                return locale_.toString(files->lastModified(file), QStringLiteral("dd.MM.yyyy HH:mm"));
+        }
         return QIdentityProxyModel::data(index, role);
     }
 
@@ -175,7 +180,7 @@ void dialogniTayyorlash(QFileDialog& d, const char* name, const std::string& tit
     d.setNameFilter(q(filter));
     d.setFileMode(QFileDialog::AnyFile);
     d.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
-    d.setProxyModel(new EditionFileDates(editionLocale(edition == Edition::ru), &d));
+    d.setProxyModel(new EditionFileColumns(editionLocale(edition == Edition::ru), &d));
     const QFileInfo proposed(fileName);
     if (!proposed.isAbsolute())
         d.setDirectory(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));

@@ -313,7 +313,7 @@ void MainWindow::fillPupilList() {
     }
     // Add puts its pupils into the class the editor shows: the one the list shows.
     if (auto* pupilEditor = windows_ ? windows_->pupilEditor : nullptr) pupilEditor->sinfniTanla(hammasi ? QString() : filtr);
-    const SanaFormati sana = mintaqaSanaFormati();
+    const SanaFormati sana = shownDateFormat();
     int n = 0;
     QList<QStringList> rows;
     for (int k = hammasi ? 1 : c; k <= (hammasi ? school_.sinfsoni : c); ++k)

@@ -8,12 +8,17 @@ class QTreeWidget;
 
 namespace zenkora {
 
-// The regional short date format, as the date column is read.
+// The system's regional short date format. Only the document reader takes it, as its
+// second try at a date that an older document wrote under that format.
 SanaFormati mintaqaSanaFormati();
+
+// Every date the windows show and the reports print: dd.MM.yyyy whatever the system's
+// locale, the form the date pickers and the documents write.
+inline SanaFormati shownDateFormat() { return SanaFormati{}; }
 
 // Rows ordered by the column read as whole numbers (a non-number counts 0).
 void sonbilansaralash(QTreeWidget* list, int data);
 // Rows ordered by the column read as dates (an unreadable date counts as 01.01.2009).
-void sanabilansaralash(QTreeWidget* list, int data, const SanaFormati& format = mintaqaSanaFormati());
+void sanabilansaralash(QTreeWidget* list, int data, const SanaFormati& format = shownDateFormat());
 
 }  // namespace zenkora

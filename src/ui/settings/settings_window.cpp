@@ -80,6 +80,15 @@ QLineEdit* edit(QWidget* parent, const char* name) {
     return e;
 }
 
+// A line edit holds at most maxLength characters, so it shows a longer text from a
+// document cut short. While it still shows just that, the text in force is kept whole:
+// opening and saving a document must not shorten what nobody edited.
+std::string uncutText(const QLineEdit* e, const std::string& inForce) {
+    const QString shown = e->text();
+    const QString whole = q(inForce);
+    return whole.size() > e->maxLength() && shown == whole.left(e->maxLength()) ? inForce : s(shown);
+}
+
 }  // namespace
 
 SettingsWindow::SettingsWindow(School& school, QWidget* parent) : QDialog(parent), school_(school) {
@@ -333,11 +342,11 @@ void SettingsWindow::chooseToolbarStyle(int uslub) {
 
 void SettingsWindow::nastroyka() {
     Sozlamalar yangi = school_.sozlamalar;
-    yangi.viloyatnomi = s(regionEdit_->text());
-    yangi.tumannomi = s(districtEdit_->text());
+    yangi.viloyatnomi = uncutText(regionEdit_, school_.sozlamalar.viloyatnomi);
+    yangi.tumannomi = uncutText(districtEdit_, school_.sozlamalar.tumannomi);
     yangi.tumanturi = districtKindCombo_->toStore();
-    yangi.muassasanomi = s(schoolNameEdit_->text());
-    yangi.direktornomi = s(directorEdit_->text());
+    yangi.muassasanomi = uncutText(schoolNameEdit_, school_.sozlamalar.muassasanomi);
+    yangi.direktornomi = uncutText(directorEdit_, school_.sozlamalar.direktornomi);
     for (const IshVaqtiBoshqaruvi& c : ishVaqti) yangi.*c.qiymat = static_cast<uint8_t>(spins_[c.raqam]->value());
     sozlamalarniYozish(school_, yangi);
     for (const JarimaBoshqaruvi& j : jarimalar) school_.jarimalar.*j.vazn = spins_[j.raqam]->value();

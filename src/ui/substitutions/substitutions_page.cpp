@@ -153,7 +153,7 @@ int SubstitutionsPage::refillList() {
     const std::string ustoz = s(teacherFilterCombo->currentText());
     const bool hammasi = teacherFilterCombo->currentIndex() <= 0;
     int rows = 0;
-    for (const ZamenQatori& r : zamenQatorlari(school_, hammasi ? nullptr : &ustoz, mintaqaSanaFormati())) {
+    for (const ZamenQatori& r : zamenQatorlari(school_, hammasi ? nullptr : &ustoz, shownDateFormat())) {
         ++rows;
         auto* it = new QTreeWidgetItem(substitutionList);
         const std::string texts[] = {std::to_string(rows), r.sanaMatni, r.xafta, r.kun,
@@ -210,7 +210,7 @@ void SubstitutionsPage::sortByColumn(int column) {
     descending_ = column == sortColumn_ ? !descending_ : false;
     sortColumn_ = column;
     if (column == 1) {
-        sanabilansaralash(substitutionList, descending_ ? -1 : 1, mintaqaSanaFormati());
+        sanabilansaralash(substitutionList, descending_ ? -1 : 1, shownDateFormat());
     } else {
         substitutionList->sortItems(column, descending_ ? Qt::DescendingOrder : Qt::AscendingOrder);
     }

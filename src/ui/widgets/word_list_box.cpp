@@ -1,5 +1,7 @@
 #include "ui/widgets/word_list_box.h"
 
+#include <QLineEdit>
+
 #include "ui/widgets/qt_text.h"
 
 namespace zenkora {
@@ -30,7 +32,15 @@ void WordListBox::showItem(int i) {
 
 std::string WordListBox::toStore() const {
     const int i = currentIndex();
-    if (isEditable() && currentText() != (i >= 0 ? itemText(i) : QString())) return s(currentText());
+    const QString shown = currentText();
+    if (isEditable() && shown != (i >= 0 ? itemText(i) : QString())) {
+        // A line holds at most maxLength characters: a longer stored word nobody edited
+        // still shows just its start, and is kept whole.
+        const QString whole = q(stored_);
+        const int room = lineEdit()->maxLength();
+        if (i < 0 && whole.size() > room && shown == whole.left(room)) return stored_;
+        return s(shown);
+    }
     return wordToStore(edition_, list_, stored_, i);
 }
 
