@@ -111,6 +111,12 @@ private slots:
         chooser->setCurrentIndex(chooser->findText(view == TimetablePage::sinflar ? "9-V" : "Vakant"));
         emit chooser->activated(chooser->currentIndex());
         QTabBar* tabs = named<QTabBar>(&page, view == TimetablePage::sinflar ? "TabControl4" : "TabControl5");
+        // As on a desktop whose palette looks the same in an inactive window: the dialogs
+        // coming and going repaint nothing.
+        QPalette same = tabs->palette();
+        for (int role = 0; role < QPalette::NColorRoles; ++role)
+            same.setColor(QPalette::Inactive, QPalette::ColorRole(role), same.color(QPalette::Active, QPalette::ColorRole(role)));
+        tabs->setPalette(same);
         const QColor complete = page.swatch(4), incomplete = page.swatch(5);
         QTRY_COMPARE(shownColour(tabs, tab), completeAfter ? incomplete : complete);
 
