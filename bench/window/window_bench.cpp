@@ -3,8 +3,10 @@
 // command it prints the longest single block of the event loop while the command runs,
 // as a 1 ms timer sees it: `name value-in-ms`. A deletion deletes a record that nothing
 // uses (`-refused` where every record is in use); a tab switch is the longest of entering
-// every tab of the lists or the loads page from the one before. Then it runs a 15-second search, closes
-// the search window and prints the resident memory: `name value-in-MB`.
+// every tab of the lists or the loads page from the one before, a page switch the longest of
+// entering every page of the main window. Then it starts a search in the "Avtomat" mode,
+// stops it after 15 seconds, accepts the waiting trial and closes the search window, each
+// measured the same way, and prints the resident memory: `name value-in-MB`.
 // The peak (VmHWM) is the whole run's: --search-only leaves out the commands, so that it
 // is the peak of the school open and searched.
 //   zenkora_window_bench [--no-search | --search-only | --open-only] [--search-seconds N]
@@ -27,13 +29,16 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/builder/timetable_builder.h"
 #include "engine/document/document_writer.h"
+#include "engine/editing/lesson_deletion.h"
 #include "engine/lists/deletion.h"
 #include "engine/grid/cells.h"
 #include "engine/load/lesson_index.h"
 #include "engine/samples/school_generator.h"
+#include "engine/substitutions/substitution_records.h"
 #include "ui/builder/search_window.h"
 #include "ui/documents/document_commands.h"
 #include "ui/grid/timetable_page.h"
@@ -191,21 +196,24 @@ void runCommands(WindowSet& windows) {
                                                             windows.classEditor->findChild<QPushButton*>(QStringLiteral("Button1")))));
 
     // Every teacher of the full-capacity school teaches and the table is full, so none can
-    // be added or deleted: the last teacher's lessons and substitutions go to the one
-    // before, as changes in the loads and substitutions would leave them, so that there is
-    // a teacher to delete.
+    // be added or deleted: the last teacher's lessons and substitutions are deleted, as the
+    // loads and substitutions pages delete them, so that there is a teacher to delete and
+    // the school stays one the program would save (handing his placed lessons to another
+    // teacher would give that one two lessons at a time).
+    const int leaving = school.ustozsoni;
+    std::vector<int> hisLessons, hisSubstitutions;
     for (int L = 1; L <= school.darssoni; ++L) {
-        darstype& lesson = school.darsbaza[static_cast<std::size_t>(L)];
+        const darstype& lesson = school.darsbaza[static_cast<std::size_t>(L)];
         for (int g = 1; g <= guruhSoni(lesson); ++g)
-            if (lesson.guruhlar[static_cast<std::size_t>(g)].ustoz == school.ustozsoni)
-                lesson.guruhlar[static_cast<std::size_t>(g)].ustoz = school.ustozsoni - 1;
+            if (lesson.guruhlar[static_cast<std::size_t>(g)].ustoz == leaving) hisLessons.push_back(L);
     }
     for (int z = 1; z <= school.zamensoni; ++z) {
-        zamentype& substitution = school.zamenbaza[static_cast<std::size_t>(z)];
-        if (substitution.eskiustoz == school.ustozsoni) substitution.eskiustoz = school.ustozsoni - 1;
-        if (substitution.yangiustoz == school.ustozsoni) substitution.yangiustoz = school.ustozsoni - 1;
+        const zamentype& substitution = school.zamenbaza[static_cast<std::size_t>(z)];
+        if (substitution.eskiustoz == leaving || substitution.yangiustoz == leaving) hisSubstitutions.push_back(z);
     }
-    rebuildLessonLists(school);
+    yuklamaniuchirish(school, hisLessons);
+    zamenlarniUchirish(school, hisSubstitutions);
+    if (uchirishRadi(school, RuyxatTuri::ustoz, leaving) != UchirishRad::yuq) std::fprintf(stderr, "the last teacher is still in use\n");
 
     // In each list, a record that nothing uses, deleted; where every record is in use, the
     // first one, whose refusal runs the same refills.
@@ -260,6 +268,9 @@ void runCommands(WindowSet& windows) {
     lists.chooseTab(ListsPage::ustozlar);
     wait(100);
     print("leave-teachers-tab", static_cast<double>(finished([&] { lists.chooseTab(ListsPage::sinflar); })));
+
+    // Every page of the main window, entered from the one before it.
+    print("page-switch", everyTab(main.findChild<QTabWidget*>(QStringLiteral("TabbedNotebook1"))->tabBar()));
 
     // Every teacher's timetable, one table each, from the teachers' timetable page.
     main.showPage(MainWindow::darsJadvali);
@@ -328,13 +339,21 @@ int main(int argc, char** argv) {
         main.timetablePage()->findChild<QToolButton*>(QStringLiteral("SpeedButton28"))->click();
         waitUntil([] { return qobject_cast<SearchWindow*>(QApplication::activeModalWidget()) != nullptr; });
         auto* w = qobject_cast<SearchWindow*>(QApplication::activeModalWidget());
+        auto button = [w](const char* name) { return w->findChild<QAbstractButton*>(QLatin1String(name)); };
         w->findChild<QComboBox*>(QStringLiteral("ComboBox1"))->setCurrentText(QStringLiteral("Avtomat"));
-        qobject_cast<QAbstractButton*>(w->findChild<QWidget*>(QStringLiteral("SpeedButton1")))->click();
+        // Until the first construction runs on the worker.
+        print("search-start", static_cast<double>(longestBlock([&] { button("SpeedButton1")->click(); },
+                                                                [&] { return w->searchCount() >= 2; })));
         wait(searchSeconds * 1000);
-        qobject_cast<QAbstractButton*>(w->findChild<QWidget*>(QStringLiteral("SpeedButton2")))->click();
-        waitUntil([&] { return w->findChild<QWidget*>(QStringLiteral("SpeedButton3"))->isVisible(); });
-        qobject_cast<QAbstractButton*>(w->findChild<QWidget*>(QStringLiteral("Button1")))->click();
-        waitUntil([] { return !QApplication::activeModalWidget(); });
+        // Until the construction under way has finished and its trial waits.
+        print("search-stop", static_cast<double>(longestBlock([&] { button("SpeedButton2")->click(); },
+                                                               [&] { return button("SpeedButton3")->isVisible(); })));
+        // A worse trial's question is answered "Ha".
+        print("search-accept", static_cast<double>(longestBlock([&] { button("SpeedButton3")->click(); }, [&] {
+                  return !button("SpeedButton3")->isVisible() && QApplication::activeModalWidget() == w;
+              })));
+        print("search-close", static_cast<double>(longestBlock([&] { button("Button1")->click(); },
+                                                                [w] { return QApplication::activeModalWidget() != w; })));
         wait(500);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         print("rss-after-search-mb", residentMegabytes("VmRSS:"));

@@ -40,6 +40,7 @@ BuilderTexts builderTextsRu() {
     t.izlashdaTugallanmagan = "Расписание не найдено, нерасставленных уроков: ";
     t.izlashdaTugallanmaganOxiri = "";
     t.izlashdaTuzilgan = "Расписание найдено, идет улучшение расписания.";
+    t.izlashToxtatildi = "Поиск остановлен.";
     t.yomonrogiSavoli = "Вы действительно хотите принять худшее расписание вместо лучшего?";
     t.ha = "     &Да     ";
     t.yuq = "     &Нет     ";

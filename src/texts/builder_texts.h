@@ -25,6 +25,7 @@ struct BuilderTexts {
     std::string izlashdaTugallanmagan;    // status before the unplaced count, after a construction
     std::string izlashdaTugallanmaganOxiri;
     std::string izlashdaTuzilgan;         // status of a complete timetable after a construction
+    std::string izlashToxtatildi;         // status once Stop has ended the search
     std::string yomonrogiSavoli;          // accepting a worse trial
     std::string ha, yuq;                  // the question's buttons
 };

@@ -40,6 +40,7 @@ BuilderTexts builderTextsUz() {
     t.izlashdaTugallanmagan = t.jadvalTugallanmagan;
     t.izlashdaTugallanmaganOxiri = " ta.";
     t.izlashdaTuzilgan = "Dars jadvali tuzildi!!! Yaxshirog' jadval qidirilmoqda.";
+    t.izlashToxtatildi = "Izlash to'xtatildi.";
     t.yomonrogiSavoli = "Haqiqatan ham, yaxshi dars jadvalini o'rniga yomonrog'ini qabul qilmoqchimisiz?";
     t.ha = "     &Ha     ";
     t.yuq = "     &Yo'q     ";

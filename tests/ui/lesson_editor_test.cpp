@@ -20,6 +20,7 @@
 #include "engine/load/timetable_check.h"
 #include "ui/lists/change_confirmation.h"
 #include "ui/load/lesson_class_picker.h"
+#include "ui/lists/lists_page.h"
 #include "ui/load/lesson_editor.h"
 #include "ui/load/load_page.h"
 #include "ui/load/room_picker.h"
@@ -287,6 +288,57 @@ private slots:
         QCOMPARE(ol<QLineEdit>(e, "Edit2")->text(), QString("Qo'lda topshiriladi"));
         bos(ol<QToolButton>(e, "SpeedButton3"));
         QVERIFY(backTo(&d.mainWindow));
+    }
+
+    // The vacancy teacher that a subject choice added only so that it could be chosen goes
+    // again when the editor closes with no lesson given to it, and the document is left
+    // unchanged unless a lesson was saved.
+    void aClosingTakesBackTheVacancyNoLessonUses_data() {
+        QTest::addColumn<QString>("closeBy");     // control name, or empty for the Escape key
+        QTest::addColumn<QString>("savedTeacher"); // the teacher of a lesson saved first, if any
+        QTest::addColumn<bool>("vacancyStays");
+        QTest::newRow("exit button") << "Button5" << QString() << false;
+        QTest::newRow("title cross") << "SpeedButton3" << QString() << false;
+        QTest::newRow("escape") << QString() << QString() << false;
+        QTest::newRow("saved for another teacher") << "Button5" << "Karimov A." << false;
+        QTest::newRow("saved for the vacancy") << "Button5" << "Vakant" << true;
+    }
+    void aClosingTakesBackTheVacancyNoLessonUses() {
+        QFETCH(QString, closeBy);
+        QFETCH(QString, savedTeacher);
+        QFETCH(bool, vacancyStays);
+        Dastur d;
+        ochish(d, maktab());
+        const int teachers = d.school.ustozsoni;
+        QTreeWidget* teacherList = d.mainWindow.listsPage()->list(ListsPage::ustozlar);
+        const int teacherRows = teacherList->topLevelItemCount();
+        LessonEditor* e = qushishniOchish(d);
+        QCOMPARE(e->mode(), LessonEditor::Mode::adding);
+        QComboBox* ustozlar = ol<QComboBox>(e, "ComboBox4");
+        // Nobody has Ingliz tili as main subject and the curriculum gives it hours.
+        tanla(ol<QComboBox>(e, "ComboBox3"), "Ingliz tili");
+        QCOMPARE(d.school.ustozsoni, teachers + 1);
+        QCOMPARE(ustozlar->currentText(), QString("Vakant"));
+        if (!savedTeacher.isEmpty()) {
+            tanla(ustozlar, savedTeacher);
+            bos(ol<QPushButton>(e, "Button3"));
+            QCOMPARE(d.school.uzgardi, uint8_t(1));
+        }
+        if (closeBy.isEmpty()) QTest::keyClick(e, Qt::Key_Escape);
+        else bos(ol<QAbstractButton>(e, qPrintable(closeBy)));
+        QVERIFY(backTo(&d.mainWindow));
+
+        QCOMPARE(vakantBormi(d.school), vacancyStays);
+        QCOMPARE(d.school.ustozsoni, teachers + (vacancyStays ? 1 : 0));
+        QCOMPARE(teacherList->topLevelItemCount(), teacherRows + (vacancyStays ? 1 : 0));
+        QCOMPARE(d.school.uzgardi, uint8_t(savedTeacher.isEmpty() ? 0 : 1));
+        if (!vacancyStays) QCOMPARE(d.school.vakantindeks, 0);
+        // The next opening offers the teachers there are.
+        e = qushishniOchish(d);
+        QCOMPARE(ustozlar->findText("Vakant") >= 0, vacancyStays);
+        tanla(ol<QComboBox>(e, "ComboBox3"), "Matematika");
+        QCOMPARE(ustozlar->currentText(), QString("Karimov A."));
+        bos(ol<QPushButton>(e, "Button5"));
     }
 
     // A lesson of five rooms: the field and the rooms column show the whole list, and the

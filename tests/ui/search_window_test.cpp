@@ -276,6 +276,38 @@ private slots:
         QCOMPARE(yorliq(w, "StaticText1"), QString("00:00:00"));
     }
 
+    // Stop says that the search has stopped, also once the construction under way has
+    // finished; the next opening shows nothing of the last one's clock and count.
+    void stopSaysSoAndAReopeningStartsAfresh_data() {
+        QTest::addColumn<Edition>("edition");
+        QTest::newRow("uz") << Edition::uz;
+        QTest::newRow("ru") << Edition::ru;
+    }
+    void stopSaysSoAndAReopeningStartsAfresh() {
+        QFETCH(Edition, edition);
+        auto p = dastur(seshanbaMaktabi(edition));
+        QVERIFY(p);
+        const BuilderTexts& t = p->school.tx().builder;
+        SearchWindow* w = ochish(*p);
+        QVERIFY(w);
+        bosish(w, "SpeedButton1");
+        QTRY_VERIFY_WITH_TIMEOUT(sanoq(w) >= 2 && yorliq(w, "StaticText1") != QString("00:00:00"), 30000);
+        bosish(w, "SpeedButton2");
+        QCOMPARE(matn(w, "Edit15"), q(t.izlashToxtatildi));
+        QTRY_VERIFY_WITH_TIMEOUT(korinadi(w, "SpeedButton3"), 30000);
+        QCOMPARE(matn(w, "Edit15"), q(t.izlashToxtatildi));
+        bosish(w, "Button1");
+        QVERIFY(backTo(&p->mainWindow));
+
+        w = ochish(*p);
+        QVERIFY(w);
+        QCOMPARE(yorliq(w, "StaticText1"), QString("00:00:00"));
+        QCOMPARE(yorliq(w, "StaticText2"), QString());
+        QCOMPARE(matn(w, "Edit15"), q(t.jadvalTuzilganOchilishda));
+        QTest::qWait(1100);  // a clock tick while idle keeps the fresh time
+        QCOMPARE(yorliq(w, "StaticText1"), QString("00:00:00"));
+    }
+
     // Stop before any construction has finished leaves no trial to accept: accepting the
     // launch's empty trial grids would throw away every unlocked lesson.
     void stopBeforeAnyTrialOffersNothingToAccept() {

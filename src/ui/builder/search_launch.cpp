@@ -20,13 +20,11 @@ void connectSearchLaunch(WindowSet& w) {
         search->launch();
         openOver(search);
     });
-    // The class and teacher pages take the accepted timetable: day headings and lesson
-    // lists refilled, every grid painted again.
-    QObject::connect(search, &SearchWindow::closed, main, [main] {
-        main->timetablePage()->showChosenClass();
-        main->timetablePage()->showChosenTeacher();
-        for (QWidget* page : main->findChildren<QWidget*>()) page->update();
-    });
+    // The pages behind the window show each timetable it puts into the school, and the
+    // school as it is when it closes.
+    TimetablePage* page = main->timetablePage();
+    QObject::connect(search, &SearchWindow::committed, page, &TimetablePage::showPlacements);
+    QObject::connect(search, &SearchWindow::closed, page, &TimetablePage::showPlacements);
 }
 
 }  // namespace zenkora

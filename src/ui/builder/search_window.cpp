@@ -198,6 +198,12 @@ SearchWindow::~SearchWindow() = default;
 void SearchWindow::launch() {
     searchCount_ = 0;
     trialWaiting_ = false;
+    stopped_ = false;
+    // The window outlives its openings: nothing of the last one's search shows.
+    clock_.invalidate();
+    timeText_ = clockText(0);
+    timeLabel->setText(timeText_);
+    countLabel->clear();
     session_ = std::make_unique<SearchSession>(school_);
 }
 
@@ -301,9 +307,11 @@ SearchMode SearchWindow::mode() const {
 void SearchWindow::startSearch() {
     if (!session_) return;
     searchCount_ = 1;
+    stopped_ = false;
     clock_.start();
     timeText_ = clockText(0);
     timeLabel->setText(timeText_);
+    countLabel->clear();
     searchTimer->setInterval(1);
     acceptButton->hide();
 }
@@ -311,6 +319,10 @@ void SearchWindow::startSearch() {
 void SearchWindow::stopSearch() {
     const bool izlardi = searchTimer->interval() != idleInterval;
     searchCount_ = 0;
+    if (izlardi) {
+        stopped_ = true;
+        statusEdit->setText(q(school_.tx().builder.izlashToxtatildi));
+    }
     if (session_ && session_->running()) return;  // the running construction's trial will wait
     if (izlardi && trialWaiting_) acceptButton->show();
     searchTimer->setInterval(idleInterval);
@@ -332,7 +344,7 @@ void SearchWindow::acceptWaitingTrial() {
 void SearchWindow::commitTrial() {
     session_->commit();
     trialWaiting_ = false;
-    showStatus(session_->builder().qabuljarima().sinfqolgan);
+    if (!stopped_) showStatus(session_->builder().qabuljarima().sinfqolgan);
     emit committed();
 }
 
@@ -356,7 +368,7 @@ void SearchWindow::trialFinished() {
     trialWaiting_ = true;
     const TimetableBuilder& b = session_->builder();
     showTrial();
-    showStatus(b.qabuljarima().sinfqolgan);
+    if (!stopped_) showStatus(b.qabuljarima().sinfqolgan);
     if (searchCount_ <= 0) {  // stopped while it was built: it waits to be accepted
         acceptButton->show();
         return;

@@ -76,6 +76,7 @@ private:
     std::unique_ptr<SearchSession> session_;
     int searchCount_ = 0;
     bool trialWaiting_ = false;  // a constructed trial waits in the builder
+    bool stopped_ = false;       // Stop ended the search; the status says so until the next Start
     QElapsedTimer clock_;        // since Start
     QString timeText_ = QStringLiteral("00:00:00");
 

@@ -20,6 +20,13 @@ void maktabQulfi(MainWindow& w, bool qulf, int view) {
     w.timetablePage()->repaintView(view);
 }
 
+// The wizard in `mode`; whatever it erased shows on every page once it has run.
+void startWizard(MainWindow& w, LockWizard* wizard, UstaRejimi mode) {
+    if (!wizard) return;
+    QObject::connect(wizard, &QDialog::accepted, w.timetablePage(), &TimetablePage::showPlacements, Qt::UniqueConnection);
+    wizard->start(mode);
+}
+
 }  // namespace
 
 void MainWindow::connectEditing() {
@@ -47,13 +54,13 @@ void MainWindow::lockSchoolFromTeachers() { maktabQulfi(*this, true, TimetablePa
 void MainWindow::unlockSchoolFromTeachers() { maktabQulfi(*this, false, TimetablePage::ustozlar); }
 
 void MainWindow::openLockWizard() {
-    if (windows_ && windows_->lockWizard) windows_->lockWizard->start(UstaRejimi::qulflash);
+    if (windows_) startWizard(*this, windows_->lockWizard, UstaRejimi::qulflash);
 }
 void MainWindow::openUnlockWizard() {
-    if (windows_ && windows_->lockWizard) windows_->lockWizard->start(UstaRejimi::ochish);
+    if (windows_) startWizard(*this, windows_->lockWizard, UstaRejimi::ochish);
 }
 void MainWindow::openEraseWizard() {
-    if (windows_ && windows_->lockWizard) windows_->lockWizard->start(UstaRejimi::tozalash);
+    if (windows_) startWizard(*this, windows_->lockWizard, UstaRejimi::tozalash);
 }
 
 void MainWindow::clearTimetable() {
@@ -64,6 +71,7 @@ void MainWindow::clearTimetable() {
     // Leaves the modified flag alone: the document on disk still holds the timetable.
     jadvalniTozalash(school_);
     enterPage(pageTabs_->currentIndex());
+    timetablePage_->showPlacements();
 }
 
 }  // namespace zenkora

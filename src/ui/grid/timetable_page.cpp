@@ -1,6 +1,7 @@
 #include <algorithm>
 #include "ui/grid/timetable_page.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -366,6 +367,17 @@ QSplitter* TimetablePage::splitterOf(int view) const { return view == sinflar ? 
 
 void TimetablePage::repaintView(int view) {
     if (QTableWidget* grid = weekGridOf(view)) grid->viewport()->update();
+}
+
+void TimetablePage::showPlacements() {
+    if (!school_) return;
+    showChosenClass();
+    showChosenTeacher();
+    // The choosers' colours are read as they paint, and nothing else repaints a strip
+    // whose choice stays.
+    for (QTabBar* tabs : {classTabs, teacherTabs}) tabs->update();
+    for (QComboBox* chooser : {classCombo, teacherCombo}) chooser->view()->viewport()->update();
+    for (QTableWidget* grid : {classGrid, teacherGrid, roomGrid, overviewGrid}) grid->viewport()->update();
 }
 
 void TimetablePage::setClasses(const QStringList& names) {

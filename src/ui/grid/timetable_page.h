@@ -62,6 +62,9 @@ public:
     void refreshView(int view, int sinf, int ustoz);
     // Paints the week grid of the class, teacher or room view again.
     void repaintView(int view);
+    // The timetable changed under the pages (cleared, searched, erased, lessons changed on
+    // the loads page): grids, lesson lists and the choosers' colours show it at once.
+    void showPlacements();
 
     // The choosers of the class, teacher and room views take these names, sorted, the
     // first one chosen; their tabs follow. No view is refreshed.

@@ -19,8 +19,10 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
 
 #include "engine/grid/cells.h"
+#include "engine/lists/deletion.h"
 #include "engine/load/hour_texts.h"
 #include "engine/load/lesson_editor_lists.h"
 #include "engine/load/name_lookup.h"
@@ -145,7 +147,7 @@ LessonEditor::LessonEditor(School& school, Platform& platform, MainWindow& owner
         if (c == xonalar) w = std::max(w, fm.horizontalAdvance(q(t.qulda)) + 12 + 28);
         ustunkengligi(groupGrid, c, w);
     }
-    xonaUstuniAsosi_ = groupGrid->columnWidth(xonalar);
+    roomsColumnBase_ = groupGrid->columnWidth(xonalar);
     int jami = 2 * groupGrid->frameWidth();
     for (int c = 0; c < ustunlar; ++c) jami += groupGrid->columnWidth(c);
     groupGrid->setFixedWidth(jami);
@@ -277,22 +279,22 @@ LessonEditor::LessonEditor(School& school, Platform& platform, MainWindow& owner
 }
 
 void LessonEditor::setPickers(LessonClassPicker* sinflar, RoomPicker* xonalar) {
-    sinfTanlagich_ = sinflar;
-    xonaTanlagich_ = xonalar;
+    classPicker_ = sinflar;
+    roomPicker_ = xonalar;
     if (sinflar) connect(sinflar, &LessonClassPicker::fieldChosen, this, &LessonEditor::classesPicked);
     if (!xonalar) return;
     connect(xonalar, &RoomPicker::roomsChanged, this, [this](const QStringList& nomlar) {
-        if (!xonaKutilmoqda_) return;
-        xone& x = xonatanlov_[static_cast<std::size_t>(currentGroup())];
+        if (!roomPickerWaits_) return;
+        xone& x = groupRooms_[static_cast<std::size_t>(currentGroup())];
         x.nomlar.clear();
         for (const QString& n : nomlar) x.nomlar.push_back(s(n));
     });
     connect(xonalar, &RoomPicker::textChosen, this, [this](const QString& matn) {
-        if (xonaKutilmoqda_) showRooms(matn);
+        if (roomPickerWaits_) showRooms(matn);
     });
     connect(xonalar, &RoomPicker::closed, this, [this] {
-        if (!xonaKutilmoqda_) return;
-        xonaKutilmoqda_ = false;
+        if (!roomPickerWaits_) return;
+        roomPickerWaits_ = false;
         writeCell(currentGroup(), LessonEditor::xonalar, roomsEdit->text());
         enableSaving();
     });
@@ -345,18 +347,18 @@ void LessonEditor::fitColumnsToNames() {
 void LessonEditor::prepareToOpen() {
     fitColumnsToNames();
     for (QComboBox* c : {hoursCombo, subjectCombo, teacherCombo, positionCombo, forbiddenNeighbourCombo}) c->setCurrentIndex(c->count() > 0 ? 0 : -1);
-    saveAndCopyButton->setVisible(taxrir_ == 0);
-    if (taxrir_ != 0) saveAndCopyButton->setEnabled(false);
-    if (!ustozlarQurildi_) rememberTeacherOrder();
+    saveAndCopyButton->setVisible(mode_ == Mode::adding);
+    if (mode_ == Mode::changing) saveAndCopyButton->setEnabled(false);
+    if (!teachersRebuilt_) rememberTeacherOrder();
 }
 
-void LessonEditor::openToAdd(const QString& sinf) {
-    taxrir_ = 0;
-    joriydars_ = 0;
-    if (sinfTanlagich_) {
-        sinfTanlagich_->refresh();
-        if (sinfTanlagich_->choose(s(sinf))) classesEdit->setText(sinfTanlagich_->fieldText());
-        sinfTanlagich_->hide();
+void LessonEditor::openToAdd(const QString& className) {
+    mode_ = Mode::adding;
+    lesson_ = 0;
+    if (classPicker_) {
+        classPicker_->refresh();
+        if (classPicker_->choose(s(className))) classesEdit->setText(classPicker_->fieldText());
+        classPicker_->hide();
     }
     prepareToOpen();
     titleLabel->setText(q(school_.tx().lessonEditor.qushish));
@@ -366,28 +368,28 @@ void LessonEditor::openToAdd(const QString& sinf) {
     openOver(this);
 }
 
-void LessonEditor::openToChange(int dars) {
+void LessonEditor::openToChange(int lesson) {
     const Texts& tx = school_.tx();
-    const DarsLoyihasi l = darsLoyihasi(school_, dars);
-    taxrir_ = 1;
-    joriydars_ = dars;
+    const DarsLoyihasi l = darsLoyihasi(school_, lesson);
+    mode_ = Mode::changing;
+    lesson_ = lesson;
     prepareToOpen();
     classesEdit->setText(q(l.sinfMaydoni));
-    if (sinfTanlagich_) {
-        sinfTanlagich_->refresh();
-        sinfTanlagich_->clearChoice();
-        sinfTanlagich_->choose(l.sinfMaydoni);
+    if (classPicker_) {
+        classPicker_->refresh();
+        classPicker_->clearChoice();
+        classPicker_->choose(l.sinfMaydoni);
     }
     // A word no edition writes shows as no rule; the save keeps it unless the user picks another.
     pairingCombo->setCurrentIndex(std::max(0, pairingCombo->findText(q(l.juftligi))));
     simultaneousCheck->setChecked(l.birvaqtda);
     groupGrid->setRowCount(0);
-    for (auto& x : xonatanlov_) x.nomlar.clear();
+    for (auto& x : groupRooms_) x.nomlar.clear();
     for (std::size_t g = 0; g < l.guruhlar.size(); ++g) {
         const GuruhLoyihasi& r = l.guruhlar[g];
-        xonatanlov_[g].nomlar = r.xonalar;
+        groupRooms_[g].nomlar = r.xonalar;
         addGroupRow({QStringLiteral(" %1").arg(g + 1), q(r.fan), q(r.ustoz),
-                     r.xonalar.empty() ? q(tx.lessonEditor.qulda) : q(xonatanlov_[g].matn()), q(r.taqiqfan),
+                     r.xonalar.empty() ? q(tx.lessonEditor.qulda) : q(groupRooms_[g].matn()), q(r.taqiqfan),
                      q(r.urni), r.daftar ? QStringLiteral("+") : q(tx.words.chiziq)});
     }
     if (groupGrid->rowCount() == 0) {
@@ -409,20 +411,20 @@ void LessonEditor::openToChange(int dars) {
 }
 
 void LessonEditor::openClassPicker() {
-    if (sinfTanlagich_) sinfTanlagich_->openToPick(taxrir_ == 1);
+    if (classPicker_) classPicker_->openToPick(mode_ == Mode::changing);
 }
 
 void LessonEditor::classesPicked(const QString& matn, bool ok) {
     classesEdit->setText(matn);
     if (!ok) return;
-    if (taxrir_ == 0) saveAndCopyButton->setEnabled(true);
+    if (mode_ == Mode::adding) saveAndCopyButton->setEnabled(true);
     saveAndCloseButton->setEnabled(true);
 }
 
 void LessonEditor::openRoomPicker() {
-    if (!xonaTanlagich_) return;
-    xonaKutilmoqda_ = true;
-    xonaTanlagich_->openToPick(xonatanlov_[static_cast<std::size_t>(currentGroup())].nomlar);
+    if (!roomPicker_) return;
+    roomPickerWaits_ = true;
+    roomPicker_->openToPick(groupRooms_[static_cast<std::size_t>(currentGroup())].nomlar);
 }
 
 // ---- The group grid ------------------------------------------------------------------
@@ -455,7 +457,7 @@ void LessonEditor::fitRoomsColumn() {
     auto* guruh = groupsBox ? qobject_cast<QGridLayout*>(groupsBox->layout()) : nullptr;
     if (!guruh || !roomsEdit || !pickRoomsButton) return;
     // What the table itself asks for the column's cells, its grid line included.
-    int kerak = std::max(xonaUstuniAsosi_, static_cast<QAbstractItemView*>(groupGrid)->sizeHintForColumn(xonalar));
+    int kerak = std::max(roomsColumnBase_, static_cast<QAbstractItemView*>(groupGrid)->sizeHintForColumn(xonalar));
     QStyleOptionFrame o;
     o.initFrom(roomsEdit);
     o.lineWidth = roomsEdit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &o, roomsEdit);
@@ -515,7 +517,7 @@ void LessonEditor::changeGroupCount(bool yuqori) {
     if (yuqori && n < maxGuruh) {
         addGroupRow({QString(), chiziq, chiziq, q(tx.lessonEditor.qulda), chiziq, chiziq, chiziq});
         for (int r = 0; r <= n; ++r) writeCell(r, raqam, QStringLiteral(" %1").arg(r + 1));
-        xonatanlov_[static_cast<std::size_t>(n)].nomlar.clear();
+        groupRooms_[static_cast<std::size_t>(n)].nomlar.clear();
         simultaneousCheck->setEnabled(true);
         if (n + 1 == 2) simultaneousCheck->setChecked(true);
         if (simultaneousCheck->isChecked())
@@ -524,7 +526,7 @@ void LessonEditor::changeGroupCount(bool yuqori) {
                 writeCell(r, urin, cell(0, urin));
             }
     } else if (!yuqori && n > 1) {
-        xonatanlov_[static_cast<std::size_t>(n - 1)].nomlar.clear();
+        groupRooms_[static_cast<std::size_t>(n - 1)].nomlar.clear();
         groupGrid->removeRow(n - 1);
         simultaneousCheck->setEnabled(n - 1 > 1);
         if (n - 1 == 1) simultaneousCheck->setChecked(false);
@@ -544,40 +546,44 @@ void LessonEditor::changeGroupCount(bool yuqori) {
 
 void LessonEditor::rememberTeacherOrder() {
     // The teacher refill writes "-" and then the teachers in the lists page's row order.
-    ustozTartibi_.clear();
-    for (int i = 1; i < teacherCombo->count(); ++i) ustozTartibi_ << teacherCombo->itemText(i);
+    teacherOrder_.clear();
+    for (int i = 1; i < teacherCombo->count(); ++i) teacherOrder_ << teacherCombo->itemText(i);
 }
 
 void LessonEditor::restoreTeacherOrder() {
-    if (!ustozlarQurildi_) return;
-    ruyxatniTuldirish(teacherCombo, q(school_.tx().words.chiziq), ustozTartibi_, false, 0);
-    ustozlarQurildi_ = false;
+    if (!teachersRebuilt_) return;
+    ruyxatniTuldirish(teacherCombo, q(school_.tx().words.chiziq), teacherOrder_, false, 0);
+    teachersRebuilt_ = false;
 }
 
 void LessonEditor::subjectChosen() {
     const Texts& tx = school_.tx();
     const QString fanNomi = subjectCombo->currentText();
     if (!vakantBormi(school_)) {
+        const uint8_t changedBefore = school_.uzgardi;
+        const int teachersBefore = school_.ustozsoni;
         emit vacancyTeacherNeeded();
         // The refill that followed wrote the teachers in their row order again.
         if (vakantBormi(school_)) {
-            ustozlarQurildi_ = false;
+            teachersRebuilt_ = false;
             rememberTeacherOrder();
+            if (school_.ustozsoni == teachersBefore + 1 && addedVacancy_.teacher == 0)
+                addedVacancy_ = {school_.ustozsoni, changedBefore, false};
         }
     }
     std::vector<std::string> tartib;
-    for (const QString& n : ustozTartibi_) tartib.push_back(s(n));
+    for (const QString& n : teacherOrder_) tartib.push_back(s(n));
     QStringList ruyxat;
     for (const std::string& n : fanUstozlari(school_, s(fanNomi), tartib)) ruyxat << q(n);
     ruyxatniTuldirish(teacherCombo, {}, ruyxat, false, 0);
-    ustozlarQurildi_ = true;
+    teachersRebuilt_ = true;
 
     const int r = currentGroup();
     writeCell(r, fan, fanNomi);
     teacherChosen();
 
-    if (sinfTanlagich_) {
-        const std::vector<std::string> sinflar = sinfTanlagich_->chosen();
+    if (classPicker_) {
+        const std::vector<std::string> sinflar = classPicker_->chosen();
         if (!sinflar.empty()) {
             const int band = rejaSoatBandi(school_, sinflar.back(), s(fanNomi));
             hoursCombo->setCurrentIndex(band);
@@ -599,7 +605,7 @@ void LessonEditor::teacherChosen() {
     const int r = currentGroup();
     const QString nomi = teacherCombo->currentText();
     writeCell(r, ustoz, nomi);
-    xone& x = xonatanlov_[static_cast<std::size_t>(r)];
+    xone& x = groupRooms_[static_cast<std::size_t>(r)];
     const std::string xona = ustozXonasi(school_, s(nomi));
     if (!xona.empty()) {
         showRooms(q(xona));
@@ -641,7 +647,7 @@ void LessonEditor::notebookToggled() {
 }
 
 void LessonEditor::enableSaving() {
-    if (taxrir_ == 0) saveAndCopyButton->setEnabled(true);
+    if (mode_ == Mode::adding) saveAndCopyButton->setEnabled(true);
     saveAndCloseButton->setEnabled(true);
 }
 
@@ -650,7 +656,7 @@ void LessonEditor::enableSaving() {
 DarsLoyihasi LessonEditor::draft() const {
     DarsLoyihasi l;
     l.sinfMaydoni = s(classesEdit->text());
-    if (sinfTanlagich_) l.sinflar = sinfTanlagich_->chosen();
+    if (classPicker_) l.sinflar = classPicker_->chosen();
     l.juftligi = s(pairingCombo->currentText());
     l.soatBandi = std::max(0, hoursCombo->currentIndex());
     l.birvaqtda = simultaneousCheck->isChecked();
@@ -658,7 +664,7 @@ DarsLoyihasi LessonEditor::draft() const {
         GuruhLoyihasi g;
         g.fan = s(cell(r, fan));
         g.ustoz = s(cell(r, ustoz));
-        g.xonalar = xonatanlov_[static_cast<std::size_t>(r)].nomlar;
+        g.xonalar = groupRooms_[static_cast<std::size_t>(r)].nomlar;
         g.taqiqfan = s(cell(r, taqiq));
         g.urni = s(cell(r, urin));
         g.daftar = cell(r, daftar) == QStringLiteral("+");
@@ -669,7 +675,7 @@ DarsLoyihasi LessonEditor::draft() const {
 
 bool LessonEditor::save() {
     const DarsLoyihasi l = draft();
-    const int dars = taxrir_ == 1 ? joriydars_ : 0;
+    const int dars = mode_ == Mode::changing ? lesson_ : 0;
     auto rad = [this](const std::string& matn) {
         platform_.sounds.beep();
         main_.showMessage(matn, DialogKind::warning, mbOK, {school_.tx().shell.tugmaOk});
@@ -679,14 +685,15 @@ bool LessonEditor::save() {
     // A change takes the lesson out of the timetable: the user sees what goes, locks included.
     if (const DarsOlinishi o = darsOlinishi(school_, l, dars); !o.bush()) {
         platform_.sounds.beep();
-        if (!tasdiq_) return false;
+        if (!confirmation_) return false;
         const DarsLoyihasi eski = darsLoyihasi(school_, dars);
-        tasdiq_->darsSarlavhasi(q(eski.sinfMaydoni) + (eski.guruhlar.empty() ? QString() : ", " + q(eski.guruhlar.front().fan)));
-        tasdiq_->ruyxat(o.qatorlar);
-        if (!tasdiq_->tasdiqlash()) return false;
+        confirmation_->darsSarlavhasi(q(eski.sinfMaydoni) + (eski.guruhlar.empty() ? QString() : ", " + q(eski.guruhlar.front().fan)));
+        confirmation_->ruyxat(o.qatorlar);
+        if (!confirmation_->tasdiqlash()) return false;
     }
     const DarsSaqlash n = darsniSaqlash(school_, l, dars);
     if (!n.rad.empty()) return rad(n.rad);
+    addedVacancy_.lessonSaved = true;
     emit lessonsChanged();
     return true;
 }
@@ -726,17 +733,17 @@ void LessonEditor::clearForm() {
     simultaneousCheck->setChecked(false);
     simultaneousCheck->setEnabled(false);
     notebookCheck->setChecked(false);
-    for (auto& x : xonatanlov_) x.nomlar.clear();
+    for (auto& x : groupRooms_) x.nomlar.clear();
     showRooms(q(tx.lessonEditor.qulda));
-    if (sinfTanlagich_) {
-        sinfTanlagich_->clearChoice();
-        sinfTanlagich_->hide();
+    if (classPicker_) {
+        classPicker_->clearChoice();
+        classPicker_->hide();
     }
-    if (xonaTanlagich_ && xonaKutilmoqda_) xonaTanlagich_->hide();
+    if (roomPicker_ && roomPickerWaits_) roomPicker_->hide();
     classesEdit->clear();
     saveAndCopyButton->setVisible(true);
-    taxrir_ = 0;
-    joriydars_ = 0;
+    mode_ = Mode::adding;
+    lesson_ = 0;
     restoreTeacherOrder();
 }
 
@@ -748,7 +755,19 @@ void LessonEditor::showEvent(QShowEvent* event) {
 
 void LessonEditor::hideEvent(QHideEvent* event) {
     QDialog::hideEvent(event);
-    if (!event->spontaneous()) clearForm();
+    if (event->spontaneous()) return;
+    clearForm();
+    takeBackUnusedVacancy();
+}
+
+void LessonEditor::takeBackUnusedVacancy() {
+    const AddedVacancy added = std::exchange(addedVacancy_, {});
+    const ustoztype* teacher = ustozi(school_, added.teacher);
+    if (!teacher || added.teacher != vakantUstoz(school_)) return;
+    if (uchirishRadi(school_, RuyxatTuri::ustoz, added.teacher) != UchirishRad::yuq) return;
+    yozuvniUchirish(school_, RuyxatTuri::ustoz, added.teacher);
+    if (!added.lessonSaved) school_.uzgardi = added.changedBefore;
+    emit vacancyTeacherTakenBack();
 }
 
 void LessonEditor::paintEvent(QPaintEvent* event) {

@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QStringList>
 #include <array>
+#include <cstdint>
 
 #include "engine/load/lesson_editor.h"
 #include "engine/load/room_choice.h"
@@ -32,18 +33,21 @@ class LessonEditor : public QDialog {  // objectName "Form7"
     Q_OBJECT
 public:
     enum Ustun { raqam = 0, fan = 1, ustoz = 2, xonalar = 3, taqiq = 4, urin = 5, daftar = 6, ustunlar = 7 };
+    // Making new lessons (one per class chosen) or changing one lesson.
+    enum class Mode { adding, changing };
 
     LessonEditor(School& school, Platform& platform, MainWindow& owner);
     // The pickers it opens; they are its own windows.
     void setPickers(LessonClassPicker* sinflar, RoomPicker* xonalar);
     // Asks before a change takes the lesson's placed half-hours out of the timetable.
-    void setConfirmation(ChangeConfirmationWindow* w) { tasdiq_ = w; }
+    void setConfirmation(ChangeConfirmationWindow* w) { confirmation_ = w; }
 
-    // Opens for adding; `sinf` (the loads page's class filter) is chosen when it names a class.
-    void openToAdd(const QString& sinf);
-    // Opens for changing lesson `dars`.
-    void openToChange(int dars);
-    int currentLesson() const { return joriydars_; }
+    // Opens for adding; `className` (the loads page's class filter) is chosen when it names a class.
+    void openToAdd(const QString& className);
+    // Opens for changing lesson `lesson`.
+    void openToChange(int lesson);
+    Mode mode() const { return mode_; }
+    int currentLesson() const { return lesson_; }
 
     // The subject and forbidden-neighbour choosers offer "-" and these subjects, the
     // teacher chooser "-" and these teachers; nothing is chosen until the editor opens.
@@ -57,6 +61,8 @@ signals:
     void lessonsChanged();
     // No teacher bears either edition's vacancy name: the lists page adds the vacancy teacher now.
     void vacancyTeacherNeeded();
+    // The vacancy teacher added for this opening was taken back: the lists show it gone.
+    void vacancyTeacherTakenBack();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -96,21 +102,30 @@ private:
     void rememberTeacherOrder();
     void restoreTeacherOrder();
     void clearForm();
+    void takeBackUnusedVacancy();
     DarsLoyihasi draft() const;
 
     School& school_;
     Platform& platform_;
     MainWindow& main_;
-    LessonClassPicker* sinfTanlagich_ = nullptr;
-    RoomPicker* xonaTanlagich_ = nullptr;
-    ChangeConfirmationWindow* tasdiq_ = nullptr;
-    int taxrir_ = 0;
-    int joriydars_ = 0;
-    std::array<xone, 5> xonatanlov_{};  // rooms of group rows 0..2
-    QStringList ustozTartibi_;          // the teachers as the lists page shows them
-    bool ustozlarQurildi_ = false;      // the teacher list was rebuilt for a subject
-    bool xonaKutilmoqda_ = false;       // the room picker serves this window
-    int xonaUstuniAsosi_ = 0;           // the rooms column's width for "by hand"
+    LessonClassPicker* classPicker_ = nullptr;
+    RoomPicker* roomPicker_ = nullptr;
+    ChangeConfirmationWindow* confirmation_ = nullptr;
+    Mode mode_ = Mode::adding;
+    int lesson_ = 0;                    // the lesson being changed
+    std::array<xone, 5> groupRooms_{};  // rooms of group rows 0..2
+    QStringList teacherOrder_;          // the teachers as the lists page shows them
+    bool teachersRebuilt_ = false;      // the teacher list was rebuilt for a subject
+    bool roomPickerWaits_ = false;      // the room picker serves this window
+    int roomsColumnBase_ = 0;           // the rooms column's width for "by hand"
+    // The vacancy teacher this opening added so that it could be chosen, and the
+    // document's changed flag from before: a closing that leaves it to no lesson takes it
+    // back and leaves the document as it found it.
+    struct AddedVacancy {
+        int teacher = 0;
+        uint8_t changedBefore = 0;
+        bool lessonSaved = false;
+    } addedVacancy_;
 
     QLabel* titleLabel = nullptr;
     QLineEdit* classesEdit = nullptr;

@@ -7,6 +7,7 @@
 #include <QTreeWidget>
 
 #include "engine/grid/cells.h"
+#include "ui/lists/lists_page.h"
 #include "ui/load/lesson_class_picker.h"
 #include "ui/load/lesson_editor.h"
 #include "ui/load/load_page.h"
@@ -51,6 +52,10 @@ void wireLessonEditor(WindowSet& w) {
     QObject::connect(p, &LoadPage::changeRequested, m, [&w] { darsniUzgartirishgaOchish(w); });
     QObject::connect(p, &LoadPage::lessonChangeRequested, m, [&w] { darsniUzgartirishgaOchish(w); });
     QObject::connect(w.lessonEditor, &LessonEditor::vacancyTeacherNeeded, m, &MainWindow::addVacancyTeacher);
+    QObject::connect(w.lessonEditor, &LessonEditor::vacancyTeacherTakenBack, m, [m] {
+        m->refillList(ListsPage::ustozlar);
+        m->refillTeacherLists();
+    });
 }
 
 }  // namespace zenkora

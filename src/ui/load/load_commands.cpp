@@ -13,6 +13,7 @@
 #include "engine/load/curriculum.h"
 #include "engine/load/curriculum_lessons.h"
 #include "engine/load/name_lookup.h"
+#include "ui/grid/timetable_page.h"
 #include "ui/load/load_page.h"
 #include "ui/mainwindow/main_window.h"
 #include "ui/platform/platform.h"
@@ -72,6 +73,7 @@ void darslarniUchirish(MainWindow& w) {
     w.platform().sounds.play(Sound::udalit);
     page.withSound = false;
     page.fillLessonList();
+    w.timetablePage()->showPlacements();
 }
 
 }  // namespace
@@ -102,6 +104,7 @@ void rejadanDarslarYaratish(MainWindow& w) {
     w.platform().sounds.play(Sound::tushdi);
     page.withSound = false;
     page.fillLessonList();
+    w.timetablePage()->showPlacements();
 }
 
 void yuklamaSahifasiniUlash(MainWindow& w) {

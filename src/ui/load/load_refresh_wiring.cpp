@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/school/school.h"
+#include "ui/grid/timetable_page.h"
 #include "ui/load/copy_wizard.h"
 #include "ui/load/curriculum_update_window.h"
 #include "ui/load/lesson_editor.h"
@@ -20,6 +21,11 @@ void wireLoadRefresh(WindowSet& w) {
     QObject::connect(w.lessonEditor, &LessonEditor::lessonsChanged, page, &LoadPage::refill);
     QObject::connect(w.copyWizard, &CopyWizard::lessonsChanged, page, &LoadPage::refill);
     QObject::connect(w.transferWizard, &TransferWizard::lessonsChanged, page, &LoadPage::refill);
+    // Changed lessons lose or keep their placements: the timetable pages show which.
+    TimetablePage* timetable = w.mainWindow->timetablePage();
+    QObject::connect(w.lessonEditor, &LessonEditor::lessonsChanged, timetable, &TimetablePage::showPlacements);
+    QObject::connect(w.copyWizard, &CopyWizard::lessonsChanged, timetable, &TimetablePage::showPlacements);
+    QObject::connect(w.transferWizard, &TransferWizard::lessonsChanged, timetable, &TimetablePage::showPlacements);
     // A curriculum change can be seen on the lesson list's hours too, not only in the grid.
     QObject::connect(w.copyWizard, &CopyWizard::curriculumChanged, page, &LoadPage::refill);
     QObject::connect(w.curriculumUpdate, &CurriculumUpdateWindow::rejaOzgardi, page, &LoadPage::refill);

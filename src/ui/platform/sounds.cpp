@@ -4,12 +4,50 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSoundEffect>
+#include <QThread>
 #include <QUrl>
 #include <array>
+#include <atomic>
 
 #include "ui/platform/media_paths.h"
 
 namespace zenkora {
+
+// The sound effect and the thread it lives on. Only that thread touches the effect.
+struct Sounds::Player {
+    QThread thread;
+    QObject context;  // on the thread: what is queued to it runs there
+    QSoundEffect* effect = nullptr;
+    std::atomic<int> queued{0};
+    std::atomic<bool> effectLoading{false};
+
+    Player() {
+        thread.setObjectName(QStringLiteral("sounds"));
+        context.moveToThread(&thread);
+        thread.start();
+    }
+    ~Player() {
+        // The effect goes on its own thread, its read and stream with it, before the thread ends.
+        QMetaObject::invokeMethod(&context, [this] { delete effect; }, Qt::BlockingQueuedConnection);
+        thread.quit();
+        thread.wait();
+    }
+    void play(const QUrl& url) {
+        ++queued;
+        QMetaObject::invokeMethod(&context, [this, url] {
+            if (!effect) {
+                effect = new QSoundEffect;
+                QObject::connect(effect, &QSoundEffect::statusChanged, effect,
+                                 [this] { effectLoading = effect->status() == QSoundEffect::Loading; });
+            }
+            effect->stop();
+            effect->setSource(url);
+            effectLoading = effect->status() == QSoundEffect::Loading;
+            effect->play();
+            --queued;
+        }, Qt::QueuedConnection);
+    }
+};
 
 Sounds::Sounds() = default;
 
@@ -31,14 +69,12 @@ void Sounds::play(Sound sound) {
     // the command it accompanies.
     QFileInfo info(path);
     if (!info.isFile() || !info.isReadable()) return;
-    if (!player_) player_ = std::make_unique<QSoundEffect>();
-    player_->stop();
-    player_->setSource(QUrl::fromLocalFile(info.absoluteFilePath()));
-    player_->play();
+    if (!player_) player_ = std::make_unique<Player>();
+    player_->play(QUrl::fromLocalFile(info.absoluteFilePath()));
     lastPlayed_ = info.absoluteFilePath();
 }
 
-bool Sounds::loading() const { return player_ && player_->status() == QSoundEffect::Loading; }
+bool Sounds::loading() const { return player_ && (player_->queued > 0 || player_->effectLoading); }
 
 void Sounds::beep() {
     if (on_) QApplication::beep();

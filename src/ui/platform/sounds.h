@@ -2,8 +2,6 @@
 #include <QString>
 #include <memory>
 
-class QSoundEffect;
-
 namespace zenkora {
 
 // The six interface sounds, in the order of their files.
@@ -26,6 +24,9 @@ public:
     QString folder() const;
 
     // Plays one sound without waiting for its end; a new sound cuts off the one playing.
+    // The window's thread never waits on the sound: cutting a sound off lets the audio
+    // server drain what it holds of it, and starting one waits for the server's stream,
+    // each up to the length of a sound. The player has a thread of its own for that.
     void play(Sound sound);
     // The system's message beep.
     void beep();
@@ -46,7 +47,8 @@ private:
     QString folder_;  // empty: media/Music
     int filesTouched_ = 0;
     QString lastPlayed_;
-    std::unique_ptr<QSoundEffect> player_;
+    struct Player;
+    std::unique_ptr<Player> player_;
 };
 
 }  // namespace zenkora
