@@ -1,3 +1,4 @@
+#include <QAbstractButton>
 #include <QAction>
 #include <QClipboard>
 #include <QFile>
@@ -16,6 +17,7 @@
 #include "ui/mainwindow/main_window.h"
 #include "ui/mainwindow/splash_window.h"
 #include "ui/settings/settings_window.h"
+#include "ui/widgets/tool_icons.h"
 #include "ui/window_set.h"
 
 using namespace zenkora;
@@ -124,6 +126,45 @@ private slots:
         QCOMPARE(named<QTableWidget>(t, "umumiyr")->item(0, 0)->text(), QString("#"));
         QCOMPARE(named<QComboBox>(t, "ComboBox6")->currentText(), QString("Ustozlar"));
         QCOMPARE(named<QComboBox>(t, "ComboBox3")->currentText(), QString("1-Navbat"));
+    }
+
+    // Held before its first tick, the start-up has given no window anything: each close
+    // button already shows the one close picture, and each working-time grid its Sunday
+    // column (working for a class, not for a teacher) and its pointing cursor.
+    void windowsBringTheirOwnPicturesAndGrids() {
+        School school;
+        WindowSet w(school);
+        w.splashWindow->stopTicks();
+        const QImage cross = windowCloseIcon().pixmap(16).toImage();
+        QVERIFY(!cross.isNull());
+        const std::pair<QWidget*, const char*> closeButtons[] = {
+            {w.classEditor, "SpeedButton7"},       {w.teacherEditor, "SpeedButton7"},
+            {w.subjectEditor, "SpeedButton2"},     {w.roomEditor, "SpeedButton2"},
+            {w.pupilEditor, "SpeedButton2"},       {w.lessonEditor, "SpeedButton3"},
+            {w.copyWizard, "SpeedButton1"},        {w.transferWizard, "SpeedButton1"},
+            {w.standardCurriculumEditor, "SpeedButton1"}, {w.builderWindow, "SpeedButton4"},
+            {w.lessonTimesWindow, "SpeedButton1"}, {w.lockWizard, "SpeedButton1"},
+            {w.substitutionEditor, "SpeedButton1"}, {w.printWizard, "SpeedButton4"},
+            {w.coloursWindow, "SpeedButton1"},     {w.settingsWindow, "SpeedButton4"}};
+        for (const auto& [window, name] : closeButtons)
+            QVERIFY2(named<QAbstractButton>(window, name)->icon().pixmap(16).toImage() == cross,
+                     qPrintable(window->objectName() + " " + name));
+
+        struct Grid {
+            QWidget* window;
+            const char* name;
+            QString sunday;
+        };
+        const Grid grids[] = {{w.classEditor, "StringGrid2", " "},
+                              {w.classEditor, "StringGrid3", " "},
+                              {w.teacherEditor, "StringGrid1", ""},
+                              {w.teacherEditor, "StringGrid2", ""}};
+        for (const Grid& g : grids) {
+            auto* grid = named<QTableWidget>(g.window, g.name);
+            QCOMPARE(grid->item(0, 7)->text(), QString("  Ya"));
+            for (int period = 1; period <= 14; ++period) QCOMPARE(grid->item(period, 7)->text(), g.sunday);
+            QCOMPARE(grid->viewport()->cursor().shape(), Qt::PointingHandCursor);
+        }
     }
 
     void splashIsRoundedAndCentred() {
