@@ -30,6 +30,8 @@ class QTreeWidget;
 
 namespace zenkora {
 
+struct ListColours;
+struct ListFont;
 class CursorSlots;
 
 // The timetable page of the main window: the notebook of four sub-pages (classes,
@@ -120,6 +122,10 @@ public:
     // The six state colours as the colours window holds them now.
     HolatRanglari holatRanglari() const;
     QColor swatch(int shape) const;
+
+    // The list font and colours the user chose, for this page's own lists.
+    void setListFont(const ListFont& font);
+    void setListColours(const ListColours& colours);
 
 signals:
     void statusText(int panel, const QString& text);

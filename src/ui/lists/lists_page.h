@@ -14,6 +14,8 @@ class QTreeWidget;
 
 namespace zenkora {
 
+struct ListColours;
+struct ListFont;
 // The lists page of the main window: the toolbar, the pupil filter strip, the five
 // reference lists (one shown at a time) and the tab set that chooses among them.
 class ListsPage : public QWidget {
@@ -49,6 +51,10 @@ public:
     // The toolbar's buttons, its bare panel and the lists announce a hint while the mouse
     // moves over them: the text of the current tab for the buttons, nothing elsewhere.
     void installHints(const ListsTexts& t);
+
+    // The list font and colours the user chose, for this page's own lists.
+    void setListFont(const ListFont& font);
+    void setListColours(const ListColours& colours);
 
 signals:
     void tabChosen(int tab);

@@ -25,6 +25,8 @@ class QTreeWidget;
 
 namespace zenkora {
 
+struct ListColours;
+struct ListFont;
 class CursorSlots;
 struct Platform;
 
@@ -155,6 +157,10 @@ public:
 
     // Set to false by a command whose refill should play no sound; a refill sets it again.
     bool withSound = true;
+
+    // The list font and colours the user chose, for this page's own lists.
+    void setListFont(const ListFont& font);
+    void setListColours(const ListColours& colours);
 
 signals:
     // The count for status panel 1 ("Hammasi: N ta"), and a hint for panel 0.

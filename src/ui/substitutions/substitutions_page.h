@@ -14,6 +14,8 @@ class QTreeWidget;
 
 namespace zenkora {
 
+struct ListColours;
+struct ListFont;
 class LoadPage;
 class MainWindow;
 
@@ -44,6 +46,10 @@ public:
 
     // The hidden column holding the record number of a row.
     static constexpr int recordColumn = 8;
+
+    // The list font and colours the user chose, for this page's own lists.
+    void setListFont(const ListFont& font);
+    void setListColours(const ListColours& colours);
 
 signals:
     // The teacher filter shows another teacher (or all of them).
