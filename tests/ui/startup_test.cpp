@@ -14,6 +14,7 @@
 #include "ui/builder/search_window.h"
 #include "ui/editing/lock_wizard_window.h"
 #include "ui/lists/class_editor.h"
+#include "ui/lists/class_editor_grid.h"
 #include "ui/lists/pupil_editor.h"
 #include "ui/lists/room_editor.h"
 #include "ui/lists/subject_editor.h"
@@ -176,8 +177,8 @@ private slots:
                               {w.teacherEditor, "StringGrid2", ""}};
         for (const Grid& g : grids) {
             auto* grid = named<QTableWidget>(g.window, g.name);
-            QCOMPARE(grid->item(0, 7)->text(), QString("  Ya"));
-            for (int period = 1; period <= 14; ++period) QCOMPARE(grid->item(period, 7)->text(), g.sunday);
+            QCOMPARE(katak(grid, 7, 0), QString("  Ya"));
+            for (int period = 1; period <= 14; ++period) QCOMPARE(katak(grid, 7, period), g.sunday);
             QCOMPARE(grid->viewport()->cursor().shape(), Qt::PointingHandCursor);
         }
     }
