@@ -1,3 +1,4 @@
+#include <QAction>
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QToolButton>
@@ -16,8 +17,12 @@
 #include "ui/settings/list_appearance.h"
 #include "ui/settings/preferences_file.h"
 #include "ui/settings/settings_window.h"
+#include "ui/grid/timetable_page.h"
+#include "ui/lists/lists_page.h"
+#include "ui/load/load_page.h"
 #include "ui/mainwindow/main_window.h"
 #include "ui/mainwindow/splash_window.h"
+#include "ui/substitutions/substitutions_page.h"
 #include "ui/window_set.h"
 #include "ui/widgets/qt_text.h"
 
@@ -32,7 +37,7 @@ struct Oynalar {
     School school;
     QWidget mainWindow;
     SettingsWindow settingsWindow{school};
-    ListAppearance lists{&mainWindow, &school};
+    ListAppearance lists{&mainWindow};
     ColoursWindow coloursWindow{&settingsWindow, &lists};
     PreferencesFile fayl{&coloursWindow, &settingsWindow, &lists};
     QStringList xatolar;
@@ -40,7 +45,7 @@ struct Oynalar {
         fayl.yul = dir.filePath("Parametrlar.ini");
         fayl.xatoXabari = [this](const QString& x) { xatolar << x; };
         coloursWindow.writePreferences = [this] { return fayl.yozish(); };
-        lists.parametrlarniYozish = [this] { return fayl.yozish(); };
+        lists.writePreferences = [this] { return fayl.yozish(); };
         settingsWindow.setPreferencesWriter([this] { return fayl.yozish(); });
     }
     void faylga(const QList<int>& qatorlar) {
@@ -73,7 +78,7 @@ private slots:
         o.coloursWindow.rangTanla(6);
         QCOMPARE(o.coloursWindow.rang(6), QColor(254, 255, 255));
         // The background may stay pure white.
-        o.lists.rangTanlash = [](const QColor&) { return std::optional<QColor>(Qt::white); };
+        o.lists.colourDialog = [](const QColor&) { return std::optional<QColor>(Qt::white); };
         o.coloursWindow.rangTanla(2);
         o.coloursWindow.acceptColours();
         const QList<int> q = o.fayldan();
@@ -177,7 +182,7 @@ private slots:
         QFile band(o.dir.filePath("Parametrlar.ini"));
         QVERIFY(band.open(QIODevice::WriteOnly));
         band.close();
-        o.lists.sorov(true, true);
+        o.lists.requestRefresh(true, true);
         QCOMPARE(named<QTimer>(&o.lists, "Timer1")->interval(), 1);
         o.lists.refresh();
         QVERIFY(!o.xatolar.isEmpty());
@@ -188,39 +193,60 @@ private slots:
         QVERIFY(o.coloursWindow.isVisible());
     }
 
-    void refreshAppliesEachAttributeToItsLists() {
-        Oynalar o;
-        auto* sinflist = new QTreeWidget(&o.mainWindow);
-        sinflist->setObjectName("sinflist");
-        auto* sinfj = new QTableWidget(&o.mainWindow);
-        sinfj->setObjectName("sinfj");
-        auto* reja = new QTableWidget(&o.mainWindow);
-        reja->setObjectName("reja");
-        const QFont rejaShrifti = reja->font();
-        QFont f("DejaVu Sans");
-        f.setPointSize(13);
-        f.setBold(true);
-        o.lists.shriftTanlash = [f](const QFont&) { return std::optional<QFont>(f); };
-        o.lists.shriftRangi = QColor(200, 0, 0);
-        o.lists.chooseFont();
-        o.lists.backgroundColour = QColor(10, 200, 10);
-        o.lists.sorov(false, true);
-        QTRY_COMPARE(named<QTimer>(&o.lists, "Timer1")->interval(), ListAppearance::idleInterval);
-        QCOMPARE(sinflist->font().pointSize(), 13);
-        QVERIFY(sinflist->font().bold());
-        QCOMPARE(sinflist->palette().color(QPalette::Text), QColor(200, 0, 0));
-        QCOMPARE(sinflist->palette().color(QPalette::Base), QColor(10, 200, 10));
-        QCOMPARE(sinfj->font().pointSize(), 13);
-        QVERIFY(sinfj->palette().color(QPalette::Text) != QColor(200, 0, 0));
-        QCOMPARE(reja->font().pointSize(), rejaShrifti.pointSize());
-        QCOMPARE(reja->palette().color(QPalette::Text), QColor(200, 0, 0));
-        QCOMPARE(o.school.shriftulchami, uint8_t(13));
-        QCOMPARE(o.school.rangg, uint8_t(200));
-        QCOMPARE(o.fayldan().value(10), 13);
+    // The font from the menu and the background and stripes from the colours window reach a
+    // list on every page, each list taking the parts of the font its page gives it; the
+    // refresh writes the file.
+    void listFontAndColoursReachEveryPage() {
+        QTemporaryDir dir;
+        School school;
+        WindowSet w(school);
+        w.splashWindow->stopTicks();
+        w.coloursWindow->parametrlar()->yul = dir.filePath("Parametrlar.ini");
+        ListAppearance* lists = w.mainWindow->listAppearance();
+        QVERIFY(lists);
+        MainWindow& m = *w.mainWindow;
+        struct Case {
+            QWidget* page;
+            const char* name;
+            bool colour, size, style;
+        };
+        const Case cases[] = {
+            {m.listsPage(), "sinflist", true, true, true},       {m.listsPage(), "uquvchilist", true, true, true},
+            {m.loadPage(), "syuk", true, true, true},            {m.loadPage(), "Tarifikatsiya", true, true, false},
+            {m.loadPage(), "reja", true, false, false},          {m.timetablePage(), "sinfj", false, true, true},
+            {m.timetablePage(), "ustozj", false, true, true},    {m.substitutionsPage(), "zamenlist", true, true, true},
+        };
+        std::vector<QFont> before;
+        for (const Case& c : cases) before.push_back(named<QAbstractItemView>(c.page, c.name)->font());
 
-        o.lists.qatorlarniBuyash(QColor(1, 2, 3), true);
-        QVERIFY(sinflist->alternatingRowColors());
-        QCOMPARE(sinflist->palette().color(QPalette::AlternateBase), QColor(1, 2, 3));
+        QFont f("DejaVu Sans");
+        f.setPointSize(before[0].pointSize() + 4);
+        f.setBold(true);
+        lists->fontDialog = [f](const QFont&) { return std::optional<QFont>(f); };
+        lists->fontColour = QColor(200, 0, 0);
+        named<QAction>(&m, "Shrift1")->trigger();
+        lists->colourDialog = [](const QColor&) { return std::optional<QColor>(QColor(10, 200, 10)); };
+        w.coloursWindow->show();
+        w.coloursWindow->rangTanla(ColoursWindow::birinchi);
+        w.coloursWindow->setSwatchColour(3, QColor(1, 2, 3));
+        w.coloursWindow->acceptColours();
+        QTRY_VERIFY(!lists->fontPending && !lists->coloursPending);
+
+        for (std::size_t i = 0; i < std::size(cases); ++i) {
+            const Case& c = cases[i];
+            auto* view = named<QAbstractItemView>(c.page, c.name);
+            const QFont shown = view->font();
+            QCOMPARE(shown.pointSize(), c.size ? f.pointSize() : before[i].pointSize());
+            QCOMPARE(shown.bold(), c.style ? true : before[i].bold());
+            QCOMPARE(view->palette().color(QPalette::Text) == QColor(200, 0, 0), c.colour);
+            QCOMPARE(view->palette().color(QPalette::Base), QColor(10, 200, 10));
+            QCOMPARE(view->palette().color(QPalette::AlternateBase), QColor(1, 2, 3));
+            QCOMPARE(view->alternatingRowColors(), w.settingsWindow->interfeys().shaxmat);
+        }
+        QCOMPARE(lists->appliedFontSize(), f.pointSize());
+        QFile file(w.coloursWindow->parametrlar()->yul);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll().split('\n').value(10).trimmed().toInt(), f.pointSize());
     }
 
     // Every colour dialog the colours window opens, the main window's for the list

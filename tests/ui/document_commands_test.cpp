@@ -211,9 +211,9 @@ private slots:
         p.boshlash({path});
         // The list refresh that follows reading writes the preferences file: let it run
         // before the folder of the program turns unwritable too.
-        const ListAppearance* lists = ListAppearance::of(&p.mainWindow);
+        const ListAppearance* lists = p.mainWindow.listAppearance();
         QVERIFY(lists);
-        QTRY_VERIFY(!lists->yangishrift && !lists->yangirang);
+        QTRY_VERIFY(!lists->fontPending && !lists->coloursPending);
         sinfQush(p.school, "8-D");
         QString error;
         whenModal<MessageDialog>([&error](MessageDialog* m) {

@@ -768,12 +768,12 @@ void openExample(Dastur& d, int listFont) {
     QVERIFY(QTest::qWaitForWindowExposed(&d.mainWindow));
     QTRY_VERIFY(d.school.sinfsoni > 0);
     if (!listFont) return;
-    ListAppearance* lists = ListAppearance::of(&d.mainWindow);
+    ListAppearance* lists = d.mainWindow.listAppearance();
     QVERIFY(lists);
-    lists->parametrlarniYozish = nullptr;  // the test leaves the preferences file alone
+    lists->writePreferences = nullptr;  // the test leaves the preferences file alone
     lists->listFont.setPointSize(listFont);
-    lists->sorov(true, false, 1);
-    QTRY_COMPARE(lists->shriftulchami, listFont);
+    lists->requestRefresh(true, false, 1);
+    QTRY_COMPARE(lists->appliedFontSize(), listFont);
 }
 
 }  // namespace

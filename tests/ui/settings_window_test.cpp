@@ -281,7 +281,7 @@ private slots:
         auto* settingsWindow = w.settingsWindow;
         auto* coloursWindow = w.coloursWindow;
         QVERIFY(settingsWindow && coloursWindow && w.classEditor);
-        QVERIFY(ListAppearance::of(w.mainWindow));
+        QVERIFY(w.mainWindow->listAppearance());
         coloursWindow->parametrlar()->yul = dir.filePath("Parametrlar.ini");
         named<QAction>(w.mainWindow, "Sozlash2")->trigger();
         QVERIFY(settingsWindow->isVisible());

@@ -1,3 +1,4 @@
+#include <QAbstractButton>
 #include <QAction>
 #include <QClipboard>
 #include <QFile>
@@ -10,12 +11,29 @@
 
 #include "window_checks.h"
 #include "engine/school/school.h"
+#include "ui/builder/search_window.h"
+#include "ui/editing/lock_wizard_window.h"
+#include "ui/lists/class_editor.h"
+#include "ui/lists/class_editor_grid.h"
+#include "ui/lists/pupil_editor.h"
+#include "ui/lists/room_editor.h"
+#include "ui/lists/subject_editor.h"
+#include "ui/lists/teacher_editor.h"
+#include "ui/load/copy_wizard.h"
+#include "ui/load/lesson_editor.h"
+#include "ui/load/standard_curriculum_editor.h"
+#include "ui/load/transfer_wizard.h"
+#include "ui/reports/print_wizard.h"
+#include "ui/settings/colours_window.h"
+#include "ui/settings/lesson_times_window.h"
+#include "ui/substitutions/substitution_editor.h"
 #include "ui/grid/timetable_page.h"
 #include "ui/platform/media_paths.h"
 #include "ui/mainwindow/about_window.h"
 #include "ui/mainwindow/main_window.h"
 #include "ui/mainwindow/splash_window.h"
 #include "ui/settings/settings_window.h"
+#include "ui/widgets/tool_icons.h"
 #include "ui/window_set.h"
 
 using namespace zenkora;
@@ -124,6 +142,45 @@ private slots:
         QCOMPARE(named<QTableWidget>(t, "umumiyr")->item(0, 0)->text(), QString("#"));
         QCOMPARE(named<QComboBox>(t, "ComboBox6")->currentText(), QString("Ustozlar"));
         QCOMPARE(named<QComboBox>(t, "ComboBox3")->currentText(), QString("1-Navbat"));
+    }
+
+    // Held before its first tick, the start-up has given no window anything: each close
+    // button already shows the one close picture, and each working-time grid its Sunday
+    // column (working for a class, not for a teacher) and its pointing cursor.
+    void windowsBringTheirOwnPicturesAndGrids() {
+        School school;
+        WindowSet w(school);
+        w.splashWindow->stopTicks();
+        const QImage cross = windowCloseIcon().pixmap(16).toImage();
+        QVERIFY(!cross.isNull());
+        const std::pair<QWidget*, const char*> closeButtons[] = {
+            {w.classEditor, "SpeedButton7"},       {w.teacherEditor, "SpeedButton7"},
+            {w.subjectEditor, "SpeedButton2"},     {w.roomEditor, "SpeedButton2"},
+            {w.pupilEditor, "SpeedButton2"},       {w.lessonEditor, "SpeedButton3"},
+            {w.copyWizard, "SpeedButton1"},        {w.transferWizard, "SpeedButton1"},
+            {w.standardCurriculumEditor, "SpeedButton1"}, {w.builderWindow, "SpeedButton4"},
+            {w.lessonTimesWindow, "SpeedButton1"}, {w.lockWizard, "SpeedButton1"},
+            {w.substitutionEditor, "SpeedButton1"}, {w.printWizard, "SpeedButton4"},
+            {w.coloursWindow, "SpeedButton1"},     {w.settingsWindow, "SpeedButton4"}};
+        for (const auto& [window, name] : closeButtons)
+            QVERIFY2(named<QAbstractButton>(window, name)->icon().pixmap(16).toImage() == cross,
+                     qPrintable(window->objectName() + " " + name));
+
+        struct Grid {
+            QWidget* window;
+            const char* name;
+            QString sunday;
+        };
+        const Grid grids[] = {{w.classEditor, "StringGrid2", " "},
+                              {w.classEditor, "StringGrid3", " "},
+                              {w.teacherEditor, "StringGrid1", ""},
+                              {w.teacherEditor, "StringGrid2", ""}};
+        for (const Grid& g : grids) {
+            auto* grid = named<QTableWidget>(g.window, g.name);
+            QCOMPARE(katak(grid, 7, 0), QString("  Ya"));
+            for (int period = 1; period <= 14; ++period) QCOMPARE(katak(grid, 7, period), g.sunday);
+            QCOMPARE(grid->viewport()->cursor().shape(), Qt::PointingHandCursor);
+        }
     }
 
     void splashIsRoundedAndCentred() {

@@ -311,10 +311,6 @@ public:
     uint8_t rejauzgardi = 0;
     uint8_t sinfuzgardi = 0;
 
-    // List appearance last applied, which the preferences file keeps.
-    uint8_t rangr = 255, rangg = 255, rangb = 255;
-    uint8_t shriftulchami = 8;
-
     // Adding a record: the new index, or 0 when the table is full (nothing is written).
     int yangiSinf();
     int yangiFan();

@@ -21,6 +21,7 @@
 #include "ui/platform/window_shape.h"
 #include "ui/widgets/frame_controls.h"
 #include "ui/widgets/qt_text.h"
+#include "ui/widgets/tool_icons.h"
 
 namespace zenkora {
 
@@ -71,6 +72,7 @@ SearchWindow::SearchWindow(School& school, Platform& platform, QWidget* owner)
     closeButton = new QToolButton(this);
     closeButton->setObjectName("SpeedButton4");
     closeButton->setText(QStringLiteral("x"));
+    closeButton->setIcon(windowCloseIcon());
     closeButton->setToolTip(q(t.oynaniYopish));
     moveWindowByPressing(iconLabel);
     moveWindowByPressing(titleLabel);

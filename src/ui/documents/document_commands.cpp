@@ -224,7 +224,6 @@ void hujjatniOlish(School& s, School&& read) {
     const LoadStatementWeeks haftalar = s.yuklamaXaftalari;
     const std::string fayl = s.jadvalfayli, nom = s.jadvalnomi;
     const uint8_t nomsiz = s.nomsiz, uzgardi = s.uzgardi;
-    const uint8_t r = s.rangr, g = s.rangg, b = s.rangb, shrift = s.shriftulchami;
     s = std::move(read);
     s.jarimalar = jarimalar;
     s.yuklamaXaftalari = haftalar;
@@ -232,7 +231,6 @@ void hujjatniOlish(School& s, School&& read) {
     s.jadvalnomi = nom;
     s.nomsiz = nomsiz;
     s.uzgardi = uzgardi;
-    s.rangr = r, s.rangg = g, s.rangb = b, s.shriftulchami = shrift;
 }
 
 }  // namespace
@@ -342,11 +340,7 @@ void DocumentCommands::oynalarniYangilash() {
     if (settingsWindow) settingsWindow->followShiftCount();
     // The freshly filled lists take the font and colour last applied at the next refresh,
     // which also writes the preferences file anew.
-    if (ListAppearance* lists = ListAppearance::of(&mainWindow_)) {
-        if (lists->shriftulchami > 0) lists->listFont.setPointSize(lists->shriftulchami);
-        lists->backgroundColour = lists->rang;
-        lists->sorov(true, true, 1);
-    }
+    if (ListAppearance* lists = mainWindow_.listAppearance()) lists->reapplyAfterReading();
     if (settingsWindow) settingsWindow->nastroyka();
     // The count under the list shown follows its rows, as a tab switch would write it.
     const int tab = mainWindow_.listsPage()->currentTab();

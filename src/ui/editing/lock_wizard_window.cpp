@@ -21,6 +21,7 @@
 #include "ui/widgets/message_dialog.h"
 #include "ui/widgets/qt_text.h"
 #include "ui/window_set.h"
+#include "ui/widgets/tool_icons.h"
 
 namespace zenkora {
 
@@ -65,6 +66,7 @@ LockWizard::LockWizard(WindowSet& windows) : QDialog(windows.mainWindow), window
     closeButton->setObjectName("SpeedButton1");
     closeButton->setGeometry(342, 10, 28, 26);
     closeButton->setText(QStringLiteral("X"));
+    closeButton->setIcon(windowCloseIcon());
     closeButton->setToolTip(q(t.oynaniYopish));
     connect(closeButton, &QToolButton::clicked, this, &QDialog::reject);
 

@@ -31,6 +31,8 @@ class QTreeWidget;
 
 namespace zenkora {
 
+struct ListColours;
+struct ListFont;
 class CursorSlots;
 
 // The timetable page of the main window: the notebook of four sub-pages (classes,
@@ -130,6 +132,9 @@ public:
     void setPageOptions(const PageOptions& o);
     void useStartupCursors(const CursorSlots& cursors);
     void installStatusHints(const HintTable& table, const std::function<void(const QString&)>& show);
+    // The list font and colours the user chose, for this page's own lists.
+    void setListFont(const ListFont& font);
+    void setListColours(const ListColours& colours);
 
 signals:
     void statusText(int panel, const QString& text);

@@ -10,7 +10,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QStyle>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -28,6 +27,7 @@
 #include "ui/widgets/message_dialog.h"
 #include "ui/widgets/qt_text.h"
 #include "ui/window_set.h"
+#include "ui/widgets/tool_icons.h"
 
 namespace zenkora {
 
@@ -56,14 +56,13 @@ ClassEditor::ClassEditor(School& school, QWidget* parent) : QDialog(parent), sch
     windowCloseButton = new QToolButton(this);
     windowCloseButton->setObjectName("SpeedButton7");
     windowCloseButton->setToolTip(q(tx.lists.oynaniYopish));
-    // The picture every window's close button copies at start-up.
-    windowCloseButton->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton));
+    windowCloseButton->setIcon(windowCloseIcon());
     fewestLessonsSpin = spin(this, "SpinEdit1", 1, 6, 4);
     mostLessonsSpin = spin(this, "SpinEdit2", 4, 7, 6);
     shiftSpin = spin(this, "SpinEdit4", 1, 1, 1);
     shiftSpin->setEnabled(false);
-    oddWeekGrid = ishVaqtiJadvali(this, "StringGrid2", tx);
-    evenWeekGrid = ishVaqtiJadvali(this, "StringGrid3", tx);
+    oddWeekGrid = ishVaqtiJadvali(this, "StringGrid2", tx, QStringLiteral(" "));
+    evenWeekGrid = ishVaqtiJadvali(this, "StringGrid3", tx, QStringLiteral(" "));
     ishVaqti = new IshVaqtiAsboblari(oddWeekGrid, evenWeekGrid, this, tx, "CheckBox1", "SpeedButton3", "SpeedButton4");
     ishVaqti->ishkuni = [this] { return ishkuniOraligi.chegarala(school_.sozlamalar.ishkuni); };
     ishVaqti->band = [this] {

@@ -9,7 +9,7 @@
 
 namespace zenkora {
 
-QTableWidget* ishVaqtiJadvali(QWidget* parent, const char* name, const Texts& tx) {
+QTableWidget* ishVaqtiJadvali(QWidget* parent, const char* name, const Texts& tx, const QString& sunday) {
     auto* g = new QTableWidget(soatlar + 1, kunlar + 1, parent);
     g->setObjectName(name);
     g->horizontalHeader()->hide();
@@ -30,6 +30,8 @@ QTableWidget* ishVaqtiJadvali(QWidget* parent, const char* name, const Texts& tx
     for (int soat = 1; soat <= soatlar; ++soat)
         katakniYozish(g, 0, soat, QString::number(soat).rightJustified(3, ' '));
     for (int kun = 1; kun <= kunlar; ++kun) katakniYozish(g, kun, 0, " " + q(tx.qisqakunnomlari[kun]));
+    for (int soat = 1; soat <= soatlar; ++soat) katakniYozish(g, kunlar, soat, sunday);
+    g->viewport()->setCursor(Qt::PointingHandCursor);
     return g;
 }
 

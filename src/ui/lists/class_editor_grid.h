@@ -10,7 +10,9 @@ namespace zenkora {
 
 struct Texts;
 
-QTableWidget* ishVaqtiJadvali(QWidget* parent, const char* name, const Texts& tx);
+// The Sunday column starts holding `sunday` in every period: a class's grid marks Sunday
+// working (" "), a teacher's not (""), until the editor shows a record.
+QTableWidget* ishVaqtiJadvali(QWidget* parent, const char* name, const Texts& tx, const QString& sunday);
 // Cell (column, row) as the editors address it, headers included.
 QString katak(const QTableWidget* g, int ustun, int qator);
 void katakniYozish(QTableWidget* g, int ustun, int qator, const QString& matn);

@@ -1,11 +1,11 @@
 #include "ui/lists/editor_frame.h"
+#include "ui/widgets/tool_icons.h"
 
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -29,7 +29,7 @@ QLabel* captionStrip(QDialog* editor, const QString& text) {
 QToolButton* closeButton(QDialog* editor, const QString& hint) {
     auto* b = new QToolButton(editor);
     b->setObjectName("SpeedButton2");
-    b->setIcon(editor->style()->standardIcon(QStyle::SP_TitleBarCloseButton));
+    b->setIcon(windowCloseIcon());
     b->setAutoRaise(true);
     b->setToolTip(hint);
     return b;

@@ -21,6 +21,8 @@ class ListSorting;
 class LoadPage;
 class School;
 
+struct ListColours;
+struct ListFont;
 // The lists page of the main window: the toolbar, the pupil filter strip, the five
 // reference lists (one shown at a time) and the tab set that chooses among them. Others
 // read and write the lists' rows through the commands below, a tab naming the list.
@@ -95,6 +97,9 @@ public:
     void setPageOptions(const PageOptions& o);
     void useStartupCursors(const CursorSlots& cursors);
     void installStatusHints(const HintTable& table, const std::function<void(const QString&)>& show);
+    // The list font and colours the user chose, for this page's own lists.
+    void setListFont(const ListFont& font);
+    void setListColours(const ListColours& colours);
 
 signals:
     void tabChosen(int tab);

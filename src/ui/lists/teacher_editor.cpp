@@ -20,7 +20,6 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
-#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -44,6 +43,7 @@
 #include "ui/widgets/qt_text.h"
 #include "ui/widgets/word_list_box.h"
 #include "ui/window_set.h"
+#include "ui/widgets/tool_icons.h"
 
 namespace zenkora {
 
@@ -98,7 +98,7 @@ TeacherEditor::TeacherEditor(School& school, QWidget* parent) : QDialog(parent),
     stripCloseButton = new QToolButton(this);
     stripCloseButton->setObjectName("SpeedButton7");
     stripCloseButton->setToolTip(q(tx.lists.oynaniYopish));
-    stripCloseButton->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton));  // seen without hovering
+    stripCloseButton->setIcon(windowCloseIcon());  // seen without hovering
     pageTabs = new QTabWidget(this);
     pageTabs->setObjectName("PageControl1");
 
@@ -144,8 +144,8 @@ TeacherEditor::TeacherEditor(School& school, QWidget* parent) : QDialog(parent),
     }
     form->addRow(metod);
 
-    oddWeekGrid = ishVaqtiJadvali(asosiy, "StringGrid1", tx);
-    evenWeekGrid = ishVaqtiJadvali(asosiy, "StringGrid2", tx);
+    oddWeekGrid = ishVaqtiJadvali(asosiy, "StringGrid1", tx, QString());
+    evenWeekGrid = ishVaqtiJadvali(asosiy, "StringGrid2", tx, QString());
     ishVaqti =
         new IshVaqtiAsboblari(oddWeekGrid, evenWeekGrid, asosiy, tx, "CheckBox8", "SpeedButton4", "SpeedButton3");
     ishVaqti->setParent(this);

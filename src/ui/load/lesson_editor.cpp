@@ -39,6 +39,7 @@
 #include "ui/widgets/frame_controls.h"
 #include "ui/widgets/qt_text.h"
 #include "ui/window_set.h"
+#include "ui/widgets/tool_icons.h"
 
 namespace zenkora {
 
@@ -90,6 +91,7 @@ LessonEditor::LessonEditor(School& school, Platform& platform, MainWindow& owner
     qalin.setBold(true);
     titleLabel->setFont(qalin);
     QToolButton* titleCloseButton = tugma(this, "SpeedButton3", QStringLiteral("x"), q(t.oynaniYopish));
+    titleCloseButton->setIcon(windowCloseIcon());
     moveWindowByPressing(dragIcon);
     moveWindowByPressing(titleLabel);
     auto* sarlavha = new QHBoxLayout;

@@ -26,6 +26,8 @@ class QTreeWidget;
 
 namespace zenkora {
 
+struct ListColours;
+struct ListFont;
 class CursorSlots;
 struct Platform;
 
@@ -160,6 +162,9 @@ public:
     void setPageOptions(const PageOptions& o);
     void useStartupCursors(const CursorSlots& cursors);
     void installStatusHints(const HintTable& table, const std::function<void(const QString&)>& show);
+    // The list font and colours the user chose, for this page's own lists.
+    void setListFont(const ListFont& font);
+    void setListColours(const ListColours& colours);
 
 signals:
     // The count for status panel 1 ("Hammasi: N ta"), and a hint for panel 0.

@@ -5,6 +5,7 @@
 #include <QToolButton>
 
 #include "ui/platform/window_shape.h"
+#include "ui/widgets/tool_icons.h"
 
 namespace zenkora {
 
@@ -32,6 +33,7 @@ QToolButton* yopishTugmasi(QDialog* window, const QString& hint) {
     auto* close = new QToolButton(window);
     close->setObjectName("SpeedButton1");
     close->setText(QStringLiteral("X"));
+    close->setIcon(windowCloseIcon());
     close->setToolTip(hint);
     close->setGeometry(window->width() - 36, 10, 28, 26);
     return close;

@@ -22,6 +22,9 @@ class ListsPage;
 class LoadPage;
 class TimetablePage;
 class SubstitutionsPage;
+class ListAppearance;
+struct ListFont;
+struct ListColours;
 
 // The main working window: the frame of the four pages (lists, loads, timetable,
 // substitutions), the menus and window-wide shortcuts, and the status bar.
@@ -49,6 +52,13 @@ public:
     LoadPage* loadPage() const { return loadPage_; }
     TimetablePage* timetablePage() const { return timetablePage_; }
     SubstitutionsPage* substitutionsPage() const { return substitutionsPage_; }
+
+    // The lists' font and colours: once given the list appearance (the colours window
+    // makes it), its changes reach every page, and each page applies them to its own lists.
+    ListAppearance* listAppearance() const { return listAppearance_; }
+    void useListAppearance(ListAppearance* lists);
+    void setListFont(const ListFont& font);
+    void setListColours(const ListColours& colours);
     // The main page shown (a Sahifa); showing one runs the page switch.
     int currentPage() const;
     void showPage(int page);
@@ -214,6 +224,7 @@ private:
     LoadPage* loadPage_ = nullptr;
     TimetablePage* timetablePage_ = nullptr;
     SubstitutionsPage* substitutionsPage_ = nullptr;
+    ListAppearance* listAppearance_ = nullptr;
 
     QAction* newAction_ = nullptr;
     QAction* openAction_ = nullptr;

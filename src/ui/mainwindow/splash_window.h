@@ -11,7 +11,9 @@ class WindowSet;
 
 // The splash window: shown while the program starts, then hidden but kept as the
 // application's main window (closing it ends the run). Its 100 ms timer finishes the
-// start-up one step per tick and then idles. It also carries the interface sounds.
+// start-up one step per tick and then idles. It touches no other window's controls:
+// each window sets its own pictures and grids when it is made. It also carries the
+// interface sounds.
 class SplashWindow : public QWidget {
     Q_OBJECT
 public:
@@ -42,8 +44,6 @@ private:
     void shapeWindow();
     void resetDocument();
     void finishMainWindow();
-    void fillWorkingTimeGrids();
-    void shareButtonPictures();
     void handOverToMainWindow();
 
     WindowSet& windows_;

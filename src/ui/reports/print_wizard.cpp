@@ -25,6 +25,7 @@
 #include "ui/platform/colour_dialog.h"
 #include "ui/settings/preferences_file.h"
 #include "ui/widgets/qt_text.h"
+#include "ui/widgets/tool_icons.h"
 
 namespace zenkora {
 
@@ -62,6 +63,7 @@ PrintWizard::PrintWizard(School& school, Platform& platform, MainWindow* owner)
     closeButton_ = new QToolButton(this);
     closeButton_->setObjectName(QStringLiteral("SpeedButton4"));
     closeButton_->setText(QStringLiteral("x"));
+    closeButton_->setIcon(windowCloseIcon());
     closeButton_->setToolTip(q(t.yopish));
     strip->addWidget(titleLabel_, 1);
     strip->addWidget(closeButton_);

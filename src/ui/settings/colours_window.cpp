@@ -121,8 +121,8 @@ ColoursWindow::ColoursWindow(SettingsWindow* settings, ListAppearance* lists, QW
 }
 
 ColoursWindow::ColoursWindow(WindowSet& w)
-    : ColoursWindow(w.settingsWindow, ListAppearance::of(w.mainWindow) ? ListAppearance::of(w.mainWindow) : new ListAppearance(w.mainWindow, &w.school),
-              w.mainWindow) {
+    : ColoursWindow(w.settingsWindow, new ListAppearance(w.mainWindow), w.mainWindow) {
+    w.mainWindow->useListAppearance(lists_);
     setMainWindow(w.mainWindow);
     setPlatform(&w.platform);
     parametrlar_ = std::make_unique<PreferencesFile>(this, settings_, lists_);
@@ -131,14 +131,14 @@ ColoursWindow::ColoursWindow(WindowSet& w)
         main->showMessage(sabab.toStdString(), DialogKind::error, mbOK, {});
     };
     writePreferences = [this] { return parametrlar_->yozish(); };
-    lists_->parametrlarniYozish = writePreferences;
+    lists_->writePreferences = writePreferences;
     auto buyash = [this] {
-        if (settings_) lists_->qatorlarniBuyash(swatches_[3]->rang(), settings_->interfeys().shaxmat);
+        if (settings_) lists_->stripeRows(swatches_[3]->rang(), settings_->interfeys().shaxmat);
     };
     connect(this, &ColoursWindow::ranglarUzgardi, this, buyash);
     if (settings_) {
         settings_->setPreferencesWriter(writePreferences);
-        settings_->setRefreshRequest([this](int ms) { lists_->sorov(true, true, ms); });
+        settings_->setRefreshRequest([this](int ms) { lists_->requestRefresh(true, true, ms); });
         connect(settings_, &SettingsWindow::nastroykaQilindi, this, buyash);
     }
     parametrlar_->uqish();
@@ -199,8 +199,8 @@ void ColoursWindow::hideEvent(QHideEvent* e) {
 }
 
 void ColoursWindow::acceptColours() {
-    if (lists_) lists_->sorov(false, true);
-    if (lists_ && settings_) lists_->qatorlarniBuyash(swatches_[3]->rang(), settings_->interfeys().shaxmat);
+    if (lists_) lists_->requestRefresh(false, true);
+    if (lists_ && settings_) lists_->stripeRows(swatches_[3]->rang(), settings_->interfeys().shaxmat);
     // A file that cannot be written keeps the window open, so nothing looks saved that is not.
     if (writePreferences && !writePreferences()) return;
     hide();

@@ -115,7 +115,7 @@ PreferencesFile::Natija PreferencesFile::uqish() {
         }
         return Natija::buzuq;
     }
-    if (lists_) lists_->sorov(true, true);
+    if (lists_) lists_->requestRefresh(true, true);
     return Natija::uqildi;
 }
 

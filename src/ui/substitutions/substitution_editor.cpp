@@ -27,6 +27,7 @@
 #include "ui/widgets/frame_controls.h"
 #include "ui/widgets/qt_text.h"
 #include "ui/window_set.h"
+#include "ui/widgets/tool_icons.h"
 
 namespace zenkora {
 
@@ -64,6 +65,7 @@ SubstitutionEditor::SubstitutionEditor(School& school, Platform* platform, MainW
     closeButton = new QToolButton(this);
     closeButton->setObjectName("SpeedButton1");
     closeButton->setText(QStringLiteral("x"));
+    closeButton->setIcon(windowCloseIcon());
     closeButton->setToolTip(q(t.oynaniYopish));
     moveWindowByPressing(icon);
     moveWindowByPressing(titleLabel);

@@ -15,6 +15,8 @@ class QTreeWidget;
 
 namespace zenkora {
 
+struct ListColours;
+struct ListFont;
 class LoadPage;
 class MainWindow;
 
@@ -51,6 +53,9 @@ public:
     void setPageOptions(const PageOptions& o);
     void useStartupCursors(const CursorSlots& cursors);
     void installStatusHints(const HintTable& table, const std::function<void(const QString&)>& show);
+    // The list font and colours the user chose, for this page's own lists.
+    void setListFont(const ListFont& font);
+    void setListColours(const ListColours& colours);
 
 signals:
     // The teacher filter shows another teacher (or all of them).

@@ -319,6 +319,7 @@ TitleRow titleRow(QWidget* window, const QString& title, const char* titleName, 
     row.close = new QToolButton(window);
     row.close->setObjectName(closeName);
     row.close->setText(QStringLiteral("x"));
+    row.close->setIcon(windowCloseIcon());
     row.close->setToolTip(closeHint);
     row.layout = new QHBoxLayout;
     row.layout->addWidget(icon);

@@ -1,8 +1,10 @@
 #include "ui/widgets/tool_icons.h"
 
+#include <QApplication>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QStyle>
 
 namespace zenkora {
 
@@ -177,5 +179,7 @@ QPixmap draw(ToolIcon icon) {
 }  // namespace
 
 QIcon toolIcon(ToolIcon icon) { return QIcon(draw(icon)); }
+
+QIcon windowCloseIcon() { return QApplication::style()->standardIcon(QStyle::SP_TitleBarCloseButton); }
 
 }  // namespace zenkora
