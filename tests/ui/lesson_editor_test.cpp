@@ -310,7 +310,7 @@ private slots:
         Dastur d;
         ochish(d, maktab());
         const int teachers = d.school.ustozsoni;
-        QTreeWidget* teacherList = d.mainWindow.listsPage()->list(ListsPage::ustozlar);
+        QTreeWidget* teacherList = listOfTab(d.mainWindow.listsPage(), ListsPage::ustozlar);
         const int teacherRows = teacherList->topLevelItemCount();
         LessonEditor* e = qushishniOchish(d);
         QCOMPARE(e->mode(), LessonEditor::Mode::adding);
