@@ -13,6 +13,13 @@
 
 namespace zenkora::fixture {
 
+// PATH holds just `folder` while this lives: which programs the machine has is the test's choice.
+struct OnlyPath {
+    const QByteArray was = qgetenv("PATH");
+    explicit OnlyPath(const QString& folder) { qputenv("PATH", QFile::encodeName(folder)); }
+    ~OnlyPath() { qputenv("PATH", was); }
+};
+
 struct FakePrograms {
     QTemporaryDir root;
     QString folder;

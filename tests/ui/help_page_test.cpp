@@ -20,16 +20,10 @@ using fixture::Dastur;
 namespace {
 
 // The programs found on PATH for as long as it lives: only those in `folder`.
-struct OnlyPath {
-    const QByteArray was = qgetenv("PATH");
-    explicit OnlyPath(const QString& folder) { qputenv("PATH", QFile::encodeName(folder)); }
-    ~OnlyPath() { qputenv("PATH", was); }
-};
-
 // The page that F1 asks the desktop to open, or an empty path when it opens none or several.
 QString pageOpenedByF1(Edition edition, const QString& mediaFolder) {
     const fixture::FakePrograms none;  // no xdg-open: the desktop's own opener is asked
-    const OnlyPath path(none.folder);
+    const fixture::OnlyPath path(none.folder);
     setMediaFolder(mediaFolder);
     Dastur d(edition);
     QList<QUrl> opened;
@@ -48,7 +42,7 @@ QString pageOpenedByF1(Edition edition, const QString& mediaFolder) {
 
 // F1 on the main window with the xdg-open of `programs` the machine's: what the user is told.
 QStringList toldOnF1(Edition edition, const fixture::FakePrograms& programs) {
-    const OnlyPath path(programs.folder);
+    const fixture::OnlyPath path(programs.folder);
     setMediaFolder(QStringLiteral(ZENKORA_SOURCE_DIR "/media"));
     Dastur d(edition);
     d.boshlash();

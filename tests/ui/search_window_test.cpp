@@ -194,6 +194,8 @@ private slots:
         // whatever the system's locale.
         QVERIFY2(matn(w, "Edit1").endsWith(" (" + q(yarimSoatMatni(oldin.sinfqolgan)) + ")"), qPrintable(matn(w, "Edit1")));
         QCOMPARE(w->searchCount(), 0);
+        // Halted at the better trial, it no longer says it goes on improving.
+        QCOMPARE(matn(w, "Edit15"), q(p->school.tx().builder.izlashToxtatildi));
         const auto [sinov, qabul] = qiymatlar(matn(w, "Edit14"));
         QVERIFY2(sinov > qabul, qPrintable(matn(w, "Edit14")));
         // It waits: the school still holds the accepted timetable.

@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "fake_programs.h"
 #include "window_checks.h"
 #include "engine/school/school.h"
 #include "ui/builder/search_window.h"
@@ -230,6 +231,8 @@ private slots:
     }
 
     void helpOpensOurOwnPage() {
+        const fixture::FakePrograms none;  // no xdg-open: the desktop's own opener is asked
+        const fixture::OnlyPath path(none.folder);
         School school;
         WindowSet w(school);
         QList<QUrl> opened;

@@ -321,13 +321,16 @@ void SearchWindow::startSearch() {
 void SearchWindow::stopSearch() {
     const bool izlardi = searchTimer->interval() != idleInterval;
     searchCount_ = 0;
-    if (izlardi) {
-        stopped_ = true;
-        statusEdit->setText(q(school_.tx().builder.izlashToxtatildi));
-    }
+    if (izlardi) sayStopped();
     if (session_ && session_->running()) return;  // the running construction's trial will wait
     if (izlardi && trialWaiting_) acceptButton->show();
     searchTimer->setInterval(idleInterval);
+}
+
+// Once halted, the status line says so until the next start, whatever trial comes or is accepted.
+void SearchWindow::sayStopped() {
+    stopped_ = true;
+    statusEdit->setText(q(school_.tx().builder.izlashToxtatildi));
 }
 
 void SearchWindow::acceptWaitingTrial() {
@@ -379,6 +382,7 @@ void SearchWindow::trialFinished() {
     switch (mode()) {
         case SearchMode::yaxshirogi:
             searchCount_ = 0;
+            sayStopped();
             acceptButton->show();
             break;
         case SearchMode::avtomat:

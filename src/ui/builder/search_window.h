@@ -63,6 +63,7 @@ private:
     void showAccepted();
     void showTrial();
     void showStatus(int32_t sinfqolgan);
+    void sayStopped();
     void colour(QWidget* w, bool good);
     void commitTrial();
     SearchMode mode() const;

@@ -46,7 +46,7 @@ void MainWindow::openHelp() {
     const QString xabar = q(helpTexts(tx().edition).ochilmadi) + QDir::toNativeSeparators(QFileInfo(page).absoluteFilePath());
     auto say = [this, xabar] { showMessage(xabar.toStdString(), DialogKind::warning, mbOK, {"     &Ok     "}); };
     viewer->setKechXato([say](const QString&) { say(); });
-    viewer->sahifaniOchish(page, xabar, [say](bool ok) {
+    viewer->openPage(page, xabar, [say](bool ok) {
         if (!ok) say();
     });
 }

@@ -151,10 +151,10 @@ void ReportOutput::chiqarish(Bichim bichim, const QString& html, const QString& 
 }
 
 void ReportOutput::faylniOchish(const QString& yul, std::function<void(bool)> javob) {
-    sahifaniOchish(yul, yuli(ish_->t.ochilmadi, yul), std::move(javob));
+    openPage(yul, yuli(ish_->t.ochilmadi, yul), std::move(javob));
 }
 
-void ReportOutput::sahifaniOchish(const QString& yul, const QString& kechXabar, std::function<void(bool)> javob) {
+void ReportOutput::openPage(const QString& yul, const QString& kechXabar, std::function<void(bool)> javob) {
     // The desktop's opener, watched: Qt's own hands the file to xdg-open and reports success
     // whatever xdg-open then finds, so a machine without a browser would say nothing.
     const QString opener = finder_(QStringLiteral("xdg-open"));

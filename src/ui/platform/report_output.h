@@ -63,7 +63,7 @@ public:
     // Shows a page that is no report (the help) in the browser, watched as a report is and
     // apart from any run: `javob` says whether the browser started, and a browser that fails
     // later is told through `setKechXato` with `kechXabar`.
-    void sahifaniOchish(const QString& yul, const QString& kechXabar, std::function<void(bool)> javob);
+    void openPage(const QString& yul, const QString& kechXabar, std::function<void(bool)> javob);
     // Gives up the run under way: the conversion and every process it started are ended,
     // and its `tugadi` is not called. A viewer already showing the report stays.
     void bekorQilish();
