@@ -240,6 +240,10 @@ private:
     int* ustoztanlov_ = nullptr;
     int fantanlov_ = 0;
     int tahrirQator_ = -1, tahrirUstun_ = -1;  // the cell the hours editor stands on
+    // The subject and class of that cell and the list position last written there: an edit
+    // writes only a value the user chose, and only to the records it began on.
+    int tahrirFani_ = 0, tahrirSinfi_ = 0, tahrirBandi_ = 0;
+    bool joylanmoqda_ = false;  // the grid is being laid out or filled: its moves open no edit
     int tuldirishlar_ = 0;                       // refills so far
     bool shapeYoniq_ = false;
 };
