@@ -2,9 +2,9 @@
 // totals summed from the cells, and the in-place hours editor. Rows and columns are bound
 // to their subject and class by the names the frame wrote, never by position.
 #include <algorithm>
+#include <utility>
 #include <QComboBox>
 #include <QPainter>
-#include <utility>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 

@@ -78,9 +78,9 @@ public:
     // Lays the curriculum grid out anew: a row per subject (its number, field and name),
     // a column per class, and the captions.
     void layCurriculumFrame(const QStringList& fields, const QStringList& subjects, const QStringList& classes);
-    // The in-place hours editor: placed over a data cell when it is chosen; its value goes
-    // to the cell, the record and the totals when it is chosen in the list or the editor
-    // loses the focus.
+    // The in-place hours editor: placed over a data cell when it is chosen; a value chosen
+    // in it goes to the cell, the record and the totals. Ending the edit (leaving the cell,
+    // the view or the page, scrolling, a refill) writes nothing else.
     void editCurriculumCell(int row, int column);
     void endHoursEdit();
     // The filters' and the teacher list's step arrows.
