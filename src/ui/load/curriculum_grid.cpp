@@ -2,6 +2,7 @@
 // totals summed from the cells, and the in-place hours editor. Rows and columns are bound
 // to their subject and class by the names the frame wrote, never by position.
 #include <algorithm>
+#include <utility>
 #include <QComboBox>
 #include <QPainter>
 #include <QStyledItemDelegate>
@@ -98,11 +99,15 @@ int LoadPage::rejaSinfi(int column) const {
 
 void LoadPage::fillCurriculum() {
     ++tuldirishlar_;
+    // The cell being edited may show another value after the fill.
+    endHoursEdit();
+    const bool laying = std::exchange(joylanmoqda_, true);
     curriculumGrid->setUpdatesEnabled(false);
     rejanitoldirish();
     rejajami();
     rejaUslubi();
     curriculumGrid->setUpdatesEnabled(true);
+    joylanmoqda_ = laying;
 }
 
 void LoadPage::rejanitoldirish() {
@@ -181,33 +186,43 @@ void LoadPage::rejaUslubi() {
 }
 
 void LoadPage::editCurriculumCell(int row, int column) {
-    if (row == tahrirQator_ && column == tahrirUstun_) return;
+    // The current cell also moves while the grid is laid out or filled: only the user's
+    // choice of a cell opens an edit.
+    if (joylanmoqda_ || (row == tahrirQator_ && column == tahrirUstun_)) return;
     endHoursEdit();
     if (row < birinchiQator || column < birinchiUstun || row >= curriculumGrid->rowCount() || column >= curriculumGrid->columnCount())
         return;
+    const int fan = rejaFani(row), sinf = rejaSinfi(column);
+    if (fan == 0 || sinf == 0) return;
     tahrirQator_ = row;
     tahrirUstun_ = column;
+    tahrirFani_ = fan;
+    tahrirSinfi_ = sinf;
+    // The record, not the cell's text, gives the value shown; one the list cannot show
+    // leaves the editor blank, and stays until another is chosen.
+    tahrirBandi_ = qiymatBandi(school_->fanbaza[static_cast<std::size_t>(fan)].uquvreja[static_cast<std::size_t>(sinf)]);
     const QRect r = curriculumGrid->visualRect(curriculumGrid->model()->index(row, column));
     // A class column is narrower than a half hour beside the drop-down's arrow ("4,5" would
     // read "4"): the editor reaches over the next cell, and stays inside the grid's view.
     const int width = std::max(r.width() + 1, hoursEditorCombo->sizeHint().width());
     const int x = std::max(0, std::min(r.x() + 1, curriculumGrid->viewport()->width() - width));
     hoursEditorCombo->setGeometry(x, r.y() + 1, width, r.height() + 1);
-    hoursEditorCombo->setCurrentIndex(std::max(qiymatBandi(matnQiymati(zenkora::s(katak(curriculumGrid, row, column)))), 0));
+    hoursEditorCombo->setCurrentIndex(tahrirBandi_);
     hoursEditorCombo->show();
     hoursEditorCombo->raise();
     hoursEditorCombo->setFocus();
 }
 
 void LoadPage::rejaKataginiYozish() {
-    const int row = tahrirQator_, column = tahrirUstun_;
-    if (row < birinchiQator || column < birinchiUstun || !school_) return;
-    const int qiymat = bandQiymati(std::max(hoursEditorCombo->currentIndex(), 0));
-    katakYoz(curriculumGrid, row, column, q(soatMatni(qiymat)));
-    // The record changes only where both names still match one; the change is a change of
-    // the document and is saved with it.
-    if (const int fan = rejaFani(row), sinf = rejaSinfi(column); fan != 0 && sinf != 0)
-        rejaniYozish(*school_, fan, sinf, qiymat);
+    const int row = tahrirQator_, column = tahrirUstun_, band = hoursEditorCombo->currentIndex();
+    if (row < birinchiQator || column < birinchiUstun || band < 0 || !school_) return;
+    tahrirBandi_ = band;
+    const int qiymat = bandQiymati(band);
+    // The change is a change of the document and is saved with it; the cell shows it while
+    // its row and column still name the records the edit began on.
+    rejaniYozish(*school_, tahrirFani_, tahrirSinfi_, qiymat);
+    if (rejaFani(row) == tahrirFani_ && rejaSinfi(column) == tahrirSinfi_)
+        katakYoz(curriculumGrid, row, column, q(soatMatni(qiymat)));
     long long qator = 0, ustun = 0, jami = 0;
     for (int k = birinchiUstun; k < curriculumGrid->columnCount(); ++k) qator += qiymati(curriculumGrid, row, k);
     for (int r = birinchiQator; r < curriculumGrid->rowCount(); ++r) {
@@ -221,14 +236,25 @@ void LoadPage::rejaKataginiYozish() {
 
 void LoadPage::endHoursEdit() {
     if (tahrirQator_ < 0) return;
-    rejaKataginiYozish();
+    // A choice is written when it is made; only one the list took without it is left.
+    if (hoursEditorCombo->currentIndex() != tahrirBandi_) rejaKataginiYozish();
     tahrirQator_ = tahrirUstun_ = -1;
-    hoursEditorCombo->hide();
+    tahrirFani_ = tahrirSinfi_ = 0;
     hoursEditorCombo->setCurrentIndex(0);
+    // Hiding the editor with the focus in it hands the focus on as a Tab press to the grid,
+    // which moves its current cell one on and so opens an edit there by itself.
+    if (hoursEditorCombo->hasFocus() && curriculumGrid->isVisible())
+        curriculumGrid->setFocus(Qt::OtherFocusReason);
+    else if (hoursEditorCombo->window()->focusWidget() == hoursEditorCombo)
+        hoursEditorCombo->clearFocus();
+    hoursEditorCombo->hide();
 }
 
 void LoadPage::layCurriculumFrame(const QStringList& fields, const QStringList& subjects, const QStringList& classes) {
     const LoadPageTexts& p = tx_.loadPage;
+    // The rows and columns may name other subjects and classes now.
+    endHoursEdit();
+    const bool laying = std::exchange(joylanmoqda_, true);
     curriculumGrid->setColumnCount(static_cast<int>(classes.size()) + birinchiUstun);
     curriculumGrid->setRowCount(static_cast<int>(subjects.size()) + birinchiQator);
     for (int r = birinchiQator; r < static_cast<int>(subjects.size()) + birinchiQator; ++r) {
@@ -245,6 +271,7 @@ void LoadPage::layCurriculumFrame(const QStringList& fields, const QStringList& 
         katakYoz(curriculumGrid, 1, c + 3, " " + classes.value(c - 1));
     }
     katakYoz(curriculumGrid, 0, 3, q(p.rejaJami));
+    joylanmoqda_ = laying;
 }
 
 QString LoadPage::currentCurriculumClass() const {

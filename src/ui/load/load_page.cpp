@@ -180,6 +180,8 @@ LoadPage::LoadPage(const Texts& tx, QWidget* parent) : QWidget(parent), tx_(tx) 
     rejajami();
     rejaUslubi();
     connect(curriculumGrid, &QTableWidget::currentCellChanged, this, [this](int row, int column) { editCurriculumCell(row, column); });
+    // A press on the current cell after its edit ended opens it again.
+    connect(curriculumGrid, &QTableWidget::cellPressed, this, [this](int row, int column) { editCurriculumCell(row, column); });
     connect(hoursEditorCombo, &QComboBox::activated, this, [this] { rejaKataginiYozish(); });
     // The editor stands over one cell: scrolling the grid ends the edit.
     for (QScrollBar* bar : {curriculumGrid->horizontalScrollBar(), curriculumGrid->verticalScrollBar()})

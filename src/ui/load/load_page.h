@@ -81,9 +81,9 @@ public:
     // Lays the curriculum grid out anew: a row per subject (its number, field and name),
     // a column per class, and the captions.
     void layCurriculumFrame(const QStringList& fields, const QStringList& subjects, const QStringList& classes);
-    // The in-place hours editor: placed over a data cell when it is chosen; its value goes
-    // to the cell, the record and the totals when it is chosen in the list or the editor
-    // loses the focus.
+    // The in-place hours editor: placed over a data cell when it is chosen; a value chosen
+    // in it goes to the cell, the record and the totals. Ending the edit (leaving the cell,
+    // the view or the page, scrolling, a refill) writes nothing else.
     void editCurriculumCell(int row, int column);
     void endHoursEdit();
     // The filters' and the teacher list's step arrows.
@@ -250,6 +250,10 @@ private:
     int* ustoztanlov_ = nullptr;
     int fantanlov_ = 0;
     int tahrirQator_ = -1, tahrirUstun_ = -1;  // the cell the hours editor stands on
+    // The subject and class of that cell and the list position last written there: an edit
+    // writes only a value the user chose, and only to the records it began on.
+    int tahrirFani_ = 0, tahrirSinfi_ = 0, tahrirBandi_ = 0;
+    bool joylanmoqda_ = false;  // the grid is being laid out or filled: its moves open no edit
     int tuldirishlar_ = 0;                       // refills so far
     bool shapeYoniq_ = false;
 };

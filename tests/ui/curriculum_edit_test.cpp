@@ -1,0 +1,183 @@
+// The curriculum grid's in-place hours editor: only a value the user chose is ever written,
+// whatever else ends the edit (Escape, leaving the cell, the view or the page, a refill).
+#include <QApplication>
+#include <QComboBox>
+#include <QMap>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+
+#include "document_fixture.h"
+#include "engine/load/hour_texts.h"
+#include "engine/load/name_lookup.h"
+#include "ui/load/load_page.h"
+#include "window_checks.h"
+
+using namespace zenkora;
+using namespace zenkora::fixture;
+
+namespace {
+
+const QString namuna = QStringLiteral(ZENKORA_SOURCE_DIR "/examples/maktab.kvt");
+
+// The program started on the sample school, its loads page showing the curriculum.
+struct Namuna : Dastur {
+    explicit Namuna(Edition ed) : Dastur(ed) {
+        boshlash({namuna});
+        mainWindow.showPage(MainWindow::yuklamalar);
+        QTest::qWait(20);  // the page's queued refill
+        school.uzgardi = 0;
+    }
+    LoadPage& page() { return *mainWindow.loadPage(); }
+    QTableWidget* grid() { return named<QTableWidget>(&page(), "reja"); }
+    QComboBox* editor() { return named<QComboBox>(&page(), "ComboBox2"); }
+    // The grid cell of a subject and a class, found by the names the frame wrote.
+    QPoint cellOf(int fan, int sinf) {
+        QPoint at(-1, -1);
+        for (int r = 2; r < grid()->rowCount(); ++r)
+            if (grid()->item(r, 2) && grid()->item(r, 2)->text() == " " + q(school.fanbaza[fan].nomi)) at.setY(r);
+        for (int k = 4; k < grid()->columnCount(); ++k)
+            if (grid()->item(1, k) && grid()->item(1, k)->text() == " " + q(school.sinfbaza[sinf].nomi)) at.setX(k);
+        return at;
+    }
+    void click(QPoint cell) {
+        QTableWidget* g = grid();
+        g->scrollToItem(g->item(cell.y(), cell.x()));
+        const QRect r = g->visualRect(g->model()->index(cell.y(), cell.x()));
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, r.center());
+    }
+};
+
+using Reja = std::vector<std::array<uint8_t, maxSinf + 1>>;
+
+Reja rejasi(const School& s) {
+    Reja out;
+    for (int f = 1; f <= s.fansoni; ++f) out.push_back(s.fanbaza[f].uquvreja);
+    return out;
+}
+
+// Every hour cell's and total's text by the names of its row and column (a frame laid
+// again may order the classes as the lists page does).
+QMap<QString, QString> kataklar(const QTableWidget* g) {
+    auto text = [g](int r, int k) { return g->item(r, k) ? g->item(r, k)->text() : QString(); };
+    QMap<QString, QString> out;
+    for (int r = 0; r < g->rowCount(); ++r)
+        for (int k = 3; k < g->columnCount(); ++k) out[text(r, 2) + "|" + text(1, k)] = text(r, k);
+    return out;
+}
+
+// The subject and class of the first non-empty record, with a second class beside it.
+std::array<int, 3> birinchiYozuv(const School& s) {
+    for (int f = 1; f <= s.fansoni; ++f)
+        for (int c = 1; c < s.sinfsoni; ++c)
+            if (s.fanbaza[f].uquvreja[c] != 0) return {f, c, c + 1};
+    return {0, 0, 0};
+}
+
+}  // namespace
+
+class CurriculumEditTest : public QObject {
+    Q_OBJECT
+private slots:
+    // Whatever ends an edit the user made no choice in, no record and no cell changes and
+    // the document is not marked changed.
+    void anEditWithoutAChoiceWritesNothing_data() {
+        QTest::addColumn<int>("edition");
+        QTest::addColumn<QString>("ending");
+        for (Edition ed : {Edition::uz, Edition::ru})
+            for (const char* ending : {"escape, view", "escape, page", "other cell", "scroll", "refill", "frame laid again"})
+                QTest::newRow(qPrintable(QString(ed == Edition::uz ? "uz: " : "ru: ") + ending))
+                    << static_cast<int>(ed) << QString(ending);
+    }
+    void anEditWithoutAChoiceWritesNothing() {
+        QFETCH(int, edition);
+        QFETCH(QString, ending);
+        Namuna d(static_cast<Edition>(edition));
+        School& s = d.school;
+        const auto [fan, sinf, keyingi] = birinchiYozuv(s);
+        QVERIFY(fan != 0);
+        // A value the editor's list cannot show (5,5 hours) beside the clicked cell and in it.
+        s.fanbaza[fan].uquvreja[keyingi] = 11;
+        d.mainWindow.refreshCurriculum();
+        const uint8_t asli = s.fanbaza[fan].uquvreja[sinf];
+        const Reja before = rejasi(s);
+        const QMap<QString, QString> cellsBefore = kataklar(d.grid());
+
+        const QPoint at = d.cellOf(fan, sinf);
+        QVERIFY(at.x() > 0 && at.y() > 0);
+        d.click(at);
+        QVERIFY(d.editor()->isVisible());
+        QCOMPARE(d.editor()->currentIndex(), qiymatBandi(asli));
+        if (ending.startsWith("escape")) {
+            QTest::keyClick(d.editor(), Qt::Key_Escape);
+            if (ending.endsWith("view")) {
+                named<QTabBar>(&d.page(), "TabSet2")->setCurrentIndex(LoadPage::darslar);
+                named<QTabBar>(&d.page(), "TabSet2")->setCurrentIndex(LoadPage::reja_);
+            } else {
+                named<QTabWidget>(&d.mainWindow, "TabbedNotebook1")->setCurrentIndex(MainWindow::ruyxatlar);
+                named<QTabWidget>(&d.mainWindow, "TabbedNotebook1")->setCurrentIndex(MainWindow::yuklamalar);
+            }
+        } else if (ending == "other cell") {
+            d.click(d.cellOf(fan, keyingi));  // the 5,5 cell, then away from it
+            d.click(at);
+        } else if (ending == "scroll") {
+            d.grid()->verticalScrollBar()->setValue(d.grid()->verticalScrollBar()->maximum());
+        } else if (ending == "refill") {
+            d.mainWindow.refreshCurriculum();
+            d.page().endHoursEdit();
+        } else {
+            s.rejauzgardi = 1;
+            named<QTabWidget>(&d.mainWindow, "TabbedNotebook1")->setCurrentIndex(MainWindow::ruyxatlar);
+            named<QTabWidget>(&d.mainWindow, "TabbedNotebook1")->setCurrentIndex(MainWindow::yuklamalar);
+            d.page().endHoursEdit();
+        }
+        QTest::qWait(30);
+        d.page().endHoursEdit();
+        QVERIFY(rejasi(s) == before);
+        QCOMPARE(s.uzgardi, uint8_t(0));
+        QCOMPARE(kataklar(d.grid()), cellsBefore);
+    }
+
+    // A value chosen with the keyboard or the mouse reaches the cell, the totals and the
+    // record of the cell clicked, and marks the document changed.
+    void aChosenValueIsWritten() {
+        for (bool keyboard : {true, false}) {
+            Namuna d(Edition::ru);
+            School& s = d.school;
+            const auto [fan, sinf, keyingi] = birinchiYozuv(s);
+            const int asli = s.fanbaza[fan].uquvreja[sinf];
+            const QPoint at = d.cellOf(fan, sinf);
+            d.click(at);
+            QVERIFY(d.editor()->isVisible());
+            const int band = qiymatBandi(asli) + 1;
+            if (keyboard) {
+                QTest::keyClick(d.editor(), Qt::Key_Down);
+            } else {
+                d.editor()->setCurrentIndex(band);
+                emit d.editor()->activated(band);
+            }
+            QCOMPARE(d.grid()->item(at.y(), at.x())->text(), q(soatMatni(bandQiymati(band))));
+            QCOMPARE(int(s.fanbaza[fan].uquvreja[sinf]), bandQiymati(band));
+            QCOMPARE(s.uzgardi, uint8_t(1));
+            long long row = 0;
+            for (int c = 1; c <= s.sinfsoni; ++c) row += s.fanbaza[fan].uquvreja[c];
+            QCOMPARE(d.grid()->item(at.y(), 3)->text(), q(jamiMatni(row, " 0")));
+            // Leaving the cell keeps the choice; the neighbour is untouched.
+            const uint8_t neighbour = s.fanbaza[fan].uquvreja[keyingi];
+            d.click(d.cellOf(fan, keyingi));
+            QTest::keyClick(d.editor(), Qt::Key_Escape);
+            named<QTabBar>(&d.page(), "TabSet2")->setCurrentIndex(LoadPage::darslar);
+            QCOMPARE(int(s.fanbaza[fan].uquvreja[sinf]), bandQiymati(band));
+            QCOMPARE(s.fanbaza[fan].uquvreja[keyingi], neighbour);
+            // A press on the cell whose edit ended opens it again.
+            named<QTabBar>(&d.page(), "TabSet2")->setCurrentIndex(LoadPage::reja_);
+            d.click(d.cellOf(fan, keyingi));
+            QVERIFY(d.editor()->isVisible());
+        }
+    }
+};
+
+QTEST_MAIN(CurriculumEditTest)
+#include "curriculum_edit_test.moc"
