@@ -163,10 +163,10 @@ private slots:
         startDrag();
         sendMouse(port, QEvent::MouseMove, s.mid(classGrid, 2, 3, 5), Qt::NoButton, Qt::LeftButton);
         QCOMPARE(cursors.screenSlot(), 12);
-        QCOMPARE(p.drag.xaftaturi, 3);
+        QCOMPARE(p.dragState().xaftaturi, 3);
         QCOMPARE(s.mainWindow.statusText(0), q(s.school.tx().grid.ok));
         sendMouse(port, QEvent::MouseButtonRelease, row(), Qt::LeftButton, Qt::NoButton);
-        QVERIFY(!p.drag.davomEtmoqda());
+        QVERIFY(!p.dragState().davomEtmoqda());
         QCOMPARE(cursors.screenSlot(), 0);
         QCOMPARE(s.mainWindow.statusText(0), QString());  // no " Ok" for a lesson not placed
         // A click on the row after that stale verdict, and a release over the header row.
@@ -175,7 +175,7 @@ private slots:
         startDrag();
         sendMouse(port, QEvent::MouseMove, s.mid(classGrid, 2, 3, 5), Qt::NoButton, Qt::LeftButton);
         sendMouse(port, QEvent::MouseButtonRelease, s.mid(classGrid, 2, 0, 5), Qt::LeftButton, Qt::NoButton);
-        QVERIFY(!p.drag.davomEtmoqda());
+        QVERIFY(!p.dragState().davomEtmoqda());
         QCOMPARE(s.mainWindow.statusText(0), QString());
         QCOMPARE(s.school.darsbaza[L].quyilgan[1], 0);
         QCOMPARE(s.school.uzgardi, 0);
@@ -194,7 +194,7 @@ private slots:
         QStringList texts;
         for (int c = 0; c < list->columnCount(); ++c) texts << list->topLevelItem(0)->text(c);
         QVERIFY2(texts.contains("1/1"), qPrintable(texts.join('|')));
-        QVERIFY(!p.drag.davomEtmoqda());
+        QVERIFY(!p.dragState().davomEtmoqda());
         QVERIFY(s.consistent());
     }
 
@@ -210,7 +210,7 @@ private slots:
         list->setCurrentItem(list->topLevelItem(0));
         sendMouse(port, QEvent::MouseButtonPress, row, Qt::LeftButton, Qt::LeftButton);
         sendMouse(port, QEvent::MouseMove, row + QPoint(30, 0), Qt::NoButton, Qt::LeftButton);
-        QVERIFY(s.page.drag.davomEtmoqda());
+        QVERIFY(s.page.dragState().davomEtmoqda());
         QCOMPARE(port->cursor().shape(), Qt::ForbiddenCursor);  // still over the list
         sendMouse(port, QEvent::MouseMove, s.mid(classGrid, 2, 3, 5), Qt::NoButton, Qt::LeftButton);
         QCOMPARE(s.mainWindow.statusText(0), QString("Karimovning uslubiy kuni."));
@@ -261,7 +261,7 @@ private slots:
         QCOMPARE(s.k(3, 2).toqqulf[1] + s.k(3, 2).juftqulf[1], 0);
         QCOMPARE(s.school.darsbaza[L].quyilgan[1], 2);
         QCOMPARE(s.school.uzgardi, 1);
-        QVERIFY(!s.page.drag.davomEtmoqda());
+        QVERIFY(!s.page.dragState().davomEtmoqda());
         QVERIFY(s.consistent());
     }
 
@@ -306,14 +306,14 @@ private slots:
         for (const auto& [x, guruh] : {std::pair{eni / 6, 1}, {eni / 2, 2}, {eni - 10, 3}}) {
             rightPress(g, s.at(g, 1, 1, x, 5));
             named<QMenu>(&s.page, "PopupMenu2")->hide();
-            QCOMPARE(s.page.tanlangan.dars, L);
-            QCOMPARE(s.page.tanlangan.guruh, guruh);
+            QCOMPARE(s.page.picked().dars, L);
+            QCOMPARE(s.page.picked().guruh, guruh);
         }
         // The middle button only makes the pressed cell current: no pick, no move.
         const QPoint at = s.at(g, 1, 1, eni / 2, 5);
         sendMouse(g->viewport(), QEvent::MouseButtonPress, at, Qt::MiddleButton, Qt::MiddleButton);
-        QVERIFY(!s.page.tanlangan.bor());
-        QVERIFY(!s.page.drag.davomEtmoqda());
+        QVERIFY(!s.page.picked().bor());
+        QVERIFY(!s.page.dragState().davomEtmoqda());
         sendMouse(g->viewport(), QEvent::MouseButtonRelease, at, Qt::MiddleButton, Qt::NoButton);
         QCOMPARE(g->currentRow(), 1);
         QCOMPARE(g->currentColumn(), 1);
@@ -356,7 +356,7 @@ private slots:
         offers(false, true);
         lessonMenu->hide();
         rightPress(g, s.mid(g, 2, 2, 15));  // the even half is still open
-        QCOMPARE(p.tanlangan.dars, M);
+        QCOMPARE(p.picked().dars, M);
         offers(true, false);
         // The room choice and the substitution go to their windows with the pick.
         QSignalSpy room(&p, &TimetablePage::roomChoiceRequested), sub(&p, &TimetablePage::substitutionRequested);
@@ -373,7 +373,7 @@ private slots:
         rightPress(g, s.mid(g, 2, 2, 5));
         lessonMenu->hide();
         QCoreApplication::processEvents();
-        QVERIFY(p.tanlangan.bor());
+        QVERIFY(p.picked().bor());
         QTest::keyClick(g, Qt::Key_Delete);
         QCOMPARE(s.k(2, 2).toqdars[1], 0);
         QCOMPARE(s.u(2, 2).toqdars, 0);
@@ -407,14 +407,14 @@ private slots:
         // Nothing picked: the key deletes nothing.
         rightPress(g, s.mid(g, 4, 4, 5));
         lessonMenu->hide();
-        QVERIFY(!s.page.tanlangan.bor());
+        QVERIFY(!s.page.picked().bor());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
         QCOMPARE(s.school.darsbaza[L].quyilgan[1], 2);
         QCOMPARE(s.school.uzgardi, 0);
 
         rightPress(g, s.mid(g, 2, 2, 5));
         lessonMenu->hide();
-        QVERIFY(s.page.tanlangan.bor());
+        QVERIFY(s.page.picked().bor());
         QCOMPARE(QApplication::focusWidget(), g);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
         QCOMPARE(s.k(2, 2).toqdars[1], 0);
@@ -623,11 +623,11 @@ private slots:
         QApplication::setActiveWindow(&s.mainWindow);
         list->setFocus(Qt::MouseFocusReason);
         list->setCurrentItem(list->topLevelItem(0));
-        QVERIFY(s.page.drag.overlayOn(teacherGrid));
-        QCOMPARE(s.page.drag.overlayDars, L);
+        QVERIFY(s.page.dragState().overlayOn(teacherGrid));
+        QCOMPARE(s.page.dragState().overlayDars, L);
         named<QComboBox>(&s.page, "ComboBox5")->setFocus(Qt::TabFocusReason);
         QTRY_VERIFY(list->selectedItems().isEmpty());
-        QVERIFY(!s.page.drag.overlayOn(teacherGrid));
+        QVERIFY(!s.page.dragState().overlayOn(teacherGrid));
     }
 
     void pageButtonsLockTheClassAndTheTeacher() {

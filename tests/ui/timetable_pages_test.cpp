@@ -321,14 +321,14 @@ private slots:
         };
         // Selecting the row paints the overlay.
         list->setCurrentItem(rowOf(L));
-        QVERIFY(p.drag.overlayOn(classGrid));
+        QVERIFY(p.dragState().overlayOn(classGrid));
         const int sinfBefore = p.joriysinf;
         const QImage img = shot(classGrid);
         // Painting changes no state that later handlers read.
         QCOMPARE(p.joriysinf, sinfBefore);
-        QCOMPARE(p.drag.dars, L);
-        QCOMPARE(p.drag.guruh, 1);
-        QVERIFY(!p.drag.davomEtmoqda());
+        QCOMPARE(p.dragState().dars, L);
+        QCOMPARE(p.dragState().guruh, 1);
+        QVERIFY(!p.dragState().davomEtmoqda());
         QVERIFY(probe(img, classGrid, 2, 7, 0, stateColour[holatUslubiy]).colourOf > 60);
         QVERIFY(probe(img, classGrid, 3, 4, 0, stateColour[holatBand]).colourOf > 60);
         QVERIFY(probe(img, classGrid, 1, 1, 0, stateColour[holatIsh]).colourOf > 60);
@@ -353,10 +353,10 @@ private slots:
                 sendMouse(listPort, QEvent::MouseMove, over(s.kun, s.soat, s.y), Qt::LeftButton);
                 QCOMPARE(cursors.screenSlot(), s.slot);
                 QCOMPARE(statusText(j.mainWindow), s.status);
-                QCOMPARE(p.drag.xaftaturi, s.slot == 11 ? 1 : s.slot == 10 ? 2 : s.slot == 12 ? 3 : 0);
+                QCOMPARE(p.dragState().xaftaturi, s.slot == 11 ? 1 : s.slot == 10 ? 2 : s.slot == 12 ? 3 : 0);
             }
             sendMouse(listPort, QEvent::MouseButtonRelease, press, Qt::NoButton);  // back over the list: nothing placed
-            QVERIFY(!p.drag.davomEtmoqda());
+            QVERIFY(!p.dragState().davomEtmoqda());
             QCOMPARE(cursors.screenSlot(), 0);
         };
         drag(rowOf(L), {
@@ -367,7 +367,7 @@ private slots:
                        });
         list->setCurrentItem(rowOf(W));
         drag(rowOf(W), {{1, 1, 5, 12, " Ok"}, {1, 1, 25, 12, " Ok"}});  // both
-        QCOMPARE(p.drag.dars, W);
+        QCOMPARE(p.dragState().dars, W);
     }
 
     // A day column widens for a label that does not fit, but not while a lesson is picked:
@@ -393,7 +393,7 @@ private slots:
         const QList<int> before = widths();
         for (int i = 0; i < classLessons->topLevelItemCount(); ++i)
             if (classLessons->topLevelItem(i)->text(12).toInt() == L) classLessons->setCurrentItem(classLessons->topLevelItem(i));
-        QVERIFY(p.drag.overlayOn(classGrid));
+        QVERIFY(p.dragState().overlayOn(classGrid));
         classGrid->viewport()->repaint();
         QCOMPARE(widths(), before);
     }

@@ -106,14 +106,6 @@ public:
     void showChosenShift();
     void refreshOverview();
 
-    // The lesson picked by the last press on the class or teacher grid, and where.
-    struct Tanlangan {
-        const QTableWidget* grid = nullptr;
-        int dars = 0, guruh = 0, xafta = 0, kun = 0, soat = 0, bosishy = 0;
-        bool bor() const { return grid && dars != 0 && guruh != 0; }
-    };
-    Tanlangan tanlangan;
-
     // Window state of the pages.
     int joriysinf = 0, joriyustoz = 0, joriyxona = 0;
     int sinftanlov = 0, ustoztanlov = 0;
@@ -121,7 +113,15 @@ public:
     int umumiydarslar = 0;    // periods a day on the overview
     int umumiyBoshi = 1;      // the overview's first period
     bool xonalarKurinadi = false;  // the overview's room switch
-    GridDrag drag;
+    // The lesson picked by the last press on the class or teacher grid, and where.
+    struct Tanlangan {
+        const QTableWidget* grid = nullptr;
+        int dars = 0, guruh = 0, xafta = 0, kun = 0, soat = 0, bosishy = 0;
+        bool bor() const { return grid && dars != 0 && guruh != 0; }
+    };
+    const Tanlangan& picked() const { return tanlangan; }
+    // Where a drag stands: which lesson, from where, and the grid showing its free cells.
+    const GridDrag& dragState() const { return drag; }
 
     // The six state colours as the colours window holds them now.
     HolatRanglari holatRanglari() const;
@@ -161,6 +161,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    Tanlangan tanlangan;
+
+    GridDrag drag;
+
     QWidget* classOrTeacherPage(const Texts& tx, bool teachers);
     QWidget* roomPage(const Texts& tx);
     QWidget* schoolPage(const Texts& tx);
