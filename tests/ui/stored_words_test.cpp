@@ -84,6 +84,14 @@ struct Ochiq {
         d.boshlash({path});
     }
     ListsPage& page() { return *d.mainWindow.listsPage(); }
+    // The district kind the settings window shows, opened from the menu and closed again.
+    QString districtKindShown() {
+        named<QAction>(&d.mainWindow, "Sozlash2")->trigger();
+        if (!waitsOver(&d.mainWindow, d.windows.settingsWindow)) return QStringLiteral("(settings not shown)");
+        const QString shown = named<QComboBox>(d.windows.settingsWindow, "ComboBox1")->currentText();
+        d.windows.settingsWindow->close();
+        return QTest::qWaitFor([this] { return backTo(&d.mainWindow); }) ? shown : QStringLiteral("(settings not closed)");
+    }
     QTreeWidget* list(int tab) {
         named<QTabBar>(&page(), "TabSet1")->setCurrentIndex(tab);
         return listOfTab(&page(), tab);
@@ -183,11 +191,7 @@ private slots:
         QVERIFY(QStringList({"Мужской", "Женской"}).contains(named<QComboBox>(e, "ComboBox3")->currentText()));
         named<QPushButton>(e, "Button2")->click();
         QTRY_VERIFY(backTo(&o.d.mainWindow));
-        named<QAction>(&o.d.mainWindow, "Sozlash2")->trigger();
-        QVERIFY(waitsOver(&o.d.mainWindow, o.d.windows.settingsWindow));
-        QCOMPARE(named<QComboBox>(o.d.windows.settingsWindow, "ComboBox1")->currentText(), QString("Город"));
-        o.d.windows.settingsWindow->close();
-        QTRY_VERIFY(backTo(&o.d.mainWindow));
+        QCOMPARE(o.districtKindShown(), QString("Город"));
 
         okEverywhereAndSave(o);
         QCOMPARE(baytlar(o.path), original);
@@ -203,11 +207,7 @@ private slots:
         QCOMPARE(profiles, (QSet<QString>{"-", "Gumanitar-filiolog", "Gumanitar", "Tabiiy-matematik"}));
         QVERIFY(words(o.list(ListsPage::fanlar), 3).contains("  Sog'lomlashtirish"));
         QVERIFY(!words(o.list(ListsPage::fanlar), 3).contains("  Физическая культура"));
-        named<QAction>(&o.d.mainWindow, "Sozlash2")->trigger();
-        QVERIFY(waitsOver(&o.d.mainWindow, o.d.windows.settingsWindow));
-        QCOMPARE(named<QComboBox>(o.d.windows.settingsWindow, "ComboBox1")->currentText(), QString("Shaxar"));
-        o.d.windows.settingsWindow->close();
-        QTRY_VERIFY(backTo(&o.d.mainWindow));
+        QCOMPARE(o.districtKindShown(), QString("Shaxar"));
 
         okEverywhereAndSave(o);
         QCOMPARE(baytlar(o.path), russian);
