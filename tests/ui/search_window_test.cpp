@@ -20,6 +20,7 @@
 #include "ui/grid/timetable_page.h"
 #include "ui/documents/unsaved_changes_prompt.h"
 #include "text_contrast.h"
+#include "edition_rows.h"
 #include "window_checks.h"
 
 using namespace zenkora;
@@ -117,14 +118,10 @@ private slots:
         QVERIFY(dir->isValid());
     }
 
-    void opensWithTheAcceptedCountsAndValue_data() {
-        QTest::addColumn<int>("edition");
-        QTest::newRow("uz") << int(Edition::uz);
-        QTest::newRow("ru") << int(Edition::ru);
-    }
+    void opensWithTheAcceptedCountsAndValue_data() { editionRows(); }
     void opensWithTheAcceptedCountsAndValue() {
-        QFETCH(int, edition);
-        const Edition ed = static_cast<Edition>(edition);
+        QFETCH(Edition, edition);
+        const Edition ed = edition;
         School ref = makeMidSizeSchool(ed);
         const jarimatype j = jadvalnibaholash(ref, ref.jarimalar);
         QVERIFY(j.sinfqolgan > 0);
@@ -280,11 +277,7 @@ private slots:
 
     // Stop says that the search has stopped, also once the construction under way has
     // finished; the next opening shows nothing of the last one's clock and count.
-    void stopSaysSoAndAReopeningStartsAfresh_data() {
-        QTest::addColumn<Edition>("edition");
-        QTest::newRow("uz") << Edition::uz;
-        QTest::newRow("ru") << Edition::ru;
-    }
+    void stopSaysSoAndAReopeningStartsAfresh_data() { editionRows(); }
     void stopSaysSoAndAReopeningStartsAfresh() {
         QFETCH(Edition, edition);
         auto p = dastur(seshanbaMaktabi(edition));

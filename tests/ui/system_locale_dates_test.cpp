@@ -12,6 +12,7 @@
 #include "ui/lists/lists_page.h"
 #include "ui/reports/print_wizard.h"
 #include "ui/substitutions/substitutions_page.h"
+#include "edition_rows.h"
 #include "window_checks.h"
 
 using namespace zenkora;
@@ -76,14 +77,10 @@ private slots:
         QVERIFY2(!system.startsWith("dd.MM."), qPrintable(system));
     }
 
-    void listsAndReportsWriteDatesDayFirst_data() {
-        QTest::addColumn<int>("edition");
-        QTest::newRow("uz") << int(Edition::uz);
-        QTest::newRow("ru") << int(Edition::ru);
-    }
+    void listsAndReportsWriteDatesDayFirst_data() { editionRows(); }
     void listsAndReportsWriteDatesDayFirst() {
-        QFETCH(int, edition);
-        OchiqMaktab p{Edition(edition)};
+        QFETCH(Edition, edition);
+        OchiqMaktab p{edition};
         QTRY_COMPARE(p.school.sinfsoni, 4);
         MainWindow& mw = p.mainWindow;
         QVERIFY(QTest::qWaitForWindowExposed(&mw));

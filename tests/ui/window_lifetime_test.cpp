@@ -15,6 +15,7 @@
 #include "ui/lists/teacher_editor.h"
 #include "ui/lists/working_time_tools.h"
 #include "ui/mainwindow/lists_filling.h"
+#include "edition_rows.h"
 #include "window_checks.h"
 
 using namespace zenkora;
@@ -32,11 +33,6 @@ struct Maktab : Dastur {
     ListsPage& page() { return *mainWindow.listsPage(); }
 };
 
-void editions() {
-    QTest::addColumn<Edition>("edition");
-    QTest::newRow("uz") << Edition::uz;
-    QTest::newRow("ru") << Edition::ru;
-}
 
 }  // namespace
 
@@ -80,7 +76,7 @@ private slots:
     }
 
     // Every window of the set shown once and closed again, then the set destroyed.
-    void everyWindowOnceThenTheSetGoes_data() { editions(); }
+    void everyWindowOnceThenTheSetGoes_data() { editionRows(); }
     void everyWindowOnceThenTheSetGoes() {
         QFETCH(Edition, edition);
         auto d = std::make_unique<Maktab>(edition);
