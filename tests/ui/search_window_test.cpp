@@ -176,7 +176,9 @@ private slots:
         // Away from the mode typed, so that the letters have to change it.
         modes->setCurrentIndex(1 - mode);
         modes->setFocus();
-        QTest::keyClicks(modes, typed);
+        // One key a letter, carrying the letter as typed (keyClicks takes Latin letters only).
+        for (const QChar c : typed)
+            QTest::sendKeyEvent(QTest::Click, modes, Qt::Key(c.toUpper().unicode()), QString(c), Qt::NoModifier);
         QCOMPARE(modes->currentText(), q(p->school.tx().builder.rejimlar[static_cast<std::size_t>(mode)]));
         bosish(w, "SpeedButton1");
         if (mode == 0) {
