@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "engine/editing/erase.h"
 #include "engine/editing/lesson_deletion.h"
 #include "engine/editing/locks.h"
@@ -173,6 +175,49 @@ TEST(RoomChange, WholeWeekIntoAThirdRoomFreesBothOldRooms) {
     EXPECT_EQ(s.r(s.r3, 4, 1).toqdars, L);
     EXPECT_EQ(s.r(s.r3, 4, 1).juftdars, L);
     yashil(s);
+}
+
+// The room a group stands in, as the room-choice window first shows it: the odd half's
+// where it has one, else the even half's; a half the group is not in does not count.
+TEST(RoomChange, RoomTheGroupStandsIn) {
+    struct Row {
+        const char* name;
+        const char* toqXona;   // "" leaves the odd half without a room
+        const char* juftXona;  // "" leaves the even half without a room
+        int xaftaturi;
+        int kutilgan;  // 1..3: rooms 31..33
+    };
+    const Row rows[] = {
+        {"both halves, one room", "31", "31", 3, 1},
+        {"both halves, two rooms", "31", "32", 3, 1},
+        {"even half's room when the odd has none", "", "32", 3, 2},
+        {"the even half alone", "31", "32", 2, 2},
+        {"the odd half alone", "31", "32", 1, 1},
+        {"no room", "", "", 3, 0},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        Maktab s;
+        s.sinfbaza[s.c].uquvchisoni = 10;
+        int L = s.dars(s.c, {{s.f1, s.t1, {}}});
+        darsniquyish(s, L, 0, 2, 4, 3);
+        for (auto [xafta, xona] : {std::pair{1, r.toqXona}, {2, r.juftXona}})
+            if (*xona) {
+                ASSERT_EQ(xonaniAlmashtirish(s, L, 1, 2, 4, xafta, xona).rad, XonaRad::yuq);
+            }
+        const int kutilgan = r.kutilgan == 0 ? 0 : std::array{s.r1, s.r2, s.r3}[r.kutilgan - 1];
+        EXPECT_EQ(guruhXonasi(s, L, 1, 2, 4, r.xaftaturi), kutilgan);
+        EXPECT_EQ(guruhXonasi(s, L, 1, 2, 5, r.xaftaturi), 0);  // another slot: the lesson is not there
+    }
+    // A half the group does not stand in lends it no room.
+    Maktab s;
+    int L = s.dars(s.c, {{s.f1, s.t1, {}}});
+    int M = s.dars(s.c, {{s.f1, s.t2, {}}});
+    darsniquyish(s, L, 0, 1, 1, 1);
+    darsniquyish(s, M, 0, 1, 1, 2);
+    ASSERT_EQ(xonaniAlmashtirish(s, M, 1, 1, 1, 2, "31").rad, XonaRad::yuq);
+    EXPECT_EQ(guruhXonasi(s, L, 1, 1, 1, 3), 0);
+    EXPECT_EQ(guruhXonasi(s, M, 1, 1, 1, 3), s.r1);
 }
 
 TEST(RoomChange, Refusals) {

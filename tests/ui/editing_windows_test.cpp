@@ -8,13 +8,16 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolButton>
+#include <array>
 
 #include "document_fixture.h"
 #include "engine/editing/lock_wizard.h"
 #include "engine/editing/locks.h"
+#include "engine/editing/room_change.h"
 #include "engine/grid/invariants.h"
 #include "ui/editing/lock_wizard_window.h"
 #include "ui/editing/room_choice_window.h"
@@ -164,6 +167,83 @@ private slots:
         QCOMPARE(int(o.p.school.uzgardi), 0);
         named<QPushButton>(&o.xona(), "Button2")->click();
         QVERIFY(backTo(&o.p.mainWindow));
+    }
+
+    // Each opening shows the room the lesson stands in as the choice, whatever was picked
+    // for another lesson before, so Enter or OK without a click, and Tab through the grid,
+    // leave the timetable as it was. A click on the room shown is a choice all the same.
+    void roomShownIsTheLessonsOwnAndEnterAloneChangesNothing() {
+        struct Row {
+            const char* name;
+            int lesson;  // 0 A (rooms 31, 33 attached), 1 B (none attached), 2 C (room 33)
+            int kun, soat, halves;
+            const char* odd;   // a room given by hand to the odd half first ("" none)
+            const char* even;  // and to the even half
+            QString own;       // the cell the window opens on
+        };
+        const Row rows[] = {
+            {"attached room, whole week", 0, 1, 1, 3, "", "", "31"},
+            {"no room", 1, 1, 1, 3, "", "", "-"},
+            {"room given by hand", 1, 3, 2, 3, "31", "31", "31"},
+            {"odd half alone", 2, 2, 3, 1, "", "", "33"},
+            {"halves in two rooms", 0, 1, 1, 3, "", "33", "31"},
+            {"even half of two rooms", 0, 1, 1, 2, "", "33", "33"},
+        };
+        for (const Row& r : rows) {
+            Oyna o;
+            School& s = o.p.school;
+            RoomChoiceWindow& w = o.xona();
+            QTableWidget* rooms = named<QTableWidget>(&w, "StringGrid1");
+            QPushButton* ok = named<QPushButton>(&w, "Button1");
+            const int dars = std::array{o.m.a, o.m.b, o.m.c}[static_cast<std::size_t>(r.lesson)];
+            for (auto [xafta, xona] : {std::pair{1, r.odd}, {2, r.even}})
+                if (*xona) QCOMPARE(xonaniAlmashtirish(s, dars, 1, r.kun, r.soat, xafta, xona).rad, XonaRad::yuq);
+            s.uzgardi = 0;
+            const School oldin = s;
+            // A room picked for another lesson, its state explained, then left with "Chiqish".
+            w.chooseRoom(o.m.c, 1, 2, 3, 1);
+            katakniTanla(rooms, "32");
+            w.showRoomState(rooms->currentColumn(), rooms->currentRow());
+            named<QPushButton>(&w, "Button2")->click();
+            QString matn;
+            QPointer<QTimer> watch = xabarniOl(matn);
+            const auto stopWatching = qScopeGuard([&watch] { delete watch.data(); });  // whichever way the row ends
+            for (bool tab : {false, true}) {
+                w.chooseRoom(dars, 1, r.kun, r.soat, r.halves);
+                QVERIFY2(waitsOver(&o.p.mainWindow, &w), r.name);
+                QVERIFY2(rooms->currentItem() && rooms->currentItem()->text() == r.own, r.name);
+                QVERIFY2(named<QLabel>(&w, "Edit7")->text().isEmpty(), r.name);
+                QCOMPARE(named<QLabel>(&w, "Edit7")->palette().color(QPalette::Base), QColor(Qt::white));
+                if (tab) {
+                    rooms->setFocus(Qt::MouseFocusReason);
+                    QTest::keyClick(rooms, Qt::Key_Tab);
+                    QVERIFY2(rooms->currentItem()->text() == r.own, r.name);
+                }
+                QTRY_VERIFY2(QApplication::focusWidget() == ok, r.name);
+                QTest::keyClick(ok, Qt::Key_Return);
+                QVERIFY2(!w.isVisible(), r.name);
+                QVERIFY2(backTo(&o.p.mainWindow), r.name);
+                QVERIFY2(matn.isEmpty(), qPrintable(matn));
+                QVERIFY2(s.sinfbaza == oldin.sinfbaza && s.xonabaza == oldin.xonabaza && s.ustozbaza == oldin.ustozbaza, r.name);
+                QCOMPARE(int(s.uzgardi), 0);
+            }
+        }
+
+        // Clicking the room shown puts both halves into it.
+        Oyna o;
+        School& s = o.p.school;
+        QCOMPARE(xonaniAlmashtirish(s, o.m.a, 1, 1, 1, 2, "33").rad, XonaRad::yuq);
+        RoomChoiceWindow& w = o.xona();
+        QTableWidget* rooms = named<QTableWidget>(&w, "StringGrid1");
+        w.chooseRoom(o.m.a, 1, 1, 1, 3);
+        QCOMPARE(rooms->currentItem()->text(), QString("31"));
+        QTest::mouseClick(rooms->viewport(), Qt::LeftButton, {}, rooms->visualItemRect(rooms->currentItem()).center());
+        named<QPushButton>(&w, "Button1")->click();
+        QVERIFY(!w.isVisible());
+        QCOMPARE(int(s.sinfbaza[1].jadval[1][1].juftxona[1]), 1);
+        QCOMPARE(s.xonabaza[3].jadval[1].soatlar[1].juftdars, 0);
+        QCOMPARE(int(s.uzgardi), 1);
+        YASHIL(s);
     }
 
     void lessonFieldsAreReadable() {

@@ -412,6 +412,17 @@ private slots:
         QCOMPARE(s.school.darsbaza[L].quyilgan[1], 2);
         QCOMPARE(s.school.uzgardi, 0);
 
+        // Picked, then the arrow keys move the current cell off it: Delete would take a
+        // lesson other than the one the cell shows, so it takes none.
+        rightPress(g, s.mid(g, 2, 2, 5));
+        lessonMenu->hide();
+        QVERIFY(s.page.picked().bor());
+        QTest::keyClick(g, Qt::Key_Down);
+        QCOMPARE(g->currentRow(), 3);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+        QCOMPARE(s.school.darsbaza[L].quyilgan[1], 2);
+        QCOMPARE(s.school.uzgardi, 0);
+
         rightPress(g, s.mid(g, 2, 2, 5));
         lessonMenu->hide();
         QVERIFY(s.page.picked().bor());
@@ -422,6 +433,21 @@ private slots:
         QCOMPARE(s.x(s.xonaA, 2, 2).toqdars, 0);
         QCOMPARE(s.school.darsbaza[L].quyilgan[1], 0);
         QCOMPARE(s.school.uzgardi, 1);
+        QVERIFY(s.consistent());
+
+        // The menu shows Delete beside "Darsni o'chirish": the key works in the open menu
+        // as the click on the entry does, and closes it.
+        s.place(L, 1, 3, 3, toq, s.xonaA);
+        s.place(L, 1, 3, 3, juft, s.xonaA);
+        s.page.repaintView(subPage);
+        rightPress(g, s.mid(g, 3, 3, 5));
+        QVERIFY(lessonMenu->isVisible());
+        QCOMPARE(named<QAction>(&s.page, "Ochirish2")->shortcut(), QKeySequence(Qt::Key_Delete));
+        QTest::keyClick(lessonMenu, Qt::Key_Delete);
+        QVERIFY(!lessonMenu->isVisible());
+        QCOMPARE(s.k(3, 3).toqdars[1], 0);
+        QCOMPARE(s.k(3, 3).juftdars[1], 0);
+        QCOMPARE(s.school.darsbaza[L].quyilgan[1], 0);
         QVERIFY(s.consistent());
     }
 

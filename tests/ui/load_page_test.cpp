@@ -179,8 +179,8 @@ private slots:
     }
 
     // Each key of the context menu does on each view what its entry, or the button whose
-    // hint names the key, does there; with neither shown it does nothing, and the clear
-    // timetable key of the main menu is left its own where the check is not offered.
+    // hint names the key, does there; with neither shown it does nothing: Ctrl+T, the
+    // check's key on this page, never clears the timetable where the check is not offered.
     void menuKeysActOnTheViewShown() {
         Namuna d;
         LoadPage& p = d.page();
@@ -189,7 +189,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&d.mainWindow));
         const QString nusxa = w.copyWizard->objectName(),
                       reja = w.curriculumUpdate->objectName(), dars = w.lessonEditor->objectName(),
-                      utkazish = w.transferWizard->objectName(), tozalash = "?" + q(d.school.tx().editing.jadvalniTozalashSavol);
+                      utkazish = w.transferWizard->objectName();
         // On the lesson list of the first class: lessons from the curriculum ask first, the
         // check reports on that class.
         const QString sinf = q(d.school.sinfbaza[1].nomi);
@@ -208,14 +208,14 @@ private slots:
         };
         const Holat holatlar[] = {
             {"curriculum", [&p] { named<QTabBar>(&p, "TabSet2")->setCurrentIndex(LoadPage::reja_); return static_cast<QWidget*>(named<QTableWidget>(&p, "reja")); },
-             {reja, nusxa, tozalash, "", ""}},
+             {reja, nusxa, "", "", ""}},
             {"lessons by class", [&p] { named<QTabBar>(&p, "TabSet2")->setCurrentIndex(LoadPage::darslar); return static_cast<QWidget*>(named<QTreeWidget>(&p, "syuk")); },
              {yaratish, nusxa, mos, "", dars}},
             {"lessons by teacher", [&p] { QTest::mouseClick(named<QPushButton>(&p, "Panel10"), Qt::LeftButton); return static_cast<QWidget*>(named<QTreeWidget>(&p, "syuk")); },
-             {"", "", tozalash, utkazish, dars}},
+             {"", "", "", utkazish, dars}},
             {"load statement",
              [&p] { named<QTabBar>(&p, "TabSet2")->setCurrentIndex(LoadPage::tarifikatsiya); return static_cast<QWidget*>(named<QTreeWidget>(&p, "Tarifikatsiya")); },
-             {"", "", tozalash, "", ""}},
+             {"", "", "", "", ""}},
         };
         const QKeySequence keys[] = {QKeySequence("F7"), QKeySequence("F5"), QKeySequence("Ctrl+T"), QKeySequence("Ctrl+X"),
                                      QKeySequence("Ctrl+F4")};

@@ -153,6 +153,47 @@ private slots:
         QCOMPARE(fon(w, "Edit3"), yashil);
     }
 
+    // The mode box is a fixed list: letters typed into it choose the mode they begin, never
+    // a text that is neither mode, so the search still stops at a better trial or puts it in.
+    void typingIntoTheModeBoxChoosesAMode_data() {
+        QTest::addColumn<Edition>("edition");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("mode");  // 0: stop at a better trial, 1: put each better trial in
+        QTest::newRow("uz Av") << Edition::uz << "Av" << 1;
+        QTest::newRow("uz Ya") << Edition::uz << "Ya" << 0;
+        QTest::newRow("ru Лу") << Edition::ru << QString::fromUtf8("Лу") << 0;
+        QTest::newRow("ru Ав") << Edition::ru << QString::fromUtf8("Ав") << 1;
+    }
+    void typingIntoTheModeBoxChoosesAMode() {
+        QFETCH(Edition, edition);
+        QFETCH(QString, typed);
+        QFETCH(int, mode);
+        auto p = dastur(makeMidSizeSchool(edition));
+        QVERIFY(p);
+        SearchWindow* w = ochish(*p);
+        QVERIFY(w);
+        QComboBox* modes = ctl<QComboBox>(w, "ComboBox1");
+        // Away from the mode typed, so that the letters have to change it.
+        modes->setCurrentIndex(1 - mode);
+        modes->setFocus();
+        // One key a letter, carrying the letter as typed (keyClicks takes Latin letters only).
+        for (const QChar c : typed)
+            QTest::sendKeyEvent(QTest::Click, modes, Qt::Key(c.toUpper().unicode()), QString(c), Qt::NoModifier);
+        QCOMPARE(modes->currentText(), q(p->school.tx().builder.rejimlar[static_cast<std::size_t>(mode)]));
+        bosish(w, "SpeedButton1");
+        if (mode == 0) {
+            QTRY_VERIFY_WITH_TIMEOUT(korinadi(w, "SpeedButton3"), 30000);
+            QCOMPARE(w->searchCount(), 0);
+            QCOMPARE(p->school.uzgardi, 0);
+        } else {
+            QTRY_VERIFY_WITH_TIMEOUT(p->school.uzgardi == 1, 30000);
+            QVERIFY(w->searchCount() > 0);
+        }
+        bosish(w, "SpeedButton2");
+        bosish(w, "Button1");
+        QVERIFY(backTo(&p->mainWindow));
+    }
+
     // The counts' frames are disabled only so they take no focus: their names and titles are
     // read, so each stands out from its ground at least 4.5:1.
     void countNamesAndGroupTitlesAreReadable() {

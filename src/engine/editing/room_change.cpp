@@ -53,6 +53,14 @@ int guruhUquvchilari(const School& s, int dars) {
     return q;
 }
 
+int guruhXonasi(const School& s, int dars, int guruh, int kun, int soat, int xaftaturi) {
+    if (!katakTugri(s, dars, guruh, kun, soat)) return 0;
+    const sinfsoattype& k = s.sinfbaza[darsi(s, dars)->sinf].jadval[kun][soat];
+    for (Xafta h : yarimlar(xaftaturi))
+        if (k.dars(h)[guruh] == dars && k.xona(h)[guruh] != 0) return k.xona(h)[guruh];
+    return 0;
+}
+
 XonaRangi xonaRangi(const School& s, int dars, int kun, int soat, int xaftaturi, const std::string& katak) {
     const int r = nomBilanXona(s, katak);
     if (r == 0 || !katakBor(kun, soat) || yarimlar(xaftaturi).empty()) return XonaRangi::oq;

@@ -25,6 +25,10 @@ XonaHolati xonaHolati(const School& s, int dars, int guruh, int kun, int soat, i
 // The colour of a room-grid cell alone.
 XonaRangi xonaRangi(const School& s, int dars, int kun, int soat, int xaftaturi, const std::string& katak);
 
+// The room group `guruh` of lesson `dars` stands in at (kun, soat) in the halves of
+// `xaftaturi`: the odd half's when it has one there, else the even half's; 0 for none.
+int guruhXonasi(const School& s, int dars, int guruh, int kun, int soat, int xaftaturi);
+
 enum class XonaRad : uint8_t { yuq, biriktirilmagan, band, urinKam };
 
 struct XonaAlmashish {

@@ -126,7 +126,9 @@ SearchWindow::SearchWindow(School& school, Platform& platform, QWidget* owner)
 
     modeCombo = new QComboBox(this);
     modeCombo->setObjectName("ComboBox1");
-    modeCombo->setEditable(true);
+    // A fixed list: a typed text would be neither mode, and the search would never stop
+    // nor put a better trial in.
+    modeCombo->setEditable(false);
     for (const std::string& r : t.rejimlar) modeCombo->addItem(q(r));
     modeCombo->setCurrentIndex(t.boshlangichRejim);
     const auto commandButton = [this](const char* name, const std::string& text) {

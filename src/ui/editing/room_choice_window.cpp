@@ -77,6 +77,10 @@ RoomChoiceWindow::RoomChoiceWindow(WindowSet& windows) : QDialog(windows.mainWin
     connect(roomGrid, &QTableWidget::cellEntered, this,
             [this](int row, int column) { showRoomState(column, row); });
     connect(roomGrid, &QTableWidget::cellDoubleClicked, this, [this] { acceptRoom(); });
+    // Only a click or an arrow key picks a room; Tab goes on to the buttons.
+    roomGrid->setTabKeyNavigation(false);
+    connect(roomGrid, &QTableWidget::cellPressed, this, [this] { roomPicked_ = true; });
+    connect(roomGrid, &QTableWidget::currentCellChanged, this, [this] { roomPicked_ = true; });
 
     // A busy room's state names the class, the teacher and the subject: it takes two lines
     // where one is too short.
@@ -129,11 +133,29 @@ void RoomChoiceWindow::chooseRoom(int dars, int guruh, int kun, int soat, int xa
     slotField->setText(q(kunNomi) + QStringLiteral(", ") + QString::number(soat));
     subjectField->setText(f >= 1 && f <= sigim(s.fansoni, s.fanbaza.size()) ? q(s.fanbaza[static_cast<std::size_t>(f)].nomi)
                                                                       : QString());
+    // The status line starts blank and white, not in the colour of the room last explained.
     roomStateLabel->clear();
+    QPalette blank = roomStateLabel->palette();
+    blank.setColor(QPalette::Base, Qt::white);
+    roomStateLabel->setPalette(blank);
     ustunlarniMoslash();
     kataklarniBuyash();
+    showOwnRoom();
     openOver(this);
     okButton->setFocus();
+}
+
+void RoomChoiceWindow::showOwnRoom() {
+    const School& s = windows_.school;
+    const xonatype* own = xonasi(s, guruhXonasi(s, dars_, guruh_, kun_, soat_, xaftaturi_));
+    int cell = 0;  // "-", first of the grid
+    for (int i = 1; own && i < roomGrid->rowCount() * ustunlar; ++i)
+        if (katakMatni(roomGrid, i % ustunlar, i / ustunlar) == q(own->nomi)) {
+            cell = i;
+            break;
+        }
+    roomGrid->setCurrentCell(cell / ustunlar, cell % ustunlar);
+    roomPicked_ = false;
 }
 
 void RoomChoiceWindow::ustunlarniMoslash() {
@@ -171,6 +193,12 @@ void RoomChoiceWindow::showRoomState(int column, int row) {
 }
 
 void RoomChoiceWindow::acceptRoom() {
+    // Nothing picked, nothing changes: not even a whole-week lesson whose halves stand in
+    // two rooms, which the room shown would otherwise join in one.
+    if (!roomPicked_) {
+        accept();
+        return;
+    }
     const QString tanlangan = katakMatni(roomGrid, roomGrid->currentColumn(), roomGrid->currentRow());
     const XonaAlmashish natija =
         xonaniAlmashtirish(windows_.school, dars_, guruh_, kun_, soat_, xaftaturi_, tanlangan.toStdString());

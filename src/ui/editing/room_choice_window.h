@@ -43,8 +43,11 @@ protected:
 private:
     // The room columns as wide as the longest room name, and the window with them.
     void ustunlarniMoslash();
-    // Moves the group into the room picked, or says why it cannot go there.
+    // Moves the group into the room picked, or says why it cannot go there. With no room
+    // picked since the window opened it only closes.
     void acceptRoom();
+    // The cell of the room the group stands in now ("-" for none) becomes the current one.
+    void showOwnRoom();
 
     QLineEdit *classField = nullptr, *pupilsField = nullptr, *teacherField = nullptr, *weekField = nullptr,
               *slotField = nullptr, *subjectField = nullptr;
@@ -55,6 +58,7 @@ private:
 
     WindowSet& windows_;
     int dars_ = 0, guruh_ = 0, kun_ = 0, soat_ = 0, xaftaturi_ = 0;
+    bool roomPicked_ = false;  // a cell was clicked or moved to since the window opened
 };
 
 }  // namespace zenkora

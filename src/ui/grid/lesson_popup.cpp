@@ -39,11 +39,15 @@ void TimetablePage::popupniQurish() {
 
     connect(deleteLessonAction, &QAction::triggered, this, &TimetablePage::deletePickedLesson);
     // Delete on a grid deletes the lesson picked on it, ahead of the window's own Delete
-    // (which has nothing to delete on this page); with nothing picked the key is left alone.
+    // (which has nothing to delete on this page); with nothing picked, or with the current
+    // cell moved off the pick by the arrow keys, the key is left alone. In the open menu
+    // the key does what its entry does.
     for (QTableWidget* grid : {classGrid, teacherGrid})
         menuKeysFirst(grid, lessonMenu, [this, grid](const QAction* entry) {
-            return entry == deleteLessonAction && tanlangan.grid == grid && tanlangan.bor();
+            return entry == deleteLessonAction && tanlangan.grid == grid && tanlangan.bor() &&
+                   grid->currentRow() == tanlangan.soat && grid->currentColumn() == tanlangan.kun;
         });
+    menuKeysWhileOpen(lessonMenu);
     connect(lockLessonAction, &QAction::triggered, this, [this] { lockPickedLesson(true); });
     connect(unlockLessonAction, &QAction::triggered, this, [this] { lockPickedLesson(false); });
     connect(chooseRoomAction, &QAction::triggered, this, [this] {

@@ -134,6 +134,7 @@ void MainWindow::showListTab(int newTab) {
     // The lists share the context menu with the other pages; the teachers tab keeps the
     // entries the tab or page before it left.
     if (newTab != ListsPage::ustozlar) loadPage_->showListMenuEntries(newTab == ListsPage::fanlar);
+    followPageKeys();
     restoreCursor();
     // Before any document has filled the pick lists the filter is empty: there is no pupil
     // to show and nothing to warn about.

@@ -404,6 +404,7 @@ void LoadPage::menyuniQurish() {
                 if (shown()) button->click();
             });
     }
+    menuKeysWhileOpen(listMenu);
     menuSeparator = listMenu->addSeparator();
     printAction = listMenu->addAction(q(p.menyu[8]));
     printAction->setObjectName("Chopetish3");
@@ -685,6 +686,8 @@ QAction* LoadPage::menuAction(MenuEntry entry) const {
     }
     return nullptr;
 }
+
+bool LoadPage::offers(MenuEntry entry) const { return menuAction(entry)->isVisible(); }
 
 void LoadPage::shareMenu(QAbstractItemView* list) {
     list->setContextMenuPolicy(Qt::CustomContextMenu);

@@ -147,6 +147,8 @@ public:
     void showListMenuEntries(bool withCreate);
     // The entries the substitutions list uses: add, change, delete, then print.
     void showSubstitutionMenuEntries();
+    // Whether the menu shows the entry now.
+    bool offers(MenuEntry entry) const;
 
     // True while the main window shows this page (the context menu's entries act only then).
     bool shown() const;

@@ -197,6 +197,8 @@ private:
 
     // The page switch, run as the user enters page p; a click on the page tabs.
     void enterPage(int p);
+    // The window's keys that the page shown gives to an entry of its own.
+    void followPageKeys();
     void clearHint();
     // The grids' remembered share of the class and teacher pages, for an outer height.
     void shareGridHeights(int height);

@@ -44,7 +44,19 @@ void MainWindow::enterPage(int p) {
         loadPage_->showSubstitutionMenuEntries();
         showSubstitutions();
     }
+    followPageKeys();
     restoreCursor();
+}
+
+void MainWindow::followPageKeys() {
+    // Ctrl+T is the check of the loads page's list menu as well as the File menu's "clear
+    // the whole timetable". On that page, and on the lists page while the menu shares the
+    // check with it, the key is the check's alone: where the check is hidden the key does
+    // nothing rather than erase. The File menu shows the key only where it clears.
+    const int page = pageTabs_->currentIndex();
+    const bool checkKeyPage =
+        page == yuklamalar || (page == ruyxatlar && loadPage_->offers(LoadPage::MenuEntry::check));
+    clearTimetableAction_->setShortcut(checkKeyPage ? QKeySequence() : QKeySequence(QStringLiteral("Ctrl+T")));
 }
 
 void MainWindow::followTimetableInLessonList() {

@@ -62,8 +62,11 @@ int MainWindow::currentPage() const { return pageTabs_->currentIndex(); }
 void MainWindow::showPage(int page) { pageTabs_->setCurrentIndex(page); }
 
 void MainWindow::showPageQuietly(int page) {
-    const QSignalBlocker quiet(pageTabs_);
-    pageTabs_->setCurrentIndex(page);
+    {
+        const QSignalBlocker quiet(pageTabs_);
+        pageTabs_->setCurrentIndex(page);
+    }
+    followPageKeys();
 }
 
 void MainWindow::rebuildShownPage() { enterPage(pageTabs_->currentIndex()); }

@@ -13,4 +13,8 @@ namespace zenkora {
 // other entries are left to the window.
 void menuKeysFirst(QWidget* list, QMenu* menu, std::function<bool(const QAction*)> acts = {});
 
+// While the menu is open, the key shown beside one of its shown entries closes the menu
+// and runs that entry, as a click on it would.
+void menuKeysWhileOpen(QMenu* menu);
+
 }  // namespace zenkora
