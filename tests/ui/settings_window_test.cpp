@@ -13,7 +13,9 @@
 #include <QtTest>
 #include <tuple>
 
+#include "document_fixture.h"
 #include "window_checks.h"
+#include "engine/load/lesson_list.h"
 #include "engine/school/school.h"
 #include "ui/lists/class_editor.h"
 #include "ui/grid/timetable_page.h"
@@ -332,6 +334,47 @@ private slots:
         QVERIFY(named<QTabBar>(lists, "Tabcontrol1")->isHidden());
         QVERIFY(!named<QTabBar>(lists, "TabSet1")->isHidden());
         QVERIFY(named<QTabBar>(load, "TabControl2")->isHidden());
+    }
+
+    // OK builds the page shown again where it stands: the timetable stays on the tab the
+    // user turned it to, and the lesson list keeps the grouping the user chose, where
+    // entering the page would have turned each to follow the other.
+    void okLeavesThePageShownWhereItStands() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("maktab.kvt");
+        QVERIFY(fixture::hujjatYoz(fixture::kichikMaktab(), path));
+        fixture::Dastur d;
+        d.boshlash({path});
+        QTRY_VERIFY(d.school.darssoni > 0);
+        MainWindow& m = d.mainWindow;
+        auto okUnchanged = [&] {
+            named<QAction>(&m, "Sozlash2")->trigger();
+            QVERIFY(waitsOver(&m, d.windows.settingsWindow));
+            named<QPushButton>(d.windows.settingsWindow, "Button2")->click();
+            QVERIFY(backTo(&m));
+        };
+        auto* views = named<QTabWidget>(m.timetablePage(), "TabbedNotebook2");
+
+        // The lesson list grouped by class; the timetable turned by hand to its teachers.
+        m.showPage(MainWindow::yuklamalar);
+        named<QTabBar>(m.loadPage(), "TabSet2")->setCurrentIndex(LoadPage::darslar);
+        m.showPage(MainWindow::darsJadvali);
+        QCOMPARE(m.loadPage()->grouping(), Guruhlash::sinf);
+        QCOMPARE(views->currentIndex(), int(TimetablePage::sinflar));
+        views->setCurrentIndex(TimetablePage::ustozlar);
+        okUnchanged();
+        QCOMPARE(views->currentIndex(), int(TimetablePage::ustozlar));
+
+        // The lesson list follows the teachers' timetable as it is entered, then is grouped
+        // otherwise by hand.
+        m.showPage(MainWindow::yuklamalar);
+        QCOMPARE(m.loadPage()->grouping(), Guruhlash::ustoz);
+        named<QPushButton>(m.loadPage(), "Panel10")->click();
+        const Guruhlash chosen = m.loadPage()->grouping();
+        QVERIFY(chosen != Guruhlash::ustoz);
+        okUnchanged();
+        QCOMPARE(m.loadPage()->grouping(), chosen);
+        QCOMPARE(m.currentPage(), int(MainWindow::yuklamalar));
     }
 };
 

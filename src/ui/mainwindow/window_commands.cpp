@@ -66,6 +66,6 @@ void MainWindow::showPageQuietly(int page) {
     pageTabs_->setCurrentIndex(page);
 }
 
-void MainWindow::rebuildShownPage() { enterPage(pageTabs_->currentIndex()); }
+void MainWindow::rebuildShownPage() { buildPage(pageTabs_->currentIndex(), false); }
 
 }  // namespace zenkora
