@@ -16,6 +16,8 @@
 #include "document_fixture.h"
 #include "window_checks.h"
 #include "engine/load/lesson_list.h"
+#include "engine/load/load_statement.h"
+#include "ui/reports/print_wizard.h"
 #include "engine/school/school.h"
 #include "ui/lists/class_editor.h"
 #include "ui/grid/timetable_page.h"
@@ -375,6 +377,50 @@ private slots:
         okUnchanged();
         QCOMPARE(m.loadPage()->grouping(), chosen);
         QCOMPARE(m.currentPage(), int(MainWindow::yuklamalar));
+    }
+
+    // The weeks of the load statement are kept in the preferences file: the next run starts
+    // with them, and its printed load statement counts them.
+    void theWeeksOfTheLoadStatementAreKeptForTheNextRun() {
+        QTemporaryDir preferences, dir;
+        const QByteArray own = qgetenv(parametrlarPapkasiMuhiti);
+        qputenv(parametrlarPapkasiMuhiti, preferences.path().toLocal8Bit());
+        const QString path = dir.filePath("maktab.kvt");
+        QVERIFY(fixture::hujjatYoz(fixture::kichikMaktab(), path));
+        {
+            fixture::Dastur d;
+            d.boshlash({path});
+            QTRY_VERIFY(d.school.darssoni > 0);
+            named<QAction>(&d.mainWindow, "Sozlash2")->trigger();
+            named<QSpinBox>(d.windows.settingsWindow, "SpinEdit20")->setValue(40);
+            named<QPushButton>(d.windows.settingsWindow, "Button2")->click();
+        }
+        fixture::Dastur d;
+        qputenv(parametrlarPapkasiMuhiti, own);
+        QCOMPARE(d.school.yuklamaXaftalari.xaftalar, 40);
+        d.boshlash({path});
+        QTRY_VERIFY(d.school.darssoni > 0);
+        QCOMPARE(d.school.yuklamaXaftalari.xaftalar, 40);
+        named<QAction>(&d.mainWindow, "Sozlash2")->trigger();
+        QCOMPARE(named<QSpinBox>(d.windows.settingsWindow, "SpinEdit20")->value(), 40);
+        named<QPushButton>(d.windows.settingsWindow, "Button2")->click();
+
+        // Karimov's one lesson of two half-hours a week, printed from his load statement.
+        PrintWizard& wizard = *d.windows.printWizard;
+        wizard.setHujjatlarPapkasi(dir.filePath("Hujjatlar"));
+        d.windows.platform.desktop.setOpener([](const QUrl&) { return true; });
+        wizard.output().setFinder([](const QString&) { return QString(); });
+        d.mainWindow.showPage(MainWindow::yuklamalar);
+        named<QTabBar>(d.mainWindow.loadPage(), "TabSet2")->setCurrentIndex(LoadPage::tarifikatsiya);
+        auto* teacher = named<QComboBox>(d.mainWindow.loadPage(), "ComboBox9");
+        teacher->setCurrentIndex(teacher->findText("Karimov A.B."));
+        named<QAction>(&d.mainWindow, "Eksport1")->trigger();
+        QVERIFY(waitsOver(&d.mainWindow, &wizard));
+        QTest::mouseClick(named<QPushButton>(&wizard, "Button2"), Qt::LeftButton);
+        QTest::keyClick(&wizard, Qt::Key_Return);
+        const QString statement = QString::fromLocal8Bit(fixture::baytlar(dir.filePath("Hujjatlar/tarifikatsiya.html")));
+        QVERIFY2(statement.contains(q(tarifSoati(2 * 40, 2))), qPrintable(statement));
+        QVERIFY(!statement.contains(q(tarifSoati(2 * 10, 2))));
     }
 };
 

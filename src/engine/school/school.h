@@ -299,7 +299,8 @@ public:
 
     Sozlamalar sozlamalar;
     std::array<std::string, soatlar + 1> darsvaqtlari{};  // period times 1..14, as shown and stored
-    // Settings in force that the document does not store: every run starts with the defaults.
+    // Settings in force that the document does not store: every run starts with the default
+    // weights; the weeks come back from the preferences file.
     PenaltyWeights jarimalar;
     LoadStatementWeeks yuklamaXaftalari;
 

@@ -56,6 +56,7 @@ Preferences PreferencesFile::joriy() const {
         p.sahifaTepada = o.yuqorida;
         p.miltillovchiKursorlar = o.miltillash;
         p.yulliQatorlar = o.shaxmat;
+        p.yuklamaXaftalari = settings_->loadStatementWeeks();
     }
     return p;
 }
@@ -77,6 +78,7 @@ void PreferencesFile::qullash(const Preferences& p) {
         o.miltillash = p.miltillovchiKursorlar;
         o.shaxmat = p.yulliQatorlar;
         settings_->interfeysniKursat(o);
+        settings_->showLoadStatementWeeks(p.yuklamaXaftalari);
     }
 }
 

@@ -379,6 +379,11 @@ void SettingsWindow::acceptSettings() {
     if (writePreferences_) writePreferences_();
 }
 
+void SettingsWindow::showLoadStatementWeeks(int weeks) {
+    school_.yuklamaXaftalari.xaftalar = xaftalarOraligi.chegarala(weeks);
+    spins_[weeksSpin]->setValue(school_.yuklamaXaftalari.xaftalar);
+}
+
 void SettingsWindow::abandonChanges() {
     // Leaving without OK abandons the draft: the controls show what is in force again.
     maktabdanYuklash();

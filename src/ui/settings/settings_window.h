@@ -65,6 +65,10 @@ public:
     // The interface options in force, and those the controls show.
     const InterfaceOptions& interfeys() const { return amaldagi_; }
     InterfaceOptions kursatilganInterfeys() const;
+    // The weeks of the load statement in force, which the preferences file keeps; and
+    // the weeks read from that file, put in force and shown.
+    int loadStatementWeeks() const { return school_.yuklamaXaftalari.xaftalar; }
+    void showLoadStatementWeeks(int weeks);
     // The toolbar style the controls show: the one style button that is not flat.
     int tugmachaUslubi() const;
 
