@@ -17,6 +17,7 @@
 #include "window_checks.h"
 #include "engine/load/lesson_list.h"
 #include "engine/load/load_statement.h"
+#include "engine/settings/preferences.h"
 #include "ui/reports/print_wizard.h"
 #include "engine/school/school.h"
 #include "ui/lists/class_editor.h"
@@ -377,6 +378,39 @@ private slots:
         okUnchanged();
         QCOMPARE(m.loadPage()->grouping(), chosen);
         QCOMPARE(m.currentPage(), int(MainWindow::yuklamalar));
+    }
+
+    // "Standart" on the interface page has the preferences file written with the standard
+    // options it shows, though the toolbar takes them only at OK.
+    void standartOnTheInterfacePageWritesTheStandardOptions() {
+        QTemporaryDir dir;
+        School school;
+        WindowSet w(school);
+        const QString path = dir.filePath("Parametrlar.ini");
+        w.coloursWindow->parametrlar()->yul = path;
+        MainWindow* m = w.mainWindow;
+        SettingsWindow* s = w.settingsWindow;
+        named<QAction>(m, "Sozlash2")->trigger();
+        s->chooseToolbarStyle(3);
+        named<QRadioButton>(s, "RadioButton1")->setChecked(true);
+        for (const char* box : {"CheckBox2", "CheckBox3"}) named<QCheckBox>(s, box)->setChecked(false);
+        named<QPushButton>(s, "Button2")->click();
+        QVERIFY(backTo(m));
+        Preferences p;
+        QVERIFY(faylniUqish(path.toStdString(), p));
+        QCOMPARE(p.uskunalarUslubi, 3);
+
+        named<QAction>(m, "Sozlash2")->trigger();
+        named<QTabWidget>(s, "TabbedNotebook1")->setCurrentIndex(1);
+        named<QPushButton>(s, "Button1")->click();
+        QTRY_VERIFY(faylniUqish(path.toStdString(), p) && p.uskunalarUslubi == 1);
+        QVERIFY(p.tovush);
+        QVERIFY(!p.sahifaTepada);
+        QVERIFY(p.miltillovchiKursorlar);
+        QVERIFY(p.yulliQatorlar);
+        QCOMPARE(m->toolbarStyle, 3);
+        named<QPushButton>(s, "Button2")->click();
+        QCOMPARE(m->toolbarStyle, 1);
     }
 
     // The weeks of the load statement are kept in the preferences file: the next run starts

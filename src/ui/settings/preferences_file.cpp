@@ -50,7 +50,7 @@ Preferences PreferencesFile::joriy() const {
     }
     if (lists_) p.shriftUlchami = lists_->listFont.pointSize();
     if (settings_) {
-        const InterfaceOptions& o = settings_->interfeys();
+        const InterfaceOptions& o = settings_->interfaceForFile();
         p.tovush = o.tovush;
         p.uskunalarUslubi = o.uslub;
         p.sahifaTepada = o.yuqorida;

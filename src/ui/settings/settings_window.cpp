@@ -344,6 +344,7 @@ void SettingsWindow::nastroyka() {
     for (const JarimaBoshqaruvi& j : jarimalar) school_.jarimalar.*j.vazn = spins_[j.raqam]->value();
     school_.yuklamaXaftalari.xaftalar = spins_[weeksSpin]->value();
     amaldagi_ = kursatilganInterfeys();
+    forFile_ = amaldagi_;
 
     if (platform_) {
         platform_->sounds.setOn(amaldagi_.tovush);
@@ -385,9 +386,11 @@ void SettingsWindow::showLoadStatementWeeks(int weeks) {
 }
 
 void SettingsWindow::abandonChanges() {
-    // Leaving without OK abandons the draft: the controls show what is in force again.
+    // Leaving without OK abandons the draft: the controls show what is in force again,
+    // and later writes of the preferences file take it too.
     maktabdanYuklash();
     interfeysniKursat(amaldagi_);
+    forFile_ = amaldagi_;
     hide();
     if (platform_) platform_->sounds.play(Sound::ciqish);
 }
@@ -424,6 +427,9 @@ void SettingsWindow::restoreDefaultInterface() {
     o.shaxmat = true;
     interfeysniKursat(o);
     languageCombo_->setCurrentIndex(0);
+    // The refresh writes the preferences file with these standard options, though the
+    // toolbar, cursors and page indicators take them only at OK.
+    forFile_ = o;
     // The lists take their font and background again at once.
     if (requestRefresh_) requestRefresh_(10);
 }
