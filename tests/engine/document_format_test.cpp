@@ -210,18 +210,37 @@ TEST(DocumentFormat, RecordOfAnotherWeekHalfIsReadButNotPlaced) {
     EXPECT_EQ(qatorlar(jadvalMatni(*s, nuqtali))[84], "0");
 }
 
-TEST(DocumentFormat, TextsAreCutToTheirFieldsCapacity) {
-    const std::string latin(25, 'x');
-    std::string cyrillic;
-    for (int i = 0; i < 25; ++i) cyrillic += "\xC6";  // "Ж"
-    auto a = oqi(kichikBilan(51, latin));
-    auto b = oqi(kichikBilan(51, cyrillic));
-    ASSERT_TRUE(a && b);
-    EXPECT_EQ(a->ustozbaza[1].familiya, std::string(20, 'x'));
-    std::string want;
-    for (int i = 0; i < 20; ++i) want += "Ж";
-    EXPECT_EQ(b->ustozbaza[1].familiya, want);
-    EXPECT_EQ(a->ustozbaza[1].lavozimi, "") << "the rest of the line is skipped, not carried on";
+// Documents made by other tools or by hand hold texts longer than the program lets the
+// user type into their fields: opening and saving gives back every one of them whole.
+TEST(DocumentFormat, EveryTextIsKeptWholeThroughOpenAndSave) {
+    // Longer than any field takes, with letters of the code page's upper half and the
+    // curly apostrophe of Uzbek texts typed elsewhere.
+    const std::string uzun = "O\x92zbekiston Respublikasi Xalq ta\x92limi vazirligi \xC6\xE8\xE7\xED\xFC \xB9 12, 2000-yil";
+    struct Row {
+        int line;
+        const char* field;
+        std::string value;
+    };
+    const Row rows[] = {
+        {1, "viloyatnomi", uzun},   {2, "tumannomi", uzun},       {3, "tumanturi", uzun},
+        {4, "muassasanomi", uzun},  {5, "direktornomi", uzun},    {12, "darsvaqtlari", uzun},
+        {27, "sinf nomi", uzun},    {33, "uquvchi familiya", uzun + uzun}, {34, "kimu", uzun},
+        {35, "uquvchi tavsif", uzun}, {40, "fan nomi", uzun},      {41, "qisqanomi", "Ona tili"},
+        {42, "soxasi", uzun},       {47, "xona nomi", uzun},      {51, "ustoz familiya", uzun},
+        {52, "lavozimi", uzun},     {59, "manzil", uzun},         {60, "uyraqami", uzun},
+        {61, "jinsi", uzun},        {63, "millati", uzun},        {64, "malumoti", uzun},
+        {65, "uquvyurti", uzun},    {66, "tamomlaganyili", "2000-yil iyun"},
+        {68, "uytelefon", uzun},    {69, "qultelefon", uzun},     {70, "elektronquti", "saidova.mohira@maktab12.uz"},
+        {71, "ustoz tavsif", uzun}, {75, "juftligi", uzun},       {81, "urni", uzun},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.field);
+        const std::string doc = kichikBilan(r.line, r.value);
+        auto s = oqi(doc);
+        ASSERT_TRUE(s);
+        EXPECT_EQ(qatorlar(jadvalMatni(*s, nuqtali)).at(r.line - 1), r.value);
+        EXPECT_EQ(jadvalMatni(*s, nuqtali), doc);
+    }
 }
 
 TEST(DocumentFormat, DatesReadTheSameUnderEveryRegionalFormat) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/document/document_reader.h"
 #include "engine/document/document_writer.h"
 #include "engine/grid/placement.h"
@@ -14,6 +16,7 @@
 #include "engine/lists/teachers.h"
 #include "engine/lists/working_time.h"
 #include "engine/load/class_picker.h"
+#include "engine/school/fixed_text.h"
 #include "grid_fixture.h"
 
 using namespace zenkora;
@@ -205,6 +208,80 @@ TEST(TeacherEditor, StoresPickListTextsWholeAndCutsTheRest) {
     m.malumoti = "To'ldirilmagam oliy";
     ustozlarniQushish(z, "A", m);
     EXPECT_EQ(z.ustozbaza[1].malumoti, "To'ldirilmagam oliy");
+}
+
+// A document made elsewhere may hold a text longer than its field takes. An editor's
+// change that gives it back keeps it whole, an edit keeps at most that length, and a
+// record holding a text within the field is still cut to the field's capacity.
+TEST(ListRecords, ATextLongerThanItsFieldKeepsItsLengthThroughAChange) {
+    using Change = std::function<void(School&, const std::string&)>;
+    using Held = std::function<std::string&(School&)>;
+    struct Row {
+        const char* field;
+        std::size_t capacity;
+        Held held;
+        Change change;
+    };
+    std::vector<Row> rows = {
+        {"teacher's name", cap::ustozFamiliya, [](School& s) -> std::string& { return s.ustozbaza[1].familiya; },
+         [](School& s, const std::string& v) { ustozniSaqlash(s, 1, v, {}); }},
+        {"subject's name", cap::fanNomi, [](School& s) -> std::string& { return s.fanbaza[1].nomi; },
+         [](School& s, const std::string& v) { fanniUzgartirish(s, 1, v, {"F", "", 1}); }},
+        {"subject's short name", cap::qisqanomi, [](School& s) -> std::string& { return s.fanbaza[1].qisqanomi; },
+         [](School& s, const std::string& v) { fanniUzgartirish(s, 1, s.fanbaza[1].nomi, {v, "", 1}); }},
+        {"subjects' field", cap::soxasi, [](School& s) -> std::string& { return s.fanbaza[1].soxasi; },
+         [](School& s, const std::string& v) { fanlarniUzgartirish(s, {1}, v, 1); }},
+        {"room's name", cap::xonaNomi, [](School& s) -> std::string& { return s.xonabaza[1].nomi; },
+         [](School& s, const std::string& v) { xonalarniUzgartirish(s, {1}, &v, 30, 0); }},
+        {"pupil's name", cap::uquvchiFamiliya, [](School& s) -> std::string& { return s.sinfbaza[1].uquvchilar[1].familiya; },
+         [](School& s, const std::string& v) { uquvchiniUzgartirish(s, 1, 1, v, {}); }},
+        {"pupil's description", cap::uquvchiTavsif, [](School& s) -> std::string& { return s.sinfbaza[1].uquvchilar[1].tavsif; },
+         [](School& s, const std::string& v) { uquvchiniUzgartirish(s, 1, 1, "P", {"", v, "", 0}); }},
+    };
+    struct TeacherField {
+        const char* field;
+        std::size_t capacity;
+        std::string ustoztype::*held;
+        std::string UstozMalumot::*given;
+    };
+    const TeacherField teacherFields[] = {
+        {"position", cap::lavozimi, &ustoztype::lavozimi, &UstozMalumot::lavozimi},
+        {"address", cap::manzil, &ustoztype::manzil, &UstozMalumot::manzil},
+        {"house number", cap::uyraqami, &ustoztype::uyraqami, &UstozMalumot::uyraqami},
+        {"nationality", cap::millati, &ustoztype::millati, &UstozMalumot::millati},
+        {"school finished", cap::uquvyurti, &ustoztype::uquvyurti, &UstozMalumot::uquvyurti},
+        {"year finished", cap::tamomlaganyili, &ustoztype::tamomlaganyili, &UstozMalumot::tamomlaganyili},
+        {"home phone", cap::uytelefon, &ustoztype::uytelefon, &UstozMalumot::uytelefon},
+        {"mobile phone", cap::qultelefon, &ustoztype::qultelefon, &UstozMalumot::qultelefon},
+        {"e-mail", cap::elektronquti, &ustoztype::elektronquti, &UstozMalumot::elektronquti},
+    };
+    for (const TeacherField& f : teacherFields) {
+        rows.push_back({f.field, f.capacity, [held = f.held](School& s) -> std::string& { return s.ustozbaza[1].*held; },
+                        [given = f.given](School& s, const std::string& v) {
+                            UstozMalumot m;
+                            m.*given = v;
+                            ustozniSaqlash(s, 1, s.ustozbaza[1].familiya, m);
+                        }});
+    }
+    std::string uzun;  // 60 letters of two bytes each: longer than any of these fields
+    for (int i = 0; i < 60; ++i) uzun += "Ж";
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.field);
+        GridMaktab s;
+        s.ustoz("T");
+        s.fan("F");
+        s.xona("R");
+        s.yangiUquvchi(s.sinf("5-A"));
+        s.sinfbaza[1].uquvchilar[1].familiya = "P";
+        r.held(s) = uzun;
+        r.change(s, uzun);
+        EXPECT_EQ(r.held(s), uzun) << "given back unchanged";
+        r.change(s, uzun + "yy");
+        EXPECT_EQ(r.held(s), uzun) << "an edit keeps the length it had";
+        r.held(s) = "x";
+        r.change(s, uzun);
+        EXPECT_EQ(r.held(s), fitText(uzun, r.capacity)) << "a short text is cut at the field's capacity";
+    }
 }
 
 TEST(TeacherEditor, VacancyTeacherIsMadeWithEveryFieldSet) {

@@ -26,16 +26,17 @@ Preferences sample() {
     p.sahifaTepada = true;
     p.miltillovchiKursorlar = false;
     p.yulliQatorlar = false;
+    p.yuklamaXaftalari = 34;
     return p;
 }
 
 }  // namespace
 
-TEST(Preferences, WritesSixteenCrLfLinesAndReadsThemBack) {
+TEST(Preferences, WritesSeventeenCrLfLinesAndReadsThemBack) {
     const Preferences p = sample();
     const std::string text = yozish(p);
     EXPECT_EQ(text, lines({"16768200", "16053492", "9764756", "9737471", "197121", "9737471", "9764863", "16773120",
-                           "16759926", "45310", "11", "1", "3", "1", "0", "0"}));
+                           "16759926", "45310", "11", "1", "3", "1", "0", "0", "34"}));
     Preferences q;
     EXPECT_TRUE(uqish(text, q).tuliq());
     EXPECT_EQ(q, p);
@@ -98,7 +99,7 @@ TEST(Preferences, DamagedOrShortFileKeepsTheValuesReadBeforeItsFault) {
         {lines({"123", "", "1"}), 1},                         // so does an empty line
         {lines({"123", "99999999999"}), 1},                   // and a number beyond 32 bits
         {"123\n456\n", 2},                                     // bare line feeds are lines too
-        {full + "17\r\n", 16},                                 // lines after the 16th are ignored
+        {full + "18\r\n", 17},                                 // lines after the 17th are ignored
     };
     for (const Case& c : cases) {
         Preferences q = before;
@@ -123,6 +124,34 @@ TEST(Preferences, DamagedOrShortFileKeepsTheValuesReadBeforeItsFault) {
     EXPECT_EQ(q.fonRangi, 123);
     EXPECT_EQ(q.ranglar[shaxmat], 456);
     EXPECT_EQ(q.ranglar[barchasiQuyilgan], before.ranglar[barchasiQuyilgan]);
+}
+
+// The weeks came last: a file written before them is whole and keeps the weeks in force,
+// and a number outside their range keeps them too.
+TEST(Preferences, TheWeeksLineMayBeMissingAndIsTakenWithinItsRange) {
+    const std::string sixteen = lines({"0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "8", "1", "2", "1", "1", "1"});
+    struct Case {
+        std::string text;
+        bool whole;
+        int weeks;
+    };
+    const Case cases[] = {
+        {sixteen, true, 25},
+        {sixteen + "40\r\n", true, 40},
+        {sixteen + "1\r\n", true, 1},
+        {sixteen + "41\r\n", true, 25},
+        {sixteen + "0\r\n", true, 25},
+        {sixteen + "-3\r\n", true, 25},
+        {sixteen + "yigirma\r\n", false, 25},
+        {sixteen.substr(0, sixteen.size() - 3), false, 25},  // 15 lines are short
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        Preferences q;
+        q.yuklamaXaftalari = 25;
+        EXPECT_EQ(uqish(c.text, q).tuliq(), c.whole);
+        EXPECT_EQ(q.yuklamaXaftalari, c.weeks);
+    }
 }
 
 TEST(Preferences, FileRoundTripAndMissingFile) {

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QSpinBox>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QTableWidget>
@@ -65,7 +66,7 @@ struct Oynalar {
 
 const QList<int> standartFayl = {16777215, 16053492, 9764756, 9737471, 9764756, 9737471,
                                  9764863,  16773120, 16759926, 45310,  8,       0,
-                                 1,        2,        1,        1};
+                                 1,        2,        1,        1,        10};
 
 }  // namespace
 
@@ -82,7 +83,7 @@ private slots:
         o.coloursWindow.rangTanla(2);
         o.coloursWindow.acceptColours();
         const QList<int> q = o.fayldan();
-        QCOMPARE(q.size(), 16);
+        QCOMPARE(q.size(), 17);
         QCOMPARE(q[0], 16777215);
         QCOMPARE(q[4], 16777214);
     }
@@ -112,6 +113,7 @@ private slots:
         q[12] = 4;    // no such toolbar style: the style stays
         q[13] = 257;  // page indicator: 1 modulo 256 is the top
         q[14] = 2;    // blinking: only 1 is on
+        q[16] = 34;   // weeks of the load statement
         o.faylga(q);
         QCOMPARE(o.fayl.uqish(), PreferencesFile::Natija::uqildi);
         QVERIFY(o.xatolar.isEmpty());
@@ -119,6 +121,8 @@ private slots:
         QCOMPARE(o.coloursWindow.rang(11), QColor(254, 176, 0));
         QCOMPARE(o.settingsWindow.interfeys(), (InterfaceOptions{true, 2, true, false, true}));
         QVERIFY(o.settingsWindow.findChild<QRadioButton*>("RadioButton1")->isChecked());
+        QCOMPARE(o.school.yuklamaXaftalari.xaftalar, 34);
+        QCOMPARE(named<QSpinBox>(&o.settingsWindow, "SpinEdit20")->value(), 34);
         QCOMPARE(o.school.uzgardi, uint8_t(0));
         // The whole file asks for the refresh, which writes the file again.
         QCOMPARE(named<QTimer>(&o.lists, "Timer1")->interval(), 1);
@@ -162,7 +166,7 @@ private slots:
         o.settingsWindow.findChild<QCheckBox*>("CheckBox1")->setChecked(true);
         o.settingsWindow.acceptSettings();
         const QList<int> q = o.fayldan();
-        QCOMPARE(q.size(), 16);
+        QCOMPARE(q.size(), 17);
         QCOMPARE(q.mid(0, 10), standartFayl.mid(0, 10));
         QCOMPARE(q[11], 1);
         QCOMPARE(q[12], 1);

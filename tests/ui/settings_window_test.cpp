@@ -13,7 +13,12 @@
 #include <QtTest>
 #include <tuple>
 
+#include "document_fixture.h"
 #include "window_checks.h"
+#include "engine/load/lesson_list.h"
+#include "engine/load/load_statement.h"
+#include "engine/settings/preferences.h"
+#include "ui/reports/print_wizard.h"
 #include "engine/school/school.h"
 #include "ui/lists/class_editor.h"
 #include "ui/grid/timetable_page.h"
@@ -332,6 +337,124 @@ private slots:
         QVERIFY(named<QTabBar>(lists, "Tabcontrol1")->isHidden());
         QVERIFY(!named<QTabBar>(lists, "TabSet1")->isHidden());
         QVERIFY(named<QTabBar>(load, "TabControl2")->isHidden());
+    }
+
+    // OK builds the page shown again where it stands: the timetable stays on the tab the
+    // user turned it to, and the lesson list keeps the grouping the user chose, where
+    // entering the page would have turned each to follow the other.
+    void okLeavesThePageShownWhereItStands() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("maktab.kvt");
+        QVERIFY(fixture::hujjatYoz(fixture::kichikMaktab(), path));
+        fixture::Dastur d;
+        d.boshlash({path});
+        QTRY_VERIFY(d.school.darssoni > 0);
+        MainWindow& m = d.mainWindow;
+        auto okUnchanged = [&] {
+            named<QAction>(&m, "Sozlash2")->trigger();
+            QVERIFY(waitsOver(&m, d.windows.settingsWindow));
+            named<QPushButton>(d.windows.settingsWindow, "Button2")->click();
+            QVERIFY(backTo(&m));
+        };
+        auto* views = named<QTabWidget>(m.timetablePage(), "TabbedNotebook2");
+
+        // The lesson list grouped by class; the timetable turned by hand to its teachers.
+        m.showPage(MainWindow::yuklamalar);
+        named<QTabBar>(m.loadPage(), "TabSet2")->setCurrentIndex(LoadPage::darslar);
+        m.showPage(MainWindow::darsJadvali);
+        QCOMPARE(m.loadPage()->grouping(), Guruhlash::sinf);
+        QCOMPARE(views->currentIndex(), int(TimetablePage::sinflar));
+        views->setCurrentIndex(TimetablePage::ustozlar);
+        okUnchanged();
+        QCOMPARE(views->currentIndex(), int(TimetablePage::ustozlar));
+
+        // The lesson list follows the teachers' timetable as it is entered, then is grouped
+        // otherwise by hand.
+        m.showPage(MainWindow::yuklamalar);
+        QCOMPARE(m.loadPage()->grouping(), Guruhlash::ustoz);
+        named<QPushButton>(m.loadPage(), "Panel10")->click();
+        const Guruhlash chosen = m.loadPage()->grouping();
+        QVERIFY(chosen != Guruhlash::ustoz);
+        okUnchanged();
+        QCOMPARE(m.loadPage()->grouping(), chosen);
+        QCOMPARE(m.currentPage(), int(MainWindow::yuklamalar));
+    }
+
+    // "Standart" on the interface page has the preferences file written with the standard
+    // options it shows, though the toolbar takes them only at OK.
+    void standartOnTheInterfacePageWritesTheStandardOptions() {
+        QTemporaryDir dir;
+        School school;
+        WindowSet w(school);
+        const QString path = dir.filePath("Parametrlar.ini");
+        w.coloursWindow->parametrlar()->yul = path;
+        MainWindow* m = w.mainWindow;
+        SettingsWindow* s = w.settingsWindow;
+        named<QAction>(m, "Sozlash2")->trigger();
+        s->chooseToolbarStyle(3);
+        named<QRadioButton>(s, "RadioButton1")->setChecked(true);
+        for (const char* box : {"CheckBox2", "CheckBox3"}) named<QCheckBox>(s, box)->setChecked(false);
+        named<QPushButton>(s, "Button2")->click();
+        QVERIFY(backTo(m));
+        Preferences p;
+        QVERIFY(faylniUqish(path.toStdString(), p));
+        QCOMPARE(p.uskunalarUslubi, 3);
+
+        named<QAction>(m, "Sozlash2")->trigger();
+        named<QTabWidget>(s, "TabbedNotebook1")->setCurrentIndex(1);
+        named<QPushButton>(s, "Button1")->click();
+        QTRY_VERIFY(faylniUqish(path.toStdString(), p) && p.uskunalarUslubi == 1);
+        QVERIFY(p.tovush);
+        QVERIFY(!p.sahifaTepada);
+        QVERIFY(p.miltillovchiKursorlar);
+        QVERIFY(p.yulliQatorlar);
+        QCOMPARE(m->toolbarStyle, 3);
+        named<QPushButton>(s, "Button2")->click();
+        QCOMPARE(m->toolbarStyle, 1);
+    }
+
+    // The weeks of the load statement are kept in the preferences file: the next run starts
+    // with them, and its printed load statement counts them.
+    void theWeeksOfTheLoadStatementAreKeptForTheNextRun() {
+        QTemporaryDir preferences, dir;
+        const QByteArray own = qgetenv(parametrlarPapkasiMuhiti);
+        qputenv(parametrlarPapkasiMuhiti, preferences.path().toLocal8Bit());
+        const QString path = dir.filePath("maktab.kvt");
+        QVERIFY(fixture::hujjatYoz(fixture::kichikMaktab(), path));
+        {
+            fixture::Dastur d;
+            d.boshlash({path});
+            QTRY_VERIFY(d.school.darssoni > 0);
+            named<QAction>(&d.mainWindow, "Sozlash2")->trigger();
+            named<QSpinBox>(d.windows.settingsWindow, "SpinEdit20")->setValue(40);
+            named<QPushButton>(d.windows.settingsWindow, "Button2")->click();
+        }
+        fixture::Dastur d;
+        qputenv(parametrlarPapkasiMuhiti, own);
+        QCOMPARE(d.school.yuklamaXaftalari.xaftalar, 40);
+        d.boshlash({path});
+        QTRY_VERIFY(d.school.darssoni > 0);
+        QCOMPARE(d.school.yuklamaXaftalari.xaftalar, 40);
+        named<QAction>(&d.mainWindow, "Sozlash2")->trigger();
+        QCOMPARE(named<QSpinBox>(d.windows.settingsWindow, "SpinEdit20")->value(), 40);
+        named<QPushButton>(d.windows.settingsWindow, "Button2")->click();
+
+        // Karimov's one lesson of two half-hours a week, printed from his load statement.
+        PrintWizard& wizard = *d.windows.printWizard;
+        wizard.setHujjatlarPapkasi(dir.filePath("Hujjatlar"));
+        d.windows.platform.desktop.setOpener([](const QUrl&) { return true; });
+        wizard.output().setFinder([](const QString&) { return QString(); });
+        d.mainWindow.showPage(MainWindow::yuklamalar);
+        named<QTabBar>(d.mainWindow.loadPage(), "TabSet2")->setCurrentIndex(LoadPage::tarifikatsiya);
+        auto* teacher = named<QComboBox>(d.mainWindow.loadPage(), "ComboBox9");
+        teacher->setCurrentIndex(teacher->findText("Karimov A.B."));
+        named<QAction>(&d.mainWindow, "Eksport1")->trigger();
+        QVERIFY(waitsOver(&d.mainWindow, &wizard));
+        QTest::mouseClick(named<QPushButton>(&wizard, "Button2"), Qt::LeftButton);
+        QTest::keyClick(&wizard, Qt::Key_Return);
+        const QString statement = QString::fromLocal8Bit(fixture::baytlar(dir.filePath("Hujjatlar/tarifikatsiya.html")));
+        QVERIFY2(statement.contains(q(tarifSoati(2 * 40, 2))), qPrintable(statement));
+        QVERIFY(!statement.contains(q(tarifSoati(2 * 10, 2))));
     }
 };
 

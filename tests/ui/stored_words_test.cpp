@@ -4,6 +4,7 @@
 // writes the document back as it was.
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -12,6 +13,8 @@
 #include "document_fixture.h"
 #include "engine/document/cp1251.h"
 #include "engine/document/document_reader.h"
+#include "engine/school/edition_words.h"
+#include "engine/school/fixed_text.h"
 #include "ui/lists/class_editor.h"
 #include "ui/lists/lists_page.h"
 #include "ui/lists/pupil_editor.h"
@@ -127,6 +130,46 @@ struct Ochiq {
     Dastur d;
 };
 
+// The example with every text of the records the editors open made longer than its field
+// takes, and curly apostrophes the typing rule would turn into ', as documents made by
+// other tools hold them.
+QByteArray exampleWithLongTexts() {
+    const QByteArray bytes = baytlar(example);
+    ReadResult r = jadvalniOqish(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), Edition::uz, {});
+    if (!r.school) return {};
+    School& s = *r.school;
+    s.sozlamalar.viloyatnomi += " (O\u2018zbekiston Respublikasi)";
+    s.sozlamalar.direktornomi += " \u2019";
+    for (int t = 1; t <= s.ustozsoni; ++t) {
+        ustoztype& u = s.ustozbaza[t];
+        if (vakantNomimi(u.familiya)) continue;
+        u.familiya += " (o\u2018qituvchi)";
+        u.lavozimi = "Oliy toifali o\u2018qituvchi, metodbirlashma rahbari";
+        u.manzil = "Toshkent viloyati, Chirchiq shahri, Amir Temur ko\u2018chasi, 12-uy, 34-xonadon";
+        u.uyraqami = "12-uy, 34-xonadon, 2-qavat";
+        u.millati = "O\u2018zbek (Qoraqalpog\u2018iston)";
+        u.uquvyurti = "Nizomiy nomidagi Toshkent davlat pedagogika universiteti";
+        u.tamomlaganyili = "2000-yil iyun";
+        u.uytelefon = "+998 70 123-45-67 (uy)";
+        u.qultelefon = "+998 90 123-45-67 (shaxsiy)";
+        u.elektronquti = "familiya.ism.sharif@maktab12.uz";
+        u.tavsif.clear();
+        while (u.tavsif.size() < 520) u.tavsif += "Tajribali o\u2018qituvchi, ";
+    }
+    for (int f = 1; f <= s.fansoni; ++f) {
+        s.fanbaza[f].qisqanomi = fitText(s.fanbaza[f].nomi + " fani", 8);
+        s.fanbaza[f].nomi += " (chuqurlashtirilgan)";
+    }
+    for (int x = 1; x <= s.xonasoni; ++x) s.xonabaza[x].nomi += " (2-bino, 3-qavat, chap qanot)";
+    for (int c = 1; c <= s.sinfsoni; ++c)
+        for (int p = 1; p <= s.sinfbaza[c].kiritilgansoni; ++p) {
+            uquvchitype& q = s.sinfbaza[c].uquvchilar[p];
+            q.familiya += " \u2014 Chirchiq shahar 12-maktab o\u2018quvchisi";
+            q.tavsif = "A\u2019lochi, sport to\u2018garagi a\u2019zosi, olimpiada g\u2018olibi";
+        }
+    return QByteArray::fromStdString(jadvalMatni(s));
+}
+
 // Every editor opened on records and closed with OK unchanged, the settings and lesson
 // times windows likewise, then the document saved.
 void okEverywhereAndSave(Ochiq& o) {
@@ -238,6 +281,44 @@ private slots:
                                    [&](const ustoztype& u) { return q(u.familiya) == teachers->topLevelItem(0)->text(1); }) -
                       o.d.school.ustozbaza.begin();
         QCOMPARE(o.d.school.ustozbaza[t].malumoti, std::string("Среднее"));
+    }
+    // A text longer than its field, or with characters the typing rule would change, is
+    // shown whole and written back as the document holds it, in both editions.
+    void textsLongerThanTheirFieldsAreShownAndKeptWhole_data() {
+        QTest::addColumn<int>("edition");
+        QTest::newRow("uz") << int(Edition::uz);
+        QTest::newRow("ru") << int(Edition::ru);
+    }
+    void textsLongerThanTheirFieldsAreShownAndKeptWhole() {
+        QFETCH(int, edition);
+        const QByteArray document = exampleWithLongTexts();
+        QVERIFY(document.contains("2000-yil iyun"));
+        Ochiq o(static_cast<Edition>(edition), document);
+        QTRY_VERIFY(o.d.school.sinfsoni > 0);
+
+        QTreeWidget* teachers = o.list(ListsPage::ustozlar);
+        teachers->setCurrentItem(teachers->topLevelItem(0), 0, QItemSelectionModel::ClearAndSelect);
+        named<QToolButton>(&o.page(), "SpeedButton3")->click();
+        TeacherEditor* e = o.d.windows.teacherEditor;
+        QVERIFY(waitsOver(&o.d.mainWindow, e));
+        QCOMPARE(named<QLineEdit>(e, "Edit7")->text(), QString("2000-yil iyun"));
+        QCOMPARE(named<QLineEdit>(e, "Edit2")->text(), QString("Oliy toifali o'qituvchi, metodbirlashma rahbari"));
+        QCOMPARE(named<QLineEdit>(e, "Edit10")->text(), QString("familiya.ism.sharif@maktab12.uz"));
+        named<QPushButton>(e, "Button2")->click();
+        QTRY_VERIFY(backTo(&o.d.mainWindow));
+
+        QTreeWidget* subjects = o.list(ListsPage::fanlar);
+        subjects->setCurrentItem(subjects->topLevelItem(0), 0, QItemSelectionModel::ClearAndSelect);
+        named<QToolButton>(&o.page(), "SpeedButton3")->click();
+        QVERIFY(waitsOver(&o.d.mainWindow, o.d.windows.subjectEditor));
+        const QString name = named<QLineEdit>(o.d.windows.subjectEditor, "Edit1")->text();
+        QVERIFY2(name.endsWith(" (chuqurlashtirilgan)"), qPrintable(name));
+        QCOMPARE(named<QLineEdit>(o.d.windows.subjectEditor, "Edit2")->text().size(), 8);
+        named<QPushButton>(o.d.windows.subjectEditor, "Button2")->click();
+        QTRY_VERIFY(backTo(&o.d.mainWindow));
+
+        okEverywhereAndSave(o);
+        QCOMPARE(baytlar(o.path), document);
     }
 };
 

@@ -1,8 +1,9 @@
 #pragma once
 // Penalty weights of the automatic timetable builder and the weeks of the
-// load statement. Nothing here is stored: every run starts with these
-// defaults, the settings window edits one instance held by the school, and
-// the builder takes a copy of it as a parameter for each cost or score.
+// load statement. The document stores neither: every run starts with the
+// default weights, the weeks come back from the preferences file, the
+// settings window edits one instance held by the school, and the builder
+// takes a copy of the weights as a parameter for each cost or score.
 
 #include <cstdint>
 
@@ -36,8 +37,8 @@ struct PenaltyWeights {
     bool operator==(const PenaltyWeights&) const = default;
 };
 
-// Weeks counted in the load statement (1..40). Kept beside the
-// weights because it shares their lifetime: reset to the default each run.
+// Weeks counted in the load statement (1..40). Kept beside the weights,
+// edited with them; unlike them it is kept from one run to the next.
 struct LoadStatementWeeks {
     int32_t xaftalar = 10;
     static constexpr int32_t kMin = 1;

@@ -51,7 +51,6 @@ const char* plainEnd(const char* p, const char* stop) {
     return p;
 }
 
-constexpr std::size_t anyLength = std::numeric_limits<std::size_t>::max();
 constexpr long u8Max = 255;
 
 class Reader {
@@ -64,7 +63,7 @@ public:
         s_.sinfuzgardi = 1;
         s_.vakantindeks = 0;
         settings();
-        for (int p = 1; p <= soatlar; ++p) text(s_.darsvaqtlari[p], anyLength);
+        for (int p = 1; p <= soatlar; ++p) text(s_.darsvaqtlari[p]);
         classes();
         subjects();
         rooms();
@@ -171,11 +170,12 @@ private:
         return next() == "1" ? 1 : 0;
     }
 
-    // One byte is one character in the file, so a fixed-capacity field is cut before decoding.
+    // A text is kept whole, however long its field lets the user type: documents made by
+    // other tools or by hand hold longer ones, and opening and saving must not shorten them.
     // A control character becomes the space the writer would write for it, so the school
     // read is the school that the next save writes. Read into its field, a text reuses the
     // room the field already has.
-    void text(std::string& out, std::size_t capacity) {
+    void text(std::string& out) {
         // A line of plain bytes ended by CR LF is taken in one pass; anything else is left
         // to next() and the code page.
         if (pos_ < data_.size()) {
@@ -185,13 +185,11 @@ private:
             if (stop - end >= 2 && end[0] == '\r' && end[1] == '\n') {
                 pos_ += static_cast<std::size_t>(end + 2 - begin);
                 ++line_;
-                out.assign(begin, std::min(static_cast<std::size_t>(end - begin), capacity));
+                out.assign(begin, static_cast<std::size_t>(end - begin));
                 return;
             }
         }
-        std::string_view l = next();
-        if (l.size() > capacity) l = l.substr(0, capacity);
-        out = cp1251ToUtf8(l);
+        out = cp1251ToUtf8(next());
         for (char& c : out)
             if (static_cast<unsigned char>(c) < 0x20) c = ' ';
     }
@@ -242,7 +240,7 @@ private:
     void settings() {
         Sozlamalar& z = s_.sozlamalar;
         for (std::string* t : {&z.viloyatnomi, &z.tumannomi, &z.tumanturi, &z.muassasanomi, &z.direktornomi})
-            text(*t, anyLength);
+            text(*t);
         // A setting outside its range is refused like any other field: taking it in would have
         // the settings window change it quietly at the next save.
         const std::pair<uint8_t*, const SozlamaOraligi*> fields[] = {
@@ -257,15 +255,15 @@ private:
         const StoredWords& words = s_.tx().words;
         for (int c = 1; c <= s_.sinfsoni; ++c) {
             sinftype& k = s_.sinfbaza[c];
-            text(k.nomi, anyLength);
+            text(k.nomi);
             for (uint8_t* v : {&k.navbat, &k.uquvchisoni, &k.kunlikmin, &k.kunlikmax}) *v = u8();
             k.kiritilgansoni = u8(0, maxUquvchi);
             const std::string sinfi = fitText(k.nomi, cap::sinfi);
             for (int u = 1; u <= k.kiritilgansoni; ++u) {
                 uquvchitype& q = k.uquvchilar[u];
-                text(q.familiya, cap::uquvchiFamiliya);
-                text(q.kimu, cap::kimu);
-                text(q.tavsif, cap::uquvchiTavsif);
+                text(q.familiya);
+                text(q.kimu);
+                text(q.tavsif);
                 q.jinsi = next() == "e" ? words.erkak : words.ayol;
                 q.tugilgansana = date();
                 q.sinfi = sinfi;
@@ -283,9 +281,9 @@ private:
         s_.fansoni = index(0, maxFan);
         for (int f = 1; f <= s_.fansoni; ++f) {
             fantype& x = s_.fanbaza[f];
-            text(x.nomi, cap::fanNomi);
-            text(x.qisqanomi, cap::qisqanomi);
-            text(x.soxasi, cap::soxasi);
+            text(x.nomi);
+            text(x.qisqanomi);
+            text(x.soxasi);
             x.murakkablik = u8();
             hours(&x.dts[1], 9);
             hours(&x.uquvreja[1], s_.sinfsoni);
@@ -296,7 +294,7 @@ private:
         s_.xonasoni = index(0, maxXona);
         for (int r = 1; r <= s_.xonasoni; ++r) {
             xonatype& x = s_.xonabaza[r];
-            text(x.nomi, cap::xonaNomi);
+            text(x.nomi);
             x.joysoni = u8();
             x.bino = u8();
             for (int d = 1; d <= ishKunlari; ++d)
@@ -308,9 +306,9 @@ private:
         s_.ustozsoni = index(0, maxUstoz);
         for (int t = 1; t <= s_.ustozsoni; ++t) {
             ustoztype& u = s_.ustozbaza[t];
-            text(u.familiya, cap::ustozFamiliya);
+            text(u.familiya);
             if (vakantNomimi(u.familiya)) s_.vakantindeks = t;  // either edition's name
-            text(u.lavozimi, cap::lavozimi);
+            text(u.lavozimi);
             u.asosiyfan = u8(0, s_.fansoni);
             u.asosiyxona = u8(0, s_.xonasoni);
             u.bushjoy = flag();
@@ -322,19 +320,19 @@ private:
             for (int d = 1; d <= ishKunlari; ++d)
                 u.jadval[d].uslubiykun = static_cast<std::size_t>(d) <= days.size() && days[d - 1] == '1' ? 1 : 0;
             u.belgi = flag();
-            text(u.manzil, cap::manzil);
-            text(u.uyraqami, cap::uyraqami);
-            text(u.jinsi, cap::jinsi);
+            text(u.manzil);
+            text(u.uyraqami);
+            text(u.jinsi);
             u.tugilgansana = date();
-            text(u.millati, cap::millati);
-            text(u.malumoti, cap::malumoti);
-            text(u.uquvyurti, cap::uquvyurti);
-            text(u.tamomlaganyili, cap::tamomlaganyili);
+            text(u.millati);
+            text(u.malumoti);
+            text(u.uquvyurti);
+            text(u.tamomlaganyili);
             u.ishstaji = u8();
-            text(u.uytelefon, cap::uytelefon);
-            text(u.qultelefon, cap::qultelefon);
-            text(u.elektronquti, cap::elektronquti);
-            text(u.tavsif, anyLength);
+            text(u.uytelefon);
+            text(u.qultelefon);
+            text(u.elektronquti);
+            text(u.tavsif);
         }
     }
 
@@ -388,7 +386,7 @@ private:
             d.sinf = u8(1, s_.sinfsoni);
             const int firstLine = line_;
             d.haftasoat[1] = u8();
-            text(d.juftligi, cap::juftligi);
+            text(d.juftligi);
             d.birvaqtda = flag();
             d.guruhsoni = u8(1, maxGuruh);
             placed_.clear();
@@ -397,7 +395,7 @@ private:
                 gr.ustoz = u8(1, s_.ustozsoni);
                 gr.fan = u8(1, s_.fansoni);
                 gr.taqiqfan = u8(0, s_.fansoni);
-                text(gr.urni, cap::urni);
+                text(gr.urni);
                 gr.daftar = flag();
                 gr.biriktirilgan = u8(0, maxBiriktirilgan);
                 for (int k = 1; k <= gr.biriktirilgan; ++k) gr.xona[k] = u8(0, s_.xonasoni);

@@ -89,16 +89,14 @@ private:
         used_ += 3;
     }
 
-    // A line break inside a text would shift every later line of the document. A field of
-    // fixed capacity is written as the reader keeps it (one byte is one character), so
-    // writing what was read gives the same bytes.
-    void text(const std::string& t, std::size_t capacity = std::string::npos) {
+    // A line break inside a text would shift every later line of the document. A text is
+    // written whole, as the reader keeps it, so writing what was read gives the same bytes.
+    void text(const std::string& t) {
         std::string_view bytes = t;
         if (!std::all_of(t.begin(), t.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
             encoded_ = utf8ToCp1251(t);  // ASCII is the same bytes in both encodings
             bytes = encoded_;
         }
-        if (bytes.size() > capacity) bytes = bytes.substr(0, capacity);
         while (!bytes.empty()) {
             const std::size_t n = std::min(bytes.size(), bufferSize / 2);
             char* p = room(n);
@@ -159,9 +157,9 @@ private:
                 number(v);
             for (int u = 1; u <= pupils; ++u) {
                 const uquvchitype& q = k.uquvchilar[u];
-                text(q.familiya, cap::uquvchiFamiliya);
-                text(q.kimu, cap::kimu);
-                text(q.tavsif, cap::uquvchiTavsif);
+                text(q.familiya);
+                text(q.kimu);
+                text(q.tavsif);
                 put(q.jinsi == s_.tx().words.erkak ? 'e' : 'a');
                 end();
                 date(q.tugilgansana);
@@ -183,9 +181,9 @@ private:
         number(n);
         for (int f = 1; f <= n; ++f) {
             const fantype& x = s_.fanbaza[f];
-            text(x.nomi, cap::fanNomi);
-            text(x.qisqanomi, cap::qisqanomi);
-            text(x.soxasi, cap::soxasi);
+            text(x.nomi);
+            text(x.qisqanomi);
+            text(x.soxasi);
             number(x.murakkablik);
             hours(&x.dts[1], 9);
             hours(&x.uquvreja[1], clampCount(s_.sinfsoni, maxSinf));
@@ -197,7 +195,7 @@ private:
         number(n);
         for (int r = 1; r <= n; ++r) {
             const xonatype& x = s_.xonabaza[r];
-            text(x.nomi, cap::xonaNomi);
+            text(x.nomi);
             number(x.joysoni);
             number(x.bino);
         }
@@ -208,8 +206,8 @@ private:
         number(n);
         for (int t = 1; t <= n; ++t) {
             const ustoztype& u = s_.ustozbaza[t];
-            text(u.familiya, cap::ustozFamiliya);
-            text(u.lavozimi, cap::lavozimi);
+            text(u.familiya);
+            text(u.lavozimi);
             number(u.asosiyfan);
             number(u.asosiyxona);
             flag(u.bushjoy);
@@ -220,18 +218,18 @@ private:
             for (int d = 1; d <= ishKunlari; ++d) put(u.jadval[d].uslubiykun == 1 ? '1' : '0');
             end();
             flag(u.belgi);
-            text(u.manzil, cap::manzil);
-            text(u.uyraqami, cap::uyraqami);
-            text(u.jinsi, cap::jinsi);
+            text(u.manzil);
+            text(u.uyraqami);
+            text(u.jinsi);
             date(u.tugilgansana);
-            text(u.millati, cap::millati);
-            text(u.malumoti, cap::malumoti);
-            text(u.uquvyurti, cap::uquvyurti);
-            text(u.tamomlaganyili, cap::tamomlaganyili);
+            text(u.millati);
+            text(u.malumoti);
+            text(u.uquvyurti);
+            text(u.tamomlaganyili);
             number(u.ishstaji);
-            text(u.uytelefon, cap::uytelefon);
-            text(u.qultelefon, cap::qultelefon);
-            text(u.elektronquti, cap::elektronquti);
+            text(u.uytelefon);
+            text(u.qultelefon);
+            text(u.elektronquti);
             text(u.tavsif);
         }
     }
@@ -303,7 +301,7 @@ private:
             const darstype& d = s_.darsbaza[i];
             number(d.sinf);
             number(d.haftasoat[1]);
-            text(d.juftligi, cap::juftligi);
+            text(d.juftligi);
             flag(d.birvaqtda);
             const int groups = clampCount(d.guruhsoni, maxGuruh);
             number(groups);
@@ -312,7 +310,7 @@ private:
                 number(gr.ustoz);
                 number(gr.fan);
                 number(gr.taqiqfan);
-                text(gr.urni, cap::urni);
+                text(gr.urni);
                 flag(gr.daftar);
                 const int attached = clampCount(gr.biriktirilgan, maxBiriktirilgan);
                 number(attached);

@@ -13,11 +13,11 @@ namespace zenkora {
 
 namespace {
 void yozish(uquvchitype& q, const sinftype& k, std::string_view nomi, const UquvchiMalumot& m) {
-    q.familiya = fitText(nomi, cap::uquvchiFamiliya);
+    q.familiya = keptText(nomi, cap::uquvchiFamiliya, q.familiya);
     q.sinfi = fitText(k.nomi, cap::sinfi);
-    q.kimu = fitText(m.kimu, cap::kimu);
-    q.tavsif = fitText(m.tavsif, cap::uquvchiTavsif);
-    q.jinsi = fitText(m.jinsi, cap::jinsi);
+    q.kimu = keptText(m.kimu, cap::kimu, q.kimu);
+    q.tavsif = keptText(m.tavsif, cap::uquvchiTavsif, q.tavsif);
+    q.jinsi = keptText(m.jinsi, cap::jinsi, q.jinsi);
     q.tugilgansana = m.tugilgansana;
 }
 }  // namespace

@@ -46,7 +46,9 @@ std::vector<NomNatijasi> xonalarniQushish(School& s, std::string_view matn, int 
 bool xonalarniUzgartirish(School& s, const std::vector<int>& xonalar, const std::string* nomi, int joysoni, int bino) {
     std::string kesilgan;
     if (nomi) {
-        kesilgan = fitText(*nomi, cap::xonaNomi);
+        // Only one room is renamed at a time: the name it holds now may be longer than the field.
+        const bool bitta = xonalar.size() == 1 && xonasi(s, xonalar.front());
+        kesilgan = keptText(*nomi, cap::xonaNomi, bitta ? s.xonabaza[xonalar.front()].nomi : std::string());
         if (xonaTakrori(s, kesilgan, xonalar)) return false;
     }
     const int joy = std::clamp(joysoni, 1, 100);

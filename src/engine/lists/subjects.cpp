@@ -12,8 +12,8 @@ namespace zenkora {
 namespace {
 void yozish(fantype& f, const std::string& nomi, const std::string& qisqa, const FanMalumot& m) {
     f.nomi = nomi;
-    f.qisqanomi = fitText(qisqa, cap::qisqanomi);
-    f.soxasi = fitText(m.soxasi, cap::soxasi);
+    f.qisqanomi = keptText(qisqa, cap::qisqanomi, f.qisqanomi);
+    f.soxasi = keptText(m.soxasi, cap::soxasi, f.soxasi);
     f.murakkablik = static_cast<uint8_t>(std::clamp(m.murakkablik, 1, 100));
 }
 }  // namespace
@@ -60,7 +60,7 @@ std::vector<NomNatijasi> fanlarniQushish(School& s, std::string_view matn, const
 
 bool fanniUzgartirish(School& s, int fan, std::string_view nomi, const FanMalumot& m) {
     if (fan < 1 || fan > s.fansoni) return false;
-    const std::string kesilgan = fitText(nomi, cap::fanNomi);
+    const std::string kesilgan = keptText(nomi, cap::fanNomi, s.fanbaza[fan].nomi);
     if (fanTakrori(s, kesilgan, fan)) return false;
     yozish(s.fanbaza[fan], kesilgan, m.qisqanomi, m);
     s.uzgardi = 1;
@@ -71,7 +71,7 @@ bool fanniUzgartirish(School& s, int fan, std::string_view nomi, const FanMalumo
 void fanlarniUzgartirish(School& s, const std::vector<int>& fanlar, const std::string& soxasi, int murakkablik) {
     for (int f : fanlar) {
         if (f < 1 || f > s.fansoni) continue;
-        s.fanbaza[f].soxasi = fitText(soxasi, cap::soxasi);
+        s.fanbaza[f].soxasi = keptText(soxasi, cap::soxasi, s.fanbaza[f].soxasi);
         s.fanbaza[f].murakkablik = static_cast<uint8_t>(std::clamp(murakkablik, 1, 100));
     }
     s.uzgardi = 1;

@@ -14,7 +14,7 @@ namespace {
 
 void yozish(ustoztype& u, const std::string& nomi, const UstozMalumot& m, const School& s) {
     u.familiya = nomi;
-    u.lavozimi = fitText(m.lavozimi, cap::lavozimi);
+    u.lavozimi = keptText(m.lavozimi, cap::lavozimi, u.lavozimi);
     u.asosiyfan = static_cast<uint8_t>(m.asosiyfan >= 1 && m.asosiyfan <= s.fansoni ? m.asosiyfan : 0);
     u.asosiyxona = static_cast<uint8_t>(m.asosiyxona >= 1 && m.asosiyxona <= s.xonasoni ? m.asosiyxona : 0);
     u.bushjoy = m.bushjoy ? 1 : 0;
@@ -25,18 +25,18 @@ void yozish(ustoztype& u, const std::string& nomi, const UstozMalumot& m, const 
             u.jadval[kun].soatlar[soat].juftish = m.ish.juft[kun][soat] ? 1 : 0;
         }
     }
-    u.manzil = fitText(m.manzil, cap::manzil);
-    u.uyraqami = fitText(m.uyraqami, cap::uyraqami);
-    u.jinsi = fitText(m.jinsi, cap::jinsi);
+    u.manzil = keptText(m.manzil, cap::manzil, u.manzil);
+    u.uyraqami = keptText(m.uyraqami, cap::uyraqami, u.uyraqami);
+    u.jinsi = keptText(m.jinsi, cap::jinsi, u.jinsi);
     u.tugilgansana = m.tugilgansana;
-    u.millati = fitText(m.millati, cap::millati);
-    u.malumoti = fitText(m.malumoti, cap::malumoti);
-    u.uquvyurti = fitText(m.uquvyurti, cap::uquvyurti);
-    u.tamomlaganyili = fitText(m.tamomlaganyili, cap::tamomlaganyili);
+    u.millati = keptText(m.millati, cap::millati, u.millati);
+    u.malumoti = keptText(m.malumoti, cap::malumoti, u.malumoti);
+    u.uquvyurti = keptText(m.uquvyurti, cap::uquvyurti, u.uquvyurti);
+    u.tamomlaganyili = keptText(m.tamomlaganyili, cap::tamomlaganyili, u.tamomlaganyili);
     u.ishstaji = static_cast<uint8_t>(std::clamp(m.ishstaji, 0, 40));
-    u.uytelefon = fitText(m.uytelefon, cap::uytelefon);
-    u.qultelefon = fitText(m.qultelefon, cap::qultelefon);
-    u.elektronquti = fitText(m.elektronquti, cap::elektronquti);
+    u.uytelefon = keptText(m.uytelefon, cap::uytelefon, u.uytelefon);
+    u.qultelefon = keptText(m.qultelefon, cap::qultelefon, u.qultelefon);
+    u.elektronquti = keptText(m.elektronquti, cap::elektronquti, u.elektronquti);
     u.tavsif = m.tavsif;
 }
 
@@ -104,7 +104,7 @@ OzgarishRuyxati ustozTasiri(const School& s, int t, const UstozMalumot& m) {
 
 void ustozniSaqlash(School& s, int t, std::string_view nomi, const UstozMalumot& m) {
     if (!ustozi(s, t)) return;
-    yozish(s.ustozbaza[t], fitText(nomi, cap::ustozFamiliya), m, s);
+    yozish(s.ustozbaza[t], keptText(nomi, cap::ustozFamiliya, s.ustozbaza[t].familiya), m, s);
     s.uzgardi = 1;
 }
 

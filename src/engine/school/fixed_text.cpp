@@ -1,5 +1,7 @@
 #include "engine/school/fixed_text.h"
 
+#include <algorithm>
+
 namespace zenkora {
 
 namespace {
@@ -22,6 +24,12 @@ std::string fitText(std::string_view s, std::size_t n) {
         }
     }
     return std::string(s);
+}
+
+std::size_t keptCapacity(std::size_t capacity, std::string_view stored) { return std::max(capacity, charCount(stored)); }
+
+std::string keptText(std::string_view text, std::size_t capacity, std::string_view stored) {
+    return fitText(text, keptCapacity(capacity, stored));
 }
 
 }  // namespace zenkora

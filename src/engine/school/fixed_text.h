@@ -13,4 +13,12 @@ std::size_t charCount(std::string_view s);
 // The first n characters of s.
 std::string fitText(std::string_view s, std::size_t n);
 
+// The capacity of a field that holds `stored` now. A document made elsewhere may hold a
+// longer text than the field takes: that record keeps room for its own length, so writing
+// back what was read, or an edit no longer than it, loses nothing.
+std::size_t keptCapacity(std::size_t capacity, std::string_view stored);
+
+// `text` cut to that capacity.
+std::string keptText(std::string_view text, std::size_t capacity, std::string_view stored);
+
 }  // namespace zenkora

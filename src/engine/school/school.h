@@ -33,7 +33,8 @@ inline constexpr int ishKunlari = 6;
 inline constexpr int soatlar = 14;
 inline constexpr int davrlar = 16;
 
-// Capacities of the fixed-capacity text fields, in characters.
+// Capacities of the fixed-capacity text fields, in characters: the most the user types or
+// pastes into each. A longer text read from a document is kept whole (see keptText).
 namespace cap {
 inline constexpr std::size_t uquvchiFamiliya = 50, sinfi = 5, kimu = 50, uquvchiTavsif = 50,
                              jinsi = 8;  // 7 letters in "Мужской"; the file has no widths
@@ -298,7 +299,8 @@ public:
 
     Sozlamalar sozlamalar;
     std::array<std::string, soatlar + 1> darsvaqtlari{};  // period times 1..14, as shown and stored
-    // Settings in force that the document does not store: every run starts with the defaults.
+    // Settings in force that the document does not store: every run starts with the default
+    // weights; the weeks come back from the preferences file.
     PenaltyWeights jarimalar;
     LoadStatementWeeks yuklamaXaftalari;
 

@@ -48,8 +48,10 @@ void qullash(Preferences& p, int qator, int32_t v) {
         p.sahifaTepada = pastkiBayt(v) == 1;
     else if (qator == 15)
         p.miltillovchiKursorlar = pastkiBayt(v) == 1;
-    else
+    else if (qator == 16)
         p.yulliQatorlar = pastkiBayt(v) == 1;
+    else if (v >= LoadStatementWeeks::kMin && v <= LoadStatementWeeks::kMax)
+        p.yuklamaXaftalari = v;
 }
 
 }  // namespace
@@ -71,6 +73,7 @@ std::string yozish(const Preferences& p) {
     qator(p.sahifaTepada ? 1 : 2);
     qator(p.miltillovchiKursorlar ? 1 : 0);
     qator(p.yulliQatorlar ? 1 : 0);
+    qator(p.yuklamaXaftalari);
     return out;
 }
 
@@ -85,7 +88,7 @@ PreferencesRead uqish(std::string_view matn, Preferences& p) {
         qullash(p, ++natija.qatorlar, *v);
         i = oxiri + 1;
     }
-    natija.tugadi = !natija.tuliq() && i >= matn.size();
+    natija.tugadi = i >= matn.size();
     return natija;
 }
 

@@ -1,18 +1,23 @@
 #pragma once
-// The interface-preferences file "Parametrlar.ini": not an INI file but 16 lines of one
+// The interface-preferences file "Parametrlar.ini": not an INI file but 17 lines of one
 // decimal integer each, ended by CR LF. It keeps the ten interface colours, the list
-// font size and the interface options of the settings window between runs.
+// font size, the interface options of the settings window and the weeks of the load
+// statement between runs. A file of the first 16 lines alone, as written before the
+// weeks were kept, is whole too.
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "engine/builder/weights.h"
 #include "texts/texts.h"
 
 namespace zenkora {
 
-inline constexpr int parametrlarQatorlari = 16;
+inline constexpr int parametrlarQatorlari = 17;
+// The lines every file holds; the last line (the weeks) may be missing.
+inline constexpr int majburiyQatorlar = 16;
 
 // A colour as the file keeps it: red + 256 * green + 65536 * blue (white is 16777215).
 constexpr int32_t rangQiymati(int r, int g, int b) { return r + 256 * g + 65536 * b; }
@@ -47,16 +52,19 @@ struct Preferences {
     bool sahifaTepada = false;                               // line 14: page indicator on top (1) or at the bottom (2)
     bool miltillovchiKursorlar = true;                       // line 15: blinking cursors
     bool yulliQatorlar = true;                               // line 16: striped rows
+    int32_t yuklamaXaftalari = LoadStatementWeeks{}.xaftalar;  // line 17: weeks of the load statement
     bool operator==(const Preferences&) const = default;
 };
 
-// The file's 16 lines. A white state colour is written as `deyarliOq`.
+// The file's 17 lines. A white state colour is written as `deyarliOq`.
 std::string yozish(const Preferences& p);
 
 struct PreferencesRead {
-    int qatorlar = 0;     // lines read and applied, 0 to 16
-    bool tugadi = false;  // short of 16 because the text ended, not because a line was bad
-    bool tuliq() const { return qatorlar == parametrlarQatorlari; }
+    int qatorlar = 0;     // lines read and applied, 0 to 17
+    bool tugadi = false;  // the reading stopped because the text ended, not because a line was bad
+    bool tuliq() const {
+        return qatorlar == parametrlarQatorlari || (qatorlar == majburiyQatorlar && tugadi);
+    }
 };
 
 // Reads the lines in order into `p`, applying each as it is read; at the first line
@@ -64,7 +72,8 @@ struct PreferencesRead {
 // read before it stay and the rest keep what `p` held. How values apply:
 // line 11 takes the low 8 bits; lines 12, 15, 16 are on when the value is 1 modulo 256;
 // line 13 changes the style only when it is 1, 2 or 3 modulo 256; line 14 puts the
-// page indicator on top when it is 1 modulo 256 and at the bottom otherwise.
+// page indicator on top when it is 1 modulo 256 and at the bottom otherwise; line 17
+// changes the weeks only when it is within their range.
 PreferencesRead uqish(std::string_view matn, Preferences& p);
 
 // The same for a file; nothing when the file cannot be opened (p unchanged).

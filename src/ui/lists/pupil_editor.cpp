@@ -16,6 +16,7 @@
 #include "engine/lists/classes.h"
 #include "engine/lists/names.h"
 #include "engine/lists/pupils.h"
+#include "engine/school/fixed_text.h"
 #include "engine/school/school.h"
 #include "ui/lists/editor_frame.h"
 #include "ui/mainwindow/main_window.h"
@@ -24,6 +25,7 @@
 #include "ui/widgets/frame_controls.h"
 #include "ui/widgets/message_dialog.h"
 #include "ui/widgets/qt_text.h"
+#include "ui/widgets/stored_text.h"
 #include "ui/widgets/word_list_box.h"
 #include "ui/window_set.h"
 
@@ -106,6 +108,7 @@ void PupilEditor::setSchool(School* school, MainWindow* main) {
 
 void PupilEditor::openToAdd() {
     mode_ = EditorMode::adding;
+    for (QLineEdit* e : {nameEdit, descriptionEdit}) forgetStoredText(e);
     classCombo->setEnabled(true);
     if (school_) titleLabel->setText(q(school_->tx().lists.uquvchiQushish));
     openOver(this);
@@ -121,9 +124,9 @@ bool PupilEditor::openToChange(int c, int slot) {
     changedSlot_ = slot;
     classCombo->setCurrentIndex(classCombo->findText(q(school_->sinfbaza[c].nomi)));
     classCombo->setEnabled(false);
-    nameEdit->setText(q(u.familiya));
+    showStoredText(nameEdit, u.familiya);
     profileCombo->showStored(u.kimu);
-    descriptionEdit->setText(q(u.tavsif));
+    showStoredText(descriptionEdit, u.tavsif);
     genderCombo->showStored(u.jinsi);
     birthDatePicker->setDate(kunlarBoshi.addDays(static_cast<qint64>(u.tugilgansana)));
     titleLabel->setText(q(school_->tx().lists.uquvchiXossalari));
@@ -167,14 +170,17 @@ void PupilEditor::showEvent(QShowEvent* event) {
 void PupilEditor::storePupils() {
     if (!school_ || !main_) return;
     const Texts& tx = school_->tx();
-    const std::string matn = s(nameEdit->text());
+    const std::string matn = storedText(nameEdit);
     // These two warnings sound whether or not interface sounds are on.
     if (bushmi(matn)) {
         QApplication::beep();
         main_->showMessage(tx.lists.uquvchiNomiBush, DialogKind::warning, mbOK, {tx.shell.tugmaOk});
         return;
     }
-    if (!namesFit(*main_, nameEdit, cap::uquvchiFamiliya, mode_ == EditorMode::changingOne)) return;
+    // The name a changed pupil holds may be longer than the box takes: it keeps its length.
+    const bool bitta = mode_ == EditorMode::changingOne;
+    const std::size_t sigim = bitta ? keptCapacity(cap::uquvchiFamiliya, changedPupilName()) : cap::uquvchiFamiliya;
+    if (!namesFit(*main_, nameEdit, sigim, bitta)) return;
     const int c = mode_ == EditorMode::changingOne ? changedClass_ : sinfTopish(*school_, s(classCombo->currentText()));
     if (c == 0) {
         QApplication::beep();
@@ -182,7 +188,7 @@ void PupilEditor::storePupils() {
         return;
     }
     const QString sinf = q(school_->sinfbaza[c].nomi);
-    const UquvchiMalumot m{profileCombo->toStore(), s(descriptionEdit->text()), genderCombo->toStore(),
+    const UquvchiMalumot m{profileCombo->toStore(), storedText(descriptionEdit), genderCombo->toStore(),
                            static_cast<double>(kunlarBoshi.daysTo(birthDatePicker->date()))};
     if (mode_ == EditorMode::changingOne) {
         main_->platform().sounds.play(Sound::tushdi);
@@ -203,8 +209,8 @@ void PupilEditor::storePupils() {
         clearAndClose();
         return;
     }
-    nameEdit->clear();
-    descriptionEdit->clear();
+    clearStoredText(nameEdit);
+    clearStoredText(descriptionEdit);
     profileCombo->showItem(0);
     emit ruyxatniBushat();
     main_->platform().sounds.play(Sound::tushdi);
@@ -215,6 +221,13 @@ void PupilEditor::storePupils() {
     }
 }
 
+std::string PupilEditor::changedPupilName() const {
+    if (!school_ || changedClass_ < 1 || changedClass_ > school_->sinfsoni) return {};
+    const sinftype& k = school_->sinfbaza[changedClass_];
+    if (changedSlot_ < 1 || changedSlot_ > std::min<int>(k.kiritilgansoni, maxUquvchi)) return {};
+    return k.uquvchilar[changedSlot_].familiya;
+}
+
 void PupilEditor::leave() {
     clearAndClose();
     if (main_) main_->platform().sounds.play(Sound::ciqish);
@@ -223,8 +236,8 @@ void PupilEditor::leave() {
 void PupilEditor::reject() { leave(); }
 
 void PupilEditor::clearAndClose() {
-    nameEdit->clear();
-    descriptionEdit->clear();
+    clearStoredText(nameEdit);
+    clearStoredText(descriptionEdit);
     profileCombo->showItem(0);
     classCombo->setEnabled(true);
     mode_ = EditorMode::adding;

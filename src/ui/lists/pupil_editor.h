@@ -2,6 +2,7 @@
 // The pupil editor: adds pupils to a class from a comma-separated list of names, all
 // with the same profile, description, gender and birth date, or changes one pupil.
 #include <QDialog>
+#include <string>
 
 #include "ui/lists/editor_frame.h"
 
@@ -53,6 +54,8 @@ private:
     void storePupils();
     void leave();
     void clearAndClose();
+    // The name the changed pupil holds now; empty when there is none.
+    std::string changedPupilName() const;
 
     School* school_ = nullptr;
     MainWindow* main_ = nullptr;

@@ -22,6 +22,7 @@
 #include "ui/widgets/document_text_rule.h"
 #include "ui/widgets/message_dialog.h"
 #include "ui/widgets/qt_text.h"
+#include "ui/widgets/stored_text.h"
 #include "ui/window_set.h"
 
 namespace zenkora {
@@ -72,6 +73,7 @@ RoomEditor::RoomEditor(School& school, Platform& platform, MainWindow& owner)
 void RoomEditor::openToAdd() {
     mode_ = EditorMode::adding;
     xonalar_.clear();
+    forgetStoredText(namesEdit);
     namesEdit->setReadOnly(false);
     captionLabel->setText(q(school_.tx().roomEditor.qushish));
     openOver(this);
@@ -81,7 +83,7 @@ void RoomEditor::openToChange(const std::vector<int>& xonalar, int shown) {
     xonalar_ = xonalar;
     QStringList nomlar;
     for (int r : xonalar) nomlar << q(school_.xonabaza[r].nomi);
-    namesEdit->setText(nomlar.join(", "));
+    showStoredText(namesEdit, s(nomlar.join(", ")));
     namesEdit->setReadOnly(xonalar.size() > 1);
     mode_ = xonalar.size() > 1 ? EditorMode::changingSeveral : EditorMode::changingOne;
     seatsSpin->setValue(school_.xonabaza[shown].joysoni);
@@ -99,14 +101,17 @@ void RoomEditor::ruyxatniOlish(const QStringList& qatorlar) {
 void RoomEditor::saveRooms() {
     const Texts& tx = school_.tx();
     const RoomEditorTexts& t = tx.roomEditor;
-    const std::string matn = s(namesEdit->text());
+    const std::string matn = storedText(namesEdit);
     auto ogohlantir = [&](const std::string& xabar, DialogKind kind, const std::string& tugma) {
         platform_.sounds.beep();
         main_.showMessage(xabar, kind, mbOK, {tugma});
     };
     if (bushmi(matn)) return ogohlantir(t.nomiBush, DialogKind::warning, t.nomiBushTugma);
     // Several rooms being changed show their stored names, which fit.
-    if (mode_ != EditorMode::changingSeveral && !namesFit(main_, namesEdit, cap::xonaNomi, mode_ == EditorMode::changingOne))
+    const bool bitta = mode_ == EditorMode::changingOne && xonalar_.size() == 1;
+    const std::string eskiNom = bitta ? school_.xonabaza[xonalar_.front()].nomi : std::string();
+    if (mode_ != EditorMode::changingSeveral &&
+        !namesFit(main_, namesEdit, keptCapacity(cap::xonaNomi, eskiNom), mode_ == EditorMode::changingOne))
         return;
     if (mode_ == EditorMode::adding) {
         const std::vector<NomNatijasi> n = xonalarniQushish(school_, matn, seatsSpin->value(), buildingSpin->value());
@@ -119,12 +124,12 @@ void RoomEditor::saveRooms() {
                 platform_.sounds.beep();
                 emit sanoqUzgardi();
                 main_.showMessage(t.tuldi, DialogKind::information, mbOK, {t.nomiBushTugma});
-                namesEdit->clear();
+                clearStoredText(namesEdit);
                 closeAndReset();
                 return;
             }
         }
-        namesEdit->clear();
+        clearStoredText(namesEdit);
         emit ruyxatniBushat();
         emit sanoqUzgardi();
         if (!yanaSurash(n)) return;
@@ -139,19 +144,19 @@ void RoomEditor::saveRooms() {
     const bool birXona = !namesEdit->isReadOnly();
     std::vector<QString> eski;
     for (int r : xonalar_) eski.push_back(q(school_.xonabaza[r].nomi));
-    if (birXona && xonaTakrori(school_, fitText(matn, cap::xonaNomi), xonalar_))
+    if (birXona && xonaTakrori(school_, keptText(matn, cap::xonaNomi, eskiNom), xonalar_))
         return ogohlantir(t.takrorOldi + matn + t.takrorKeyin, DialogKind::warning, tx.shell.tugmaOk);
     platform_.sounds.play(Sound::tushdi);
     xonalarniUzgartirish(school_, xonalar_, birXona ? &matn : nullptr, seatsSpin->value(), buildingSpin->value());
     for (std::size_t i = 0; i < xonalar_.size(); ++i) emit qatorUzgardi(xonalar_[i], eski[i]);
     emit ruyxatniBushat();
     emit sanoqUzgardi();
-    namesEdit->clear();
+    clearStoredText(namesEdit);
     closeAndReset();
 }
 
 void RoomEditor::leave() {
-    namesEdit->clear();
+    clearStoredText(namesEdit);
     closeAndReset();
     platform_.sounds.play(Sound::ciqish);
 }

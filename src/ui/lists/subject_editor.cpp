@@ -22,6 +22,7 @@
 #include "ui/widgets/document_text_rule.h"
 #include "ui/widgets/message_dialog.h"
 #include "ui/widgets/qt_text.h"
+#include "ui/widgets/stored_text.h"
 #include "ui/widgets/word_list_box.h"
 #include "ui/window_set.h"
 
@@ -90,6 +91,7 @@ void SubjectEditor::ruyxatniOlish(const QStringList& qatorlar) {
 void SubjectEditor::openToAdd() {
     mode_ = EditorMode::adding;
     fanlar_.clear();
+    for (QLineEdit* e : {namesEdit, shortNameEdit}) forgetStoredText(e);
     captionLabel->setText(q(school_.tx().lists.fanQushish));
     openOver(this);
 }
@@ -98,7 +100,7 @@ void SubjectEditor::openToChange(const std::vector<int>& fanlar, int shown) {
     fanlar_ = fanlar;
     QStringList nomlar;
     for (int f : fanlar) nomlar << q(school_.fanbaza[f].nomi);
-    namesEdit->setText(nomlar.join(", "));
+    showStoredText(namesEdit, s(nomlar.join(", ")));
     mode_ = fanlar.size() == 1 ? EditorMode::changingOne : EditorMode::changingSeveral;
     namesEdit->setReadOnly(mode_ == EditorMode::changingSeveral);
     const fantype& f = school_.fanbaza[shown];
@@ -106,14 +108,16 @@ void SubjectEditor::openToChange(const std::vector<int>& fanlar, int shown) {
     fieldPicked_ = false;
     // A field the list does not hold is shown greyed and kept unless another is picked.
     fieldCombo->showStored(f.soxasi);
-    shortNameEdit->setText(q(f.qisqanomi));
+    showStoredText(shortNameEdit, f.qisqanomi);
     captionLabel->setText(q(school_.tx().lists.fanXossalari));
     openOver(this);
 }
 
 bool SubjectEditor::nameFits() {
     if (mode_ == EditorMode::changingSeveral) return true;  // the names shown are the stored ones
-    return namesFit(main_, namesEdit, cap::fanNomi, mode_ == EditorMode::changingOne);
+    if (mode_ == EditorMode::adding) return namesFit(main_, namesEdit, cap::fanNomi, false);
+    const int f = fanlar_.empty() ? 0 : fanlar_.front();
+    return namesFit(main_, namesEdit, keptCapacity(cap::fanNomi, school_.fanbaza[f].nomi), true);
 }
 
 int SubjectEditor::message(const std::string& text, int kind, unsigned buttons, const std::vector<std::string>& captions) {
@@ -123,14 +127,14 @@ int SubjectEditor::message(const std::string& text, int kind, unsigned buttons, 
 void SubjectEditor::saveSubjects() {
     const Texts& tx = school_.tx();
     const ListsTexts& t = tx.lists;
-    const std::string matn = s(namesEdit->text());
+    const std::string matn = storedText(namesEdit);
     if (bushmi(matn)) {
         platform_.sounds.beep();
         message(t.fanNomiBush, int(DialogKind::warning), mbOK, {tx.shell.tugmaOk});
         return;
     }
     if (!nameFits()) return;
-    const FanMalumot m{s(shortNameEdit->text()), fieldCombo->toStore(), difficultySpin->value()};
+    const FanMalumot m{storedText(shortNameEdit), fieldCombo->toStore(), difficultySpin->value()};
     if (mode_ == EditorMode::adding) {
         const std::vector<NomNatijasi> n = fanlarniQushish(school_, matn, m);
         for (const NomNatijasi& x : n) {
@@ -167,7 +171,8 @@ void SubjectEditor::saveSubjects() {
         yangi.soxasi = uzgartiriladiganSoxa(school_, f, fieldCombo->currentIndex(), fieldPicked_);
         if (!fanniUzgartirish(school_, f, matn, yangi)) {
             platform_.sounds.beep();
-            message(t.fanTakrorOldi + fitText(matn, cap::fanNomi) + t.fanTakrorKeyin, int(DialogKind::warning), mbOK,
+            message(t.fanTakrorOldi + keptText(matn, cap::fanNomi, school_.fanbaza[f].nomi) + t.fanTakrorKeyin,
+                    int(DialogKind::warning), mbOK,
                   {tx.shell.tugmaOk});
             return;
         }
@@ -196,7 +201,7 @@ void SubjectEditor::closeAndReset() {
     fanlar_.clear();
     fieldPicked_ = false;
     namesEdit->setReadOnly(false);
-    namesEdit->clear();
+    clearStoredText(namesEdit);
     fieldCombo->showItem(fieldCombo->count() - 1);
     hide();
 }

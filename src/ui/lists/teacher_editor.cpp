@@ -41,6 +41,7 @@
 #include "ui/widgets/frame_controls.h"
 #include "ui/widgets/plain_text_rule.h"
 #include "ui/widgets/qt_text.h"
+#include "ui/widgets/stored_text.h"
 #include "ui/widgets/word_list_box.h"
 #include "ui/window_set.h"
 #include "ui/widgets/tool_icons.h"
@@ -292,6 +293,7 @@ void TeacherEditor::clearSubject() {
 void TeacherEditor::openToAdd() {
     mode_ = EditorMode::adding;
     changed_ = 0;
+    for (QLineEdit* e : {namesEdit, positionEdit}) forgetStoredText(e);
     ishVaqti->setIshVaqti(tuliqIshVaqti(school_.sozlamalar.ishkuni));
     for (QComboBox* b : {subjectCombo, roomCombo}) b->setCurrentIndex(0);
     for (WordListBox* b : {genderCombo, educationCombo}) b->showItem(0);
@@ -304,26 +306,26 @@ void TeacherEditor::openToChange(int t) {
     if (t < 1 || t > school_.ustozsoni) return;
     const ustoztype& u = school_.ustozbaza[t];
     pageTabs->setCurrentIndex(0);
-    namesEdit->setText(q(u.familiya));
-    positionEdit->setText(q(u.lavozimi));
+    showStoredText(namesEdit, u.familiya);
+    showStoredText(positionEdit, u.lavozimi);
     nomniTanlash(subjectCombo, school_.fanbaza, school_.fansoni, u.asosiyfan);
     nomniTanlash(roomCombo, school_.xonabaza, school_.xonasoni, u.asosiyxona);
     gapsAllowedCheckBox->setChecked(u.bushjoy != 0);
     for (int kun = 1; kun <= ishKunlari; ++kun)
         methodicalDayCheckBoxes[static_cast<std::size_t>(kun)]->setChecked(u.jadval[kun].uslubiykun != 0);
-    addressEdit->setText(q(u.manzil));
-    houseNumberEdit->setText(q(u.uyraqami));
+    showStoredText(addressEdit, u.manzil);
+    showStoredText(houseNumberEdit, u.uyraqami);
     genderCombo->showStored(u.jinsi);
     birthDatePicker->setDate(qSana(u.tugilgansana));
-    nationalityEdit->setText(q(u.millati));
+    showStoredText(nationalityEdit, u.millati);
     educationCombo->showStored(u.malumoti);
-    schoolFinishedEdit->setText(q(u.uquvyurti));
-    yearFinishedEdit->setText(q(u.tamomlaganyili));
+    showStoredText(schoolFinishedEdit, u.uquvyurti);
+    showStoredText(yearFinishedEdit, u.tamomlaganyili);
     yearsOfWorkSpin->setValue(u.ishstaji);
-    homePhoneEdit->setText(q(u.uytelefon));
-    mobilePhoneEdit->setText(q(u.qultelefon));
-    emailEdit->setText(q(u.elektronquti));
-    descriptionEdit->setPlainText(q(u.tavsif));
+    showStoredText(homePhoneEdit, u.uytelefon);
+    showStoredText(mobilePhoneEdit, u.qultelefon);
+    showStoredText(emailEdit, u.elektronquti);
+    showStoredText(descriptionEdit, u.tavsif);
     // The methodical-day boxes marked their days working as they were set; the grids
     // show the stored time.
     IshVaqti v;
@@ -341,7 +343,7 @@ void TeacherEditor::openToChange(int t) {
 
 UstozMalumot TeacherEditor::enteredData() const {
     UstozMalumot m;
-    m.lavozimi = s(positionEdit->text());
+    m.lavozimi = storedText(positionEdit);
     m.asosiyfan =
         subjectCombo->currentIndex() <= 0 ? 0 : nomIndeksi(school_.fanbaza, school_.fansoni, subjectCombo->currentText());
     m.asosiyxona =
@@ -350,19 +352,19 @@ UstozMalumot TeacherEditor::enteredData() const {
     for (int kun = 1; kun <= ishKunlari; ++kun)
         m.uslubiykun[kun] = methodicalDayCheckBoxes[static_cast<std::size_t>(kun)]->isChecked();
     m.ish = ishVaqti->ishVaqti();
-    m.manzil = s(addressEdit->text());
-    m.uyraqami = s(houseNumberEdit->text());
+    m.manzil = storedText(addressEdit);
+    m.uyraqami = storedText(houseNumberEdit);
     m.jinsi = genderCombo->toStore();
     m.tugilgansana = oleSana(birthDatePicker->date());
-    m.millati = s(nationalityEdit->text());
+    m.millati = storedText(nationalityEdit);
     m.malumoti = educationCombo->toStore();
-    m.uquvyurti = s(schoolFinishedEdit->text());
-    m.tamomlaganyili = s(yearFinishedEdit->text());
+    m.uquvyurti = storedText(schoolFinishedEdit);
+    m.tamomlaganyili = storedText(yearFinishedEdit);
     m.ishstaji = yearsOfWorkSpin->value();
-    m.uytelefon = s(homePhoneEdit->text());
-    m.qultelefon = s(mobilePhoneEdit->text());
-    m.elektronquti = s(emailEdit->text());
-    m.tavsif = s(descriptionEdit->toPlainText());
+    m.uytelefon = storedText(homePhoneEdit);
+    m.qultelefon = storedText(mobilePhoneEdit);
+    m.elektronquti = storedText(emailEdit);
+    m.tavsif = storedText(descriptionEdit);
     return m;
 }
 
@@ -378,9 +380,14 @@ void TeacherEditor::saveTeachers() {
         message(tx.teacherEditor.nomBush, int(DialogKind::warning), mbOK, {tx.teacherEditor.nomBushTugma});
         return;
     }
-    if (!sigmaydiganNom(s(namesEdit->text()), cap::ustozFamiliya, mode_ == EditorMode::changingOne).empty()) {
+    const bool bitta = mode_ == EditorMode::changingOne;
+    const std::size_t sigim =
+        bitta && changed_ >= 1 && changed_ <= school_.ustozsoni
+            ? keptCapacity(cap::ustozFamiliya, school_.ustozbaza[changed_].familiya)
+            : cap::ustozFamiliya;
+    if (!sigmaydiganNom(s(namesEdit->text()), sigim, bitta).empty()) {
         if (kursorlar) kursorlar->setScreenSlot(eskikursor);
-        if (main_) namesFit(*main_, namesEdit, cap::ustozFamiliya, mode_ == EditorMode::changingOne);
+        if (main_) namesFit(*main_, namesEdit, sigim, bitta);
         return;
     }
     const bool tugadi = mode_ == EditorMode::changingOne ? changeTeacher() : addTeachers();
@@ -438,9 +445,9 @@ bool TeacherEditor::changeTeacher() {
         reject();
         return true;
     }
-    const std::string nomi = s(namesEdit->text());
+    const std::string nomi = storedText(namesEdit);
     // The name is compared as it would be stored, so that no two teachers end up equal.
-    if (ustozTakrori(school_, fitText(nomi, cap::ustozFamiliya), t)) {
+    if (ustozTakrori(school_, keptText(nomi, cap::ustozFamiliya, school_.ustozbaza[t].familiya), t)) {
         if (main_) main_->platform().sounds.beep();
         message(tx.lists.ustozTakrorOldi + nomi + tx.lists.ustozTakrorKeyin, int(DialogKind::warning), mbOK,
               {tx.shell.tugmaOk});
@@ -471,24 +478,24 @@ bool TeacherEditor::changeTeacher() {
     emit qatorUzgardi(t, q(eski));
     mode_ = EditorMode::adding;
     reject();
-    namesEdit->clear();
+    clearStoredText(namesEdit);
     return true;
 }
 
 void TeacherEditor::leave() {
     mode_ = EditorMode::adding;
     changed_ = 0;
-    namesEdit->clear();
-    positionEdit->clear();
+    clearStoredText(namesEdit);
+    clearStoredText(positionEdit);
     reject();
     if (main_) main_->platform().sounds.play(Sound::ciqish);
 }
 
 void TeacherEditor::clearPersonalPage() {
     for (QLineEdit* e : {addressEdit, houseNumberEdit, nationalityEdit, schoolFinishedEdit, yearFinishedEdit, homePhoneEdit,
-                         emailEdit})
-        e->clear();
-    descriptionEdit->clear();
+                         mobilePhoneEdit, emailEdit})
+        clearStoredText(e);
+    clearStoredText(descriptionEdit);
     yearsOfWorkSpin->setValue(0);
     mobilePhoneEdit->setText(q(school_.tx().teacherEditor.qulTelefonBoshi));
 }

@@ -137,7 +137,8 @@ public slots:
     // Substitutions page: the list refilled for its filter, with its count.
     virtual void showSubstitutions();
 
-    // The page showing is built again (after the settings changed its layout).
+    // The page showing is built again where it stands (after the settings changed its
+    // layout): unlike entering it, this does not turn it to follow the other pages.
     void rebuildShownPage();
 
 protected:
@@ -199,6 +200,9 @@ private:
     void enterPage(int p);
     // The window's keys that the page shown gives to an entry of its own.
     void followPageKeys();
+    // Builds page p; entering it first turns the timetable's view and the lesson list's
+    // grouping to follow each other.
+    void buildPage(int p, bool followOtherPages);
     void clearHint();
     // The grids' remembered share of the class and teacher pages, for an outer height.
     void shareGridHeights(int height);

@@ -21,20 +21,24 @@ namespace zenkora {
 
 void MainWindow::clearHint() { setStatusText(0, QString()); }
 
-void MainWindow::enterPage(int p) {
+void MainWindow::enterPage(int p) { buildPage(p, true); }
+
+void MainWindow::buildPage(int p, bool followOtherPages) {
     platform().sounds.play(Sound::mhmm);
     showBusyCursor();
-    if (p == yuklamalar && loadPage_->chosenView() == LoadPage::darslar) followTimetableInLessonList();
+    if (followOtherPages && p == yuklamalar && loadPage_->chosenView() == LoadPage::darslar)
+        followTimetableInLessonList();
     if (p == yuklamalar && (school_.rejauzgardi || school_.sinfuzgardi)) rebuildCurriculum();
     if (p == ruyxatlar) {
         restoreCursor();
         showListTab(listsPage_->currentTab());
     }
     if (p == darsJadvali) {
-        const Guruhlash grouping = loadPage_->grouping();
-        if (grouping == Guruhlash::sinf) timetablePage_->showView(TimetablePage::sinflar);
-        if (grouping == Guruhlash::ustoz)
-            timetablePage_->showView(TimetablePage::ustozlar);
+        if (followOtherPages) {
+            const Guruhlash grouping = loadPage_->grouping();
+            if (grouping == Guruhlash::sinf) timetablePage_->showView(TimetablePage::sinflar);
+            if (grouping == Guruhlash::ustoz) timetablePage_->showView(TimetablePage::ustozlar);
+        }
         showTimetableView(timetablePage_->currentView());
         // Without lessons the page stays empty.
         timetablePage_->setViewsVisible(school_.darssoni != 0);

@@ -69,6 +69,6 @@ void MainWindow::showPageQuietly(int page) {
     followPageKeys();
 }
 
-void MainWindow::rebuildShownPage() { enterPage(pageTabs_->currentIndex()); }
+void MainWindow::rebuildShownPage() { buildPage(pageTabs_->currentIndex(), false); }
 
 }  // namespace zenkora

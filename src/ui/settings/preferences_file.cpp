@@ -50,12 +50,13 @@ Preferences PreferencesFile::joriy() const {
     }
     if (lists_) p.shriftUlchami = lists_->listFont.pointSize();
     if (settings_) {
-        const InterfaceOptions& o = settings_->interfeys();
+        const InterfaceOptions& o = settings_->interfaceForFile();
         p.tovush = o.tovush;
         p.uskunalarUslubi = o.uslub;
         p.sahifaTepada = o.yuqorida;
         p.miltillovchiKursorlar = o.miltillash;
         p.yulliQatorlar = o.shaxmat;
+        p.yuklamaXaftalari = settings_->loadStatementWeeks();
     }
     return p;
 }
@@ -77,6 +78,7 @@ void PreferencesFile::qullash(const Preferences& p) {
         o.miltillash = p.miltillovchiKursorlar;
         o.shaxmat = p.yulliQatorlar;
         settings_->interfeysniKursat(o);
+        settings_->showLoadStatementWeeks(p.yuklamaXaftalari);
     }
 }
 

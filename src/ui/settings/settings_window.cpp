@@ -27,6 +27,7 @@
 #include "ui/window_set.h"
 #include "ui/widgets/frame_controls.h"
 #include "ui/widgets/document_text_rule.h"
+#include "ui/widgets/stored_text.h"
 
 namespace zenkora {
 
@@ -78,15 +79,6 @@ QLineEdit* edit(QWidget* parent, const char* name) {
     auto* e = new QLineEdit(parent);
     e->setObjectName(name);
     return e;
-}
-
-// A line edit holds at most maxLength characters, so it shows a longer text from a
-// document cut short. While it still shows just that, the text in force is kept whole:
-// opening and saving a document must not shorten what nobody edited.
-std::string uncutText(const QLineEdit* e, const std::string& inForce) {
-    const QString shown = e->text();
-    const QString whole = q(inForce);
-    return whole.size() > e->maxLength() && shown == whole.left(e->maxLength()) ? inForce : s(shown);
 }
 
 }  // namespace
@@ -295,11 +287,11 @@ void SettingsWindow::setEditors(ClassEditor* classEditor, TeacherEditor* teacher
 void SettingsWindow::maktabdanYuklash() {
     const Sozlamalar s = chegaralangan(school_.sozlamalar);
     school_.sozlamalar = s;  // what the controls can show is what is in force
-    regionEdit_->setText(q(s.viloyatnomi));
-    districtEdit_->setText(q(s.tumannomi));
+    showStoredText(regionEdit_, s.viloyatnomi);
+    showStoredText(districtEdit_, s.tumannomi);
     districtKindCombo_->showStored(s.tumanturi);
-    schoolNameEdit_->setText(q(s.muassasanomi));
-    directorEdit_->setText(q(s.direktornomi));
+    showStoredText(schoolNameEdit_, s.muassasanomi);
+    showStoredText(directorEdit_, s.direktornomi);
     for (const IshVaqtiBoshqaruvi& c : ishVaqti) spins_[c.raqam]->setValue(s.*c.qiymat);
     for (const JarimaBoshqaruvi& j : jarimalar) {
         school_.jarimalar.*j.vazn = jarimaOraligi.chegarala(school_.jarimalar.*j.vazn);
@@ -342,16 +334,17 @@ void SettingsWindow::chooseToolbarStyle(int uslub) {
 
 void SettingsWindow::nastroyka() {
     Sozlamalar yangi = school_.sozlamalar;
-    yangi.viloyatnomi = uncutText(regionEdit_, school_.sozlamalar.viloyatnomi);
-    yangi.tumannomi = uncutText(districtEdit_, school_.sozlamalar.tumannomi);
+    yangi.viloyatnomi = storedText(regionEdit_);
+    yangi.tumannomi = storedText(districtEdit_);
     yangi.tumanturi = districtKindCombo_->toStore();
-    yangi.muassasanomi = uncutText(schoolNameEdit_, school_.sozlamalar.muassasanomi);
-    yangi.direktornomi = uncutText(directorEdit_, school_.sozlamalar.direktornomi);
+    yangi.muassasanomi = storedText(schoolNameEdit_);
+    yangi.direktornomi = storedText(directorEdit_);
     for (const IshVaqtiBoshqaruvi& c : ishVaqti) yangi.*c.qiymat = static_cast<uint8_t>(spins_[c.raqam]->value());
     sozlamalarniYozish(school_, yangi);
     for (const JarimaBoshqaruvi& j : jarimalar) school_.jarimalar.*j.vazn = spins_[j.raqam]->value();
     school_.yuklamaXaftalari.xaftalar = spins_[weeksSpin]->value();
     amaldagi_ = kursatilganInterfeys();
+    forFile_ = amaldagi_;
 
     if (platform_) {
         platform_->sounds.setOn(amaldagi_.tovush);
@@ -387,10 +380,17 @@ void SettingsWindow::acceptSettings() {
     if (writePreferences_) writePreferences_();
 }
 
+void SettingsWindow::showLoadStatementWeeks(int weeks) {
+    school_.yuklamaXaftalari.xaftalar = xaftalarOraligi.chegarala(weeks);
+    spins_[weeksSpin]->setValue(school_.yuklamaXaftalari.xaftalar);
+}
+
 void SettingsWindow::abandonChanges() {
-    // Leaving without OK abandons the draft: the controls show what is in force again.
+    // Leaving without OK abandons the draft: the controls show what is in force again,
+    // and later writes of the preferences file take it too.
     maktabdanYuklash();
     interfeysniKursat(amaldagi_);
+    forFile_ = amaldagi_;
     hide();
     if (platform_) platform_->sounds.play(Sound::ciqish);
 }
@@ -427,6 +427,9 @@ void SettingsWindow::restoreDefaultInterface() {
     o.shaxmat = true;
     interfeysniKursat(o);
     languageCombo_->setCurrentIndex(0);
+    // The refresh writes the preferences file with these standard options, though the
+    // toolbar, cursors and page indicators take them only at OK.
+    forFile_ = o;
     // The lists take their font and background again at once.
     if (requestRefresh_) requestRefresh_(10);
 }

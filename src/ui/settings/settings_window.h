@@ -65,6 +65,13 @@ public:
     // The interface options in force, and those the controls show.
     const InterfaceOptions& interfeys() const { return amaldagi_; }
     InterfaceOptions kursatilganInterfeys() const;
+    // The interface options the preferences file takes: those in force, or the standard
+    // ones "Standart" showed on the interface page until the window closes.
+    const InterfaceOptions& interfaceForFile() const { return forFile_; }
+    // The weeks of the load statement in force, which the preferences file keeps; and
+    // the weeks read from that file, put in force and shown.
+    int loadStatementWeeks() const { return school_.yuklamaXaftalari.xaftalar; }
+    void showLoadStatementWeeks(int weeks);
     // The toolbar style the controls show: the one style button that is not flat.
     int tugmachaUslubi() const;
 
@@ -126,6 +133,7 @@ private:
     std::function<bool()> writePreferences_;
     std::function<void(int)> requestRefresh_;
     InterfaceOptions amaldagi_;
+    InterfaceOptions forFile_;
 
     // The spin boxes by the number in their object name ("SpinEdit<n>", 1..21; unused
     // numbers stay null): the working-time and penalty tables refer to them by it.

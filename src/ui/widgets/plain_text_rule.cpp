@@ -1,6 +1,7 @@
 #include "ui/widgets/plain_text_rule.h"
 
 #include <QPlainTextEdit>
+#include <QVariant>
 #include <QTextCursor>
 #include <QToolTip>
 #include <algorithm>
@@ -13,10 +14,20 @@
 
 namespace zenkora {
 
+namespace {
+constexpr char capacityName[] = "zenkoraMemoCapacity";
+}  // namespace
+
+int memoCapacity(const QPlainTextEdit* field) { return field->property(capacityName).toInt(); }
+
+void setMemoCapacity(QPlainTextEdit* field, int sigim) { field->setProperty(capacityName, sigim); }
+
 void kupQatorliMatnQoidasi(QPlainTextEdit* field, const DocumentTexts& t, int sigim) {
     if (!field) return;
+    setMemoCapacity(field, sigim);
     auto oldingi = std::make_shared<QString>(field->toPlainText());
-    QObject::connect(field, &QPlainTextEdit::textChanged, field, [field, &t, sigim, oldingi] {
+    QObject::connect(field, &QPlainTextEdit::textChanged, field, [field, &t, oldingi] {
+        const int sigim = memoCapacity(field);
         const QString matn = field->toPlainText();
         const HujjatMatni r = hujjatMatniga(matn.toStdString());
         // A paste holding a character the document cannot hold is refused whole.
