@@ -341,6 +341,55 @@ private slots:
         bos(ol<QPushButton>(e, "Button5"));
     }
 
+    // Whatever the editor did while it was open (teacher lists built for two subjects, the
+    // vacancy teacher added for one of them, a teacher chosen), closing it without saving
+    // leaves the saved document as it was read, byte for byte: teachers' working marks
+    // from an earlier session included.
+    void aClosingWithoutSavingLeavesTheDocumentAsItWas_data() {
+        QTest::addColumn<QString>("closeBy");  // control name, or empty for the Escape key
+        QTest::addColumn<bool>("changing");    // opened on a lesson rather than for adding
+        for (bool changing : {false, true}) {
+            const QString mode = changing ? "changing, " : "adding, ";
+            QTest::newRow(qPrintable(mode + "exit button")) << "Button5" << changing;
+            QTest::newRow(qPrintable(mode + "title cross")) << "SpeedButton3" << changing;
+            QTest::newRow(qPrintable(mode + "escape")) << QString() << changing;
+        }
+    }
+    void aClosingWithoutSavingLeavesTheDocumentAsItWas() {
+        QFETCH(QString, closeBy);
+        QFETCH(bool, changing);
+        School school = maktab();
+        school.ustozbaza[3].belgi = 1;  // Sobirov teaches no subject chosen below
+        Dastur d;
+        ochish(d, school);
+        const QString path = q(d.school.jadvalfayli);
+        const QByteArray read = baytlar(path);
+        QVERIFY(!read.isEmpty());
+
+        LessonEditor* e = nullptr;
+        if (changing) {
+            QVERIFY(qatorniTanla(d, 1));
+            bos(named<QToolButton>(d.mainWindow.loadPage(), "SpeedButton5"));
+            e = d.windows.lessonEditor;
+            QVERIFY(waitsOver(&d.mainWindow, e));
+            QCOMPARE(e->mode(), LessonEditor::Mode::changing);
+        } else {
+            e = qushishniOchish(d);
+        }
+        tanla(ol<QComboBox>(e, "ComboBox3"), "Matematika");
+        QCOMPARE(ol<QComboBox>(e, "ComboBox4")->currentText(), QString("Karimov A."));
+        tanla(ol<QComboBox>(e, "ComboBox3"), "Ingliz tili");
+        QVERIFY(vakantBormi(d.school));
+        tanla(ol<QComboBox>(e, "ComboBox4"), "Nazarova M.");
+        if (closeBy.isEmpty()) QTest::keyClick(e, Qt::Key_Escape);
+        else bos(ol<QAbstractButton>(e, qPrintable(closeBy)));
+        QVERIFY(backTo(&d.mainWindow));
+
+        named<QAction>(&d.mainWindow, "Saqlash1")->trigger();
+        QCOMPARE(d.school.uzgardi, uint8_t(0));
+        QCOMPARE(baytlar(path), read);
+    }
+
     // A lesson of five rooms: the field and the rooms column show the whole list, and the
     // window is as narrow as before once a lesson without rooms is shown again.
     void theRoomsColumnTakesTheLongestListAndGivesItBack() {
