@@ -316,9 +316,14 @@ private slots:
         QCOMPARE(e->mode(), LessonEditor::Mode::adding);
         QComboBox* ustozlar = ol<QComboBox>(e, "ComboBox4");
         // Nobody has Ingliz tili as main subject and the curriculum gives it hours.
+        // The count under the lesson list counts its lessons whatever the lists page gains.
+        QTreeWidget* lessonList = named<QTreeWidget>(d.mainWindow.loadPage(), "syuk");
+        auto count = [&lessonList] { return "Hammasi: " + QString::number(lessonList->topLevelItemCount()) + " ta"; };
+        QCOMPARE(d.mainWindow.statusText(1), count());
         tanla(ol<QComboBox>(e, "ComboBox3"), "Ingliz tili");
         QCOMPARE(d.school.ustozsoni, teachers + 1);
         QCOMPARE(ustozlar->currentText(), QString("Vakant"));
+        QCOMPARE(d.mainWindow.statusText(1), count());
         if (!savedTeacher.isEmpty()) {
             tanla(ustozlar, savedTeacher);
             bos(ol<QPushButton>(e, "Button3"));
@@ -327,6 +332,7 @@ private slots:
         if (closeBy.isEmpty()) QTest::keyClick(e, Qt::Key_Escape);
         else bos(ol<QAbstractButton>(e, qPrintable(closeBy)));
         QVERIFY(backTo(&d.mainWindow));
+        QCOMPARE(d.mainWindow.statusText(1), count());
 
         QCOMPARE(vakantBormi(d.school), vacancyStays);
         QCOMPARE(d.school.ustozsoni, teachers + (vacancyStays ? 1 : 0));

@@ -474,6 +474,31 @@ private slots:
         QCOMPARE(s.darssoni, lessons + expected);
     }
 
+    // The vacancy teacher is added before the question; declined, the count under the
+    // lesson list still counts its lessons, not the teachers.
+    void lessonsFromTheCurriculumDeclinedKeepTheListsCount() {
+        Namuna d;
+        LoadPage& p = d.page();
+        School& s = d.school;
+        named<QTabBar>(&p, "TabSet2")->setCurrentIndex(LoadPage::darslar);
+        for (int u = 1; u <= s.ustozsoni; ++u)
+            if (s.ustozbaza[u].familiya == "Vakant") s.ustozbaza[u].familiya = "Vakantlar";
+        s.vakantindeks = 0;
+        const int teachers = s.ustozsoni, lessons = s.darssoni;
+        QTreeWidget* list = named<QTreeWidget>(&p, "syuk");
+        const QString count = "Hammasi: " + QString::number(darslari(list).size()) + " ta";
+        QVERIFY(darslari(list).size() > 0 && int(darslari(list).size()) != teachers + 1);
+        QCOMPARE(d.sanoq(), count);
+        {
+            BirXilJavoblar no(s.tx().shell.tugmaYuq);
+            named<QToolButton>(&p, "SpeedButton13")->click();
+            QCOMPARE(no.matnlar.size(), 1);
+        }
+        QCOMPARE(s.ustozsoni, teachers + 1);
+        QCOMPARE(s.darssoni, lessons);
+        QCOMPARE(d.sanoq(), count);
+    }
+
     void lessonsFromTheCurriculumRefusedWithoutTheVacancy() {
         Namuna d;
         LoadPage& p = d.page();
