@@ -69,6 +69,13 @@ struct Namuna : Dastur {
     QString sanoq() { return mainWindow.statusText(1); }
 };
 
+// Whether the curriculum grid's hours list is shown on a cell.
+bool hoursEditorShown(const LoadPage& p) {
+    for (const QComboBox* c : p.findChildren<QComboBox*>("ComboBox2"))
+        if (c->isVisible()) return true;
+    return false;
+}
+
 // Visible buttons as name@position in button widths.
 QStringList tugmalar(const LoadPage& p) {
     QStringList out;
@@ -354,12 +361,12 @@ private slots:
         reja->setCurrentCell(row, 4);
         named<QComboBox>(&p, "ComboBox2")->setCurrentIndex(0);
         p.endHoursEdit();
-        QVERIFY(!named<QComboBox>(&p, "ComboBox2")->isVisible());
+        QVERIFY(!hoursEditorShown(p));
         QCOMPARE(katak(reja, row, 4), QString());
         QCOMPARE(katak(reja, row, 3), QString(" 0,5"));
         // Header cells cannot be edited.
         reja->setCurrentCell(1, 4);
-        QVERIFY(!named<QComboBox>(&p, "ComboBox2")->isVisible());
+        QVERIFY(!hoursEditorShown(p));
     }
 
     void clearingTheCurriculumAsksFirst() {
