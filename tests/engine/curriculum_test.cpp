@@ -58,6 +58,12 @@ TEST(Curriculum, EditsClearingAndTheStandardMarkTheDocumentChanged) {
     EXPECT_FALSE(rejaniYozish(s, s.mat, s.a5, 11));
     EXPECT_FALSE(rejaniYozish(s, s.mat, 3, 2));
     EXPECT_EQ(s.fanbaza[s.mat].uquvreja[s.a5], 1);
+    // Putting back what an edit replaced takes any value the document held.
+    s.uzgardi = 0;
+    ASSERT_TRUE(rejaniQaytarish(s, s.mat, s.b5, 11));
+    EXPECT_EQ(s.fanbaza[s.mat].uquvreja[s.b5], 11);
+    EXPECT_EQ(s.uzgardi, 1);
+    EXPECT_FALSE(rejaniQaytarish(s, s.mat, 3, 2));
 
     s.uzgardi = 0;
     rejaniTozalash(s);

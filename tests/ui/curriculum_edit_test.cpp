@@ -1,6 +1,8 @@
 // The curriculum grid's in-place hours editor: only a value the user chose is ever written,
-// whatever else ends the edit (Escape, leaving the cell, the view or the page, a refill).
+// whatever else ends the edit (leaving the cell, the view or the page, a refill), and
+// Escape puts back the value the cell had when the editor opened.
 #include <QApplication>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QMap>
 #include <QScrollBar>
@@ -8,6 +10,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
+#include <QWheelEvent>
 
 #include "document_fixture.h"
 #include "engine/load/hour_texts.h"
@@ -33,6 +36,18 @@ struct Namuna : Dastur {
     LoadPage& page() { return *mainWindow.loadPage(); }
     QTableWidget* grid() { return named<QTableWidget>(&page(), "reja"); }
     QComboBox* editor() { return named<QComboBox>(&page(), "ComboBox2"); }
+    // The hours list shown on a cell, or null.
+    QComboBox* shownEditor() {
+        for (QComboBox* c : page().findChildren<QComboBox*>("ComboBox2"))
+            if (c->isVisible()) return c;
+        return nullptr;
+    }
+    // A cell's place in the grid's viewport, its grid line included.
+    QRect cellRect(QPoint cell) {
+        QTableWidget* g = grid();
+        return {g->columnViewportPosition(cell.x()), g->rowViewportPosition(cell.y()), g->columnWidth(cell.x()),
+                g->rowHeight(cell.y())};
+    }
     // The grid cell of a subject and a class, found by the names the frame wrote.
     QPoint cellOf(int fan, int sinf) {
         QPoint at(-1, -1);
@@ -47,6 +62,15 @@ struct Namuna : Dastur {
         g->scrollToItem(g->item(cell.y(), cell.x()));
         const QRect r = g->visualRect(g->model()->index(cell.y(), cell.x()));
         QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, r.center());
+    }
+    // A click on the middle of a cell, taken by whatever lies there on the screen: the
+    // cell, an editor reaching over it or an open list.
+    void clickOnScreen(QPoint cell) {
+        QTableWidget* g = grid();
+        const QPoint at = g->viewport()->mapToGlobal(cellRect(cell).center());
+        QWidget* under = QApplication::widgetAt(at);
+        QVERIFY(under);
+        QTest::mouseClick(under, Qt::LeftButton, {}, under->mapFromGlobal(at));
     }
 };
 
@@ -66,6 +90,13 @@ QMap<QString, QString> kataklar(const QTableWidget* g) {
     for (int r = 0; r < g->rowCount(); ++r)
         for (int k = 3; k < g->columnCount(); ++k) out[text(r, 2) + "|" + text(1, k)] = text(r, k);
     return out;
+}
+
+// The half-hours of a subject's curriculum, by class.
+QString rejaSoatlari(const School& s, int fan) {
+    QStringList out;
+    for (int c = 1; c <= s.sinfsoni; ++c) out << QString::number(s.fanbaza[fan].uquvreja[c]);
+    return out.join(' ');
 }
 
 // The subject and class of the first non-empty record, with a second class beside it.
@@ -175,6 +206,97 @@ private slots:
             named<QTabBar>(&d.page(), "TabSet2")->setCurrentIndex(LoadPage::reja_);
             d.click(d.cellOf(fan, keyingi));
             QVERIFY(d.editor()->isVisible());
+        }
+    }
+
+    // The list stands inside its cell and shows its widest value whole there, so a click
+    // on the next cell is the next cell's: clicking a cell, the cell beside it and the cell
+    // under the first changes no hours.
+    void theEditorStaysInsideItsCell() {
+        for (Edition ed : {Edition::uz, Edition::ru}) {
+            Namuna d(ed);
+            d.mainWindow.resize(900, 600);
+            School& s = d.school;
+            const auto [fan, sinf, keyingi] = birinchiYozuv(s);
+            s.fanbaza[fan].uquvreja[sinf] = 9;  // "4,5", the widest value
+            d.mainWindow.refreshCurriculum();
+            const QPoint at = d.cellOf(fan, sinf), beside(at.x() + 1, at.y()), below(at.x(), at.y() + 1);
+            QVERIFY(d.cellOf(fan, keyingi) == beside && below.y() < d.grid()->rowCount());
+            const int underneath = fanNomidan(s, d.grid()->item(below.y(), 2)->text().mid(1).toStdString());
+            QVERIFY(underneath != 0);
+            const QString hours = rejaSoatlari(s, fan) + " / " + rejaSoatlari(s, underneath);
+            d.clickOnScreen(at);
+            QComboBox* e = d.shownEditor();
+            QVERIFY(e);
+            QCOMPARE(e->currentText(), QString("4,5"));
+            QVERIFY2(d.cellRect(at).contains(e->geometry()), qPrintable(QString("%1,%2 %3x%4 in %5,%6 %7x%8")
+                     .arg(e->x()).arg(e->y()).arg(e->width()).arg(e->height()).arg(d.cellRect(at).x())
+                     .arg(d.cellRect(at).y()).arg(d.cellRect(at).width()).arg(d.cellRect(at).height())));
+            QVERIFY(e->minimumSizeHint().width() <= e->width());
+            d.clickOnScreen(beside);
+            QTRY_VERIFY(d.shownEditor() && d.cellRect(beside).contains(d.shownEditor()->geometry()));
+            QCOMPARE(d.shownEditor()->view()->isVisible(), false);
+            d.clickOnScreen(below);
+            QTest::qWait(20);
+            QCOMPARE(rejaSoatlari(s, fan) + " / " + rejaSoatlari(s, underneath), hours);
+            QCOMPARE(s.uzgardi, uint8_t(0));
+        }
+    }
+
+    // A wheel turn over the list, where the pointer rests after the click that opened it,
+    // scrolls the grid and changes no hours.
+    void theWheelOverTheEditorScrollsTheGrid() {
+        Namuna d(Edition::uz);
+        d.mainWindow.resize(700, 400);
+        School& s = d.school;
+        const auto [fan, sinf, keyingi] = birinchiYozuv(s);
+        const Reja before = rejasi(s);
+        QScrollBar* bar = d.grid()->verticalScrollBar();
+        QTRY_VERIFY(bar->maximum() > 0);
+        d.click(d.cellOf(fan, sinf));
+        QComboBox* e = d.shownEditor();
+        QVERIFY(e);
+        const int top = bar->value();
+        const QPointF middle = QRectF(e->rect()).center();
+        QWheelEvent wheel(middle, e->mapToGlobal(middle), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(e, &wheel);
+        QVERIFY(bar->value() > top);
+        QVERIFY(rejasi(s) == before);
+        QCOMPARE(s.uzgardi, uint8_t(0));
+    }
+
+    // Escape after values were chosen with the keys puts back the value the cell had when
+    // the list opened: in the record, the cell and the totals. A value the list cannot
+    // show (5,5) comes back too.
+    void escapePutsBackTheValueOfTheOpening() {
+        struct Row {
+            uint8_t asli;
+            std::vector<Qt::Key> keys;
+        };
+        const Row rows[] = {{8, {Qt::Key_Down}}, {4, {Qt::Key_Down, Qt::Key_Down, Qt::Key_Up}}, {11, {Qt::Key_Down}}, {0, {Qt::Key_Down}}};
+        for (const Row& r : rows) {
+            Namuna d(Edition::ru);
+            School& s = d.school;
+            const auto [fan, sinf, keyingi] = birinchiYozuv(s);
+            s.fanbaza[fan].uquvreja[sinf] = r.asli;
+            d.mainWindow.refreshCurriculum();
+            const Reja before = rejasi(s);
+            const QMap<QString, QString> cellsBefore = kataklar(d.grid());
+            const QPoint at = d.cellOf(fan, sinf);
+            d.click(at);
+            QVERIFY(d.shownEditor());
+            for (Qt::Key k : r.keys) QTest::keyClick(d.shownEditor(), k);
+            QVERIFY2(s.fanbaza[fan].uquvreja[sinf] != r.asli, "the keys chose another value");
+            QTest::keyClick(d.shownEditor(), Qt::Key_Escape);
+            QCOMPARE(int(s.fanbaza[fan].uquvreja[sinf]), int(r.asli));
+            QVERIFY(rejasi(s) == before);
+            QVERIFY(!d.shownEditor());
+            // The totals the edit touched read " 0" where they were blank; the rest as before.
+            QMap<QString, QString> cells = kataklar(d.grid());
+            for (auto it = cells.begin(); it != cells.end(); ++it)
+                if (it.value() == " 0" && cellsBefore.value(it.key()) == " ") it.value() = " ";
+            QCOMPARE(cells, cellsBefore);
         }
     }
 };

@@ -316,9 +316,14 @@ private slots:
         QCOMPARE(e->mode(), LessonEditor::Mode::adding);
         QComboBox* ustozlar = ol<QComboBox>(e, "ComboBox4");
         // Nobody has Ingliz tili as main subject and the curriculum gives it hours.
+        // The count under the lesson list counts its lessons whatever the lists page gains.
+        QTreeWidget* lessonList = named<QTreeWidget>(d.mainWindow.loadPage(), "syuk");
+        auto count = [&lessonList] { return "Hammasi: " + QString::number(lessonList->topLevelItemCount()) + " ta"; };
+        QCOMPARE(d.mainWindow.statusText(1), count());
         tanla(ol<QComboBox>(e, "ComboBox3"), "Ingliz tili");
         QCOMPARE(d.school.ustozsoni, teachers + 1);
         QCOMPARE(ustozlar->currentText(), QString("Vakant"));
+        QCOMPARE(d.mainWindow.statusText(1), count());
         if (!savedTeacher.isEmpty()) {
             tanla(ustozlar, savedTeacher);
             bos(ol<QPushButton>(e, "Button3"));
@@ -327,6 +332,7 @@ private slots:
         if (closeBy.isEmpty()) QTest::keyClick(e, Qt::Key_Escape);
         else bos(ol<QAbstractButton>(e, qPrintable(closeBy)));
         QVERIFY(backTo(&d.mainWindow));
+        QCOMPARE(d.mainWindow.statusText(1), count());
 
         QCOMPARE(vakantBormi(d.school), vacancyStays);
         QCOMPARE(d.school.ustozsoni, teachers + (vacancyStays ? 1 : 0));
@@ -339,6 +345,55 @@ private slots:
         tanla(ol<QComboBox>(e, "ComboBox3"), "Matematika");
         QCOMPARE(ustozlar->currentText(), QString("Karimov A."));
         bos(ol<QPushButton>(e, "Button5"));
+    }
+
+    // Whatever the editor did while it was open (teacher lists built for two subjects, the
+    // vacancy teacher added for one of them, a teacher chosen), closing it without saving
+    // leaves the saved document as it was read, byte for byte: teachers' working marks
+    // from an earlier session included.
+    void aClosingWithoutSavingLeavesTheDocumentAsItWas_data() {
+        QTest::addColumn<QString>("closeBy");  // control name, or empty for the Escape key
+        QTest::addColumn<bool>("changing");    // opened on a lesson rather than for adding
+        for (bool changing : {false, true}) {
+            const QString mode = changing ? "changing, " : "adding, ";
+            QTest::newRow(qPrintable(mode + "exit button")) << "Button5" << changing;
+            QTest::newRow(qPrintable(mode + "title cross")) << "SpeedButton3" << changing;
+            QTest::newRow(qPrintable(mode + "escape")) << QString() << changing;
+        }
+    }
+    void aClosingWithoutSavingLeavesTheDocumentAsItWas() {
+        QFETCH(QString, closeBy);
+        QFETCH(bool, changing);
+        School school = maktab();
+        school.ustozbaza[3].belgi = 1;  // Sobirov teaches no subject chosen below
+        Dastur d;
+        ochish(d, school);
+        const QString path = q(d.school.jadvalfayli);
+        const QByteArray read = baytlar(path);
+        QVERIFY(!read.isEmpty());
+
+        LessonEditor* e = nullptr;
+        if (changing) {
+            QVERIFY(qatorniTanla(d, 1));
+            bos(named<QToolButton>(d.mainWindow.loadPage(), "SpeedButton5"));
+            e = d.windows.lessonEditor;
+            QVERIFY(waitsOver(&d.mainWindow, e));
+            QCOMPARE(e->mode(), LessonEditor::Mode::changing);
+        } else {
+            e = qushishniOchish(d);
+        }
+        tanla(ol<QComboBox>(e, "ComboBox3"), "Matematika");
+        QCOMPARE(ol<QComboBox>(e, "ComboBox4")->currentText(), QString("Karimov A."));
+        tanla(ol<QComboBox>(e, "ComboBox3"), "Ingliz tili");
+        QVERIFY(vakantBormi(d.school));
+        tanla(ol<QComboBox>(e, "ComboBox4"), "Nazarova M.");
+        if (closeBy.isEmpty()) QTest::keyClick(e, Qt::Key_Escape);
+        else bos(ol<QAbstractButton>(e, qPrintable(closeBy)));
+        QVERIFY(backTo(&d.mainWindow));
+
+        named<QAction>(&d.mainWindow, "Saqlash1")->trigger();
+        QCOMPARE(d.school.uzgardi, uint8_t(0));
+        QCOMPARE(baytlar(path), read);
     }
 
     // A lesson of five rooms: the field and the rooms column show the whole list, and the

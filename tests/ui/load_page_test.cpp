@@ -69,6 +69,13 @@ struct Namuna : Dastur {
     QString sanoq() { return mainWindow.statusText(1); }
 };
 
+// Whether the curriculum grid's hours list is shown on a cell.
+bool hoursEditorShown(const LoadPage& p) {
+    for (const QComboBox* c : p.findChildren<QComboBox*>("ComboBox2"))
+        if (c->isVisible()) return true;
+    return false;
+}
+
 // Visible buttons as name@position in button widths.
 QStringList tugmalar(const LoadPage& p) {
     QStringList out;
@@ -354,12 +361,12 @@ private slots:
         reja->setCurrentCell(row, 4);
         named<QComboBox>(&p, "ComboBox2")->setCurrentIndex(0);
         p.endHoursEdit();
-        QVERIFY(!named<QComboBox>(&p, "ComboBox2")->isVisible());
+        QVERIFY(!hoursEditorShown(p));
         QCOMPARE(katak(reja, row, 4), QString());
         QCOMPARE(katak(reja, row, 3), QString(" 0,5"));
         // Header cells cannot be edited.
         reja->setCurrentCell(1, 4);
-        QVERIFY(!named<QComboBox>(&p, "ComboBox2")->isVisible());
+        QVERIFY(!hoursEditorShown(p));
     }
 
     void clearingTheCurriculumAsksFirst() {
@@ -472,6 +479,31 @@ private slots:
             QCOMPARE(yes.matnlar.size(), 1);
         }
         QCOMPARE(s.darssoni, lessons + expected);
+    }
+
+    // The vacancy teacher is added before the question; declined, the count under the
+    // lesson list still counts its lessons, not the teachers.
+    void lessonsFromTheCurriculumDeclinedKeepTheListsCount() {
+        Namuna d;
+        LoadPage& p = d.page();
+        School& s = d.school;
+        named<QTabBar>(&p, "TabSet2")->setCurrentIndex(LoadPage::darslar);
+        for (int u = 1; u <= s.ustozsoni; ++u)
+            if (s.ustozbaza[u].familiya == "Vakant") s.ustozbaza[u].familiya = "Vakantlar";
+        s.vakantindeks = 0;
+        const int teachers = s.ustozsoni, lessons = s.darssoni;
+        QTreeWidget* list = named<QTreeWidget>(&p, "syuk");
+        const QString count = "Hammasi: " + QString::number(darslari(list).size()) + " ta";
+        QVERIFY(darslari(list).size() > 0 && int(darslari(list).size()) != teachers + 1);
+        QCOMPARE(d.sanoq(), count);
+        {
+            BirXilJavoblar no(s.tx().shell.tugmaYuq);
+            named<QToolButton>(&p, "SpeedButton13")->click();
+            QCOMPARE(no.matnlar.size(), 1);
+        }
+        QCOMPARE(s.ustozsoni, teachers + 1);
+        QCOMPARE(s.darssoni, lessons);
+        QCOMPARE(d.sanoq(), count);
     }
 
     void lessonsFromTheCurriculumRefusedWithoutTheVacancy() {

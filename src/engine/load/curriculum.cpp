@@ -45,6 +45,16 @@ bool rejaniYozish(School& s, int fan, int sinf, int qiymat) {
     return true;
 }
 
+bool rejaniQaytarish(School& s, int fan, int sinf, uint8_t qiymat) {
+    if (!fanBor(s, fan) || !sinfi(s, sinf)) return false;
+    uint8_t& v = s.fanbaza[fan].uquvreja[sinf];
+    if (v != qiymat) {
+        v = qiymat;
+        s.uzgardi = 1;
+    }
+    return true;
+}
+
 void rejaniTozalash(School& s) {
     for (int f = 1; f <= sigim(s.fansoni, s.fanbaza.size()); ++f)
         for (int c = 1; c <= sigim(s.sinfsoni, s.sinfbaza.size()); ++c) s.fanbaza[f].uquvreja[c] = 0;

@@ -28,6 +28,10 @@ RejaJadvali rejaJadvali(const School& s, const std::vector<int>& fanlar, const s
 // in the class. Sets `uzgardi` when the value changes. False, changing nothing, for a bad
 // subject, class or value.
 bool rejaniYozish(School& s, int fan, int sinf, int qiymat);
+// Puts back the value the record held before an in-place edit: any value the document held,
+// one the hours list cannot show included. Sets `uzgardi` when the value changes. False,
+// changing nothing, for a bad subject or class.
+bool rejaniQaytarish(School& s, int fan, int sinf, uint8_t qiymat);
 
 // Clears every curriculum value of subjects 1..fansoni in classes 1..sinfsoni; sets `uzgardi`.
 void rejaniTozalash(School& s);

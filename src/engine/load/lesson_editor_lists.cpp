@@ -20,21 +20,21 @@ std::string fanNomiYoki(const School& s, int f) {
 
 }  // namespace
 
-std::vector<std::string> fanUstozlari(School& s, std::string_view fan, const std::vector<std::string>& qatorTartibi) {
+std::vector<std::string> fanUstozlari(const School& s, std::string_view fan, const std::vector<std::string>& qatorTartibi) {
     const int soni = sigim(s.ustozsoni, s.ustozbaza.size());
-    for (int t = 1; t <= soni; ++t) s.ustozbaza[t].belgi = 0;
+    std::vector<bool> birinchi(static_cast<std::size_t>(soni) + 1, false);  // listed before "-"
     std::vector<std::string> v;
     for (const std::string& nomi : qatorTartibi) {
         const int t = ustozNomidan(s, nomi);
-        if (t == 0 || s.ustozbaza[t].belgi) continue;
+        if (t < 1 || t > soni || birinchi[static_cast<std::size_t>(t)]) continue;
         const fantype* asosiy = fanga(s, s.ustozbaza[t].asosiyfan);
         if (!asosiy || asosiy->nomi != fan) continue;
-        s.ustozbaza[t].belgi = 1;
+        birinchi[static_cast<std::size_t>(t)] = true;
         v.push_back(nomi);
     }
     v.push_back(s.tx().words.chiziq);
     for (int t = 1; t <= soni; ++t)
-        if (!s.ustozbaza[t].belgi) v.push_back(s.ustozbaza[t].familiya);
+        if (!birinchi[static_cast<std::size_t>(t)]) v.push_back(s.ustozbaza[t].familiya);
     return v;
 }
 

@@ -13,9 +13,9 @@ namespace zenkora {
 
 // The teacher list for subject `fan`: first the teachers whose main subject it is, in the
 // order of `qatorTartibi` (the teacher names as the lists page shows them), then "-", then
-// every other teacher in table order. The teachers listed first carry the mark `belgi`,
-// every other teacher's mark is cleared.
-std::vector<std::string> fanUstozlari(School& s, std::string_view fan, const std::vector<std::string>& qatorTartibi);
+// every other teacher in table order. The document's working marks (`belgi`) are left as
+// they were read: building a list changes nothing that is saved.
+std::vector<std::string> fanUstozlari(const School& s, std::string_view fan, const std::vector<std::string>& qatorTartibi);
 
 // Whether a teacher bears the vacancy name of either edition.
 bool vakantBormi(const School& s);

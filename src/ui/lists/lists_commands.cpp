@@ -290,7 +290,8 @@ void MainWindow::addVacancyTeacher() {
     const NomNatijasi n = vakantQushish(school_);
     if (n.holat == NomHolati::qushildi) {
         appendListRow(ListsPage::ustozlar, n.indeks);
-        showCount(school_.ustozsoni);
+        // The count is of the list shown: the loads page adds the vacancy under its own list.
+        if (currentPage() == ruyxatlar && listsPage_->currentTab() == ListsPage::ustozlar) showCount(school_.ustozsoni);
     } else if (n.holat == NomHolati::takror) {
         platform().sounds.beep();
         showMessage(t.lists.ustozTakrorOldi + n.nomi + t.lists.ustozTakrorKeyin, DialogKind::warning, mbOK, {t.shell.tugmaOk});

@@ -4,15 +4,12 @@
 #include <algorithm>
 #include <utility>
 #include <QComboBox>
-#include <QPainter>
-#include <QStyledItemDelegate>
 #include <QTableWidget>
 
 #include "engine/load/curriculum.h"
 #include "engine/load/hour_texts.h"
 #include "engine/load/name_lookup.h"
 #include "ui/load/load_page.h"
-#include "ui/load/view_painting.h"
 #include "ui/widgets/frame_controls.h"
 #include "ui/widgets/qt_text.h"
 
@@ -53,41 +50,6 @@ long long qiymati(const QTableWidget* t, int row, int column) {
 }
 
 }  // namespace
-
-// The grid's cells are narrow: every text is drawn from the cell's left edge without a
-// margin (its leading space is the margin) and is never shortened with an ellipsis.
-class RejaKatagi : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        QStyleOptionViewItem o(option);
-        initStyleOption(&o, index);
-        const QVariant background = index.data(Qt::BackgroundRole);
-        const bool selected = (option.state & QStyle::State_Selected) && !background.isValid();
-        // Striped rows make the data cells a chequerboard: column + row odd takes the stripe.
-        const auto* grid = qobject_cast<const QAbstractItemView*>(option.widget);
-        const bool stripe = grid && grid->alternatingRowColors() && index.row() >= birinchiQator &&
-                            index.column() >= birinchiUstun && (index.row() + index.column()) % 2 == 1;
-        painter->save();
-        painter->fillRect(option.rect, background.isValid() ? background.value<QBrush>()
-                                       : selected            ? option.palette.highlight()
-                                       : stripe              ? option.palette.alternateBase()
-                                                             : option.palette.base());
-        painter->setFont(o.font);
-        painter->setPen(selected ? option.palette.color(QPalette::HighlightedText) : option.palette.color(QPalette::Text));
-        painter->setClipRect(option.rect);
-        painter->drawText(option.rect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, o.text);
-        painter->restore();
-    }
-    // What the painting above needs: the text and nothing around it.
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        QStyleOptionViewItem o(option);
-        initStyleOption(&o, index);
-        return {QFontMetrics(o.font).horizontalAdvance(o.text), QStyledItemDelegate::sizeHint(option, index).height()};
-    }
-};
-
-void rejaKataklariniChizish(QTableWidget* curriculumGrid) { curriculumGrid->setItemDelegate(new RejaKatagi(curriculumGrid)); }
 
 int LoadPage::rejaFani(int row) const {
     return school_ ? nomiBilan(katak(curriculumGrid, row, 2), *school_, fanNomidan) : 0;
@@ -185,44 +147,40 @@ void LoadPage::rejaUslubi() {
         for (int column = 0; column < std::min(columns, birinchiUstun); ++column) uslub(column, row);
 }
 
+CurriculumCells::Yozuv LoadPage::rejaYozuvi(const QModelIndex& cell) const {
+    CurriculumCells::Yozuv y;
+    if (!school_ || cell.row() < birinchiQator || cell.column() < birinchiUstun) return y;
+    y.fan = rejaFani(cell.row());
+    y.sinf = rejaSinfi(cell.column());
+    if (y.fan != 0 && y.sinf != 0) y.qiymat = school_->fanbaza[static_cast<std::size_t>(y.fan)].uquvreja[static_cast<std::size_t>(y.sinf)];
+    return y;
+}
+
 void LoadPage::editCurriculumCell(int row, int column) {
     // The current cell also moves while the grid is laid out or filled: only the user's
     // choice of a cell opens an edit.
-    if (joylanmoqda_ || (row == tahrirQator_ && column == tahrirUstun_)) return;
+    if (joylanmoqda_) return;
+    const QModelIndex cell = curriculumGrid->model()->index(row, column);
+    QComboBox* open = curriculumCells_->openEditor();
+    if (open && curriculumGrid->indexWidget(cell) == open) return;
     endHoursEdit();
-    if (row < birinchiQator || column < birinchiUstun || row >= curriculumGrid->rowCount() || column >= curriculumGrid->columnCount())
-        return;
-    const int fan = rejaFani(row), sinf = rejaSinfi(column);
-    if (fan == 0 || sinf == 0) return;
-    tahrirQator_ = row;
-    tahrirUstun_ = column;
-    tahrirFani_ = fan;
-    tahrirSinfi_ = sinf;
-    // The record, not the cell's text, gives the value shown; one the list cannot show
-    // leaves the editor blank, and stays until another is chosen.
-    tahrirBandi_ = qiymatBandi(school_->fanbaza[static_cast<std::size_t>(fan)].uquvreja[static_cast<std::size_t>(sinf)]);
-    const QRect r = curriculumGrid->visualRect(curriculumGrid->model()->index(row, column));
-    // A class column is narrower than a half hour beside the drop-down's arrow ("4,5" would
-    // read "4"): the editor reaches over the next cell, and stays inside the grid's view.
-    const int width = std::max(r.width() + 1, hoursEditorCombo->sizeHint().width());
-    const int x = std::max(0, std::min(r.x() + 1, curriculumGrid->viewport()->width() - width));
-    hoursEditorCombo->setGeometry(x, r.y() + 1, width, r.height() + 1);
-    hoursEditorCombo->setCurrentIndex(tahrirBandi_);
-    hoursEditorCombo->show();
-    hoursEditorCombo->raise();
-    hoursEditorCombo->setFocus();
+    const CurriculumCells::Yozuv y = rejaYozuvi(cell);
+    if (y.fan == 0 || y.sinf == 0) return;
+    curriculumGrid->edit(cell);
 }
 
-void LoadPage::rejaKataginiYozish() {
-    const int row = tahrirQator_, column = tahrirUstun_, band = hoursEditorCombo->currentIndex();
-    if (row < birinchiQator || column < birinchiUstun || band < 0 || !school_) return;
-    tahrirBandi_ = band;
-    const int qiymat = bandQiymati(band);
+void LoadPage::rejaKataginiYozish(const QModelIndex& cell, const CurriculumCells::Yozuv& yozuv, bool qaytarish) {
+    if (!school_ || yozuv.fan < 1 || yozuv.fan > school_->fansoni || yozuv.sinf < 1 || yozuv.sinf > school_->sinfsoni) return;
+    const auto fan = static_cast<std::size_t>(yozuv.fan), sinf = static_cast<std::size_t>(yozuv.sinf);
+    // Only a value that differs from the record is a change.
+    if (school_->fanbaza[fan].uquvreja[sinf] == yozuv.qiymat) return;
     // The change is a change of the document and is saved with it; the cell shows it while
     // its row and column still name the records the edit began on.
-    rejaniYozish(*school_, tahrirFani_, tahrirSinfi_, qiymat);
-    if (rejaFani(row) == tahrirFani_ && rejaSinfi(column) == tahrirSinfi_)
-        katakYoz(curriculumGrid, row, column, q(soatMatni(qiymat)));
+    if (qaytarish) rejaniQaytarish(*school_, yozuv.fan, yozuv.sinf, static_cast<uint8_t>(yozuv.qiymat));
+    else rejaniYozish(*school_, yozuv.fan, yozuv.sinf, yozuv.qiymat);
+    const int row = cell.row(), column = cell.column();
+    if (rejaFani(row) != yozuv.fan || rejaSinfi(column) != yozuv.sinf) return;
+    katakYoz(curriculumGrid, row, column, q(soatMatni(yozuv.qiymat)));
     long long qator = 0, ustun = 0, jami = 0;
     for (int k = birinchiUstun; k < curriculumGrid->columnCount(); ++k) qator += qiymati(curriculumGrid, row, k);
     for (int r = birinchiQator; r < curriculumGrid->rowCount(); ++r) {
@@ -234,21 +192,7 @@ void LoadPage::rejaKataginiYozish() {
     katakYoz(curriculumGrid, 1, 3, q(jamiMatni(jami, " 0")));
 }
 
-void LoadPage::endHoursEdit() {
-    if (tahrirQator_ < 0) return;
-    // A choice is written when it is made; only one the list took without it is left.
-    if (hoursEditorCombo->currentIndex() != tahrirBandi_) rejaKataginiYozish();
-    tahrirQator_ = tahrirUstun_ = -1;
-    tahrirFani_ = tahrirSinfi_ = 0;
-    hoursEditorCombo->setCurrentIndex(0);
-    // Hiding the editor with the focus in it hands the focus on as a Tab press to the grid,
-    // which moves its current cell one on and so opens an edit there by itself.
-    if (hoursEditorCombo->hasFocus() && curriculumGrid->isVisible())
-        curriculumGrid->setFocus(Qt::OtherFocusReason);
-    else if (hoursEditorCombo->window()->focusWidget() == hoursEditorCombo)
-        hoursEditorCombo->clearFocus();
-    hoursEditorCombo->hide();
-}
+void LoadPage::endHoursEdit() { curriculumCells_->closeOpenEditor(); }
 
 void LoadPage::layCurriculumFrame(const QStringList& fields, const QStringList& subjects, const QStringList& classes) {
     const LoadPageTexts& p = tx_.loadPage;
@@ -266,8 +210,9 @@ void LoadPage::layCurriculumFrame(const QStringList& fields, const QStringList& 
     katakYoz(curriculumGrid, 1, 1, q(p.rejaSoxa));
     katakYoz(curriculumGrid, 1, 2, q(p.rejaFan));
     katakYoz(curriculumGrid, 1, 0, q(p.rejaRaqam));
+    const int width = curriculumCells_->classColumnWidth();
     for (int c = 1; c <= static_cast<int>(classes.size()); ++c) {
-        if (curriculumGrid->columnWidth(c + 3) != 32) ustunkengligi(curriculumGrid, c + 3, 31);
+        ustunkengligi(curriculumGrid, c + 3, width);
         katakYoz(curriculumGrid, 1, c + 3, " " + classes.value(c - 1));
     }
     katakYoz(curriculumGrid, 0, 3, q(p.rejaJami));

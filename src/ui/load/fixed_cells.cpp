@@ -36,7 +36,10 @@ QTableView* FixedCells::overlay(const char* name) {
     auto* v = new QTableView(grid_);
     v->setObjectName(name);
     v->setModel(grid_->model());
+    // The overlays paint with the grid's delegate but edit nothing: what it says of the
+    // grid's editors is the grid's alone.
     v->setItemDelegate(grid_->itemDelegate());
+    if (QAbstractItemDelegate* d = grid_->itemDelegate()) disconnect(d, nullptr, v, nullptr);
     v->horizontalHeader()->hide();
     v->verticalHeader()->hide();
     v->setFocusPolicy(Qt::NoFocus);

@@ -8,7 +8,8 @@ namespace zenkora {
 // Keeps the first rows and columns of a grid in place while the rest scrolls, as a grid
 // with fixed rows and columns does: three views of the same model lie over the grid's
 // viewport (the corner, the fixed rows, the fixed columns), follow its column widths, row
-// heights and scrolling, and take no focus.
+// heights and scrolling, and take no focus. They paint with the grid's delegate, which the
+// grid must have before they are made.
 class FixedCells : public QObject {
 public:
     FixedCells(QTableView* grid, int rows, int columns);

@@ -24,7 +24,6 @@
 #include <array>
 #include <optional>
 
-#include "engine/load/hour_texts.h"
 #include "ui/load/fixed_cells.h"
 #include "ui/load/view_painting.h"
 #include "ui/mainwindow/pick_lists.h"
@@ -161,16 +160,13 @@ LoadPage::LoadPage(const Texts& tx, QWidget* parent) : QWidget(parent), tx_(tx) 
     curriculumGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     curriculumGrid->setSelectionMode(QAbstractItemView::SingleSelection);
     curriculumGrid->setWordWrap(false);
-    rejaKataklariniChizish(curriculumGrid);
-    hoursEditorCombo = comboBox(curriculumGrid->viewport(), "ComboBox2");
-    for (int i = 0; i < soatBandlari; ++i) hoursEditorCombo->addItem(q(soatMatni(bandQiymati(i))).mid(1));
-    hoursEditorCombo->setMaxVisibleItems(25);
-    // It stands over a 31-pixel cell; its open list is wider than the cell.
-    hoursEditorCombo->view()->setMinimumWidth(56);
-    curriculumGrid->verticalHeader()->setDefaultSectionSize(hoursEditorCombo->sizeHint().height());
+    // Before the fixed cells, which paint with it too.
+    curriculumCells_ = new CurriculumCells(
+        curriculumGrid, [this](const QModelIndex& cell) { return rejaYozuvi(cell); },
+        [this](const QModelIndex& cell, const CurriculumCells::Yozuv& y, bool qaytarish) { rejaKataginiYozish(cell, y, qaytarish); });
+    curriculumGrid->setItemDelegate(curriculumCells_);
+    curriculumGrid->verticalHeader()->setDefaultSectionSize(curriculumCells_->rowHeight());
     curriculumGrid->verticalHeader()->setMinimumSectionSize(1);
-    hoursEditorCombo->hide();
-    hoursEditorCombo->installEventFilter(this);
     const std::array<int, 4> rejaWidths = {20, 102, 103, 42};
     for (int c = 0; c < 4; ++c) ustunkengligi(curriculumGrid, c, rejaWidths[static_cast<std::size_t>(c)]);
     new FixedCells(curriculumGrid, 2, 4);
@@ -182,7 +178,6 @@ LoadPage::LoadPage(const Texts& tx, QWidget* parent) : QWidget(parent), tx_(tx) 
     connect(curriculumGrid, &QTableWidget::currentCellChanged, this, [this](int row, int column) { editCurriculumCell(row, column); });
     // A press on the current cell after its edit ended opens it again.
     connect(curriculumGrid, &QTableWidget::cellPressed, this, [this](int row, int column) { editCurriculumCell(row, column); });
-    connect(hoursEditorCombo, &QComboBox::activated, this, [this] { rejaKataginiYozish(); });
     // The editor stands over one cell: scrolling the grid ends the edit.
     for (QScrollBar* bar : {curriculumGrid->horizontalScrollBar(), curriculumGrid->verticalScrollBar()})
         connect(bar, &QScrollBar::valueChanged, this, [this] { endHoursEdit(); });
@@ -563,11 +558,6 @@ bool LoadPage::eventFilter(QObject* watched, QEvent* event) {
         if (!isSignalConnected(QMetaMethod::fromSignal(&LoadPage::lessonChangeRequested))) return false;
         emit lessonChangeRequested();
         return true;
-    }
-    if (watched == hoursEditorCombo) {
-        // The open list takes the focus for a moment; only a real leave ends the edit.
-        if (event->type() == QEvent::FocusOut && !hoursEditorCombo->view()->isVisible()) endHoursEdit();
-        return false;
     }
     // A press on the blinking frame works the grouping switch as a click on it does.
     if (watched == groupingFrame && event->type() == QEvent::MouseButtonPress) {

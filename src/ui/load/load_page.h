@@ -8,6 +8,7 @@
 #include "engine/reports/report_request.h"
 #include "engine/school/school.h"
 #include "texts/texts.h"
+#include "ui/load/curriculum_cells.h"
 #include "ui/widgets/page_options.h"
 
 class QAbstractItemView;
@@ -81,9 +82,10 @@ public:
     // Lays the curriculum grid out anew: a row per subject (its number, field and name),
     // a column per class, and the captions.
     void layCurriculumFrame(const QStringList& fields, const QStringList& subjects, const QStringList& classes);
-    // The in-place hours editor: placed over a data cell when it is chosen; a value chosen
-    // in it goes to the cell, the record and the totals. Ending the edit (leaving the cell,
-    // the view or the page, scrolling, a refill) writes nothing else.
+    // The in-place hours editor: opened inside a data cell when it is chosen; a value chosen
+    // in it goes to the cell, the record and the totals, and Escape puts back the value of
+    // the opening. Ending the edit (leaving the cell, the view or the page, scrolling, a
+    // refill) writes nothing else.
     void editCurriculumCell(int row, int column);
     void endHoursEdit();
     // The filters' and the teacher list's step arrows.
@@ -218,7 +220,7 @@ private:
     QToolButton* previousTeacherButton = nullptr;
     QToolButton* nextTeacherButton = nullptr;
     QTableWidget* curriculumGrid = nullptr;
-    QComboBox* hoursEditorCombo = nullptr;  // stands over the grid's cell being edited, hidden otherwise
+    CurriculumCells* curriculumCells_ = nullptr;  // paints the grid's cells and edits one in place
     QTreeWidget* lessonList = nullptr;
     QTreeWidget* statementList = nullptr;
     QTabBar* viewTabs = nullptr;
@@ -239,7 +241,9 @@ private:
     QComboBox* filterOf(Guruhlash g) const;
     int rejaFani(int row) const;
     int rejaSinfi(int column) const;
-    void rejaKataginiYozish();
+    // The record of a curriculum cell, and the one writer of a cell's hours.
+    CurriculumCells::Yozuv rejaYozuvi(const QModelIndex& cell) const;
+    void rejaKataginiYozish(const QModelIndex& cell, const CurriculumCells::Yozuv& yozuv, bool qaytarish);
     void rejaUslubi();
     QString izohMatni(QObject* control) const;
 
@@ -251,10 +255,6 @@ private:
     int* sinftanlov_ = nullptr;
     int* ustoztanlov_ = nullptr;
     int fantanlov_ = 0;
-    int tahrirQator_ = -1, tahrirUstun_ = -1;  // the cell the hours editor stands on
-    // The subject and class of that cell and the list position last written there: an edit
-    // writes only a value the user chose, and only to the records it began on.
-    int tahrirFani_ = 0, tahrirSinfi_ = 0, tahrirBandi_ = 0;
     bool joylanmoqda_ = false;  // the grid is being laid out or filled: its moves open no edit
     int tuldirishlar_ = 0;                       // refills so far
     bool shapeYoniq_ = false;

@@ -1,12 +1,10 @@
 #pragma once
-// How the loads page's two big views paint their cells: the curriculum grid's texts from
-// the cell's edge with its chequered stripes, the lesson list's stripes by lesson.
-class QTableWidget;
+// How the loads page's lesson list paints its stripes by lesson (the curriculum grid's
+// cells paint themselves: curriculum_cells.h).
 class QTreeWidget;
 
 namespace zenkora {
 
-void rejaKataklariniChizish(QTableWidget* reja);  // curriculum_grid.cpp
-void syukQatorlariniChizish(QTreeWidget* syuk);   // load_page_lists.cpp
+void syukQatorlariniChizish(QTreeWidget* syuk);  // load_page_lists.cpp
 
 }  // namespace zenkora

@@ -1,0 +1,201 @@
+#include "ui/load/curriculum_cells.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPolygon>
+#include <QWheelEvent>
+#include <QTableView>
+#include <algorithm>
+#include <memory>
+
+#include "engine/load/hour_texts.h"
+#include "ui/widgets/frame_controls.h"
+#include "ui/widgets/qt_text.h"
+
+namespace zenkora {
+
+namespace {
+
+constexpr int birinchiQator = 2;  // the first subject row
+constexpr int birinchiUstun = 4;  // the first class column
+constexpr int strelka = 7;        // the arrow's width
+constexpr int chet = 2;           // the frame and the space beside the text
+
+}  // namespace
+
+// The hours list as it stands in a cell: a value and a small arrow, drawn in the cell's
+// width. A wheel turn over it scrolls the grid; only the open list takes the wheel.
+class HoursBox final : public QComboBox {
+public:
+    explicit HoursBox(QWidget* parent) : QComboBox(parent) {
+        setObjectName(QStringLiteral("ComboBox2"));
+        limitPopupRows(this);
+        setMaxVisibleItems(25);
+        for (int i = 0; i < soatBandlari; ++i) addItem(q(soatMatni(bandQiymati(i))).mid(1));
+        // The open list is wider than the cell.
+        view()->setMinimumWidth(56);
+    }
+
+    CurriculumCells::Yozuv yozuv;  // the record edited, with the half-hours it held at opening
+    bool qaytarish = false;        // Escape: the half-hours of the opening go back
+
+    // Wide enough for its widest value whole beside the arrow.
+    QSize minimumSizeHint() const override {
+        int widest = 0;
+        for (int i = 0; i < count(); ++i) widest = std::max(widest, fontMetrics().horizontalAdvance(itemText(i)));
+        return {chet + widest + chet + strelka + chet, QComboBox::sizeHint().height()};
+    }
+    QSize sizeHint() const override { return minimumSizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        const QRect r = rect();
+        p.fillRect(r, palette().base());
+        p.setPen(palette().color(QPalette::Highlight));
+        p.drawRect(r.adjusted(0, 0, -1, -1));
+        const int chap = r.right() - chet - strelka + 1, markaz = r.center().y();
+        p.setPen(palette().color(QPalette::Text));
+        p.drawText(QRect(r.left() + chet, r.top(), chap - chet - r.left(), r.height()),
+                   Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, currentText());
+        const QPolygon uchburchak({QPoint(chap, markaz - 1), QPoint(chap + strelka - 1, markaz - 1),
+                                   QPoint(chap + strelka / 2, markaz + strelka / 2 - 1)});
+        p.setBrush(palette().color(QPalette::Text));
+        p.drawPolygon(uchburchak);
+    }
+    // The grid under the resting pointer takes the turn (the open list is a window of its
+    // own and takes its wheel itself).
+    void wheelEvent(QWheelEvent* event) override {
+        QWidget* viewport = parentWidget();
+        if (!viewport) return event->ignore();
+        QWheelEvent turn(mapTo(viewport, event->position()), event->globalPosition(), event->pixelDelta(),
+                         event->angleDelta(), event->buttons(), event->modifiers(), event->phase(), event->inverted(),
+                         event->source());
+        QCoreApplication::sendEvent(viewport, &turn);
+        event->setAccepted(turn.isAccepted());
+    }
+};
+
+CurriculumCells::CurriculumCells(QTableView* grid, Topish topish, Yozish yozish)
+    : QStyledItemDelegate(grid), grid_(grid), topish_(std::move(topish)), yozish_(std::move(yozish)) {}
+
+QComboBox* CurriculumCells::openEditor() const { return open_; }
+
+void CurriculumCells::closeOpenEditor() {
+    if (!open_) return;
+    HoursBox* box = open_;
+    emit commitData(box);
+    emit closeEditor(box, NoHint);
+}
+
+int CurriculumCells::classColumnWidth() const {
+    const HoursBox probe(nullptr);
+    // The column's width without its grid line; the list covers the line too.
+    return std::max(31, probe.minimumSizeHint().width() - (grid_->showGrid() ? 1 : 0));
+}
+
+int CurriculumCells::rowHeight() const { return HoursBox(nullptr).minimumSizeHint().height(); }
+
+// The grid's cells are narrow: every text is drawn from the cell's left edge without a
+// margin (its leading space is the margin) and is never shortened with an ellipsis.
+void CurriculumCells::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    QStyleOptionViewItem o(option);
+    initStyleOption(&o, index);
+    const QVariant background = index.data(Qt::BackgroundRole);
+    const bool selected = (option.state & QStyle::State_Selected) && !background.isValid();
+    // Striped rows make the data cells a chequerboard: column + row odd takes the stripe.
+    const auto* grid = qobject_cast<const QAbstractItemView*>(option.widget);
+    const bool stripe = grid && grid->alternatingRowColors() && index.row() >= birinchiQator &&
+                        index.column() >= birinchiUstun && (index.row() + index.column()) % 2 == 1;
+    painter->save();
+    painter->fillRect(option.rect, background.isValid() ? background.value<QBrush>()
+                                   : selected            ? option.palette.highlight()
+                                   : stripe              ? option.palette.alternateBase()
+                                                         : option.palette.base());
+    painter->setFont(o.font);
+    painter->setPen(selected ? option.palette.color(QPalette::HighlightedText) : option.palette.color(QPalette::Text));
+    painter->setClipRect(option.rect);
+    painter->drawText(option.rect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, o.text);
+    painter->restore();
+}
+
+// What the painting above needs: the text and nothing around it.
+QSize CurriculumCells::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    QStyleOptionViewItem o(option);
+    initStyleOption(&o, index);
+    return {QFontMetrics(o.font).horizontalAdvance(o.text), QStyledItemDelegate::sizeHint(option, index).height()};
+}
+
+QWidget* CurriculumCells::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const {
+    const Yozuv yozuv = topish_(index);
+    if (yozuv.fan == 0 || yozuv.sinf == 0) return nullptr;
+    auto* box = new HoursBox(parent);
+    box->yozuv = yozuv;
+    // A choice is written as it is made, with the keys or in the open list.
+    auto* self = const_cast<CurriculumCells*>(this);
+    connect(box, &QComboBox::activated, self, [self, box] { emit self->commitData(box); });
+    open_ = box;
+    return box;
+}
+
+void CurriculumCells::setEditorData(QWidget* editor, const QModelIndex& index) const {
+    auto* box = dynamic_cast<HoursBox*>(editor);
+    if (!box) return;
+    // The record, not the cell's text, gives the value shown; one the list cannot show
+    // leaves the list blank until another is chosen.
+    const Yozuv yozuv = topish_(index);
+    if (yozuv.fan != box->yozuv.fan || yozuv.sinf != box->yozuv.sinf) return;
+    box->setCurrentIndex(qiymatBandi(yozuv.qiymat));
+}
+
+void CurriculumCells::setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const {
+    auto* box = dynamic_cast<HoursBox*>(editor);
+    if (!box) return;
+    Yozuv yozuv = box->yozuv;
+    if (!box->qaytarish) {
+        if (box->currentIndex() < 0) return;
+        yozuv.qiymat = bandQiymati(box->currentIndex());
+    }
+    yozish_(index, yozuv, box->qaytarish);
+}
+
+void CurriculumCells::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option, const QModelIndex&) const {
+    // Over the cell and its own grid line, and nothing of the next cell.
+    editor->setGeometry(option.rect.adjusted(0, 0, grid_->showGrid() ? 1 : 0, grid_->showGrid() ? 1 : 0));
+}
+
+void CurriculumCells::destroyEditor(QWidget* editor, const QModelIndex& index) const {
+    // The list that closed is no longer the one open, even before it is gone.
+    if (editor == open_) open_ = nullptr;
+    editor->setObjectName(QString());
+    QStyledItemDelegate::destroyEditor(editor, index);
+}
+
+bool CurriculumCells::eventFilter(QObject* watched, QEvent* event) {
+    auto* box = dynamic_cast<HoursBox*>(watched);
+    if (!box || event->type() != QEvent::KeyPress) return QStyledItemDelegate::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    switch (key->key()) {
+    case Qt::Key_Escape:
+        box->qaytarish = true;
+        emit commitData(box);
+        emit closeEditor(box, NoHint);
+        return true;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: {
+        // The edit ends and the grid moves one cell on, where the list opens again.
+        emit commitData(box);
+        emit closeEditor(box, NoHint);
+        QKeyEvent moved(QEvent::KeyPress, key->key(), key->modifiers());
+        QCoreApplication::sendEvent(grid_, &moved);
+        return true;
+    }
+    default:
+        return QStyledItemDelegate::eventFilter(watched, event);
+    }
+}
+
+}  // namespace zenkora
