@@ -22,10 +22,10 @@
 #include "ui/platform/platform.h"
 #include "ui/widgets/document_text_rule.h"
 #include "ui/widgets/frame_controls.h"
-#include "ui/widgets/message_dialog.h"
+#include "ui/platform/message_dialog.h"
 #include "ui/widgets/qt_text.h"
 #include "ui/widgets/word_list_box.h"
-#include "ui/window_set.h"
+#include "ui/widgets/open_over.h"
 
 namespace zenkora {
 
@@ -171,14 +171,14 @@ void PupilEditor::storePupils() {
     // These two warnings sound whether or not interface sounds are on.
     if (bushmi(matn)) {
         QApplication::beep();
-        main_->showMessage(tx.lists.uquvchiNomiBush, DialogKind::warning, mbOK, {tx.shell.tugmaOk});
+        main_->platform().messages.show(tx.lists.uquvchiNomiBush, DialogKind::warning, mbOK, {tx.shell.tugmaOk});
         return;
     }
-    if (!namesFit(*main_, nameEdit, cap::uquvchiFamiliya, mode_ == EditorMode::changingOne)) return;
+    if (!namesFit(main_->tx(), main_->platform(), nameEdit, cap::uquvchiFamiliya, mode_ == EditorMode::changingOne)) return;
     const int c = mode_ == EditorMode::changingOne ? changedClass_ : sinfTopish(*school_, s(classCombo->currentText()));
     if (c == 0) {
         QApplication::beep();
-        main_->showMessage(tx.lists.uquvchiSinfTanlanmadi, DialogKind::warning, mbOK, {tx.shell.tugmaOk});
+        main_->platform().messages.show(tx.lists.uquvchiSinfTanlanmadi, DialogKind::warning, mbOK, {tx.shell.tugmaOk});
         return;
     }
     const QString sinf = q(school_->sinfbaza[c].nomi);
@@ -197,7 +197,7 @@ void PupilEditor::storePupils() {
         main_->platform().sounds.beep();
         // The limit the class reached: its planned count, or the 55 pupils a class record
         // holds when more were planned.
-        main_->showMessage(school_->sinfbaza[c].nomi + tx.lists.sinfToldiOldi + std::to_string(uquvchiChegarasi(*school_, c)) +
+        main_->platform().messages.show(school_->sinfbaza[c].nomi + tx.lists.sinfToldiOldi + std::to_string(uquvchiChegarasi(*school_, c)) +
                                 tx.lists.sinfToldiKeyin,
                             DialogKind::warning, mbOK, {tx.shell.tugmaOk});
         clearAndClose();
@@ -208,7 +208,7 @@ void PupilEditor::storePupils() {
     profileCombo->showItem(0);
     emit ruyxatniBushat();
     main_->platform().sounds.play(Sound::tushdi);
-    if (main_->showMessage(tx.lists.yanaKiritasizmi, DialogKind::confirmation, mbOK | mbCancel,
+    if (main_->platform().messages.show(tx.lists.yanaKiritasizmi, DialogKind::confirmation, mbOK | mbCancel,
                             {tx.shell.tugmaHa, tx.shell.tugmaYuq}) != mrOk) {
         clearAndClose();
         main_->platform().sounds.play(Sound::ciqish);

@@ -20,9 +20,9 @@
 #include "ui/mainwindow/main_window.h"
 #include "ui/platform/platform.h"
 #include "ui/widgets/document_text_rule.h"
-#include "ui/widgets/message_dialog.h"
+#include "ui/platform/message_dialog.h"
 #include "ui/widgets/qt_text.h"
-#include "ui/window_set.h"
+#include "ui/widgets/open_over.h"
 
 namespace zenkora {
 
@@ -102,11 +102,11 @@ void RoomEditor::saveRooms() {
     const std::string matn = s(namesEdit->text());
     auto ogohlantir = [&](const std::string& xabar, DialogKind kind, const std::string& tugma) {
         platform_.sounds.beep();
-        main_.showMessage(xabar, kind, mbOK, {tugma});
+        platform_.messages.show(xabar, kind, mbOK, {tugma});
     };
     if (bushmi(matn)) return ogohlantir(t.nomiBush, DialogKind::warning, t.nomiBushTugma);
     // Several rooms being changed show their stored names, which fit.
-    if (mode_ != EditorMode::changingSeveral && !namesFit(main_, namesEdit, cap::xonaNomi, mode_ == EditorMode::changingOne))
+    if (mode_ != EditorMode::changingSeveral && !namesFit(school_.tx(), platform_, namesEdit, cap::xonaNomi, mode_ == EditorMode::changingOne))
         return;
     if (mode_ == EditorMode::adding) {
         const std::vector<NomNatijasi> n = xonalarniQushish(school_, matn, seatsSpin->value(), buildingSpin->value());
@@ -118,7 +118,7 @@ void RoomEditor::saveRooms() {
             } else {
                 platform_.sounds.beep();
                 emit sanoqUzgardi();
-                main_.showMessage(t.tuldi, DialogKind::information, mbOK, {t.nomiBushTugma});
+                platform_.messages.show(t.tuldi, DialogKind::information, mbOK, {t.nomiBushTugma});
                 namesEdit->clear();
                 closeAndReset();
                 return;
@@ -129,7 +129,7 @@ void RoomEditor::saveRooms() {
         emit sanoqUzgardi();
         if (!yanaSurash(n)) return;
         platform_.sounds.play(Sound::tushdi);
-        if (main_.showMessage(tx.lists.yanaKiritasizmi, DialogKind::confirmation, mbOK | mbCancel,
+        if (platform_.messages.show(tx.lists.yanaKiritasizmi, DialogKind::confirmation, mbOK | mbCancel,
                                {tx.shell.tugmaHa, tx.shell.tugmaYuq}) != mrOk) {
             closeAndReset();
             platform_.sounds.play(Sound::ciqish);

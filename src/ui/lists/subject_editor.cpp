@@ -20,10 +20,10 @@
 #include "ui/lists/editor_frame.h"
 #include "ui/platform/platform.h"
 #include "ui/widgets/document_text_rule.h"
-#include "ui/widgets/message_dialog.h"
+#include "ui/platform/message_dialog.h"
 #include "ui/widgets/qt_text.h"
 #include "ui/widgets/word_list_box.h"
-#include "ui/window_set.h"
+#include "ui/widgets/open_over.h"
 
 namespace zenkora {
 
@@ -113,11 +113,11 @@ void SubjectEditor::openToChange(const std::vector<int>& fanlar, int shown) {
 
 bool SubjectEditor::nameFits() {
     if (mode_ == EditorMode::changingSeveral) return true;  // the names shown are the stored ones
-    return namesFit(main_, namesEdit, cap::fanNomi, mode_ == EditorMode::changingOne);
+    return namesFit(school_.tx(), platform_, namesEdit, cap::fanNomi, mode_ == EditorMode::changingOne);
 }
 
 int SubjectEditor::message(const std::string& text, int kind, unsigned buttons, const std::vector<std::string>& captions) {
-    return main_.showMessage(text, static_cast<DialogKind>(kind), buttons, captions);
+    return platform_.messages.show(text, static_cast<DialogKind>(kind), buttons, captions);
 }
 
 void SubjectEditor::saveSubjects() {

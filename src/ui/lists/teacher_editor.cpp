@@ -42,7 +42,8 @@
 #include "ui/widgets/plain_text_rule.h"
 #include "ui/widgets/qt_text.h"
 #include "ui/widgets/word_list_box.h"
-#include "ui/window_set.h"
+#include "ui/mainwindow/window_set.h"
+#include "ui/widgets/open_over.h"
 #include "ui/widgets/tool_icons.h"
 
 namespace zenkora {
@@ -256,7 +257,7 @@ void TeacherEditor::setWindows(MainWindow* main, ChangeConfirmationWindow* confi
 }
 
 int TeacherEditor::message(const std::string& text, int kind, unsigned buttons, const std::vector<std::string>& captions) {
-    return main_ ? main_->showMessage(text, static_cast<DialogKind>(kind), buttons, captions) : mrOk;
+    return main_ ? main_->platform().messages.show(text, static_cast<DialogKind>(kind), buttons, captions) : mrOk;
 }
 
 void TeacherEditor::makeDayWorking(int kun) {
@@ -380,7 +381,7 @@ void TeacherEditor::saveTeachers() {
     }
     if (!sigmaydiganNom(s(namesEdit->text()), cap::ustozFamiliya, mode_ == EditorMode::changingOne).empty()) {
         if (kursorlar) kursorlar->setScreenSlot(eskikursor);
-        if (main_) namesFit(*main_, namesEdit, cap::ustozFamiliya, mode_ == EditorMode::changingOne);
+        if (main_) namesFit(main_->tx(), main_->platform(), namesEdit, cap::ustozFamiliya, mode_ == EditorMode::changingOne);
         return;
     }
     const bool tugadi = mode_ == EditorMode::changingOne ? changeTeacher() : addTeachers();

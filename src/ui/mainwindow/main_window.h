@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/school/school.h"
-#include "ui/widgets/message_dialog.h"
+#include "ui/platform/message_dialog.h"
 
 class QAction;
 class QLabel;
@@ -67,11 +67,6 @@ public:
 
     // Caption: the document's name followed by the program's caption suffix.
     void updateCaption();
-
-    // The program-wide message dialog; the result is that of the pressed button
-    // (dialogResult). Captions relabel the buttons in their order; see message_dialog.h.
-    int showMessage(const std::string& msg, DialogKind kind, Buttons buttons,
-                    const std::vector<std::string>& captions);
 
     // Status bar: panel 0 hints and notices, panel 1 the row count of the current list.
     void setStatusText(int panel, const QString& text);

@@ -15,7 +15,7 @@
 #include "ui/load/load_page.h"
 #include "ui/widgets/frame_controls.h"
 #include "ui/mainwindow/main_window.h"
-#include "ui/widgets/message_dialog.h"
+#include "ui/platform/message_dialog.h"
 #include "ui/substitutions/substitutions_page.h"
 
 namespace zenkora {
