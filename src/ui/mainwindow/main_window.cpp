@@ -217,6 +217,9 @@ void MainWindow::finishStartup() {
     // A page never shown has not been laid out: its panes' heights say nothing yet, so the
     // designed three to one holds until the page's first showing divides it by that ratio.
     if (!timetablePage_->shownSplitHeight(TimetablePage::sinflar) || classGridHeight_ < 80) classGridHeight_ = teacherGridHeight_ = 330, classListHeight_ = teacherListHeight_ = 115;
+    // The program starts on a new, untitled document (the splash has just named it and set
+    // its settings): whatever the tables held, it counts no class, subject, room or
+    // teacher. A document named on the command line is opened only at the first showing.
     school_.sinfsoni = school_.fansoni = school_.xonasoni = school_.ustozsoni = 0;
     // The lists page is the one shown at start: give its count at once.
     showListTab(listsPage_->currentTab());

@@ -1,5 +1,4 @@
 #pragma once
-#include <QImage>
 #include <QMainWindow>
 #include <string>
 #include <vector>
@@ -76,7 +75,6 @@ public:
 
     // Frame state.
     int katakeni = 0;  // width of a timetable cell picture, in pixels (full int: wide screens)
-    QImage katak;      // the hidden image each timetable cell is composed in
     // Toolbar button style of the settings window: 1 large, 2 medium, 3 small.
     int toolbarStyle = 1;
     // The resize rule, for a proposed outer width and height.
