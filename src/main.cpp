@@ -4,7 +4,7 @@
 #include "ui/widgets/qt_text.h"
 #include "ui/mainwindow/splash_window.h"
 #include "ui/platform/qt_translations.h"
-#include "ui/window_set.h"
+#include "ui/mainwindow/window_set.h"
 
 namespace {
 #ifdef ZENKORA_EDITION_RU

@@ -39,7 +39,7 @@
 #include "ui/load/load_page.h"
 #include "ui/mainwindow/main_window.h"
 #include "ui/mainwindow/splash_window.h"
-#include "ui/window_set.h"
+#include "ui/mainwindow/window_set.h"
 
 namespace {
 

@@ -24,7 +24,7 @@
 #include "ui/mainwindow/main_window.h"
 #include "ui/mainwindow/splash_window.h"
 #include "ui/substitutions/substitutions_page.h"
-#include "ui/window_set.h"
+#include "ui/mainwindow/window_set.h"
 #include "ui/widgets/qt_text.h"
 
 using namespace zenkora;

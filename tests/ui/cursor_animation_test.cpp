@@ -23,7 +23,7 @@
 #include "ui/settings/colours_window.h"
 #include "ui/settings/preferences_file.h"
 #include "ui/settings/settings_window.h"
-#include "ui/window_set.h"
+#include "ui/mainwindow/window_set.h"
 #include "window_checks.h"
 
 using namespace zenkora;

@@ -20,11 +20,11 @@
 #include "engine/school/school.h"
 #include "ui/documents/document_commands.h"
 #include "ui/mainwindow/main_window.h"
-#include "ui/widgets/message_dialog.h"
+#include "ui/platform/message_dialog.h"
 #include "ui/widgets/qt_text.h"
 #include "ui/mainwindow/splash_window.h"
 #include "ui/platform/qt_translations.h"
-#include "ui/window_set.h"
+#include "ui/mainwindow/window_set.h"
 #include "window_checks.h"
 
 namespace zenkora::fixture {

@@ -18,7 +18,7 @@
 #include "ui/settings/lesson_times_window.h"
 #include "ui/mainwindow/main_window.h"
 #include "ui/settings/settings_window.h"
-#include "ui/window_set.h"
+#include "ui/mainwindow/window_set.h"
 
 using namespace zenkora;
 

@@ -83,14 +83,6 @@ using namespace zenkora::fixture;
 
 namespace {
 
-// Texts known to be cut still, "window/objectName" (a list or grid names its cells
-// and its header by the view). Each fix takes its lines out.
-const std::set<QString> stillCut = {
-    // The district kind a document holds may be none of the edition's words (an Uzbek
-    // "Shaxar" read by the Russian edition), wider than the box its words give it.
-    QStringLiteral("settings/ComboBox1>QLineEdit"),
-};
-
 // Reaches the option fillers that Qt keeps for the widgets' own painting.
 // What a tab asks for and how a view lays out its items are protected: reached through
 // member pointers named in a subclass, which call them on the real object (a cast to the
@@ -141,12 +133,6 @@ struct Findings {
     int picturesTaken = 0;
     std::set<QByteArray> picturesSeen;  // a page walked again looks the same: saved once
     void add(const QString& window, const QString& widget, const QString& text, int need, int given) {
-        QString name = widget;
-        name.remove(QRegularExpression(QStringLiteral("\\[\\d+\\]$")));  // a cell's or tab's column
-        const QString key = window + QLatin1Char('/') + name;
-        // ZENKORA_ALL_CUTS=1 reports the listed ones too, to drive their fixes.
-        static const bool all = qEnvironmentVariableIsSet("ZENKORA_ALL_CUTS");
-        if (!all && stillCut.count(key)) return;
         const QString line = QStringLiteral("  %1 \"%2\": needs %3, has %4").arg(widget, text).arg(need).arg(given);
         QStringList& lines = byWindow[window];
         if (!lines.contains(line)) lines << line;

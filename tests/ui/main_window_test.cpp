@@ -278,8 +278,6 @@ private slots:
         QFETCH(int, cell);
         w->applyResizeRule(width, 639);
         QCOMPARE(w->katakeni, cell);
-        QCOMPARE(w->katak.width(), cell + 3);
-        QCOMPARE(w->katak.height(), 32);
         for (QTableWidget* grid : {named<QTableWidget>(w->timetablePage(), "sinfr"), named<QTableWidget>(w->timetablePage(), "ustozr"), named<QTableWidget>(w->timetablePage(), "xonar")})
             for (int day = 1; day <= 6; ++day) QCOMPARE(grid->columnWidth(day), cell + 1);
         QCOMPARE(named<QLabel>(w.get(), "StatusPanel0")->width(), width - 120);
@@ -301,8 +299,7 @@ private slots:
         named<QHeaderView>(t, "HeaderControl1")->resizeSection(6, 300);
         named<QTableWidget>(t, "umumiyr")->setColumnCount(2 + 6 * 8);
         w->applyResizeRule(850, 639);
-        QCOMPARE(w->katak.width(), 39);  // N(300 / 8) + 1, 37.5 going to 38
-        QCOMPARE(w->katakeni, 36);
+        QCOMPARE(w->katakeni, 36);  // N(300 / 8) - 2, 37.5 going to 38
     }
 
     void windowTracksTheRealResize() {

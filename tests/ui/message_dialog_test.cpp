@@ -5,7 +5,7 @@
 
 #include "engine/school/school.h"
 #include "ui/mainwindow/main_window.h"
-#include "ui/widgets/message_dialog.h"
+#include "ui/platform/message_dialog.h"
 
 using namespace zenkora;
 
@@ -135,7 +135,7 @@ private slots:
             seenText = d->findChild<QLabel*>("Message")->text();
             d->buttons()[1]->click();
         });
-        const int answer = w.showMessage(" Almashtirilsinmi?\n\r ikkinchi", DialogKind::confirmation, mbOK | mbCancel,
+        const int answer = w.platform().messages.show(" Almashtirilsinmi?\n\r ikkinchi", DialogKind::confirmation, mbOK | mbCancel,
                                           {"     &Ha     ", "     &Yo'q     "});
         QCOMPARE(answer, int(mrCancel));
         QCOMPARE(seenTitle, title);

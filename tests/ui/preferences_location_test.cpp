@@ -10,7 +10,7 @@
 #include "engine/settings/preferences.h"
 #include "ui/settings/colours_window.h"
 #include "ui/settings/preferences_file.h"
-#include "ui/window_set.h"
+#include "ui/mainwindow/window_set.h"
 
 using namespace zenkora;
 

@@ -31,7 +31,7 @@
 #include "ui/settings/preferences_file.h"
 #include "ui/settings/settings_window.h"
 #include "ui/substitutions/substitutions_page.h"
-#include "ui/window_set.h"
+#include "ui/mainwindow/window_set.h"
 
 using namespace zenkora;
 

@@ -7,7 +7,7 @@
 #include "ui/platform/sounds.h"
 #include "ui/mainwindow/main_window.h"
 #include "ui/mainwindow/splash_window.h"
-#include "ui/window_set.h"
+#include "ui/mainwindow/window_set.h"
 
 using namespace zenkora;
 

@@ -35,7 +35,7 @@
 #include "ui/mainwindow/splash_window.h"
 #include "ui/settings/settings_window.h"
 #include "ui/widgets/tool_icons.h"
-#include "ui/window_set.h"
+#include "ui/mainwindow/window_set.h"
 
 using namespace zenkora;
 

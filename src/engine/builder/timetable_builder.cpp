@@ -40,8 +40,6 @@ TimetableBuilder::TimetableBuilder(School& s, const PenaltyWeights& w, const Bui
     qabul_ = jadvalnibaholash(s_, facts_, w_, prm_.ishkuni);
 }
 
-void TimetableBuilder::setWeights(const PenaltyWeights& w) { w_ = clamped(w); }
-
 void TimetableBuilder::rebuild() {
     darslarniuzlashtirish(s_, facts_, work_);
     suxlarniuzlashtirish(s_, facts_, prm_, work_, trial_);
@@ -74,11 +72,6 @@ void TimetableBuilder::commit() {
     sinovniqabulqilish(s_, facts_, trial_);
     rebuild();
     qabul_ = jadvalnibaholash(s_, facts_, w_, prm_.ishkuni);
-}
-
-const jarimatype& TimetableBuilder::rescoreAccepted() {
-    qabul_ = jadvalnibaholash(s_, facts_, w_, prm_.ishkuni);
-    return qabul_;
 }
 
 }  // namespace zenkora

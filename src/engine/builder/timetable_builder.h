@@ -40,8 +40,7 @@ public:
     TimetableBuilder(School& s, const PenaltyWeights& w, const BuilderParams& prm,
                      std::unique_ptr<RandomSource> rng = nullptr, ConstructionPath path = ConstructionPath::fast);
 
-    // Weights are read at each construction and each score; out-of-range values are clamped.
-    void setWeights(const PenaltyWeights& w);
+    // Out-of-range weights were clamped when the builder was made.
     const PenaltyWeights& weights() const { return w_; }
     // Sees every candidate pass of the following constructions (nullptr: none).
     void setObserver(ConstructionObserver* o) { observer_ = o; }
@@ -53,8 +52,6 @@ public:
     // Puts the last trial into the accepted timetable, rebuilds the work list and the trial
     // grids from it and scores it again. Marks the document changed.
     void commit();
-    // Scores the accepted timetable again (after the weights changed, say).
-    const jarimatype& rescoreAccepted();
 
     const jarimatype& qabuljarima() const { return qabul_; }
     const jarimatype& sinovjarima() const { return sinov_; }

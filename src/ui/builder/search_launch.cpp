@@ -4,7 +4,9 @@
 #include "ui/grid/timetable_page.h"
 #include "ui/mainwindow/main_window.h"
 #include "ui/widgets/qt_text.h"
-#include "ui/window_set.h"
+#include "ui/mainwindow/window_set.h"
+#include "ui/widgets/open_over.h"
+#include "ui/platform/platform.h"
 
 namespace zenkora {
 
@@ -12,7 +14,7 @@ void connectSearchLaunch(WindowSet& w) {
     MainWindow* main = w.mainWindow;
     SearchWindow* search = w.builderWindow;
     search->setConfirm([main](const std::string& question, const std::string& yes, const std::string& no) {
-        return main->showMessage(question, DialogKind::confirmation, mbOK | mbCancel, {yes, no}) == mrOk;
+        return main->platform().messages.show(question, DialogKind::confirmation, mbOK | mbCancel, {yes, no}) == mrOk;
     });
     const std::string& hint = main->tx().builder.ishgaTushirish;
     main->timetablePage()->setSearchHint(q(hint));

@@ -42,7 +42,8 @@
 #include "ui/widgets/qt_text.h"
 #include "ui/settings/settings_window.h"
 #include "ui/documents/unsaved_changes_prompt.h"
-#include "ui/window_set.h"
+#include "ui/mainwindow/window_set.h"
+#include "ui/widgets/open_over.h"
 
 namespace zenkora {
 
@@ -272,7 +273,7 @@ void DocumentCommands::saqlabTugatish() {
 void DocumentCommands::saqlamayTugatish() { dasturniTugatish(); }
 
 void DocumentCommands::xatoniKursat(const std::string& message) {
-    mainWindow_.showMessage(message, DialogKind::error, mbOK, {});
+    mainWindow_.platform().messages.show(message, DialogKind::error, mbOK, {});
 }
 
 void DocumentCommands::firstShow() {
@@ -353,7 +354,7 @@ bool DocumentCommands::jadvalnisaqlash() {
     if (saved.boshqaYozgan) {
         const ShellTexts& t = mainWindow_.tx().shell;
         mainWindow_.platform().sounds.beep();
-        const int answer = mainWindow_.showMessage(xabarTuzish(t.boshqaSaqlagan, school_.jadvalfayli),
+        const int answer = mainWindow_.platform().messages.show(xabarTuzish(t.boshqaSaqlagan, school_.jadvalfayli),
                                                     DialogKind::warning, mbYes | mbOK | mbCancel,
                                                     {t.tugmaAlmashtirish, t.tugmaBoshqaNom, t.tugmaBekor});
         // Enter takes the answer that loses nothing: another name.
@@ -394,7 +395,7 @@ bool DocumentCommands::saveDialogMayClose(const QString& name) {
     const QString path = name.endsWith(kengaytma) ? name : name + kengaytma;
     if (QFileInfo::exists(path)) {
         p.sounds.beep();
-        const int answer = mainWindow_.showMessage(s(path) + t.uziMavjud + "\n" + t.almashtirilsinmi,
+        const int answer = mainWindow_.platform().messages.show(s(path) + t.uziMavjud + "\n" + t.almashtirilsinmi,
                                                DialogKind::confirmation, mbOK | mbCancel,
                                                {t.tugmaHaAlmashtirish, t.tugmaYuq});
         if (answer != mrOk) return false;
@@ -442,7 +443,7 @@ void DocumentCommands::openDocument() {
     const BandKursor band(p.cursors);
     if (!QFileInfo(path).isFile()) {
         p.sounds.beep();
-        mainWindow_.showMessage(t.faylMavjudEmas, DialogKind::information, mbOK, {t.tugmaOk});
+        mainWindow_.platform().messages.show(t.faylMavjudEmas, DialogKind::information, mbOK, {t.tugmaOk});
         return;
     }
     // The running program keeps its own document: the chosen one opens in a new instance.
@@ -456,7 +457,7 @@ void DocumentCommands::newDocument() {
     if (school_.uzgardi) {
         const ShellTexts& t = mainWindow_.tx().shell;
         mainWindow_.platform().sounds.beep();
-        const int answer = mainWindow_.showMessage(t.saqlabQuyasizmi, DialogKind::confirmation, mbYes | mbNo | mbCancel,
+        const int answer = mainWindow_.platform().messages.show(t.saqlabQuyasizmi, DialogKind::confirmation, mbYes | mbNo | mbCancel,
                                                {t.tugmaHa, t.tugmaYuq, t.tugmaBekor});
         if (answer == mrYes) {
             if (!saqlash()) return;

@@ -9,7 +9,7 @@
 #include "ui/grid/timetable_page.h"
 #include "ui/mainwindow/main_window.h"
 #include "ui/platform/platform.h"
-#include "ui/window_set.h"
+#include "ui/mainwindow/window_set.h"
 
 namespace zenkora {
 
@@ -66,7 +66,7 @@ void MainWindow::openEraseWizard() {
 void MainWindow::clearTimetable() {
     const EditingTexts& t = tx().editing;
     platform().sounds.beep();
-    if (showMessage(t.jadvalniTozalashSavol, DialogKind::confirmation, mbOK | mbCancel, {t.ha, t.yuq}) != mrOk)
+    if (platform().messages.show(t.jadvalniTozalashSavol, DialogKind::confirmation, mbOK | mbCancel, {t.ha, t.yuq}) != mrOk)
         return;
     // Leaves the modified flag alone: the document on disk still holds the timetable.
     jadvalniTozalash(school_);

@@ -18,10 +18,12 @@
 #include "ui/lists/lists_page.h"
 #include "ui/mainwindow/main_window.h"
 #include "ui/mainwindow/splash_window.h"
-#include "ui/widgets/message_dialog.h"
+#include "ui/platform/message_dialog.h"
 #include "ui/widgets/qt_text.h"
-#include "ui/window_set.h"
+#include "ui/mainwindow/window_set.h"
+#include "ui/widgets/open_over.h"
 #include "ui/widgets/tool_icons.h"
+#include "ui/platform/platform.h"
 
 namespace zenkora {
 
@@ -257,7 +259,7 @@ void LockWizard::run() {
     }
     if (tanlov.doira == UstaDoirasi::hammasi && mode_ != UstaRejimi::ochish && windows_.splashWindow)
         windows_.splashWindow->beep();
-    const int javob = windows_.mainWindow->showMessage(t.ustaSavollari[d][static_cast<std::size_t>(mode_)],
+    const int javob = windows_.platform.messages.show(t.ustaSavollari[d][static_cast<std::size_t>(mode_)],
                                                         DialogKind::confirmation, mbOK | mbCancel, {t.ha, t.yuq});
     if (javob != mrOk) return;
     ustaniBajarish(s, mode_, tanlov);

@@ -21,7 +21,8 @@
 #include "ui/settings/colours_window.h"
 #include "ui/widgets/frame_controls.h"
 #include "ui/widgets/qt_text.h"
-#include "ui/window_set.h"
+#include "ui/mainwindow/window_set.h"
+#include "ui/widgets/open_over.h"
 
 namespace zenkora {
 

@@ -161,14 +161,6 @@ void TimetablePage::ustozRuyxati(const std::vector<int>& darslar) {
     ustunlarniMoslash(teacherLessonList);
 }
 
-void TimetablePage::selectEachClassLesson() {
-    for (int i = 0; i < classLessonList->topLevelItemCount(); ++i) classLessonList->setCurrentItem(classLessonList->topLevelItem(i));
-}
-
-void TimetablePage::selectEachTeacherLesson() {
-    for (int i = 0; i < teacherLessonList->topLevelItemCount(); ++i) teacherLessonList->setCurrentItem(teacherLessonList->topLevelItem(i));
-}
-
 bool TimetablePage::sinfKatak(int row, int column, KatakRasmi& r) {
     if (!school_ || column > ishKunlari || row > soatlar) return false;
     if (drag.overlayOn(classGrid)) {

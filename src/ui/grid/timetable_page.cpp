@@ -22,7 +22,7 @@
 #include "ui/grid/chooser_colours.h"
 #include "ui/mainwindow/pick_lists.h"
 #include "ui/widgets/frame_controls.h"
-#include "ui/widgets/message_dialog.h"
+#include "ui/platform/message_dialog.h"
 #include "ui/widgets/qt_text.h"
 #include "ui/widgets/tool_icons.h"
 

@@ -181,9 +181,6 @@ private:
     void previousClass();
     void nextTeacher();
     void previousTeacher();
-    // Selects every row of the side list in turn, each selection running its handler.
-    void selectEachClassLesson();
-    void selectEachTeacherLesson();
     // Shows on `grid` (the class or teacher grid) where group `guruh` of lesson `dars` may
     // go, until the overlay is switched off; on any other grid nothing is shown.
     void imkoniyatlarnichizish(QTableWidget* grid, int dars, int guruh);
@@ -219,7 +216,6 @@ private:
     void ustozRuyxati(const std::vector<int>& darslar);
     void qatorlarniQush(QTreeWidget* list, int dars, int raqam);
     void xonaSahifasi();
-    void umumiyQatorlari();
     void umumiyUstunKengliklari(int P);
     bool sinfKatak(int row, int column, KatakRasmi& r);
     bool ustozKatak(int row, int column, KatakRasmi& r);

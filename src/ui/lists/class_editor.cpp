@@ -24,9 +24,10 @@
 #include "ui/mainwindow/main_window.h"
 #include "ui/mainwindow/pick_lists.h"
 #include "ui/platform/platform.h"
-#include "ui/widgets/message_dialog.h"
+#include "ui/platform/message_dialog.h"
 #include "ui/widgets/qt_text.h"
-#include "ui/window_set.h"
+#include "ui/mainwindow/window_set.h"
+#include "ui/widgets/open_over.h"
 #include "ui/widgets/tool_icons.h"
 
 namespace zenkora {
@@ -205,7 +206,7 @@ void ClassEditor::storeClasses() {
     if (namesEdit->text().isEmpty() || !picker_) {
         p.sounds.beep();
         p.cursors.setScreenSlot(eskikursor);
-        main_->showMessage(tx.lists.yangiSinfTanlanmadi, DialogKind::warning, mbOK, {tx.shell.tugmaOk});
+        main_->platform().messages.show(tx.lists.yangiSinfTanlanmadi, DialogKind::warning, mbOK, {tx.shell.tugmaOk});
         return;
     }
     if (mode_ != EditorMode::adding)
@@ -229,7 +230,7 @@ void ClassEditor::addPickedClasses() {
     });
     emit sanoqUzgardi();
     main_->platform().sounds.play(Sound::tushdi);
-    if (main_->showMessage(tx.lists.yanaKiritasizmi, DialogKind::confirmation, mbOK | mbCancel,
+    if (main_->platform().messages.show(tx.lists.yanaKiritasizmi, DialogKind::confirmation, mbOK | mbCancel,
                             {tx.shell.tugmaHa, tx.shell.tugmaYuq}) == mrOk) {
         openNamePicker();
     } else {
@@ -260,7 +261,7 @@ void ClassEditor::changeEditedClasses() {
             }
             if (!ha) {
                 p.sounds.beep();
-                main_->showMessage(tx.changeConfirmation.sinfBekorOldi + s(nom) + tx.changeConfirmation.sinfBekorKeyin,
+                main_->platform().messages.show(tx.changeConfirmation.sinfBekorOldi + s(nom) + tx.changeConfirmation.sinfBekorKeyin,
                                     DialogKind::information, mbOK, {tx.shell.tugmaOk});
                 continue;
             }

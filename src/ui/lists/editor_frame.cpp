@@ -11,9 +11,9 @@
 
 #include "engine/document/document_format.h"
 #include "engine/lists/names.h"
-#include "ui/mainwindow/main_window.h"
+#include "texts/texts.h"
 #include "ui/platform/platform.h"
-#include "ui/widgets/message_dialog.h"
+#include "ui/platform/message_dialog.h"
 #include "ui/widgets/qt_text.h"
 
 namespace zenkora {
@@ -61,12 +61,11 @@ void editorLayout(QDialog* editor, QLabel* strip, QToolButton* close, QLayout* f
     column->addLayout(buttons);
 }
 
-bool namesFit(MainWindow& main, QLineEdit* nameBox, std::size_t capacity, bool oneRecord) {
+bool namesFit(const Texts& tx, Platform& platform, QLineEdit* nameBox, std::size_t capacity, bool oneRecord) {
     const std::string tooLong = sigmaydiganNom(s(nameBox->text()), capacity, oneRecord);
     if (tooLong.empty()) return true;
-    const Texts& tx = main.tx();
-    main.platform().sounds.beep();
-    main.showMessage(xabarTuzish(tx.lists.nomUzun, tooLong, std::to_string(capacity)), DialogKind::warning, mbOK,
+    platform.sounds.beep();
+    platform.messages.show(xabarTuzish(tx.lists.nomUzun, tooLong, std::to_string(capacity)), DialogKind::warning, mbOK,
                      {tx.shell.tugmaOk});
     nameBox->setFocus();
     nameBox->selectAll();

@@ -15,7 +15,8 @@ class QToolButton;
 
 namespace zenkora {
 
-class MainWindow;
+struct Platform;
+struct Texts;
 
 // What a list editor was opened for: adding records, or changing the one or the several
 // records selected in the list.
@@ -35,6 +36,6 @@ void editorLayout(QDialog* editor, QLabel* strip, QToolButton* close, QLayout* f
 // the whole text when it names one record; refused with a warning naming it and the limit,
 // after which the name box has the keys with its text selected, so that the next letter
 // typed replaces it rather than pressing OK again. False when a name was refused.
-bool namesFit(MainWindow& main, QLineEdit* nameBox, std::size_t capacity, bool oneRecord);
+bool namesFit(const Texts& tx, Platform& platform, QLineEdit* nameBox, std::size_t capacity, bool oneRecord);
 
 }  // namespace zenkora

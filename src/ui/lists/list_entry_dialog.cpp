@@ -17,7 +17,7 @@
 #include "ui/platform/platform.h"
 #include "ui/widgets/document_text_rule.h"
 #include "ui/widgets/qt_text.h"
-#include "ui/window_set.h"
+#include "ui/widgets/open_over.h"
 
 namespace zenkora {
 

@@ -16,7 +16,7 @@
 #include "ui/mainwindow/main_window.h"
 #include "ui/widgets/menu_keys.h"
 #include "ui/widgets/qt_text.h"
-#include "ui/window_set.h"
+#include "ui/mainwindow/window_set.h"
 
 namespace zenkora {
 

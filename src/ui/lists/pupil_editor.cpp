@@ -23,11 +23,11 @@
 #include "ui/platform/platform.h"
 #include "ui/widgets/document_text_rule.h"
 #include "ui/widgets/frame_controls.h"
-#include "ui/widgets/message_dialog.h"
+#include "ui/platform/message_dialog.h"
 #include "ui/widgets/qt_text.h"
 #include "ui/widgets/stored_text.h"
 #include "ui/widgets/word_list_box.h"
-#include "ui/window_set.h"
+#include "ui/widgets/open_over.h"
 
 namespace zenkora {
 
@@ -174,17 +174,17 @@ void PupilEditor::storePupils() {
     // These two warnings sound whether or not interface sounds are on.
     if (bushmi(matn)) {
         QApplication::beep();
-        main_->showMessage(tx.lists.uquvchiNomiBush, DialogKind::warning, mbOK, {tx.shell.tugmaOk});
+        main_->platform().messages.show(tx.lists.uquvchiNomiBush, DialogKind::warning, mbOK, {tx.shell.tugmaOk});
         return;
     }
     // The name a changed pupil holds may be longer than the box takes: it keeps its length.
     const bool bitta = mode_ == EditorMode::changingOne;
     const std::size_t sigim = bitta ? keptCapacity(cap::uquvchiFamiliya, changedPupilName()) : cap::uquvchiFamiliya;
-    if (!namesFit(*main_, nameEdit, sigim, bitta)) return;
+    if (!namesFit(main_->tx(), main_->platform(), nameEdit, sigim, bitta)) return;
     const int c = mode_ == EditorMode::changingOne ? changedClass_ : sinfTopish(*school_, s(classCombo->currentText()));
     if (c == 0) {
         QApplication::beep();
-        main_->showMessage(tx.lists.uquvchiSinfTanlanmadi, DialogKind::warning, mbOK, {tx.shell.tugmaOk});
+        main_->platform().messages.show(tx.lists.uquvchiSinfTanlanmadi, DialogKind::warning, mbOK, {tx.shell.tugmaOk});
         return;
     }
     const QString sinf = q(school_->sinfbaza[c].nomi);
@@ -203,7 +203,7 @@ void PupilEditor::storePupils() {
         main_->platform().sounds.beep();
         // The limit the class reached: its planned count, or the 55 pupils a class record
         // holds when more were planned.
-        main_->showMessage(school_->sinfbaza[c].nomi + tx.lists.sinfToldiOldi + std::to_string(uquvchiChegarasi(*school_, c)) +
+        main_->platform().messages.show(school_->sinfbaza[c].nomi + tx.lists.sinfToldiOldi + std::to_string(uquvchiChegarasi(*school_, c)) +
                                 tx.lists.sinfToldiKeyin,
                             DialogKind::warning, mbOK, {tx.shell.tugmaOk});
         clearAndClose();
@@ -214,7 +214,7 @@ void PupilEditor::storePupils() {
     profileCombo->showItem(0);
     emit ruyxatniBushat();
     main_->platform().sounds.play(Sound::tushdi);
-    if (main_->showMessage(tx.lists.yanaKiritasizmi, DialogKind::confirmation, mbOK | mbCancel,
+    if (main_->platform().messages.show(tx.lists.yanaKiritasizmi, DialogKind::confirmation, mbOK | mbCancel,
                             {tx.shell.tugmaHa, tx.shell.tugmaYuq}) != mrOk) {
         clearAndClose();
         main_->platform().sounds.play(Sound::ciqish);

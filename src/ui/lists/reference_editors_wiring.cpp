@@ -11,7 +11,7 @@
 #include "ui/lists/working_time_tools.h"
 #include "ui/mainwindow/main_window.h"
 #include "ui/settings/colours_window.h"
-#include "ui/window_set.h"
+#include "ui/mainwindow/window_set.h"
 
 namespace zenkora {
 

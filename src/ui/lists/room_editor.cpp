@@ -20,10 +20,10 @@
 #include "ui/mainwindow/main_window.h"
 #include "ui/platform/platform.h"
 #include "ui/widgets/document_text_rule.h"
-#include "ui/widgets/message_dialog.h"
+#include "ui/platform/message_dialog.h"
 #include "ui/widgets/qt_text.h"
+#include "ui/widgets/open_over.h"
 #include "ui/widgets/stored_text.h"
-#include "ui/window_set.h"
 
 namespace zenkora {
 
@@ -104,14 +104,14 @@ void RoomEditor::saveRooms() {
     const std::string matn = storedText(namesEdit);
     auto ogohlantir = [&](const std::string& xabar, DialogKind kind, const std::string& tugma) {
         platform_.sounds.beep();
-        main_.showMessage(xabar, kind, mbOK, {tugma});
+        platform_.messages.show(xabar, kind, mbOK, {tugma});
     };
     if (bushmi(matn)) return ogohlantir(t.nomiBush, DialogKind::warning, t.nomiBushTugma);
     // Several rooms being changed show their stored names, which fit.
     const bool bitta = mode_ == EditorMode::changingOne && xonalar_.size() == 1;
     const std::string eskiNom = bitta ? school_.xonabaza[xonalar_.front()].nomi : std::string();
     if (mode_ != EditorMode::changingSeveral &&
-        !namesFit(main_, namesEdit, keptCapacity(cap::xonaNomi, eskiNom), mode_ == EditorMode::changingOne))
+        !namesFit(tx, platform_, namesEdit, keptCapacity(cap::xonaNomi, eskiNom), mode_ == EditorMode::changingOne))
         return;
     if (mode_ == EditorMode::adding) {
         const std::vector<NomNatijasi> n = xonalarniQushish(school_, matn, seatsSpin->value(), buildingSpin->value());
@@ -123,7 +123,7 @@ void RoomEditor::saveRooms() {
             } else {
                 platform_.sounds.beep();
                 emit sanoqUzgardi();
-                main_.showMessage(t.tuldi, DialogKind::information, mbOK, {t.nomiBushTugma});
+                platform_.messages.show(t.tuldi, DialogKind::information, mbOK, {t.nomiBushTugma});
                 clearStoredText(namesEdit);
                 closeAndReset();
                 return;
@@ -134,7 +134,7 @@ void RoomEditor::saveRooms() {
         emit sanoqUzgardi();
         if (!yanaSurash(n)) return;
         platform_.sounds.play(Sound::tushdi);
-        if (main_.showMessage(tx.lists.yanaKiritasizmi, DialogKind::confirmation, mbOK | mbCancel,
+        if (platform_.messages.show(tx.lists.yanaKiritasizmi, DialogKind::confirmation, mbOK | mbCancel,
                                {tx.shell.tugmaHa, tx.shell.tugmaYuq}) != mrOk) {
             closeAndReset();
             platform_.sounds.play(Sound::ciqish);

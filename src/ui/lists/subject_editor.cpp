@@ -20,11 +20,11 @@
 #include "ui/lists/editor_frame.h"
 #include "ui/platform/platform.h"
 #include "ui/widgets/document_text_rule.h"
-#include "ui/widgets/message_dialog.h"
+#include "ui/platform/message_dialog.h"
 #include "ui/widgets/qt_text.h"
 #include "ui/widgets/stored_text.h"
 #include "ui/widgets/word_list_box.h"
-#include "ui/window_set.h"
+#include "ui/widgets/open_over.h"
 
 namespace zenkora {
 
@@ -115,13 +115,13 @@ void SubjectEditor::openToChange(const std::vector<int>& fanlar, int shown) {
 
 bool SubjectEditor::nameFits() {
     if (mode_ == EditorMode::changingSeveral) return true;  // the names shown are the stored ones
-    if (mode_ == EditorMode::adding) return namesFit(main_, namesEdit, cap::fanNomi, false);
+    if (mode_ == EditorMode::adding) return namesFit(school_.tx(), platform_, namesEdit, cap::fanNomi, false);
     const int f = fanlar_.empty() ? 0 : fanlar_.front();
-    return namesFit(main_, namesEdit, keptCapacity(cap::fanNomi, school_.fanbaza[f].nomi), true);
+    return namesFit(school_.tx(), platform_, namesEdit, keptCapacity(cap::fanNomi, school_.fanbaza[f].nomi), true);
 }
 
 int SubjectEditor::message(const std::string& text, int kind, unsigned buttons, const std::vector<std::string>& captions) {
-    return main_.showMessage(text, static_cast<DialogKind>(kind), buttons, captions);
+    return platform_.messages.show(text, static_cast<DialogKind>(kind), buttons, captions);
 }
 
 void SubjectEditor::saveSubjects() {

@@ -43,7 +43,8 @@
 #include "ui/widgets/qt_text.h"
 #include "ui/widgets/stored_text.h"
 #include "ui/widgets/word_list_box.h"
-#include "ui/window_set.h"
+#include "ui/mainwindow/window_set.h"
+#include "ui/widgets/open_over.h"
 #include "ui/widgets/tool_icons.h"
 
 namespace zenkora {
@@ -257,7 +258,7 @@ void TeacherEditor::setWindows(MainWindow* main, ChangeConfirmationWindow* confi
 }
 
 int TeacherEditor::message(const std::string& text, int kind, unsigned buttons, const std::vector<std::string>& captions) {
-    return main_ ? main_->showMessage(text, static_cast<DialogKind>(kind), buttons, captions) : mrOk;
+    return main_ ? main_->platform().messages.show(text, static_cast<DialogKind>(kind), buttons, captions) : mrOk;
 }
 
 void TeacherEditor::makeDayWorking(int kun) {
@@ -387,7 +388,7 @@ void TeacherEditor::saveTeachers() {
             : cap::ustozFamiliya;
     if (!sigmaydiganNom(s(namesEdit->text()), sigim, bitta).empty()) {
         if (kursorlar) kursorlar->setScreenSlot(eskikursor);
-        if (main_) namesFit(*main_, namesEdit, sigim, bitta);
+        if (main_) namesFit(main_->tx(), main_->platform(), namesEdit, sigim, bitta);
         return;
     }
     const bool tugadi = mode_ == EditorMode::changingOne ? changeTeacher() : addTeachers();

@@ -11,7 +11,9 @@
 #include "ui/mainwindow/main_window.h"
 #include "ui/mainwindow/splash_window.h"
 #include "ui/widgets/qt_text.h"
-#include "ui/window_set.h"
+#include "ui/mainwindow/window_set.h"
+#include "ui/widgets/open_over.h"
+#include "ui/platform/platform.h"
 
 namespace zenkora {
 
@@ -43,7 +45,7 @@ void CheckReportWindow::tekshirish(const QString& sinfFiltri) {
     }
     const TekshiruvMatni matn = tekshiruvMatni(s, sinf, yuklamaniTekshirish(s, sinf), ',');  // the editions' comma, whatever the system says
     if (matn.mos) {
-        windows_.mainWindow->showMessage(matn.xabar, DialogKind::information, mbOK, {s.tx().shell.tugmaOk});
+        windows_.platform.messages.show(matn.xabar, DialogKind::information, mbOK, {s.tx().shell.tugmaOk});
         return;
     }
     QStringList satrlar;
@@ -62,7 +64,7 @@ void sinfJadvaliniTekshir(WindowSet& windows, int sinf) {
     if (!sinfi(s, sinf)) return;
     windows.splashWindow->beep();
     const JadvalTekshiruvi natija = sinfJadvaliniTekshirish(s, sinf);
-    windows.mainWindow->showMessage(natija.matn,
+    windows.platform.messages.show(natija.matn,
                                      natija.holat == JadvalHolati::tartibli ? DialogKind::information
                                                                             : DialogKind::warning,
                                      mbOK, {s.tx().shell.tugmaOk});

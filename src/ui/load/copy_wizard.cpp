@@ -17,7 +17,9 @@
 #include "ui/mainwindow/splash_window.h"
 #include "ui/platform/window_shape.h"
 #include "ui/widgets/qt_text.h"
-#include "ui/window_set.h"
+#include "ui/mainwindow/window_set.h"
+#include "ui/widgets/open_over.h"
+#include "ui/platform/platform.h"
 
 namespace zenkora {
 
@@ -123,7 +125,7 @@ void CopyWizard::copy() {
     QListWidgetItem* manbaItem = sourceList->currentItem();
     if (!manbaItem || !manbaItem->isSelected()) {
         windows_.splashWindow->beep();
-        m->showMessage(s.tx().loadWizards.nusxaSinfYuq, DialogKind::warning, mbOK, {sh.tugmaOk});
+        windows_.platform.messages.show(s.tx().loadWizards.nusxaSinfYuq, DialogKind::warning, mbOK, {sh.tugmaOk});
         return;
     }
     const bool darslar = mode_ == Mode::lessons;
@@ -153,9 +155,9 @@ void CopyWizard::copy() {
             const std::string savol = nusxaSavoli(s, belgilangan[i], manba, darslar);
             // Buttons in their kinds' order: Yes "Ha", No "Ha hammasi", Cancel "Yo'q", so the
             // close box and Escape skip the class.
-            const int javob = n > 1 ? m->showMessage(savol, DialogKind::confirmation, mbYes | mbNo | mbCancel,
+            const int javob = n > 1 ? windows_.platform.messages.show(savol, DialogKind::confirmation, mbYes | mbNo | mbCancel,
                                                       {sh.tugmaHa, sh.tugmaHaHammasi, sh.tugmaYuq})
-                                    : m->showMessage(savol, DialogKind::confirmation, mbYes | mbCancel,
+                                    : windows_.platform.messages.show(savol, DialogKind::confirmation, mbYes | mbCancel,
                                                       {sh.tugmaHa, sh.tugmaYuq});
             hammasi = n > 1 && javob == mrNo;
             ha = javob == mrYes || hammasi;
@@ -174,7 +176,7 @@ void CopyWizard::copy() {
         const NusxaNatija natija = darslarniNusxalash(s, manba, maqsadlar);
         if (!natija.rad.empty()) {
             windows_.splashWindow->beep();
-            m->showMessage(natija.rad, DialogKind::warning, mbOK, {sh.tugmaOk});
+            windows_.platform.messages.show(natija.rad, DialogKind::warning, mbOK, {sh.tugmaOk});
             return;
         }
         emit lessonsChanged(oxirgi);

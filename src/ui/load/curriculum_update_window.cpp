@@ -12,7 +12,8 @@
 #include "ui/mainwindow/splash_window.h"
 #include "ui/widgets/artwork.h"
 #include "ui/widgets/qt_text.h"
-#include "ui/window_set.h"
+#include "ui/mainwindow/window_set.h"
+#include "ui/widgets/open_over.h"
 
 namespace zenkora {
 

@@ -5,7 +5,7 @@
 #include "engine/load/hour_texts.h"
 #include "ui/mainwindow/splash_window.h"
 #include "ui/widgets/qt_text.h"
-#include "ui/window_set.h"
+#include "ui/mainwindow/window_set.h"
 
 namespace zenkora {
 

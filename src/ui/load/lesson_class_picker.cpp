@@ -12,7 +12,7 @@
 #include "ui/mainwindow/pick_lists.h"
 #include "ui/platform/platform.h"
 #include "ui/widgets/qt_text.h"
-#include "ui/window_set.h"
+#include "ui/widgets/open_over.h"
 
 namespace zenkora {
 

@@ -38,7 +38,7 @@
 #include "ui/widgets/document_text_rule.h"
 #include "ui/widgets/frame_controls.h"
 #include "ui/widgets/qt_text.h"
-#include "ui/window_set.h"
+#include "ui/widgets/open_over.h"
 #include "ui/widgets/tool_icons.h"
 
 namespace zenkora {
@@ -680,7 +680,7 @@ bool LessonEditor::save() {
     const int dars = mode_ == Mode::changing ? lesson_ : 0;
     auto rad = [this](const std::string& matn) {
         platform_.sounds.beep();
-        main_.showMessage(matn, DialogKind::warning, mbOK, {school_.tx().shell.tugmaOk});
+        platform_.messages.show(matn, DialogKind::warning, mbOK, {school_.tx().shell.tugmaOk});
         return false;
     };
     if (const std::string m = saqlashRadi(school_, l, dars); !m.empty()) return rad(m);

@@ -15,7 +15,7 @@
 #include "ui/mainwindow/main_window.h"
 #include "ui/platform/platform.h"
 #include "ui/widgets/qt_text.h"
-#include "ui/window_set.h"
+#include "ui/mainwindow/window_set.h"
 
 namespace zenkora {
 
@@ -30,7 +30,7 @@ void darsniUzgartirishgaOchish(WindowSet& w) {
     const std::vector<int> tanlangan = m->loadPage()->selectedRowLessons();
     if (tanlangan.size() != 1) {
         w.platform.sounds.beep();
-        m->showMessage(tx.lessonEditor.taxrirQatorYuq, DialogKind::warning, mbOK, {tx.shell.tugmaOk});
+        m->platform().messages.show(tx.lessonEditor.taxrirQatorYuq, DialogKind::warning, mbOK, {tx.shell.tugmaOk});
         return;
     }
     // A group heading carries no lesson number.

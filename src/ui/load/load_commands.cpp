@@ -26,12 +26,12 @@ namespace {
 bool tasdiq(MainWindow& w, const std::string& savol) {
     const ShellTexts& t = w.tx().shell;
     w.platform().sounds.beep();
-    return w.showMessage(savol, DialogKind::confirmation, mbOK | mbCancel, {t.tugmaHa, t.tugmaYuq}) == mrOk;
+    return w.platform().messages.show(savol, DialogKind::confirmation, mbOK | mbCancel, {t.tugmaHa, t.tugmaYuq}) == mrOk;
 }
 
 void ogohlantir(MainWindow& w, const std::string& matn) {
     w.platform().sounds.beep();
-    w.showMessage(matn, DialogKind::warning, mbOK, {w.tx().shell.tugmaOk});
+    w.platform().messages.show(matn, DialogKind::warning, mbOK, {w.tx().shell.tugmaOk});
 }
 
 // The busy cursor while a command works, back also when it ends early.

@@ -19,7 +19,9 @@
 #include "ui/mainwindow/main_window.h"
 #include "ui/mainwindow/splash_window.h"
 #include "ui/widgets/qt_text.h"
-#include "ui/window_set.h"
+#include "ui/mainwindow/window_set.h"
+#include "ui/widgets/open_over.h"
+#include "ui/platform/platform.h"
 
 namespace zenkora {
 
@@ -51,7 +53,7 @@ void utkazishniOchish(WindowSet& w) {
         if (L > 0) darslar.push_back(L);
     if (!p->lessonListHasCurrentRow() || darslar.empty()) {
         w.splashWindow->beep();
-        w.mainWindow->showMessage(w.school.tx().loadWizards.darsTanlanmadi, DialogKind::warning, mbOK,
+        w.platform.messages.show(w.school.tx().loadWizards.darsTanlanmadi, DialogKind::warning, mbOK,
                                    {w.school.tx().shell.tugmaOk});
         return;
     }

@@ -20,7 +20,8 @@
 #include "ui/platform/window_shape.h"
 #include "ui/widgets/artwork.h"
 #include "ui/widgets/qt_text.h"
-#include "ui/window_set.h"
+#include "ui/mainwindow/window_set.h"
+#include "ui/platform/platform.h"
 
 namespace zenkora {
 
@@ -247,7 +248,7 @@ void StandardCurriculumEditor::done(int result) {
     if (keypad_ && keypad_->isVisible()) keypad_->hide();
     if (dtsuzgardi) {
         const ShellTexts& sh = windows_.school.tx().shell;
-        if (windows_.mainWindow->showMessage(windows_.school.tx().loadWizards.saqlansinmi, DialogKind::confirmation,
+        if (windows_.platform.messages.show(windows_.school.tx().loadWizards.saqlansinmi, DialogKind::confirmation,
                                               mbYes | mbNo, {sh.tugmaHa, sh.tugmaYuq}) == mrYes)
             dtsnisaqlash();
     }

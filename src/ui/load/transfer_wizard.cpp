@@ -18,7 +18,9 @@
 #include "ui/mainwindow/splash_window.h"
 #include "ui/widgets/frame_controls.h"
 #include "ui/widgets/qt_text.h"
-#include "ui/window_set.h"
+#include "ui/mainwindow/window_set.h"
+#include "ui/widgets/open_over.h"
+#include "ui/platform/platform.h"
 
 namespace zenkora {
 
@@ -106,7 +108,7 @@ void TransferWizard::transfer() {
     MainWindow* m = windows_.mainWindow;
     if (!ustozFiltri_.isEmpty() && ustozFiltri_ == teacherCombo->currentText()) {
         windows_.splashWindow->beep();
-        m->showMessage(s.tx().load.uzigaUtkazish, DialogKind::warning, mbOK, {sh.tugmaOk});
+        windows_.platform.messages.show(s.tx().load.uzigaUtkazish, DialogKind::warning, mbOK, {sh.tugmaOk});
         return;
     }
     const int ustoz = ustozNomidan(s, teacherCombo->currentText().toStdString());
@@ -120,7 +122,7 @@ void TransferWizard::transfer() {
     const UtkazishNatija natija = darslarniUtkazish(s, darslar_, ustoz, filtr, xonalar);
     if (!natija.rad.empty()) {
         windows_.splashWindow->beep();
-        m->showMessage(natija.rad, DialogKind::warning, mbOK, {sh.tugmaOk});
+        windows_.platform.messages.show(natija.rad, DialogKind::warning, mbOK, {sh.tugmaOk});
         return;
     }
     emit lessonsChanged();

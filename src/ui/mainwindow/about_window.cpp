@@ -11,7 +11,7 @@
 #include "ui/mainwindow/main_window.h"
 #include "ui/widgets/qt_text.h"
 #include "ui/mainwindow/splash_window.h"
-#include "ui/window_set.h"
+#include "ui/mainwindow/window_set.h"
 
 namespace zenkora {
 

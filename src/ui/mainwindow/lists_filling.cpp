@@ -11,7 +11,7 @@
 #include "ui/mainwindow/main_window.h"
 #include "ui/mainwindow/pick_lists.h"
 #include "ui/widgets/qt_text.h"
-#include "ui/window_set.h"
+#include "ui/mainwindow/window_set.h"
 #include "ui/substitutions/substitutions_page.h"
 
 namespace zenkora {

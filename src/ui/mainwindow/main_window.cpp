@@ -19,11 +19,12 @@
 #include "ui/load/load_commands.h"
 #include "ui/load/load_page.h"
 #include "ui/platform/platform.h"
+#include "ui/widgets/document_text_rule.h"
 #include "ui/widgets/artwork.h"
 #include "ui/widgets/page_options.h"
 #include "ui/widgets/qt_text.h"
 #include "ui/mainwindow/splash_window.h"
-#include "ui/window_set.h"
+#include "ui/mainwindow/window_set.h"
 #include "ui/substitutions/substitutions_page.h"
 
 namespace zenkora {
@@ -36,6 +37,14 @@ MainWindow::MainWindow(School& school, WindowSet* windows, QWidget* parent)
     resize(850, 639);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
+    // Messages go through the platform's service: it takes the edition's captions, and the
+    // main window as the owner of last resort.
+    platform().messages.setTexts(&school_.tx().shell);
+    platform().messages.setFallbackOwner(this);
+    setPasteRefusalNotice([this](const std::string& message) {
+        platform().sounds.beep();
+        platform().messages.show(message, DialogKind::warning, mbOK, {tx().shell.tugmaOk});
+    });
     buildPages();
     // Queued: the page's layout has given the panes their heights by then.
     connect(timetablePage_, &TimetablePage::splitShown, this, &MainWindow::splitterShown, Qt::QueuedConnection);
@@ -45,7 +54,10 @@ MainWindow::MainWindow(School& school, WindowSet* windows, QWidget* parent)
     updateCaption();
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() {
+    platform().messages.setFallbackOwner(nullptr);
+    setPasteRefusalNotice(nullptr);
+}
 
 Platform& MainWindow::platform() {
     if (windows_) return windows_->platform;
@@ -71,7 +83,7 @@ void MainWindow::buildPages() {
     connect(timetablePage_, &TimetablePage::ustozTanlandi, this, [this](int t) { ustoztanlov = t; });
     timetablePage_->setConfirm([this](const std::string& savol) {
         const EditingTexts& e = school_.tx().editing;
-        return showMessage(savol, DialogKind::confirmation, mbOK | mbCancel, {e.ha, e.yuq}) == mrOk;
+        return platform().messages.show(savol, DialogKind::confirmation, mbOK | mbCancel, {e.ha, e.yuq}) == mrOk;
     });
     substitutionsPage_ = new SubstitutionsPage(school_, this);
     pageTabs_->addTab(listsPage_, q(t.shell.sahifalar[0]));
@@ -153,23 +165,6 @@ void MainWindow::restoreCursor() {
     c.setScreenSlot(c.eskikursor);
 }
 
-int MainWindow::showMessage(const std::string& msg, DialogKind kind, Buttons buttons,
-                         const std::vector<std::string>& captions) {
-    std::array<QString, buttonKindCount> standard;
-    for (std::size_t k = 0; k < standard.size(); ++k) standard[k] = q(tx().shell.standartTugmalar[k]);
-    QStringList labels;
-    for (const std::string& c : captions) labels << q(c);
-    const CursorSlots& cursors = platform().cursors;
-    // The dialog belongs to whichever window asked; while a secondary window works the main
-    // window is disabled, and a dialog owned by it would be disabled too.
-    QWidget* owner = QApplication::activeWindow();
-    if (!owner || !owner->isEnabled()) owner = isEnabled() ? this : nullptr;
-    MessageDialog dialog(q(tx().shell.dialogSarlavhasi), q(msg), kind, buttons, labels, standard,
-                         cursors.cursor(cursors.handSlot()), owner);
-    for (QPushButton* b : dialog.findChildren<QPushButton*>()) cursors.setControlSlot(b, cursors.handSlot());
-    return dialog.exec();
-}
-
 void MainWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (shown_) return;
@@ -222,6 +217,9 @@ void MainWindow::finishStartup() {
     // A page never shown has not been laid out: its panes' heights say nothing yet, so the
     // designed three to one holds until the page's first showing divides it by that ratio.
     if (!timetablePage_->shownSplitHeight(TimetablePage::sinflar) || classGridHeight_ < 80) classGridHeight_ = teacherGridHeight_ = 330, classListHeight_ = teacherListHeight_ = 115;
+    // The program starts on a new, untitled document (the splash has just named it and set
+    // its settings): whatever the tables held, it counts no class, subject, room or
+    // teacher. A document named on the command line is opened only at the first showing.
     school_.sinfsoni = school_.fansoni = school_.xonasoni = school_.ustozsoni = 0;
     // The lists page is the one shown at start: give its count at once.
     showListTab(listsPage_->currentTab());

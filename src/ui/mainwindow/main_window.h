@@ -1,11 +1,10 @@
 #pragma once
-#include <QImage>
 #include <QMainWindow>
 #include <string>
 #include <vector>
 
 #include "engine/school/school.h"
-#include "ui/widgets/message_dialog.h"
+#include "ui/platform/message_dialog.h"
 
 class QAction;
 class QLabel;
@@ -68,11 +67,6 @@ public:
     // Caption: the document's name followed by the program's caption suffix.
     void updateCaption();
 
-    // The program-wide message dialog; the result is that of the pressed button
-    // (dialogResult). Captions relabel the buttons in their order; see message_dialog.h.
-    int showMessage(const std::string& msg, DialogKind kind, Buttons buttons,
-                    const std::vector<std::string>& captions);
-
     // Status bar: panel 0 hints and notices, panel 1 the row count of the current list.
     void setStatusText(int panel, const QString& text);
     QString statusText(int panel) const;
@@ -81,7 +75,6 @@ public:
 
     // Frame state.
     int katakeni = 0;  // width of a timetable cell picture, in pixels (full int: wide screens)
-    QImage katak;      // the hidden image each timetable cell is composed in
     // Toolbar button style of the settings window: 1 large, 2 medium, 3 small.
     int toolbarStyle = 1;
     // The resize rule, for a proposed outer width and height.

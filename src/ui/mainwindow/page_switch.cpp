@@ -14,7 +14,7 @@
 #include "ui/widgets/frame_controls.h"
 #include "ui/mainwindow/main_window.h"
 #include "ui/widgets/qt_text.h"
-#include "ui/window_set.h"
+#include "ui/mainwindow/window_set.h"
 #include "ui/substitutions/substitutions_page.h"
 
 namespace zenkora {

@@ -15,7 +15,7 @@
 #include "ui/mainwindow/main_window.h"
 #include "ui/reports/print_wizard.h"
 #include "ui/substitutions/substitutions_page.h"
-#include "ui/window_set.h"
+#include "ui/mainwindow/window_set.h"
 
 namespace zenkora {
 

@@ -15,7 +15,7 @@
 #include "ui/load/load_page.h"
 #include "ui/widgets/frame_controls.h"
 #include "ui/mainwindow/main_window.h"
-#include "ui/widgets/message_dialog.h"
+#include "ui/platform/message_dialog.h"
 #include "ui/substitutions/substitutions_page.h"
 
 namespace zenkora {
@@ -58,15 +58,9 @@ void MainWindow::applyResizeRule(int W, int H) {
 
     // Full integers: a byte would wrap on windows wider than about 1600 pixels.
     katakeni = roundHalfEven((W - 80) / 6.0);
-    int pictureWidth = katakeni + 3;
-    if (timetablePage_->currentView() == TimetablePage::maktab) {
-        if (const std::optional<double> period = timetablePage_->overviewPeriodWidth()) {
-            pictureWidth = roundHalfEven(*period) + 1;
+    if (timetablePage_->currentView() == TimetablePage::maktab)
+        if (const std::optional<double> period = timetablePage_->overviewPeriodWidth())
             katakeni = roundHalfEven(*period) - 2;
-        }
-    }
-    katak = QImage(std::max(1, pictureWidth), 32, QImage::Format_RGB32);
-    katak.fill(Qt::white);
     timetablePage_->setDayWidth(katakeni);
 }
 

@@ -9,7 +9,7 @@
 #include "ui/widgets/artwork.h"
 #include "ui/mainwindow/main_window.h"
 #include "ui/widgets/qt_text.h"
-#include "ui/window_set.h"
+#include "ui/mainwindow/window_set.h"
 
 namespace zenkora {
 

@@ -13,7 +13,7 @@
 #include "ui/settings/settings_window.h"
 #include "ui/mainwindow/main_window.h"
 #include "ui/widgets/qt_text.h"
-#include "ui/window_set.h"
+#include "ui/mainwindow/window_set.h"
 
 namespace zenkora {
 
@@ -44,7 +44,7 @@ void MainWindow::openHelp() {
         viewer->setObjectName(QStringLiteral("helpViewer"));
     }
     const QString xabar = q(helpTexts(tx().edition).ochilmadi) + QDir::toNativeSeparators(QFileInfo(page).absoluteFilePath());
-    auto say = [this, xabar] { showMessage(xabar.toStdString(), DialogKind::warning, mbOK, {"     &Ok     "}); };
+    auto say = [this, xabar] { platform().messages.show(xabar.toStdString(), DialogKind::warning, mbOK, {"     &Ok     "}); };
     viewer->setKechXato([say](const QString&) { say(); });
     viewer->openPage(page, xabar, [say](bool ok) {
         if (!ok) say();

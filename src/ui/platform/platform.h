@@ -1,6 +1,7 @@
 #pragma once
 #include "ui/platform/cursor_slots.h"
 #include "ui/platform/desktop.h"
+#include "ui/platform/messages.h"
 #include "ui/platform/sounds.h"
 
 namespace zenkora {
@@ -11,6 +12,7 @@ struct Platform {
     Sounds sounds;
     CursorSlots cursors;
     Desktop desktop;
+    Messages messages{cursors};
 };
 
 }  // namespace zenkora

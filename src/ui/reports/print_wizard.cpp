@@ -26,6 +26,7 @@
 #include "ui/settings/preferences_file.h"
 #include "ui/widgets/qt_text.h"
 #include "ui/widgets/tool_icons.h"
+#include "ui/platform/platform.h"
 
 namespace zenkora {
 
@@ -216,7 +217,7 @@ PrintWizard::PrintWizard(School& school, Platform& platform, MainWindow* owner)
     connect(closeButton_, &QToolButton::clicked, this, &QDialog::reject);
     // A browser or LibreOffice that gives up after the wizard has closed is still reported.
     output_.setKechXato([this](const QString& xabar) {
-        if (owner_) owner_->showMessage(xabar.toStdString(), DialogKind::warning, mbOK, {"     &Ok     "});
+        if (owner_) platform_.messages.show(xabar.toStdString(), DialogKind::warning, mbOK, {"     &Ok     "});
     });
     holat_ = ustaBoshi(chop::sinflar);
     showCurrentPage();
@@ -255,7 +256,7 @@ bool PrintWizard::eventFilter(QObject* o, QEvent* e) {
 }
 
 void PrintWizard::warnAndStay(const std::string& xabar) {
-    if (owner_) owner_->showMessage(xabar, DialogKind::warning, mbOK, {"     &Ok     "});
+    if (owner_) platform_.messages.show(xabar, DialogKind::warning, mbOK, {"     &Ok     "});
     // The run is over: the next one starts from an empty gauge. The message may have been
     // owned by no window (the wizard was not the active one when it came), so the wizard
     // takes the keys back for Enter and Escape.
@@ -368,7 +369,7 @@ void PrintWizard::goNext() {
     if (ogoh) {
         platform_.sounds.beep();
         const std::string sahifa = pages_[1]->windowTitle().toStdString();
-        if (owner_) owner_->showMessage(tanlanmadiMatni(school_.tx().reports, sahifa), DialogKind::warning, mbOK, {"     &Ok     "});
+        if (owner_) platform_.messages.show(tanlanmadiMatni(school_.tx().reports, sahifa), DialogKind::warning, mbOK, {"     &Ok     "});
         return;
     }
     if (oldingi == 1 && holat_.nima == 0) tanlanganlar_ = tanlanganlar(school_, holat_.chopturi, chosenNames(true));
@@ -441,7 +442,7 @@ void PrintWizard::setOutputBusy(bool band) {
 void PrintWizard::outputFinished(const ReportOutput::Natija& n) {
     setOutputBusy(false);
     if (!n.ochildi) return warnAndStay(n.xabar.toStdString());  // the wizard stays open on its format page
-    if (!n.xabar.isEmpty() && owner_) owner_->showMessage(n.xabar.toStdString(), DialogKind::information, mbOK, {"     &Ok     "});
+    if (!n.xabar.isEmpty() && owner_) platform_.messages.show(n.xabar.toStdString(), DialogKind::information, mbOK, {"     &Ok     "});
     progressBar_->setValue(0);
     accept();
 }

@@ -19,7 +19,7 @@
 #include "ui/settings/preferences_file.h"
 #include "ui/widgets/qt_text.h"
 #include "ui/settings/settings_window.h"
-#include "ui/window_set.h"
+#include "ui/mainwindow/window_set.h"
 #include "ui/widgets/frame_controls.h"
 
 namespace zenkora {
@@ -126,9 +126,9 @@ ColoursWindow::ColoursWindow(WindowSet& w)
     setMainWindow(w.mainWindow);
     setPlatform(&w.platform);
     parametrlar_ = std::make_unique<PreferencesFile>(this, settings_, lists_);
-    MainWindow* main = w.mainWindow;
-    parametrlar_->xatoXabari = [main](const QString& sabab) {
-        main->showMessage(sabab.toStdString(), DialogKind::error, mbOK, {});
+    Messages* messages = &w.platform.messages;
+    parametrlar_->xatoXabari = [messages](const QString& sabab) {
+        messages->show(sabab.toStdString(), DialogKind::error, mbOK, {});
     };
     writePreferences = [this] { return parametrlar_->yozish(); };
     lists_->writePreferences = writePreferences;

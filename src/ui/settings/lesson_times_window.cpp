@@ -15,7 +15,8 @@
 #include "ui/platform/platform.h"
 #include "ui/mainwindow/main_window.h"
 #include "ui/widgets/qt_text.h"
-#include "ui/window_set.h"
+#include "ui/mainwindow/window_set.h"
+#include "ui/widgets/open_over.h"
 #include "ui/widgets/frame_controls.h"
 #include "ui/widgets/document_text_rule.h"
 

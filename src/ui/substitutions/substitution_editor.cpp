@@ -26,7 +26,7 @@
 #include "ui/platform/window_shape.h"
 #include "ui/widgets/frame_controls.h"
 #include "ui/widgets/qt_text.h"
-#include "ui/window_set.h"
+#include "ui/widgets/open_over.h"
 #include "ui/widgets/tool_icons.h"
 
 namespace zenkora {
@@ -236,7 +236,7 @@ void SubstitutionEditor::saveSubstitution() {
     const ZamenYozish n = zamenniYozish(school_, mode_ == Mode::change ? changedRecord_ : 0, k);
     if (n.rad != ZamenRad::yuq) {
         if (platform_) platform_->sounds.beep();
-        if (owner_) owner_->showMessage(zamenRadMatni(school_, n.rad), DialogKind::warning, mbOK, {school_.tx().shell.tugmaOk});
+        if (owner_) owner_->platform().messages.show(zamenRadMatni(school_, n.rad), DialogKind::warning, mbOK, {school_.tx().shell.tugmaOk});
         return;
     }
     mode_ = Mode::add;

@@ -7,7 +7,7 @@
 #include "engine/school/school.h"
 #include "ui/platform/platform.h"
 #include "ui/widgets/qt_text.h"
-#include "ui/window_set.h"
+#include "ui/widgets/open_over.h"
 
 namespace zenkora {
 

@@ -25,7 +25,8 @@
 #include "ui/widgets/frame_controls.h"
 #include "ui/widgets/menu_keys.h"
 #include "ui/widgets/qt_text.h"
-#include "ui/window_set.h"
+#include "ui/mainwindow/window_set.h"
+#include "ui/widgets/open_over.h"
 
 namespace zenkora {
 
@@ -165,7 +166,7 @@ int SubstitutionsPage::refillList() {
 
 void SubstitutionsPage::warn(const std::string& text) {
     owner_->platform().sounds.beep();
-    owner_->showMessage(text, DialogKind::warning, mbOK, {school_.tx().shell.tugmaOk});
+    owner_->platform().messages.show(text, DialogKind::warning, mbOK, {school_.tx().shell.tugmaOk});
 }
 
 void SubstitutionsPage::addSubstitution() {
@@ -185,7 +186,7 @@ void SubstitutionsPage::deleteSelected() {
     owner_->platform().sounds.beep();
     const std::string& question = selected.size() == 1 ? t.uchirishSavoliBir : t.uchirishSavoliKup;
     const ShellTexts& sh = school_.tx().shell;
-    if (owner_->showMessage(question, DialogKind::confirmation, mbOK | mbCancel, {sh.tugmaHa, sh.tugmaYuq}) != mrOk) return;
+    if (owner_->platform().messages.show(question, DialogKind::confirmation, mbOK | mbCancel, {sh.tugmaHa, sh.tugmaYuq}) != mrOk) return;
     std::vector<int> records;
     for (const QTreeWidgetItem* it : selected) records.push_back(it->text(recordColumn).toInt());
     zamenlarniUchirish(school_, records);

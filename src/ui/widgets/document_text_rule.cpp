@@ -14,8 +14,6 @@
 #include "engine/document/document_format.h"
 #include "engine/document/document_text_rule.h"
 #include "texts/document_texts.h"
-#include "ui/mainwindow/main_window.h"
-#include "ui/platform/platform.h"
 
 namespace zenkora {
 
@@ -24,15 +22,14 @@ namespace {
 // Code points, so that one typed letter outside the Basic Multilingual Plane counts as one.
 int belgilar(const QString& s) { return static_cast<int>(s.toUcs4().size()); }
 
-MainWindow* asosiyOyna(QWidget* field) {
-    for (QWidget* w = field; w; w = w->parentWidget())
-        if (auto* m = qobject_cast<MainWindow*>(w)) return m;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* m = qobject_cast<MainWindow*>(w)) return m;
-    return nullptr;
+PasteRefusalNotice& refusalNotice() {
+    static PasteRefusalNotice notice;
+    return notice;
 }
 
 }  // namespace
+
+void setPasteRefusalNotice(PasteRefusalNotice notice) { refusalNotice() = std::move(notice); }
 
 QString qushilganQism(const QString& eski, const QString& yangi) {
     const qsizetype n = std::min(eski.size(), yangi.size());
@@ -53,10 +50,8 @@ void quyishRadEtildi(QWidget* field, const DocumentTexts& t, const std::string& 
     // Shown after the field has undone the paste: a modal dialog inside the field's own
     // edit would run the event loop in the middle of it.
     QTimer::singleShot(0, qApp, [joy, matn] {
-        MainWindow* m = joy ? asosiyOyna(joy) : nullptr;
-        if (m) {
-            m->platform().sounds.beep();
-            m->showMessage(matn, DialogKind::warning, mbOK, {m->tx().shell.tugmaOk});
+        if (joy && refusalNotice()) {
+            refusalNotice()(matn);
         } else if (joy) {
             QToolTip::showText(joy->mapToGlobal(QPoint(0, joy->height())), QString::fromStdString(matn), joy);
         }

@@ -9,6 +9,8 @@
 #include <QValidator>
 
 #include <QString>
+#include <functional>
+#include <string>
 
 class QComboBox;
 class QLineEdit;
@@ -38,6 +40,11 @@ QString qushilganQism(const QString& eski, const QString& yangi);
 // Tells the user that a paste into `field` was refused because of `belgi` (UTF-8): the
 // program's message dialog, once the paste has been undone.
 void quyishRadEtildi(QWidget* field, const DocumentTexts& t, const std::string& belgi);
+
+// How the program tells of a refused paste: the main window gives its message dialog
+// here while it lives. Without one the refusal shows as a tooltip under the field.
+using PasteRefusalNotice = std::function<void(const std::string& message)>;
+void setPasteRefusalNotice(PasteRefusalNotice notice);
 
 // Attaches the rule to a line edit or an editable combo box; `sigim` > 0 is the field's
 // capacity in characters.

@@ -1,4 +1,4 @@
-#include "ui/widgets/message_dialog.h"
+#include "ui/platform/message_dialog.h"
 
 #include <QApplication>
 #include <QFontMetrics>

@@ -1,4 +1,4 @@
-#include "ui/window_set.h"
+#include "ui/mainwindow/window_set.h"
 
 #include <QPointer>
 
@@ -46,14 +46,6 @@
 #include "ui/widgets/window_focus.h"
 
 namespace zenkora {
-
-void openOver(QDialog* window, Qt::WindowModality modality) {
-    if (!window) return;
-    window->setWindowModality(modality);
-    window->open();
-    window->raise();
-    window->activateWindow();
-}
 
 WindowSet::WindowSet(School& s) : school(s) {
     // One line per window, in the order the program makes them.

@@ -21,10 +21,11 @@
 #include "ui/load/lesson_editor.h"
 #include "ui/load/load_page.h"
 #include "ui/mainwindow/main_window.h"
+#include "ui/mainwindow/window_set.h"
 #include "ui/settings/list_appearance_sort.h"
-#include "ui/window_set.h"
-#include "ui/widgets/message_dialog.h"
+#include "ui/platform/message_dialog.h"
 #include "ui/widgets/qt_text.h"
+#include "ui/platform/platform.h"
 
 namespace zenkora {
 
@@ -166,13 +167,13 @@ void MainWindow::changeListEntry() {
     const std::vector<int> rows = page.selectedRows(tab);
     if (tab == ListsPage::uquvchilar && rows.size() > 1) {
         platform().sounds.beep();
-        showMessage(t.lists.bittaQatorTanlang, DialogKind::warning, mbOK, {t.shell.tugmaOk});
+        platform().messages.show(t.lists.bittaQatorTanlang, DialogKind::warning, mbOK, {t.shell.tugmaOk});
         return;
     }
     // A pupil row has no table of its own to lie beyond.
     if (rows.empty() || (tab != ListsPage::uquvchilar && rows.front() + 1 > recordCount(school_, tab))) {
         platform().sounds.beep();
-        showMessage(t.lists.taxrirTanlanmadi, DialogKind::warning, mbOK, {t.shell.tugmaOk});
+        platform().messages.show(t.lists.taxrirTanlanmadi, DialogKind::warning, mbOK, {t.shell.tugmaOk});
         return;
     }
     if (tab == ListsPage::uquvchilar) {
@@ -196,7 +197,7 @@ void MainWindow::changeListEntry() {
             windows_->classEditor->openToChange(names, recordNamed(school_, tab, currentName));
         } else if (rows.size() > 1) {
             platform().sounds.beep();
-            showMessage(t.teacherEditor.faqatBitta, DialogKind::warning, mbOK, {t.shell.tugmaOk});
+            platform().messages.show(t.teacherEditor.faqatBitta, DialogKind::warning, mbOK, {t.shell.tugmaOk});
         } else {
             windows_->teacherEditor->openToChange(recordNamed(school_, tab, currentName));
         }
@@ -214,12 +215,12 @@ void MainWindow::deleteListEntries() {
     const bool chosen = !rows.empty() && (tab == ListsPage::uquvchilar || rows.front() + 1 <= recordCount(school_, tab));
     platform().sounds.beep();
     if (!chosen) {
-        showMessage(t.lists.uchirishTanlanmadi, DialogKind::warning, mbOK, {t.shell.tugmaOk});
+        platform().messages.show(t.lists.uchirishTanlanmadi, DialogKind::warning, mbOK, {t.shell.tugmaOk});
         return;
     }
     QStringList names;
     for (int r : rows) names << page.cell(tab, r, 1);
-    const bool confirmed = showMessage(s(names.join(", ")) + "\n\r" + t.lists.uchirishSavol, DialogKind::confirmation,
+    const bool confirmed = platform().messages.show(s(names.join(", ")) + "\n\r" + t.lists.uchirishSavol, DialogKind::confirmation,
                                         mbOK | mbCancel, {t.shell.tugmaHa, t.shell.tugmaYuq}) == mrOk;
     if (tab == ListsPage::uquvchilar) {
         if (confirmed) {
@@ -238,8 +239,8 @@ void MainWindow::deleteListEntries() {
     const auto tur = static_cast<RuyxatTuri>(tab);
     const UchirishNatija natija = ruyxatdanUchirish(school_, tur, n, [&](const std::string& matn, bool savol) {
         platform().sounds.beep();
-        if (!savol) return showMessage(matn, DialogKind::warning, mbOK, {t.shell.tugmaOk}), true;
-        return showMessage(matn + "\n\r \n\r" + t.lists.qolganlariSavol, DialogKind::confirmation, mbOK | mbCancel,
+        if (!savol) return platform().messages.show(matn, DialogKind::warning, mbOK, {t.shell.tugmaOk}), true;
+        return platform().messages.show(matn + "\n\r \n\r" + t.lists.qolganlariSavol, DialogKind::confirmation, mbOK | mbCancel,
                             {t.shell.tugmaHa, t.shell.tugmaYuq}) == mrOk;
     });
     refillList(tab);
@@ -272,7 +273,7 @@ void MainWindow::addStandardSubjects() {
     const Texts& t = tx();
     if (school_.fansoni > 0) {
         platform().sounds.beep();
-        if (showMessage(t.lists.katalogSavol, DialogKind::confirmation, mbOK | mbCancel, {t.shell.tugmaHa, t.shell.tugmaYuq}) !=
+        if (platform().messages.show(t.lists.katalogSavol, DialogKind::confirmation, mbOK | mbCancel, {t.shell.tugmaHa, t.shell.tugmaYuq}) !=
             mrOk)
             return;
     }
@@ -282,7 +283,7 @@ void MainWindow::addStandardSubjects() {
     refillSubjectLists();
     platform().sounds.play(Sound::tushdi);
     showCount(school_.fansoni);
-    if (n.sigmadi) showMessage(katalogSigmadiMatni(school_, n), DialogKind::information, mbOK, {t.shell.tugmaOk});
+    if (n.sigmadi) platform().messages.show(katalogSigmadiMatni(school_, n), DialogKind::information, mbOK, {t.shell.tugmaOk});
 }
 
 void MainWindow::addVacancyTeacher() {
@@ -294,10 +295,10 @@ void MainWindow::addVacancyTeacher() {
         if (currentPage() == ruyxatlar && listsPage_->currentTab() == ListsPage::ustozlar) showCount(school_.ustozsoni);
     } else if (n.holat == NomHolati::takror) {
         platform().sounds.beep();
-        showMessage(t.lists.ustozTakrorOldi + n.nomi + t.lists.ustozTakrorKeyin, DialogKind::warning, mbOK, {t.shell.tugmaOk});
+        platform().messages.show(t.lists.ustozTakrorOldi + n.nomi + t.lists.ustozTakrorKeyin, DialogKind::warning, mbOK, {t.shell.tugmaOk});
     } else {
         platform().sounds.beep();
-        showMessage(t.lists.ustozlarTuldi, DialogKind::warning, mbOK, {t.shell.tugmaOk});
+        platform().messages.show(t.lists.ustozlarTuldi, DialogKind::warning, mbOK, {t.shell.tugmaOk});
     }
     refillTeacherLists();
 }
@@ -309,7 +310,7 @@ void MainWindow::fillPupilList() {
     const bool hammasi = filtr == q(t.shell.barchasi);
     if (c == 0 && !hammasi) {
         platform().sounds.beep();
-        showMessage(t.lists.sinfTanlanmadi, DialogKind::warning, mbOK, {t.shell.tugmaOk});
+        platform().messages.show(t.lists.sinfTanlanmadi, DialogKind::warning, mbOK, {t.shell.tugmaOk});
         showCount(listsPage_->rowCount(ListsPage::uquvchilar));
         return;
     }

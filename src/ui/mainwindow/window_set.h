@@ -5,6 +5,7 @@
 
 #include "engine/school/school.h"
 #include "ui/platform/platform.h"
+#include "ui/widgets/open_over.h"
 
 namespace zenkora {
 
@@ -38,15 +39,6 @@ class SubstitutionHelp;
 class TeacherEditor;
 class TransferWizard;
 class UnsavedChangesPrompt;
-
-// Shows a window that the window it is owned by waits for: Qt's window modality blocks
-// the owner (and the owner's owners) until this window closes, and never disables it,
-// so the window itself always takes keys and clicks. Every window that another one
-// waits for is opened through here; give it its owner when the window set makes it.
-// It opens in front with the keys, and gives them back to the window it was opened from
-// when it closes (the window set watches every window for that: see window_focus.h).
-// A window serving several openers blocks them all with Qt::ApplicationModal.
-void openOver(QDialog* window, Qt::WindowModality modality = Qt::WindowModal);
 
 // Every window of the program. They are all made once, at start, in this order, and from
 // then on only shown and hidden, never made again; the colours window comes last because

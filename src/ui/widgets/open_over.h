@@ -1,0 +1,17 @@
+#pragma once
+#include <Qt>
+
+class QDialog;
+
+namespace zenkora {
+
+// Shows a window that the window it is owned by waits for: Qt's window modality blocks
+// the owner (and the owner's owners) until this window closes, and never disables it,
+// so the window itself always takes keys and clicks. Every window that another one
+// waits for is opened through here; give it its owner when it is made.
+// It opens in front with the keys, and gives them back to the window it was opened from
+// when it closes (see window_focus.h).
+// A window serving several openers blocks them all with Qt::ApplicationModal.
+void openOver(QDialog* window, Qt::WindowModality modality = Qt::WindowModal);
+
+}  // namespace zenkora
