@@ -10,6 +10,7 @@
 #include <QTreeWidget>
 
 #include "document_fixture.h"
+#include "edition_rows.h"
 #include "engine/document/document_reader.h"
 #include "ui/substitutions/substitution_editor.h"
 #include "ui/substitutions/substitution_help.h"
@@ -93,6 +94,12 @@ QStringList bandlar(QComboBox* c) {
 
 void ustozniTanla(QComboBox* c, const QString& nom) { c->setCurrentIndex(c->findText(nom)); }
 
+// Weekday `kun` (1 Monday .. 6 Saturday) of this week, Monday to Sunday.
+QDate buHaftaning(int kun) {
+    const QDate bugun = QDate::currentDate();
+    return bugun.addDays(kun - bugun.dayOfWeek());
+}
+
 }  // namespace
 
 class SubstitutionsTest : public QObject {
@@ -157,7 +164,7 @@ private slots:
         QCOMPARE(ol<QLineEdit>(e, "Edit3")->text(), QString("Aliyev"));
         QCOMPARE(ol<QLineEdit>(e, "Edit4")->text(), QString("Ingliz tili"));
         QCOMPARE(ol<QLineEdit>(e, "Edit5")->text(), QString("31"));
-        QCOMPARE(ol<QDateEdit>(e, "DateTimePicker1")->date(), QDate::currentDate());
+        QCOMPARE(ol<QDateEdit>(e, "DateTimePicker1")->date(), buHaftaning(2));
         QComboBox* hafta = ol<QComboBox>(e, "ComboBox4");
         QVERIFY(hafta->isEnabled());
         QCOMPARE(hafta->currentText(), QString("Toq"));
@@ -270,6 +277,75 @@ private slots:
         QCOMPARE(r.school->zamensoni, 2);
         QCOMPARE(r.school->zamenbaza[1], ikkinchi);
         QCOMPARE(r.school->zamenbaza[2], uchinchi);
+    }
+
+    // A new substitution proposes the lesson's day of this week. A date on another weekday
+    // is questioned before it is stored: Enter, Escape and "Tuzatish" go back to the date,
+    // only "Yozish" stores it.
+    void aDateOffTheLessonsDayIsQuestioned_data() { editionRows(); }
+    void aDateOffTheLessonsDayIsQuestioned() {
+        QFETCH(Edition, edition);
+        School sch = maktab(edition);
+        darsniquyish(sch, 2, 0, 4, 5, 3);  // 8-B's lesson also on Thursday, period 5
+        Dastur d(edition);
+        ochish(d, sch, "sana.kvt");
+        School& s = d.school;
+        const SubstitutionsTexts& t = s.tx().substitutions;
+        SubstitutionEditor* e = d.windows.substitutionEditor;
+        QDateEdit* sana = ol<QDateEdit>(e, "DateTimePicker1");
+        struct Dars { int dars, kun, soat; };
+        for (const Dars& dars : {Dars{1, 2, 3}, Dars{2, 4, 5}}) {
+            e->openToAdd(dars.dars, 1, dars.kun, dars.soat, 3);
+            QVERIFY(waitsOver(&d.mainWindow, e));
+            QCOMPARE(sana->date(), buHaftaning(dars.kun));
+            QTest::mouseClick(ol<QPushButton>(e, "Button2"), Qt::LeftButton);
+        }
+
+        // The Tuesday lesson on a Wednesday.
+        const QDate chorshanba = buHaftaning(2).addDays(1);
+        enum Javob { enter, escape, tuzatish, yozish };
+        int saqlandi = 0;
+        for (Javob javob : {enter, escape, tuzatish, yozish}) {
+            e->openToAdd(1, 1, 2, 3, 3);
+            sana->setDate(chorshanba);
+            QString savol;
+            whenModal<MessageDialog>([&](MessageDialog* m) {
+                savol = matni(m);
+                if (javob == enter) QTest::keyClick(m, Qt::Key_Return);
+                else if (javob == escape) QTest::keyClick(m, Qt::Key_Escape);
+                else bos(m, javob == yozish ? t.yozish : t.tuzatish);
+            });
+            QTest::mouseClick(ol<QPushButton>(e, "Button1"), Qt::LeftButton);
+            QTRY_VERIFY(!savol.isEmpty());
+            QVERIFY2(savol.contains(chorshanba.toString("dd.MM.yyyy")), qPrintable(savol));
+            QVERIFY2(savol.contains(q(s.tx().kunnomlari[3])) && savol.contains(q(s.tx().kunnomlari[2])), qPrintable(savol));
+            if (javob != yozish) {
+                QCOMPARE(s.zamensoni, saqlandi);
+                QVERIFY(waitsOver(&d.mainWindow, e));  // the user corrects the date
+                QCOMPARE(sana->date(), chorshanba);
+                QTest::mouseClick(ol<QPushButton>(e, "Button2"), Qt::LeftButton);
+                continue;
+            }
+            QVERIFY(backTo(&d.mainWindow));
+            QCOMPARE(s.zamensoni, ++saqlandi);
+            const SanaQismlari q = sanaQismlari(s.zamenbaza[saqlandi].sana);
+            QCOMPARE(QDate(q.yil, q.oy, q.kun), chorshanba);
+        }
+
+        // The lesson's own day, and the stored Wednesday left as it is, ask nothing.
+        BirXilJavoblar javoblar(t.tuzatish, 2);
+        e->openToAdd(1, 1, 2, 3, 3);
+        QTest::mouseClick(ol<QPushButton>(e, "Button1"), Qt::LeftButton);
+        QCOMPARE(s.zamensoni, 2);
+        d.mainWindow.showPage(MainWindow::almashtirishlar);
+        QTreeWidget* list = named<QTreeWidget>(d.mainWindow.substitutionsPage(), "zamenlist");
+        list->setCurrentItem(list->topLevelItem(0));
+        QTest::keyClick(list, Qt::Key_Return);
+        QVERIFY(waitsOver(&d.mainWindow, e));
+        QCOMPARE(sana->date(), chorshanba);
+        QTest::mouseClick(ol<QPushButton>(e, "Button1"), Qt::LeftButton);
+        QVERIFY(backTo(&d.mainWindow));
+        QCOMPARE(javoblar.matnlar, QStringList());
     }
 
     void the256thIsRefusedWithAMessage() {

@@ -19,6 +19,7 @@
 #include "engine/document/ole_date.h"
 #include "engine/substitutions/substitute_rooms.h"
 #include "engine/substitutions/substitute_teachers.h"
+#include "engine/substitutions/substitution_date.h"
 #include "engine/substitutions/substitution_records.h"
 #include "ui/mainwindow/main_window.h"
 #include "ui/mainwindow/pick_lists.h"
@@ -162,6 +163,7 @@ void SubstitutionEditor::showFields(const ZamenOynasi& o) {
     oldTeacherEdit->setText(q(o.eskiUstoz));
     oldSubjectEdit->setText(q(o.eskiFan));
     oldRoomEdit->setText(q(o.eskiXona));
+    dateEdit->setDate(toDate(o.sana));
     weekCombo->setCurrentIndex(o.xafta == juft ? 1 : 0);
     weekCombo->setEnabled(o.xaftaErkin);
     selectText(newSubjectCombo, o.yangiFan);
@@ -170,8 +172,7 @@ void SubstitutionEditor::showFields(const ZamenOynasi& o) {
 void SubstitutionEditor::openToAdd(int dars, int guruh, int kun, int soat, int xaftaturi) {
     mode_ = Mode::add;
     changedRecord_ = 0;
-    const ZamenOynasi o = yangiZamenOynasi(school_, dars, guruh, kun, soat, xaftaturi);
-    dateEdit->setDate(QDate::currentDate());
+    const ZamenOynasi o = yangiZamenOynasi(school_, dars, guruh, kun, soat, xaftaturi, fromDate(QDate::currentDate()));
     showFields(o);
     filterButtons->button(0)->setChecked(true);
     listSubstitutes();
@@ -182,7 +183,6 @@ void SubstitutionEditor::openToAdd(int dars, int guruh, int kun, int soat, int x
 void SubstitutionEditor::openToChange(int zamen) {
     const ZamenOynasi o = zamenOynasi(school_, zamen);
     changedRecord_ = zamen;
-    dateEdit->setDate(toDate(o.sana));
     showFields(o);
     // No filter is chosen: the list holds the stored substitute until the user picks one.
     filterButtons->setExclusive(false);
@@ -233,7 +233,9 @@ void SubstitutionEditor::saveSubstitution() {
     k.yangiUstoz = s(substituteCombo->currentText());
     k.yangiFan = s(newSubjectCombo->currentText());
     k.yangiXona = s(newRoomCombo->currentText());
-    const ZamenYozish n = zamenniYozish(school_, mode_ == Mode::change ? changedRecord_ : 0, k);
+    const int zamen = mode_ == Mode::change ? changedRecord_ : 0;
+    if (!dateAgreed(zamenDateQuestion(school_, zamen, k))) return;
+    const ZamenYozish n = zamenniYozish(school_, zamen, k);
     if (n.rad != ZamenRad::yuq) {
         if (platform_) platform_->sounds.beep();
         if (owner_) owner_->showMessage(zamenRadMatni(school_, n.rad), DialogKind::warning, mbOK, {school_.tx().shell.tugmaOk});
@@ -242,6 +244,16 @@ void SubstitutionEditor::saveSubstitution() {
     mode_ = Mode::add;
     emit saved();
     accept();
+}
+
+bool SubstitutionEditor::dateAgreed(const std::string& question) {
+    if (question.empty() || !owner_) return true;
+    const SubstitutionsTexts& t = school_.tx().substitutions;
+    // "Yozish" alone stores: Enter and Escape go back to the date, the likelier slip.
+    if (owner_->showMessage(question, DialogKind::confirmation, mbRetry | mbIgnore, {t.tuzatish, t.yozish}) == mrIgnore)
+        return true;
+    dateEdit->setFocus();
+    return false;
 }
 
 void SubstitutionEditor::cancel() {

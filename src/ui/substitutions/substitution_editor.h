@@ -49,6 +49,8 @@ protected:
 private:
     void listSubstitutes();
     void saveSubstitution();
+    // True when `question` is empty or the user answers it by storing the date as it is.
+    bool dateAgreed(const std::string& question);
     void cancel();
     void showFields(const ZamenOynasi& o);
     void listRooms(const std::string& selected);
