@@ -12,6 +12,7 @@
 #include "document_fixture.h"
 #include "edition_rows.h"
 #include "engine/document/document_reader.h"
+#include "engine/substitutions/substitute_teachers.h"
 #include "ui/substitutions/substitution_editor.h"
 #include "ui/substitutions/substitution_help.h"
 #include "ui/substitutions/substitutions_page.h"
@@ -346,6 +347,76 @@ private slots:
         QTest::mouseClick(ol<QPushButton>(e, "Button1"), Qt::LeftButton);
         QVERIFY(backTo(&d.mainWindow));
         QCOMPARE(javoblar.matnlar, QStringList());
+    }
+
+    // OK on a recorded substitution stores it as it was unless the user chose otherwise.
+    // Looking through the filters or the week halves keeps its substitute (or its "-")
+    // selected, in the list whether or not the filter names them; a substitute room the
+    // rules no longer offer stays too, and so does a date the picker cannot show.
+    void changingKeepsWhatWasNotChosen() {
+        School sch = maktab();
+        struct Yozuv { int ustoz, xona; SanaQismlari sana; QString ustozi; QStringList gapFiltrida; };
+        const Yozuv yozuvlar[] = {
+            {3, 3, {2025, 1, 14}, "Valiyeva", {"-", "Valiyeva", "Bekov"}},  // "Kichik" has too few seats
+            {0, 2, {1800, 1, 7}, "-", {"-", "Bekov"}},                       // Tuesdays
+            {2, 0, {50, 1, 4}, "Bekov", {"-", "Bekov"}},
+        };
+        for (const Yozuv& y : yozuvlar)
+            sch.zamenbaza[sch.yangiZamen()] = {2, 3, 1, double(sanaRaqami(y.sana.yil, y.sana.oy, y.sana.kun)), 1, 1, 1, 1, y.ustoz, 1,
+                                               static_cast<uint8_t>(y.xona), 1, 1};
+        Dastur d;
+        ochish(d, sch, "filtr.kvt");
+        School& s = d.school;
+        MainWindow& mw = d.mainWindow;
+        SubstitutionEditor* e = d.windows.substitutionEditor;
+        QComboBox* ustozlar = ol<QComboBox>(e, "ComboBox1");
+        QComboBox* hafta = ol<QComboBox>(e, "ComboBox4");
+        mw.showPage(MainWindow::almashtirishlar);
+        QTreeWidget* list = named<QTreeWidget>(mw.substitutionsPage(), "zamenlist");
+        auto uzgartir = [&](int qator) {
+            list->setCurrentItem(list->topLevelItem(qator));
+            QTest::keyClick(list, Qt::Key_Return);
+            return waitsOver(&mw, e);
+        };
+        auto filtr = [&](int f) {
+            QTest::mouseClick(ol<QRadioButton>(e, qPrintable(QStringLiteral("RadioButton%1").arg(f))), Qt::LeftButton);
+        };
+
+        BirXilJavoblar savollar(s.tx().substitutions.tuzatish, 3);  // none is expected
+        for (int n = 1; n <= 3; ++n) {
+            const Yozuv& y = yozuvlar[n - 1];
+            const zamentype oldin = s.zamenbaza[n];
+            QVERIFY(uzgartir(n - 1));
+            QCOMPARE(ustozlar->currentText(), y.ustozi);
+            const QDate sana(y.sana.yil, y.sana.oy, y.sana.kun);
+            if (sana.year() >= 100) QCOMPARE(ol<QDateEdit>(e, "DateTimePicker1")->date(), sana);
+            for (int f = 0; f < zamenFiltrlari; ++f) {
+                filtr(f);
+                QCOMPARE(ustozlar->currentText(), y.ustozi);
+            }
+            QCOMPARE(bandlar(ustozlar), QStringList({"-", "Bekov", "Valiyeva"}));  // every free teacher
+            filtr(0);
+            QCOMPARE(bandlar(ustozlar), y.gapFiltrida);
+            QCOMPARE(ustozlar->currentText(), y.ustozi);
+            hafta->setCurrentIndex(1);
+            QCOMPARE(ustozlar->currentText(), y.ustozi);
+            hafta->setCurrentIndex(0);
+            QCOMPARE(ol<QComboBox>(e, "ComboBox3")->currentText(), y.xona ? q(xonaNomi(s, y.xona)) : QString());
+            QTest::mouseClick(ol<QPushButton>(e, "Button1"), Qt::LeftButton);
+            QVERIFY(backTo(&mw));
+            QCOMPARE(s.zamenbaza[n], oldin);
+        }
+        QCOMPARE(savollar.matnlar, QStringList());
+
+        // A teacher picked by hand stays picked through the next filter that names them.
+        QVERIFY(uzgartir(0));
+        filtr(6);
+        ustozniTanla(ustozlar, "Bekov");
+        filtr(0);
+        QCOMPARE(bandlar(ustozlar), QStringList({"-", "Bekov"}));
+        QCOMPARE(ustozlar->currentText(), QString("Bekov"));
+        QTest::mouseClick(ol<QPushButton>(e, "Button1"), Qt::LeftButton);
+        QCOMPARE(s.zamenbaza[1].yangiustoz, 2);
     }
 
     void the256thIsRefusedWithAMessage() {

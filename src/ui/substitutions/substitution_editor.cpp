@@ -50,6 +50,17 @@ double fromDate(const QDate& d) { return sanaRaqami(d.year(), d.month(), d.day()
 
 void selectText(QComboBox* c, const std::string& text) { c->setCurrentIndex(text.empty() ? -1 : c->findText(q(text))); }
 
+// Selects `text`, first putting it after the dash when the list does not hold it: what a
+// record stores stays what it stores until the user picks something else.
+void keepSelected(QComboBox* c, const QString& text) {
+    int i = c->findText(text);
+    if (i < 0) {
+        c->insertItem(1, text);
+        i = 1;
+    }
+    c->setCurrentIndex(i);
+}
+
 }  // namespace
 
 SubstitutionEditor::SubstitutionEditor(School& school, Platform* platform, MainWindow* owner)
@@ -84,7 +95,8 @@ SubstitutionEditor::SubstitutionEditor(School& school, Platform* platform, MainW
     dateEdit->setObjectName("DateTimePicker1");
     dateEdit->setCalendarPopup(true);
     editionDatePicker(dateEdit, school.tx().edition == Edition::ru);
-    dateEdit->setMinimumDate(QDate(1900, 1, 1));
+    // The earliest a date picker shows: the document holds older dates too.
+    dateEdit->setMinimumDate(QDate(100, 1, 1));
     weekCombo = comboBox(this, "ComboBox4");
     weekCombo->addItems({q(t.toq), q(t.juft)});
     substituteCombo = comboBox(this, "ComboBox1", 200);
@@ -163,7 +175,9 @@ void SubstitutionEditor::showFields(const ZamenOynasi& o) {
     oldTeacherEdit->setText(q(o.eskiUstoz));
     oldSubjectEdit->setText(q(o.eskiFan));
     oldRoomEdit->setText(q(o.eskiXona));
+    openedSana_ = o.sana;
     dateEdit->setDate(toDate(o.sana));
+    openedPickerSana_ = fromDate(dateEdit->date());
     weekCombo->setCurrentIndex(o.xafta == juft ? 1 : 0);
     weekCombo->setEnabled(o.xaftaErkin);
     selectText(newSubjectCombo, o.yangiFan);
@@ -183,6 +197,7 @@ void SubstitutionEditor::openToAdd(int dars, int guruh, int kun, int soat, int x
 void SubstitutionEditor::openToChange(int zamen) {
     const ZamenOynasi o = zamenOynasi(school_, zamen);
     changedRecord_ = zamen;
+    mode_ = Mode::change;
     showFields(o);
     // No filter is chosen: the list holds the stored substitute until the user picks one.
     filterButtons->setExclusive(false);
@@ -193,18 +208,21 @@ void SubstitutionEditor::openToChange(int zamen) {
     if (!o.yangiUstoz.empty()) substituteCombo->addItem(q(o.yangiUstoz));
     substituteCombo->setCurrentIndex(substituteCombo->count() - 1);
     listRooms(o.yangiXona);
-    mode_ = Mode::change;
     openOver(this);
 }
 
 void SubstitutionEditor::listSubstitutes() {
+    // The filters only show candidates: a recorded substitution keeps the substitute shown
+    // (or its "-") until the user picks another one.
+    const QString kept = mode_ == Mode::change ? substituteCombo->currentText() : QString();
     substituteCombo->clear();
     substituteCombo->addItem(q(school_.tx().words.chiziq));
     const int f = filterButtons->checkedId();
     if (f >= 0)
         for (int t : almashtiruvchilar(school_, ZamenFiltri(f), place_, xafta()))
             substituteCombo->addItem(q(ustozNomi(school_, t)));
-    substituteCombo->setCurrentIndex(substituteCombo->count() > 1 ? 1 : 0);
+    if (mode_ == Mode::change) keepSelected(substituteCombo, kept.isEmpty() ? q(school_.tx().words.chiziq) : kept);
+    else substituteCombo->setCurrentIndex(substituteCombo->count() > 1 ? 1 : 0);
 }
 
 void SubstitutionEditor::setSubjects(const QStringList& names) {
@@ -219,14 +237,18 @@ void SubstitutionEditor::listRooms(const std::string& selected) {
     newRoomCombo->clear();
     newRoomCombo->addItem(q(school_.tx().words.chiziq));
     for (int x : almashtiruvchiXonalar(school_, place_, xafta(), oldRoom_)) newRoomCombo->addItem(q(xonaNomi(school_, x)));
-    selectText(newRoomCombo, selected);
+    if (selected.empty()) newRoomCombo->setCurrentIndex(-1);
+    else keepSelected(newRoomCombo, q(selected));
 }
 
 void SubstitutionEditor::saveSubstitution() {
     ZamenKiritma k;
     k.joy = place_;
     k.xafta = xafta();
-    k.sana = fromDate(dateEdit->date());
+    // The picker holds no time and no year before 100: a date it was not moved from is
+    // stored as it was read.
+    const double picked = fromDate(dateEdit->date());
+    k.sana = picked == openedPickerSana_ ? openedSana_ : picked;
     k.eskiUstoz = s(oldTeacherEdit->text());
     k.eskiFan = s(oldSubjectEdit->text());
     k.eskiXona = s(oldRoomEdit->text());

@@ -63,6 +63,8 @@ private:
     int changedRecord_ = 0;  // the record OK overwrites in Mode::change
     ZamenJoyi place_;
     int oldRoom_ = 0;
+    double openedSana_ = 0;        // the date the window opened with
+    double openedPickerSana_ = 0;  // that date as the picker shows it
 
     QLabel* titleLabel = nullptr;
     QToolButton* closeButton = nullptr;
