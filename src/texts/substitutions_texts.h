@@ -34,6 +34,11 @@ struct SubstitutionsTexts {
     std::string darsYuq;      // the lesson picked is not in the table
     std::string yozuvYuq;     // the record edited is no longer stored
 
+    // Asked before a date of another weekday than the lesson's is stored: "%1" the date
+    // with its weekday, "%2" the lesson's day; and the answers, back to the date or store.
+    std::string sanaKunigaMosEmas;
+    std::string tuzatish, yozish;
+
     // The item of the timetable grids' popup menu that opens the editor.
     std::string urnigaQuyish;
 };

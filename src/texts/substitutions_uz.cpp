@@ -48,6 +48,10 @@ SubstitutionsTexts substitutionsTextsUz() {
                     "Yangisini qo'shish uchun keraksizlarini o'chiring.";
     t.darsYuq = "Bu dars jadvalda topilmadi. O'rniga qo'yish yozilmadi.";
     t.yozuvYuq = "Taxrirlanayotgan o'rniga qo'yish ro'yxatda topilmadi. Hech narsa o'zgarmadi.";
+    t.sanaKunigaMosEmas = "Sana %1, darsning kuni esa %2.\n\r"
+                          "Sanani tuzatasizmi yoki o'rniga qo'yish shu sana bilan yozilsinmi?";
+    t.tuzatish = "Tuzatish";
+    t.yozish = "Yozish";
 
     t.urnigaQuyish = "O'rniga qo'yish";
     return t;

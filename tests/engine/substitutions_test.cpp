@@ -8,6 +8,7 @@
 #include "engine/grid/placement.h"
 #include "engine/substitutions/substitute_rooms.h"
 #include "engine/substitutions/substitute_teachers.h"
+#include "engine/substitutions/substitution_date.h"
 #include "engine/substitutions/substitution_records.h"
 #include "grid_fixture.h"
 
@@ -38,7 +39,7 @@ struct Maktab : GridMaktab {
     int M4 = dars(c2, {{f, t4}});
     int M8 = dars(c2, {{f, t8}});
 
-    Maktab() {
+    explicit Maktab(Edition e = Edition::uz) : GridMaktab(e) {
         darsniquyish(*this, L, 0, 2, 3, ikkalaYarmi);
         darsniquyish(*this, L5, 0, 1, 3, ikkalaYarmi);
         darsniquyish(*this, L3, 0, 2, 2, toqYarmi);
@@ -171,8 +172,9 @@ TEST(SubstitutionEditor, OpensOnAGridLessonWithItsHalfAndRoom) {
     const int L = s.dars(c, {{f, t, {a, b}}});
     joylashuvniYozish(s, L, 1, 5, 4, toq, static_cast<uint8_t>(a), 0);
     joylashuvniYozish(s, L, 1, 5, 4, juft, static_cast<uint8_t>(b), 0);
+    const double bugun = sanaRaqami(2026, 12, 15);
 
-    const ZamenOynasi juftda = yangiZamenOynasi(s, L, 1, 5, 4, juftYarmi);
+    const ZamenOynasi juftda = yangiZamenOynasi(s, L, 1, 5, 4, juftYarmi, bugun);
     EXPECT_EQ(juftda.kunNomi, "Juma");
     EXPECT_EQ(juftda.xafta, juft);
     EXPECT_FALSE(juftda.xaftaErkin);
@@ -183,15 +185,15 @@ TEST(SubstitutionEditor, OpensOnAGridLessonWithItsHalfAndRoom) {
     EXPECT_EQ(juftda.eskiXonaRaqami, b);
     EXPECT_EQ(juftda.joy.sinf, c);
 
-    const ZamenOynasi ikkala = yangiZamenOynasi(s, L, 1, 5, 4, ikkalaYarmi);
+    const ZamenOynasi ikkala = yangiZamenOynasi(s, L, 1, 5, 4, ikkalaYarmi, bugun);
     EXPECT_EQ(ikkala.xafta, toq);
     EXPECT_TRUE(ikkala.xaftaErkin);
     EXPECT_EQ(ikkala.eskiXona, "201");
 
     s.k(c, 5, 4).toqxona[1] = 0;
-    EXPECT_EQ(yangiZamenOynasi(s, L, 1, 5, 4, toqYarmi).eskiXona, "-");
+    EXPECT_EQ(yangiZamenOynasi(s, L, 1, 5, 4, toqYarmi, bugun).eskiXona, "-");
     // A lesson the tables do not hold opens an editor that cannot store.
-    const ZamenOynasi yuq = yangiZamenOynasi(s, 99, 1, 5, 4, toqYarmi);
+    const ZamenOynasi yuq = yangiZamenOynasi(s, 99, 1, 5, 4, toqYarmi, bugun);
     EXPECT_EQ(yuq.joy.dars, 0);
     ZamenKiritma k;
     k.joy = yuq.joy;
@@ -204,7 +206,7 @@ namespace {
 // Three substitutions in 7A on day 2, period 3: Bekov, then Valiyeva, then Gafurov for Aliyev.
 struct UchZamen : Maktab {
     int r1 = xona("31"), r2 = xona("32");
-    UchZamen() {
+    explicit UchZamen(Edition e = Edition::uz) : Maktab(e) {
         const char* yangilar[] = {"Bekov", "Valiyeva", "Gafurov"};
         for (int i = 0; i < 3; ++i) {
             ZamenKiritma k;
@@ -407,4 +409,86 @@ TEST(SubstitutionRecords, SurviveTheDocument) {
     ASSERT_EQ(read.school->zamensoni, 2);
     for (int n = 1; n <= 2; ++n) EXPECT_EQ(read.school->zamenbaza[n], s.zamenbaza[n]) << n;
     EXPECT_EQ(uzgardilar(zamenQatorlari(*read.school, nullptr, format)), uzgardilar(zamenQatorlari(s, nullptr, format)));
+}
+
+TEST(SubstitutionDate, WeekdaysOfDayNumbers) {
+    struct Row { int yil, oy, kun, haftaKuni; };
+    const Row rows[] = {
+        {1899, 12, 30, 6},  // day 0
+        {1900, 1, 1, 1},
+        {1800, 1, 1, 3},    // before day 0
+        {2024, 2, 29, 4},
+        {2026, 12, 15, 2},
+        {2026, 12, 20, 7},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(std::to_string(r.yil) + "-" + std::to_string(r.oy) + "-" + std::to_string(r.kun));
+        EXPECT_EQ(weekdayOf(sanaRaqami(r.yil, r.oy, r.kun)), r.haftaKuni);
+        EXPECT_EQ(weekdayOf(sanaRaqami(r.yil, r.oy, r.kun) + 0.75), r.haftaKuni);  // the time of day is no day
+    }
+}
+
+// A new substitution proposes the lesson's day in the week that holds today, Monday to Sunday.
+TEST(SubstitutionDate, ProposesTheLessonsDayOfTheCurrentWeek) {
+    struct Row { SanaQismlari bugun; int kun; SanaQismlari kutilgan; };
+    const Row rows[] = {
+        {{2026, 12, 15}, 1, {2026, 12, 14}},  // Tuesday: Monday's lesson was yesterday
+        {{2026, 12, 15}, 2, {2026, 12, 15}},
+        {{2026, 12, 15}, 6, {2026, 12, 19}},
+        {{2026, 12, 14}, 6, {2026, 12, 19}},  // Monday
+        {{2026, 12, 19}, 1, {2026, 12, 14}},  // Saturday
+        {{2026, 12, 20}, 1, {2026, 12, 14}},  // Sunday ends the week
+        {{2026, 12, 31}, 5, {2027, 1, 1}},    // across the year
+        {{2024, 3, 1}, 4, {2024, 2, 29}},     // across a leap day
+        {{2026, 12, 15}, 0, {2026, 12, 15}},  // no day to go by
+        {{2026, 12, 15}, 7, {2026, 12, 15}},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(std::to_string(r.bugun.oy) + "-" + std::to_string(r.bugun.kun) + " day " + std::to_string(r.kun));
+        const double d = proposedZamenDate(sanaRaqami(r.bugun.yil, r.bugun.oy, r.bugun.kun), r.kun);
+        EXPECT_EQ(sanaQismlari(d), r.kutilgan);
+    }
+
+    // The editor opened on Friday's lesson from the grid.
+    GridMaktab s;
+    const int c = s.sinf("9V");
+    const int L = s.dars(c, {{s.fan("Kimyo"), s.ustoz("Aliyev")}});
+    darsniquyish(s, L, 0, 5, 4, ikkalaYarmi);
+    EXPECT_EQ(sanaQismlari(yangiZamenOynasi(s, L, 1, 5, 4, ikkalaYarmi, sanaRaqami(2026, 12, 15)).sana),
+              (SanaQismlari{2026, 12, 18}));
+}
+
+TEST(SubstitutionDate, AsksBeforeStoringADateOfAnotherWeekday) {
+    UchZamen s;  // Tuesday's lesson; the records are dated on Tuesdays
+    s.zamenbaza[2].sana = sanaRaqami(2025, 1, 22);  // a Wednesday, stored earlier
+    struct Row { const char* nima; int zamen; int kun; SanaQismlari sana; std::vector<std::string> savolda; };
+    const Row rows[] = {
+        {"new, on the lesson's day", 0, 2, {2026, 12, 15}, {}},
+        {"new, a Wednesday", 0, 2, {2026, 12, 16}, {"16.12.2026", "Chorshanba", "Seshanba"}},
+        {"new, a Sunday", 0, 2, {2026, 12, 20}, {"20.12.2026", "Yakshanba", "Seshanba"}},
+        {"new, a slot without a day", 0, 0, {2026, 12, 16}, {}},
+        {"changed to a Monday", 1, 2, {2025, 1, 13}, {"13.01.2025", "Dushanba", "Seshanba"}},
+        {"changed to another Tuesday", 1, 2, {2025, 1, 7}, {}},
+        {"the stored Wednesday kept", 2, 2, {2025, 1, 22}, {}},
+        {"the stored Wednesday moved to a Thursday", 2, 2, {2025, 1, 23}, {"23.01.2025", "Payshanba"}},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.nima);
+        ZamenKiritma k;
+        k.joy = s.joy();
+        k.joy.kun = r.kun;
+        k.sana = sanaRaqami(r.sana.yil, r.sana.oy, r.sana.kun);
+        const std::string savol = zamenDateQuestion(s, r.zamen, k);
+        EXPECT_EQ(savol.empty(), r.savolda.empty()) << savol;
+        for (const std::string& w : r.savolda) EXPECT_NE(savol.find(w), std::string::npos) << w << " in " << savol;
+    }
+
+    // The Russian edition asks in its own words.
+    UchZamen ru(Edition::ru);
+    ZamenKiritma k;
+    k.joy = ru.joy();
+    k.sana = sanaRaqami(2026, 12, 16);
+    const std::string savol = zamenDateQuestion(ru, 0, k);
+    for (const char* w : {"16.12.2026", "Среда", "Вторник"}) EXPECT_NE(savol.find(w), std::string::npos) << w << " in " << savol;
+    EXPECT_EQ(savol.find("Seshanba"), std::string::npos);
 }

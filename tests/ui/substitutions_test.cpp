@@ -10,7 +10,9 @@
 #include <QTreeWidget>
 
 #include "document_fixture.h"
+#include "edition_rows.h"
 #include "engine/document/document_reader.h"
+#include "engine/substitutions/substitute_teachers.h"
 #include "ui/substitutions/substitution_editor.h"
 #include "ui/substitutions/substitution_help.h"
 #include "ui/substitutions/substitutions_page.h"
@@ -93,6 +95,12 @@ QStringList bandlar(QComboBox* c) {
 
 void ustozniTanla(QComboBox* c, const QString& nom) { c->setCurrentIndex(c->findText(nom)); }
 
+// Weekday `kun` (1 Monday .. 6 Saturday) of this week, Monday to Sunday.
+QDate buHaftaning(int kun) {
+    const QDate bugun = QDate::currentDate();
+    return bugun.addDays(kun - bugun.dayOfWeek());
+}
+
 }  // namespace
 
 class SubstitutionsTest : public QObject {
@@ -157,7 +165,7 @@ private slots:
         QCOMPARE(ol<QLineEdit>(e, "Edit3")->text(), QString("Aliyev"));
         QCOMPARE(ol<QLineEdit>(e, "Edit4")->text(), QString("Ingliz tili"));
         QCOMPARE(ol<QLineEdit>(e, "Edit5")->text(), QString("31"));
-        QCOMPARE(ol<QDateEdit>(e, "DateTimePicker1")->date(), QDate::currentDate());
+        QCOMPARE(ol<QDateEdit>(e, "DateTimePicker1")->date(), buHaftaning(2));
         QComboBox* hafta = ol<QComboBox>(e, "ComboBox4");
         QVERIFY(hafta->isEnabled());
         QCOMPARE(hafta->currentText(), QString("Toq"));
@@ -270,6 +278,145 @@ private slots:
         QCOMPARE(r.school->zamensoni, 2);
         QCOMPARE(r.school->zamenbaza[1], ikkinchi);
         QCOMPARE(r.school->zamenbaza[2], uchinchi);
+    }
+
+    // A new substitution proposes the lesson's day of this week. A date on another weekday
+    // is questioned before it is stored: Enter, Escape and "Tuzatish" go back to the date,
+    // only "Yozish" stores it.
+    void aDateOffTheLessonsDayIsQuestioned_data() { editionRows(); }
+    void aDateOffTheLessonsDayIsQuestioned() {
+        QFETCH(Edition, edition);
+        School sch = maktab(edition);
+        darsniquyish(sch, 2, 0, 4, 5, 3);  // 8-B's lesson also on Thursday, period 5
+        Dastur d(edition);
+        ochish(d, sch, "sana.kvt");
+        School& s = d.school;
+        const SubstitutionsTexts& t = s.tx().substitutions;
+        SubstitutionEditor* e = d.windows.substitutionEditor;
+        QDateEdit* sana = ol<QDateEdit>(e, "DateTimePicker1");
+        struct Dars { int dars, kun, soat; };
+        for (const Dars& dars : {Dars{1, 2, 3}, Dars{2, 4, 5}}) {
+            e->openToAdd(dars.dars, 1, dars.kun, dars.soat, 3);
+            QVERIFY(waitsOver(&d.mainWindow, e));
+            QCOMPARE(sana->date(), buHaftaning(dars.kun));
+            QTest::mouseClick(ol<QPushButton>(e, "Button2"), Qt::LeftButton);
+        }
+
+        // The Tuesday lesson on a Wednesday.
+        const QDate chorshanba = buHaftaning(2).addDays(1);
+        enum Javob { enter, escape, tuzatish, yozish };
+        int saqlandi = 0;
+        for (Javob javob : {enter, escape, tuzatish, yozish}) {
+            e->openToAdd(1, 1, 2, 3, 3);
+            sana->setDate(chorshanba);
+            QString savol;
+            whenModal<MessageDialog>([&](MessageDialog* m) {
+                savol = matni(m);
+                if (javob == enter) QTest::keyClick(m, Qt::Key_Return);
+                else if (javob == escape) QTest::keyClick(m, Qt::Key_Escape);
+                else bos(m, javob == yozish ? t.yozish : t.tuzatish);
+            });
+            QTest::mouseClick(ol<QPushButton>(e, "Button1"), Qt::LeftButton);
+            QTRY_VERIFY(!savol.isEmpty());
+            QVERIFY2(savol.contains(chorshanba.toString("dd.MM.yyyy")), qPrintable(savol));
+            QVERIFY2(savol.contains(q(s.tx().kunnomlari[3])) && savol.contains(q(s.tx().kunnomlari[2])), qPrintable(savol));
+            if (javob != yozish) {
+                QCOMPARE(s.zamensoni, saqlandi);
+                QVERIFY(waitsOver(&d.mainWindow, e));  // the user corrects the date
+                QCOMPARE(sana->date(), chorshanba);
+                QTest::mouseClick(ol<QPushButton>(e, "Button2"), Qt::LeftButton);
+                continue;
+            }
+            QVERIFY(backTo(&d.mainWindow));
+            QCOMPARE(s.zamensoni, ++saqlandi);
+            const SanaQismlari q = sanaQismlari(s.zamenbaza[saqlandi].sana);
+            QCOMPARE(QDate(q.yil, q.oy, q.kun), chorshanba);
+        }
+
+        // The lesson's own day, and the stored Wednesday left as it is, ask nothing.
+        BirXilJavoblar javoblar(t.tuzatish, 2);
+        e->openToAdd(1, 1, 2, 3, 3);
+        QTest::mouseClick(ol<QPushButton>(e, "Button1"), Qt::LeftButton);
+        QCOMPARE(s.zamensoni, 2);
+        d.mainWindow.showPage(MainWindow::almashtirishlar);
+        QTreeWidget* list = named<QTreeWidget>(d.mainWindow.substitutionsPage(), "zamenlist");
+        list->setCurrentItem(list->topLevelItem(0));
+        QTest::keyClick(list, Qt::Key_Return);
+        QVERIFY(waitsOver(&d.mainWindow, e));
+        QCOMPARE(sana->date(), chorshanba);
+        QTest::mouseClick(ol<QPushButton>(e, "Button1"), Qt::LeftButton);
+        QVERIFY(backTo(&d.mainWindow));
+        QCOMPARE(javoblar.matnlar, QStringList());
+    }
+
+    // OK on a recorded substitution stores it as it was unless the user chose otherwise.
+    // Looking through the filters or the week halves keeps its substitute (or its "-")
+    // selected, in the list whether or not the filter names them; a substitute room the
+    // rules no longer offer stays too, and so does a date the picker cannot show.
+    void changingKeepsWhatWasNotChosen() {
+        School sch = maktab();
+        struct Yozuv { int ustoz, xona; SanaQismlari sana; QString ustozi; QStringList gapFiltrida; };
+        const Yozuv yozuvlar[] = {
+            {3, 3, {2025, 1, 14}, "Valiyeva", {"-", "Valiyeva", "Bekov"}},  // "Kichik" has too few seats
+            {0, 2, {1800, 1, 7}, "-", {"-", "Bekov"}},                       // Tuesdays
+            {2, 0, {50, 1, 4}, "Bekov", {"-", "Bekov"}},
+        };
+        for (const Yozuv& y : yozuvlar)
+            sch.zamenbaza[sch.yangiZamen()] = {2, 3, 1, double(sanaRaqami(y.sana.yil, y.sana.oy, y.sana.kun)), 1, 1, 1, 1, y.ustoz, 1,
+                                               static_cast<uint8_t>(y.xona), 1, 1};
+        Dastur d;
+        ochish(d, sch, "filtr.kvt");
+        School& s = d.school;
+        MainWindow& mw = d.mainWindow;
+        SubstitutionEditor* e = d.windows.substitutionEditor;
+        QComboBox* ustozlar = ol<QComboBox>(e, "ComboBox1");
+        QComboBox* hafta = ol<QComboBox>(e, "ComboBox4");
+        mw.showPage(MainWindow::almashtirishlar);
+        QTreeWidget* list = named<QTreeWidget>(mw.substitutionsPage(), "zamenlist");
+        auto uzgartir = [&](int qator) {
+            list->setCurrentItem(list->topLevelItem(qator));
+            QTest::keyClick(list, Qt::Key_Return);
+            return waitsOver(&mw, e);
+        };
+        auto filtr = [&](int f) {
+            QTest::mouseClick(ol<QRadioButton>(e, qPrintable(QStringLiteral("RadioButton%1").arg(f))), Qt::LeftButton);
+        };
+
+        BirXilJavoblar savollar(s.tx().substitutions.tuzatish, 3);  // none is expected
+        for (int n = 1; n <= 3; ++n) {
+            const Yozuv& y = yozuvlar[n - 1];
+            const zamentype oldin = s.zamenbaza[n];
+            QVERIFY(uzgartir(n - 1));
+            QCOMPARE(ustozlar->currentText(), y.ustozi);
+            const QDate sana(y.sana.yil, y.sana.oy, y.sana.kun);
+            if (sana.year() >= 100) QCOMPARE(ol<QDateEdit>(e, "DateTimePicker1")->date(), sana);
+            for (int f = 0; f < zamenFiltrlari; ++f) {
+                filtr(f);
+                QCOMPARE(ustozlar->currentText(), y.ustozi);
+            }
+            QCOMPARE(bandlar(ustozlar), QStringList({"-", "Bekov", "Valiyeva"}));  // every free teacher
+            filtr(0);
+            QCOMPARE(bandlar(ustozlar), y.gapFiltrida);
+            QCOMPARE(ustozlar->currentText(), y.ustozi);
+            hafta->setCurrentIndex(1);
+            QCOMPARE(ustozlar->currentText(), y.ustozi);
+            hafta->setCurrentIndex(0);
+            QCOMPARE(ol<QComboBox>(e, "ComboBox3")->currentText(), y.xona ? q(xonaNomi(s, y.xona)) : QString());
+            QTest::mouseClick(ol<QPushButton>(e, "Button1"), Qt::LeftButton);
+            QVERIFY(backTo(&mw));
+            QCOMPARE(s.zamenbaza[n], oldin);
+        }
+        QCOMPARE(savollar.matnlar, QStringList());
+
+        // A teacher picked by hand stays picked through the next filter that names them.
+        QVERIFY(uzgartir(0));
+        filtr(6);
+        ustozniTanla(ustozlar, "Bekov");
+        filtr(0);
+        QCOMPARE(bandlar(ustozlar), QStringList({"-", "Bekov"}));
+        QCOMPARE(ustozlar->currentText(), QString("Bekov"));
+        QTest::mouseClick(ol<QPushButton>(e, "Button1"), Qt::LeftButton);
+        QCOMPARE(s.zamenbaza[1].yangiustoz, 2);
     }
 
     void the256thIsRefusedWithAMessage() {

@@ -1,6 +1,7 @@
 #include "engine/substitutions/substitution_slot.h"
 
 #include "engine/grid/cells.h"
+#include "engine/substitutions/substitution_date.h"
 
 namespace zenkora {
 
@@ -46,10 +47,11 @@ ZamenJoyi tekshirilganJoy(const School& s, int sinf, int dars, int guruh, int ku
 
 }  // namespace
 
-ZamenOynasi yangiZamenOynasi(const School& s, int dars, int guruh, int kun, int soat, int xaftaturi) {
+ZamenOynasi yangiZamenOynasi(const School& s, int dars, int guruh, int kun, int soat, int xaftaturi, double bugun) {
     ZamenOynasi o;
     const darstype* d = darsi(s, dars);
     o.joy = tekshirilganJoy(s, d ? d->sinf : 0, dars, guruh, kun, soat);
+    o.sana = proposedZamenDate(bugun, o.joy.kun);
     o.kunNomi = kunNomi(s, kun);
     o.xafta = xaftaturi == juftYarmi ? juft : toq;
     o.xaftaErkin = xaftaturi == ikkalaYarmi;

@@ -22,7 +22,7 @@ struct ZamenOynasi {
     std::string kunNomi;         // "Kun:"
     int xafta = toq;             // the week half shown
     bool xaftaErkin = false;     // the week half may be changed
-    double sana = 0;             // edit mode only; a new substitution takes today
+    double sana = 0;             // the date shown
     std::string eskiUstoz;       // "Bor edi:" teacher, subject and room ("-" for none)
     std::string eskiFan;
     std::string eskiXona;
@@ -35,8 +35,9 @@ struct ZamenOynasi {
 // Group `guruh` of lesson `dars` as placed at (kun, soat), picked on a grid over the half
 // `xaftaturi` (1 odd, 2 even, 3 both halves of one lesson). The room is the one of that
 // group slot in the class cell: the even half's for `xaftaturi` 2, else the odd half's.
-// The week half is fixed unless the lesson fills both halves.
-ZamenOynasi yangiZamenOynasi(const School& s, int dars, int guruh, int kun, int soat, int xaftaturi);
+// The week half is fixed unless the lesson fills both halves. The date is the lesson's day
+// in the week of `bugun` (today's day number).
+ZamenOynasi yangiZamenOynasi(const School& s, int dars, int guruh, int kun, int soat, int xaftaturi, double bugun);
 
 // Stored record `zamen` (1..zamensoni; anything else yields an empty window). The record's
 // own class, lesson and group are kept: a lesson that has since been deleted, or whose

@@ -19,6 +19,7 @@
 #include "engine/document/ole_date.h"
 #include "engine/substitutions/substitute_rooms.h"
 #include "engine/substitutions/substitute_teachers.h"
+#include "engine/substitutions/substitution_date.h"
 #include "engine/substitutions/substitution_records.h"
 #include "ui/mainwindow/main_window.h"
 #include "ui/mainwindow/pick_lists.h"
@@ -48,6 +49,17 @@ QDate toDate(double kun) {
 double fromDate(const QDate& d) { return sanaRaqami(d.year(), d.month(), d.day()); }
 
 void selectText(QComboBox* c, const std::string& text) { c->setCurrentIndex(text.empty() ? -1 : c->findText(q(text))); }
+
+// Selects `text`, first putting it after the dash when the list does not hold it: what a
+// record stores stays what it stores until the user picks something else.
+void keepSelected(QComboBox* c, const QString& text) {
+    int i = c->findText(text);
+    if (i < 0) {
+        c->insertItem(1, text);
+        i = 1;
+    }
+    c->setCurrentIndex(i);
+}
 
 }  // namespace
 
@@ -83,7 +95,8 @@ SubstitutionEditor::SubstitutionEditor(School& school, Platform* platform, MainW
     dateEdit->setObjectName("DateTimePicker1");
     dateEdit->setCalendarPopup(true);
     editionDatePicker(dateEdit, school.tx().edition == Edition::ru);
-    dateEdit->setMinimumDate(QDate(1900, 1, 1));
+    // The earliest a date picker shows: the document holds older dates too.
+    dateEdit->setMinimumDate(QDate(100, 1, 1));
     weekCombo = comboBox(this, "ComboBox4");
     weekCombo->addItems({q(t.toq), q(t.juft)});
     substituteCombo = comboBox(this, "ComboBox1", 200);
@@ -162,6 +175,9 @@ void SubstitutionEditor::showFields(const ZamenOynasi& o) {
     oldTeacherEdit->setText(q(o.eskiUstoz));
     oldSubjectEdit->setText(q(o.eskiFan));
     oldRoomEdit->setText(q(o.eskiXona));
+    openedSana_ = o.sana;
+    dateEdit->setDate(toDate(o.sana));
+    openedPickerSana_ = fromDate(dateEdit->date());
     weekCombo->setCurrentIndex(o.xafta == juft ? 1 : 0);
     weekCombo->setEnabled(o.xaftaErkin);
     selectText(newSubjectCombo, o.yangiFan);
@@ -170,8 +186,7 @@ void SubstitutionEditor::showFields(const ZamenOynasi& o) {
 void SubstitutionEditor::openToAdd(int dars, int guruh, int kun, int soat, int xaftaturi) {
     mode_ = Mode::add;
     changedRecord_ = 0;
-    const ZamenOynasi o = yangiZamenOynasi(school_, dars, guruh, kun, soat, xaftaturi);
-    dateEdit->setDate(QDate::currentDate());
+    const ZamenOynasi o = yangiZamenOynasi(school_, dars, guruh, kun, soat, xaftaturi, fromDate(QDate::currentDate()));
     showFields(o);
     filterButtons->button(0)->setChecked(true);
     listSubstitutes();
@@ -182,7 +197,7 @@ void SubstitutionEditor::openToAdd(int dars, int guruh, int kun, int soat, int x
 void SubstitutionEditor::openToChange(int zamen) {
     const ZamenOynasi o = zamenOynasi(school_, zamen);
     changedRecord_ = zamen;
-    dateEdit->setDate(toDate(o.sana));
+    mode_ = Mode::change;
     showFields(o);
     // No filter is chosen: the list holds the stored substitute until the user picks one.
     filterButtons->setExclusive(false);
@@ -193,18 +208,21 @@ void SubstitutionEditor::openToChange(int zamen) {
     if (!o.yangiUstoz.empty()) substituteCombo->addItem(q(o.yangiUstoz));
     substituteCombo->setCurrentIndex(substituteCombo->count() - 1);
     listRooms(o.yangiXona);
-    mode_ = Mode::change;
     openOver(this);
 }
 
 void SubstitutionEditor::listSubstitutes() {
+    // The filters only show candidates: a recorded substitution keeps the substitute shown
+    // (or its "-") until the user picks another one.
+    const QString kept = mode_ == Mode::change ? substituteCombo->currentText() : QString();
     substituteCombo->clear();
     substituteCombo->addItem(q(school_.tx().words.chiziq));
     const int f = filterButtons->checkedId();
     if (f >= 0)
         for (int t : almashtiruvchilar(school_, ZamenFiltri(f), place_, xafta()))
             substituteCombo->addItem(q(ustozNomi(school_, t)));
-    substituteCombo->setCurrentIndex(substituteCombo->count() > 1 ? 1 : 0);
+    if (mode_ == Mode::change) keepSelected(substituteCombo, kept.isEmpty() ? q(school_.tx().words.chiziq) : kept);
+    else substituteCombo->setCurrentIndex(substituteCombo->count() > 1 ? 1 : 0);
 }
 
 void SubstitutionEditor::setSubjects(const QStringList& names) {
@@ -219,21 +237,27 @@ void SubstitutionEditor::listRooms(const std::string& selected) {
     newRoomCombo->clear();
     newRoomCombo->addItem(q(school_.tx().words.chiziq));
     for (int x : almashtiruvchiXonalar(school_, place_, xafta(), oldRoom_)) newRoomCombo->addItem(q(xonaNomi(school_, x)));
-    selectText(newRoomCombo, selected);
+    if (selected.empty()) newRoomCombo->setCurrentIndex(-1);
+    else keepSelected(newRoomCombo, q(selected));
 }
 
 void SubstitutionEditor::saveSubstitution() {
     ZamenKiritma k;
     k.joy = place_;
     k.xafta = xafta();
-    k.sana = fromDate(dateEdit->date());
+    // The picker holds no time and no year before 100: a date it was not moved from is
+    // stored as it was read.
+    const double picked = fromDate(dateEdit->date());
+    k.sana = picked == openedPickerSana_ ? openedSana_ : picked;
     k.eskiUstoz = s(oldTeacherEdit->text());
     k.eskiFan = s(oldSubjectEdit->text());
     k.eskiXona = s(oldRoomEdit->text());
     k.yangiUstoz = s(substituteCombo->currentText());
     k.yangiFan = s(newSubjectCombo->currentText());
     k.yangiXona = s(newRoomCombo->currentText());
-    const ZamenYozish n = zamenniYozish(school_, mode_ == Mode::change ? changedRecord_ : 0, k);
+    const int zamen = mode_ == Mode::change ? changedRecord_ : 0;
+    if (!dateAgreed(zamenDateQuestion(school_, zamen, k))) return;
+    const ZamenYozish n = zamenniYozish(school_, zamen, k);
     if (n.rad != ZamenRad::yuq) {
         if (platform_) platform_->sounds.beep();
         if (owner_) owner_->platform().messages.show(zamenRadMatni(school_, n.rad), DialogKind::warning, mbOK, {school_.tx().shell.tugmaOk});
@@ -242,6 +266,16 @@ void SubstitutionEditor::saveSubstitution() {
     mode_ = Mode::add;
     emit saved();
     accept();
+}
+
+bool SubstitutionEditor::dateAgreed(const std::string& question) {
+    if (question.empty() || !owner_) return true;
+    const SubstitutionsTexts& t = school_.tx().substitutions;
+    // "Yozish" alone stores: Enter and Escape go back to the date, the likelier slip.
+    if (owner_->showMessage(question, DialogKind::confirmation, mbRetry | mbIgnore, {t.tuzatish, t.yozish}) == mrIgnore)
+        return true;
+    dateEdit->setFocus();
+    return false;
 }
 
 void SubstitutionEditor::cancel() {

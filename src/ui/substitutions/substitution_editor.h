@@ -49,6 +49,8 @@ protected:
 private:
     void listSubstitutes();
     void saveSubstitution();
+    // True when `question` is empty or the user answers it by storing the date as it is.
+    bool dateAgreed(const std::string& question);
     void cancel();
     void showFields(const ZamenOynasi& o);
     void listRooms(const std::string& selected);
@@ -61,6 +63,8 @@ private:
     int changedRecord_ = 0;  // the record OK overwrites in Mode::change
     ZamenJoyi place_;
     int oldRoom_ = 0;
+    double openedSana_ = 0;        // the date the window opened with
+    double openedPickerSana_ = 0;  // that date as the picker shows it
 
     QLabel* titleLabel = nullptr;
     QToolButton* closeButton = nullptr;
