@@ -24,6 +24,7 @@
 #include "ui/widgets/frame_controls.h"
 #include "ui/widgets/message_dialog.h"
 #include "ui/widgets/qt_text.h"
+#include "ui/widgets/stored_values.h"
 #include "ui/widgets/word_list_box.h"
 #include "ui/window_set.h"
 
@@ -55,6 +56,7 @@ PupilEditor::PupilEditor(QWidget* parent) : QDialog(parent) {
     birthDatePicker = new QDateEdit(this);
     birthDatePicker->setObjectName("DateTimePicker1");
     birthDatePicker->setCalendarPopup(true);
+    showEveryStoredDate(birthDatePicker);
     birthDatePicker->setDate(QDate::currentDate());
     okButton = new QPushButton(this);
     okButton->setObjectName("Button1");

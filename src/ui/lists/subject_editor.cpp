@@ -22,6 +22,7 @@
 #include "ui/widgets/document_text_rule.h"
 #include "ui/widgets/message_dialog.h"
 #include "ui/widgets/qt_text.h"
+#include "ui/widgets/stored_values.h"
 #include "ui/widgets/word_list_box.h"
 #include "ui/window_set.h"
 
@@ -42,10 +43,7 @@ SubjectEditor::SubjectEditor(School& school, Platform& platform, MainWindow& own
     hujjatMatniQoidasi(namesEdit, school.tx().document);
     hujjatMatniQoidasi(shortNameEdit, school.tx().document, 5);
     listEntryButton = listButton(this, q(t.fanRuyxatiIzohi));
-    difficultySpin = new QSpinBox(this);
-    difficultySpin->setObjectName("SpinEdit1");
-    difficultySpin->setRange(1, 100);
-    difficultySpin->setValue(1);
+    difficultySpin = new StoredNumberBox("SpinEdit1", 1, 100, 1, this);
     fieldCombo = new WordListBox(WordList::fieldOfEducation, this);
     fieldCombo->setObjectName("ComboBox1");
     fieldCombo->setEdition(school.tx().edition);  // the first opening shows no field
@@ -102,7 +100,7 @@ void SubjectEditor::openToChange(const std::vector<int>& fanlar, int shown) {
     mode_ = fanlar.size() == 1 ? EditorMode::changingOne : EditorMode::changingSeveral;
     namesEdit->setReadOnly(mode_ == EditorMode::changingSeveral);
     const fantype& f = school_.fanbaza[shown];
-    difficultySpin->setValue(f.murakkablik);
+    difficultySpin->showStored(f.murakkablik);  // kept, offered or not, until changed
     fieldPicked_ = false;
     // A field the list does not hold is shown greyed and kept unless another is picked.
     fieldCombo->showStored(f.soxasi);
@@ -195,6 +193,7 @@ void SubjectEditor::closeAndReset() {
     mode_ = EditorMode::adding;
     fanlar_.clear();
     fieldPicked_ = false;
+    difficultySpin->letGo();
     namesEdit->setReadOnly(false);
     namesEdit->clear();
     fieldCombo->showItem(fieldCombo->count() - 1);
