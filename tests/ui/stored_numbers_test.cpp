@@ -32,12 +32,14 @@ namespace {
 
 const QString example = QStringLiteral(ZENKORA_SOURCE_DIR "/examples/maktab.kvt");
 
-// A school of one shift holding numbers no editor offers: classes of no shift and of shifts
-// it does not have, with no pupils, 100 pupils, no lessons or 14 lessons a day (and their fewest above
-// their most); subjects of difficulty 0 and 255; rooms of no seats and 255 seats, building
-// 255 and 21; teachers of 41 and 255 years of service, born in the years 1 and 9999, one
-// of them teaching the subject named "-"; pupils born in those years. The one lesson sits
-// in the 255-seat room, so no editor has anything to take out of the timetable.
+// A school of one shift holding what no editor offers: classes of no shift and of shifts
+// it does not have, with no pupils, 100 pupils, no lessons or 14 lessons a day (and their
+// fewest above their most); subjects of difficulty 0 and 255 with short names of the 6
+// characters the document keeps; rooms of no seats and 255 seats, building 255 and 21;
+// teachers of 41 and 255 years of service, born in the years 1 and 9999, described in 600
+// characters, one of them teaching the subject named "-"; pupils born in those years. The
+// one lesson sits in the 255-seat room, so no editor has anything to take out of the
+// timetable.
 School chekkaMaktab(Edition ed) {
     School s(ed);
     s.sozlamalar.ishkuni = 6;
@@ -64,7 +66,7 @@ School chekkaMaktab(Edition ed) {
     for (auto [nomi, murakkablik] : fanlar) {
         fantype& f = s.fanbaza[static_cast<std::size_t>(s.yangiFan())];
         f.nomi = nomi;
-        f.qisqanomi = std::string(nomi).substr(0, 5);
+        f.qisqanomi = std::string(nomi).substr(0, 6);  // the box takes 5 as the user types
         f.soxasi = s.tx().words.chiziq;
         f.murakkablik = static_cast<uint8_t>(murakkablik);
     }
@@ -88,6 +90,7 @@ School chekkaMaktab(Edition ed) {
         u.tugilgansana = sana;
         u.jinsi = s.tx().words.ustozErkak;
         u.malumoti = s.tx().words.chiziq;
+        u.tavsif = std::string(600, 'x');  // the box takes 500 as the user types
         for (int d = 1; d <= ishKunlari; ++d)
             for (int p = 1; p <= soatlar; ++p) u.jadval[d].soatlar[p].toqish = u.jadval[d].soatlar[p].juftish = 1;
     }

@@ -1,5 +1,7 @@
 #include "ui/lists/subject_editor.h"
 
+#include <algorithm>
+
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -28,6 +30,11 @@
 
 namespace zenkora {
 
+namespace {
+// The characters the short-name box takes as the user types.
+constexpr int qisqaQutisi = 5;
+}  // namespace
+
 SubjectEditor::SubjectEditor(School& school, Platform& platform, MainWindow& owner)
     : QDialog(&owner), school_(school), platform_(platform), main_(owner) {
     setObjectName("Form5");
@@ -39,9 +46,8 @@ SubjectEditor::SubjectEditor(School& school, Platform& platform, MainWindow& own
     namesEdit->setObjectName("Edit1");
     shortNameEdit = new QLineEdit(this);
     shortNameEdit->setObjectName("Edit2");
-    shortNameEdit->setMaxLength(5);
     hujjatMatniQoidasi(namesEdit, school.tx().document);
-    hujjatMatniQoidasi(shortNameEdit, school.tx().document, 5);
+    hujjatMatniQoidasi(shortNameEdit, school.tx().document, qisqaQutisi);
     listEntryButton = listButton(this, q(t.fanRuyxatiIzohi));
     difficultySpin = new StoredNumberBox("SpinEdit1", 1, 100, 1, this);
     fieldCombo = new WordListBox(WordList::fieldOfEducation, this);
@@ -82,7 +88,7 @@ void SubjectEditor::ruyxatniOlish(const QStringList& qatorlar) {
     for (const QString& x : qatorlar) v.push_back(s(x));
     std::string birinchi;
     namesEdit->setText(q(ruyxatniQushish(s(namesEdit->text()), v, &birinchi)));
-    if (!birinchi.empty()) shortNameEdit->setText(q(fitText(birinchi, 5)));
+    if (!birinchi.empty()) shortNameEdit->setText(q(fitText(birinchi, qisqaQutisi)));
 }
 
 void SubjectEditor::openToAdd() {
@@ -104,7 +110,10 @@ void SubjectEditor::openToChange(const std::vector<int>& fanlar, int shown) {
     fieldPicked_ = false;
     // A field the list does not hold is shown greyed and kept unless another is picked.
     fieldCombo->showStored(f.soxasi);
-    shortNameEdit->setText(q(f.qisqanomi));
+    // A stored short name longer than the box lets the user type is shown, and kept, whole.
+    const QString qisqa = q(f.qisqanomi);
+    shortNameEdit->setMaxLength(std::max<int>(qisqaQutisi, static_cast<int>(qisqa.size())));
+    shortNameEdit->setText(qisqa);
     captionLabel->setText(q(school_.tx().lists.fanXossalari));
     openOver(this);
 }
@@ -194,6 +203,7 @@ void SubjectEditor::closeAndReset() {
     fanlar_.clear();
     fieldPicked_ = false;
     difficultySpin->letGo();
+    shortNameEdit->setMaxLength(qisqaQutisi);
     namesEdit->setReadOnly(false);
     namesEdit->clear();
     fieldCombo->showItem(fieldCombo->count() - 1);
@@ -221,7 +231,7 @@ bool SubjectEditor::eventFilter(QObject* watched, QEvent* event) {
     if (watched != namesEdit || namesEdit->isReadOnly() || key->text().isEmpty() || !key->text().at(0).isPrint())
         return QDialog::eventFilter(watched, event);
     const std::string matn = s(namesEdit->text()), belgi = s(key->text());
-    if (charCount(matn) < 5) shortNameEdit->setText(q(matn + belgi));
+    if (charCount(matn) < qisqaQutisi) shortNameEdit->setText(q(matn + belgi));
     if (!nomBelgisiMumkin(matn, belgi, mode_ == EditorMode::changingOne)) return true;
     return QDialog::eventFilter(watched, event);
 }

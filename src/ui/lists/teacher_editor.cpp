@@ -325,7 +325,10 @@ void TeacherEditor::openToChange(int t) {
     homePhoneEdit->setText(q(u.uytelefon));
     mobilePhoneEdit->setText(q(u.qultelefon));
     emailEdit->setText(q(u.elektronquti));
-    descriptionEdit->setPlainText(q(u.tavsif));
+    // A description longer than the box lets the user type is shown, and kept, whole.
+    const QString tavsif = q(u.tavsif);
+    kupQatorliMatnSigimi(descriptionEdit, std::max<int>(tavsifSigimi, static_cast<int>(tavsif.size())));
+    descriptionEdit->setPlainText(tavsif);
     // The methodical-day boxes marked their days working as they were set; the grids
     // show the stored time.
     IshVaqti v;
@@ -495,6 +498,7 @@ void TeacherEditor::clearPersonalPage() {
                          emailEdit})
         e->clear();
     descriptionEdit->clear();
+    kupQatorliMatnSigimi(descriptionEdit, tavsifSigimi);
     keptSubject_ = keptRoom_ = {};
     yearsOfWorkSpin->letGo();
     yearsOfWorkSpin->setValue(0);

@@ -13,10 +13,20 @@
 
 namespace zenkora {
 
+namespace {
+const char* const sigimNomi = "zenkoraSigim";
+}  // namespace
+
+void kupQatorliMatnSigimi(QPlainTextEdit* field, int sigim) {
+    if (field) field->setProperty(sigimNomi, sigim);
+}
+
 void kupQatorliMatnQoidasi(QPlainTextEdit* field, const DocumentTexts& t, int sigim) {
     if (!field) return;
+    kupQatorliMatnSigimi(field, sigim);
     auto oldingi = std::make_shared<QString>(field->toPlainText());
-    QObject::connect(field, &QPlainTextEdit::textChanged, field, [field, &t, sigim, oldingi] {
+    QObject::connect(field, &QPlainTextEdit::textChanged, field, [field, &t, oldingi] {
+        const int sigim = field->property(sigimNomi).toInt();
         const QString matn = field->toPlainText();
         const HujjatMatni r = hujjatMatniga(matn.toStdString());
         // A paste holding a character the document cannot hold is refused whole.

@@ -10,5 +10,8 @@ struct DocumentTexts;
 
 // `sigim` > 0 is the field's capacity in characters.
 void kupQatorliMatnQoidasi(QPlainTextEdit* field, const DocumentTexts& t, int sigim = 0);
+// Changes the capacity of a field under the rule: a window widens it to show a stored text
+// longer than it lets the user type, whole, and narrows it again when the record goes.
+void kupQatorliMatnSigimi(QPlainTextEdit* field, int sigim);
 
 }  // namespace zenkora
