@@ -6,7 +6,7 @@ DocumentTexts documentTextsRu() {
     DocumentTexts t;
     t.qatordaXato = "Ошибка в строке %1 документа: %2";
     t.butunSonEmas = "ожидалось целое число";
-    t.chegaradanTashqari = "значение вне допустимых пределов";
+    t.chegaradanTashqari = "значение вне допустимых пределов: должно быть от %1 до %2";
     t.sanaEmas = "не удалось прочитать дату";
     t.faylTugadi = "документ неожиданно закончился";
     t.ruyxatTuldi = "переполнен список уроков класса, учителя или предмета";

@@ -7,7 +7,7 @@ namespace zenkora {
 struct DocumentTexts {
     std::string qatordaXato;        // %1 line number, %2 reason
     std::string butunSonEmas;       // the line is not a whole number
-    std::string chegaradanTashqari; // the number is beyond what its field or table holds
+    std::string chegaradanTashqari; // the number is beyond what its field or table holds: %1 to %2
     std::string sanaEmas;           // the line is not a date
     std::string faylTugadi;         // the file ends early
     std::string ruyxatTuldi;        // a lesson list of a class, teacher or subject is full

@@ -6,7 +6,7 @@ DocumentTexts documentTextsUz() {
     DocumentTexts t;
     t.qatordaXato = "Hujjatning %1-qatorida xato: %2";
     t.butunSonEmas = "butun son bo'lishi kerak";
-    t.chegaradanTashqari = "qiymat ruxsat etilgan chegaradan tashqarida";
+    t.chegaradanTashqari = "qiymat ruxsat etilgan chegaradan tashqarida: %1 dan %2 gacha bo'lishi kerak";
     t.sanaEmas = "sana o'qilmadi";
     t.faylTugadi = "hujjat kutilmaganda tugadi";
     t.ruyxatTuldi = "sinf, o'qituvchi yoki fanning darslar ro'yxati to'lib ketdi";

@@ -62,6 +62,9 @@ SettingsTexts settingsTextsRu() {
     t.utkazish = "Передать";
     t.vakant = "Вакант";
     t.navbatQushimchasi = "-смена";
+    t.navbatiTashqari = "Количество смен теперь %1. Следующие классы остались в смене с большим номером:";
+    t.darslariTashqari = "Количество уроков в смене теперь %1. У следующих классов уроков в день больше:";
+    t.tashqariOxiri = "Настройки этих классов не изменены. При необходимости измените их в окне классов.";
 
     t.ranglarSarlavha = "Цвета";
     t.ranglarNomi = "Цвета";

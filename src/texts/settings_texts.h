@@ -33,6 +33,10 @@ struct SettingsTexts {
     std::string qushish, uzgartirish, uchirish, tozalash, nusxalash, tekshirish, chopEtish, yaratish,
         utkazish, vakant;
     std::string navbatQushimchasi;  // "1" + this names shift 1 in the overview's shift list
+    // Said on OK when fewer shifts or fewer lessons per shift leave classes beyond them.
+    std::string navbatiTashqari;   // %1 the number of shifts; the classes' names follow
+    std::string darslariTashqari;  // %1 the lessons per shift; the classes' names follow
+    std::string tashqariOxiri;     // the classes keep their own settings
 
     // Colours window.
     std::string ranglarSarlavha, ranglarNomi;

@@ -64,6 +64,10 @@ SettingsTexts settingsTextsUz() {
     t.utkazish = "O'tkazish";
     t.vakant = "Vakant";
     t.navbatQushimchasi = "-Navbat";
+    t.navbatiTashqari = "Navbatlar miqdori %1 ta bo'ldi. Quyidagi sinflar undan keyingi navbatda qoldi:";
+    t.darslariTashqari =
+        "Har bir navbatdagi darslar miqdori %1 ta bo'ldi. Quyidagi sinflarning kunlik darslari soni undan ko'p:";
+    t.tashqariOxiri = "Bu sinflarning sozlamalari o'zgarmadi. Kerak bo'lsa, ularni sinflar oynasida o'zgartiring.";
 
     t.ranglarSarlavha = "Ranglar ustasi";
     t.ranglarNomi = "Ranglarni sozlash";

@@ -38,49 +38,56 @@ void refusedAt(const std::string& doc, int line, const std::string& reason, cons
 
 TEST(DocumentDamage, EachBadLineIsNamed) {
     const DocumentTexts& tx = texts(Edition::uz).document;
+    // A number out of range is refused naming the range its field or table allows.
+    auto oraliq = [&tx](int min, int max) {
+        return xabarTuzish(tx.chegaradanTashqari, std::to_string(min), std::to_string(max));
+    };
     // Line numbers are those of tests/fixtures/kichik.kvt.
-    struct Case { const char* what; int line; const char* text; const std::string& reason; };
+    struct Case { const char* what; int line; const char* text; std::string reason; };
     const Case cases[] = {
-        {"136 classes", 26, "136", tx.chegaradanTashqari},
-        {"a count too large for any number", 26, "99999999999999999999999", tx.chegaradanTashqari},
-        {"56 pupils", 32, "56", tx.chegaradanTashqari},
-        {"working days beyond a byte", 6, "256", tx.chegaradanTashqari},
-        {"no working days", 6, "0", tx.chegaradanTashqari},
-        {"7 working days", 6, "7", tx.chegaradanTashqari},
-        {"200 working days", 6, "200", tx.chegaradanTashqari},
-        {"no shift", 7, "0", tx.chegaradanTashqari},
-        {"9 shifts", 7, "9", tx.chegaradanTashqari},
-        {"first shift from period 11", 8, "11", tx.chegaradanTashqari},
-        {"second shift from period 2", 9, "2", tx.chegaradanTashqari},
-        {"third shift from period 15", 10, "15", tx.chegaradanTashqari},
-        {"one lesson per shift", 11, "1", tx.chegaradanTashqari},
-        {"11 lessons per shift", 11, "11", tx.chegaradanTashqari},
-        {"61 subjects", 39, "61", tx.chegaradanTashqari},
-        {"151 rooms", 46, "151", tx.chegaradanTashqari},
-        {"256 teachers", 50, "256", tx.chegaradanTashqari},
-        {"main subject beyond the subjects", 53, "2", tx.chegaradanTashqari},
-        {"3751 lessons", 72, "3751", tx.chegaradanTashqari},
-        {"lesson of class 0", 73, "0", tx.chegaradanTashqari},
-        {"lesson of a class beyond the count", 73, "2", tx.chegaradanTashqari},
-        {"four groups", 77, "4", tx.chegaradanTashqari},
-        {"no group", 77, "0", tx.chegaradanTashqari},
-        {"teacher beyond the count", 78, "2", tx.chegaradanTashqari},
-        {"teacher 0", 78, "0", tx.chegaradanTashqari},
-        {"subject beyond the count", 79, "2", tx.chegaradanTashqari},
-        {"forbidden subject beyond the count", 80, "5", tx.chegaradanTashqari},
-        {"6 attached rooms", 83, "6", tx.chegaradanTashqari},
-        {"attached room beyond the count", 84, "2", tx.chegaradanTashqari},
-        {"day 9", 86, "9", tx.chegaradanTashqari},
-        {"day 0", 86, "0", tx.chegaradanTashqari},
-        {"period 15", 87, "15", tx.chegaradanTashqari},
-        {"placement room beyond the count", 90, "2", tx.chegaradanTashqari},
-        {"256 substitutions", 91, "256", tx.chegaradanTashqari},
-        {"substitution on day 7", 92, "7", tx.chegaradanTashqari},
-        {"substitution in week half 3", 94, "3", tx.chegaradanTashqari},
-        {"substitution of a class beyond the count", 96, "2", tx.chegaradanTashqari},
-        {"substitute teacher beyond the count", 100, "2", tx.chegaradanTashqari},
-        {"substitution of a lesson beyond the count", 103, "2", tx.chegaradanTashqari},
-        {"substitution of group 4", 104, "4", tx.chegaradanTashqari},
+        {"136 classes", 26, "136", oraliq(0, 135)},
+        {"a count too large for any number", 26, "99999999999999999999999", oraliq(0, 135)},
+        {"56 pupils", 32, "56", oraliq(0, 55)},
+        {"working days beyond a byte", 6, "256", oraliq(1, 6)},
+        {"no working days", 6, "0", oraliq(1, 6)},
+        {"7 working days", 6, "7", oraliq(1, 6)},
+        {"200 working days", 6, "200", oraliq(1, 6)},
+        {"no shift", 7, "0", oraliq(1, 3)},
+        {"9 shifts", 7, "9", oraliq(1, 3)},
+        {"first shift from period 11", 8, "11", oraliq(1, 10)},
+        {"second shift from period 2", 9, "2", oraliq(3, 14)},
+        {"third shift from period 15", 10, "15", oraliq(6, 14)},
+        {"one lesson per shift", 11, "1", oraliq(2, 10)},
+        {"11 lessons per shift", 11, "11", oraliq(2, 10)},
+        {"101 planned pupils", 29, "101", oraliq(0, 100)},
+        {"at least 15 lessons a day", 30, "15", oraliq(0, 14)},
+        {"at most 15 lessons a day", 31, "15", oraliq(0, 14)},
+        {"61 subjects", 39, "61", oraliq(0, 60)},
+        {"151 rooms", 46, "151", oraliq(0, 150)},
+        {"256 teachers", 50, "256", oraliq(0, 255)},
+        {"main subject beyond the subjects", 53, "2", oraliq(0, 1)},
+        {"3751 lessons", 72, "3751", oraliq(0, 3750)},
+        {"lesson of class 0", 73, "0", oraliq(1, 1)},
+        {"lesson of a class beyond the count", 73, "2", oraliq(1, 1)},
+        {"four groups", 77, "4", oraliq(1, 3)},
+        {"no group", 77, "0", oraliq(1, 3)},
+        {"teacher beyond the count", 78, "2", oraliq(1, 1)},
+        {"teacher 0", 78, "0", oraliq(1, 1)},
+        {"subject beyond the count", 79, "2", oraliq(1, 1)},
+        {"forbidden subject beyond the count", 80, "5", oraliq(0, 1)},
+        {"6 attached rooms", 83, "6", oraliq(0, 5)},
+        {"attached room beyond the count", 84, "2", oraliq(0, 1)},
+        {"day 9", 86, "9", oraliq(1, 6)},
+        {"day 0", 86, "0", oraliq(1, 6)},
+        {"period 15", 87, "15", oraliq(1, 14)},
+        {"placement room beyond the count", 90, "2", oraliq(0, 1)},
+        {"256 substitutions", 91, "256", oraliq(0, 255)},
+        {"substitution on day 7", 92, "7", oraliq(1, 6)},
+        {"substitution in week half 3", 94, "3", oraliq(1, 2)},
+        {"substitution of a class beyond the count", 96, "2", oraliq(0, 1)},
+        {"substitute teacher beyond the count", 100, "2", oraliq(0, 1)},
+        {"substitution of a lesson beyond the count", 103, "2", oraliq(0, 1)},
+        {"substitution of group 4", 104, "4", oraliq(1, 3)},
         {"letters for a number", 26, "1O", tx.butunSonEmas},
         {"a sign", 32, "-1", tx.butunSonEmas},
         {"a plus sign", 32, "+1", tx.butunSonEmas},
@@ -95,6 +102,38 @@ TEST(DocumentDamage, EachBadLineIsNamed) {
         auto lines = kichikQatorlar();
         lines.at(c.line - 1) = c.text;
         refusedAt(birlashtir(lines), c.line, c.reason, c.what);
+    }
+}
+
+// The ends of the ranges are read, and written back as they were read. Line numbers are
+// those of tests/fixtures/kichik.kvt.
+TEST(DocumentDamage, NumbersAtTheEndsOfTheirRangesAreKept) {
+    struct Case { const char* what; int line; const char* text; };
+    const Case cases[] = {
+        {"no shift", 28, "0"},
+        {"shift 255", 28, "255"},
+        {"no planned pupils", 29, "0"},
+        {"100 planned pupils", 29, "100"},
+        {"no lessons a day", 30, "0"},
+        {"at least 14 lessons a day, more than at most", 30, "14"},
+        {"at most 14 lessons a day", 31, "14"},
+        {"no difficulty", 43, "0"},
+        {"difficulty 255", 43, "255"},
+        {"no seats", 48, "0"},
+        {"255 seats", 48, "255"},
+        {"building 255", 49, "255"},
+        {"255 years of service", 67, "255"},
+        {"born in year 1", 62, "01.01.0001"},
+        {"born in year 9999", 62, "31.12.9999"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto lines = kichikQatorlar();
+        lines.at(c.line - 1) = c.text;
+        const std::string doc = birlashtir(lines);
+        ReadResult r = oqiBilan(doc);
+        ASSERT_FALSE(r.error) << r.error->message;
+        EXPECT_EQ(jadvalMatni(*r.school, {}), doc);
     }
 }
 

@@ -180,6 +180,57 @@ TEST(RoomEditor, FewerSeatsTakeTheRoomFromLessonsItNoLongerSeats) {
     EXPECT_EQ(s.xonabaza[r].joysoni, 25);
 }
 
+// A room stored too small for a group (by hand, or by another program) keeps that group while
+// its seats stay as they are: only a change of seats is checked.
+TEST(RoomEditor, UnchangedSeatsTakeNothingAway) {
+    GridMaktab s;
+    int c = s.sinf("8-A", 30);
+    int t = s.ustoz("A");
+    int r = s.xona("31", 20);
+    int L = s.dars(c, {{1, t, {r}}});
+    darsniquyish(s, L, 0, 2, 4, 1);
+    ASSERT_EQ(s.k(c, 2, 4).toqxona[1], r);
+    EXPECT_TRUE(xonalarniUzgartirish(s, {r}, nullptr, 20, 3));
+    EXPECT_EQ(s.darsbaza[L].guruhlar[1].biriktirilgan, 1);
+    EXPECT_EQ(s.k(c, 2, 4).toqxona[1], r);
+    EXPECT_EQ(s.xonabaza[r].bino, 3);
+    EXPECT_TRUE(xonalarniUzgartirish(s, {r}, nullptr, 21, 3));
+    EXPECT_EQ(s.darsbaza[L].guruhlar[1].biriktirilgan, 0);
+    EXPECT_EQ(s.k(c, 2, 4).toqxona[1], 0);
+}
+
+// What an editor is given back is stored as it is wherever a document may hold it; only a
+// class's planned pupils and lessons a day keep to their ranges.
+TEST(ListRecords, EditorsStoreEveryNumberADocumentHolds) {
+    for (int v : {0, 41, 101, 255}) {
+        SCOPED_TRACE(v);
+        GridMaktab s;
+        int f = s.fan("Fizika");
+        int r = s.xona("31");
+        int t = s.ustoz("A");
+        int c = s.sinf("5-A");
+        EXPECT_TRUE(fanniUzgartirish(s, f, "Fizika", {"Fiz", "-", v}));
+        EXPECT_EQ(s.fanbaza[f].murakkablik, v);
+        fanlarniUzgartirish(s, {f}, "-", v);
+        EXPECT_EQ(s.fanbaza[f].murakkablik, v);
+        EXPECT_TRUE(xonalarniUzgartirish(s, {r}, nullptr, v, v));
+        EXPECT_EQ(s.xonabaza[r].joysoni, v);
+        EXPECT_EQ(s.xonabaza[r].bino, v);
+        UstozMalumot m;
+        m.ishstaji = v;
+        ustozniSaqlash(s, t, "A", m);
+        EXPECT_EQ(s.ustozbaza[t].ishstaji, v);
+        SinfMalumot k;
+        k.navbat = v;
+        k.uquvchisoni = v;
+        k.kunlikmin = k.kunlikmax = v;
+        sinfniSaqlash(s, c, k);
+        EXPECT_EQ(s.sinfbaza[c].navbat, v);
+        EXPECT_EQ(s.sinfbaza[c].uquvchisoni, std::min(v, 100));
+        EXPECT_EQ(s.sinfbaza[c].kunlikmax, std::min(v, soatlar));
+    }
+}
+
 TEST(TeacherEditor, AddsNamesSkippingDuplicatesAndStopsAtTheLimit) {
     GridMaktab s;
     s.ustoz("t1");

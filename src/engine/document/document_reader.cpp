@@ -22,6 +22,7 @@
 #include "engine/load/lesson_index.h"
 #include "engine/document/cp1251.h"
 #include "engine/school/edition_words.h"
+#include "engine/school/field_ranges.h"
 #include "engine/school/fixed_text.h"
 
 namespace zenkora {
@@ -31,7 +32,7 @@ namespace {
 // Thrown inside the reader when the document is refused; caught at its entry.
 struct Refusal {
     int line;
-    const std::string* reason;
+    std::string reason;
 };
 
 // Where the bytes 0x20..0x7F from `p` end: they are the same in both encodings, and most
@@ -73,7 +74,12 @@ public:
     }
 
 private:
-    [[noreturn]] void refuse(const std::string& reason) const { throw Refusal{line_, &reason}; }
+    [[noreturn]] void refuse(const std::string& reason) const { throw Refusal{line_, reason}; }
+
+    // A number outside its field or table, refused naming the numbers it may be.
+    [[noreturn, gnu::cold]] void beyond(long min, long max) const {
+        refuse(xabarTuzish(tx_.chegaradanTashqari, std::to_string(min), std::to_string(max)));
+    }
 
     // The next line without its CR LF (a bare LF is taken as well).
     std::string_view next() {
@@ -121,7 +127,7 @@ private:
             if (taken) {
                 pos_ += taken;
                 ++line_;
-                if (v > max || v < min) refuse(tx_.chegaradanTashqari);
+                if (v > max || v < min) beyond(min, max);
                 return v;
             }
         }
@@ -134,7 +140,7 @@ private:
         if (p != begin && stop - p >= 2 && p[0] == '\r' && p[1] == '\n') {
             pos_ += static_cast<std::size_t>(p + 2 - begin);
             ++line_;
-            if (v > max || v < min) refuse(tx_.chegaradanTashqari);
+            if (v > max || v < min) beyond(min, max);
             return v;
         }
         return integerLine(min, max);
@@ -152,7 +158,7 @@ private:
                 tooBig = v > max;
             }
         }
-        if (tooBig || v < min) refuse(tx_.chegaradanTashqari);
+        if (tooBig || v < min) beyond(min, max);
         return v;
     }
 
@@ -256,7 +262,12 @@ private:
         for (int c = 1; c <= s_.sinfsoni; ++c) {
             sinftype& k = s_.sinfbaza[c];
             text(k.nomi);
-            for (uint8_t* v : {&k.navbat, &k.uquvchisoni, &k.kunlikmin, &k.kunlikmax}) *v = u8();
+            // Planned pupils and lessons a day are refused beyond what the checks can use.
+            const std::pair<uint8_t*, SonOraligi> fields[] = {{&k.navbat, baytOraligi},
+                                                              {&k.uquvchisoni, uquvchisoniOraligi},
+                                                              {&k.kunlikmin, kunlikDarslarOraligi},
+                                                              {&k.kunlikmax, kunlikDarslarOraligi}};
+            for (auto [v, range] : fields) *v = u8(range.min, range.max);
             k.kiritilgansoni = u8(0, maxUquvchi);
             const std::string sinfi = fitText(k.nomi, cap::sinfi);
             for (int u = 1; u <= k.kiritilgansoni; ++u) {
@@ -362,7 +373,7 @@ private:
         clash = clash || (teacherHolds != 0 && teacherHolds != i);
         // A placement without a room has no room cell, as when a lesson is placed by hand.
         if (room != 0) clash = clash || s_.xonabaza[room].jadval[day].soatlar[period].dars(h) != 0;
-        if (clash) throw Refusal{first, &tx_.ustmaUst};
+        if (clash) throw Refusal{first, tx_.ustmaUst};
         joylashuvniYozish(s_, i, g, day, period, h, room, lock);
         placed_.push_back({first, day, period, h});
     }
@@ -375,7 +386,7 @@ private:
         for (const Placed& p : placed_) {
             const sinfsoattype& k = s_.sinfbaza[d.sinf].jadval[p.day][p.period];
             for (int g = 1; g <= d.guruhsoni; ++g)
-                if (k.dars(p.half)[g] != i) throw Refusal{p.line, &tx_.birgaEmas};
+                if (k.dars(p.half)[g] != i) throw Refusal{p.line, tx_.birgaEmas};
         }
     }
 
@@ -407,7 +418,7 @@ private:
                 d.quyilgan[g] = static_cast<uint8_t>(placed_.size() - before);
             }
             together(i);
-            if (!darsniRuyxatlargaQushish(s_, i)) throw Refusal{firstLine, &tx_.ruyxatTuldi};
+            if (!darsniRuyxatlargaQushish(s_, i)) throw Refusal{firstLine, tx_.ruyxatTuldi};
         }
     }
 
@@ -451,7 +462,7 @@ std::optional<DocumentError> readInto(std::string_view bytes, School& s, const S
     try {
         Reader(bytes, s, format).read();
     } catch (const Refusal& r) {
-        const std::string message = xabarTuzish(s.tx().document.qatordaXato, std::to_string(r.line), *r.reason);
+        const std::string message = xabarTuzish(s.tx().document.qatordaXato, std::to_string(r.line), r.reason);
         return DocumentError{r.line, message};
     }
     return std::nullopt;

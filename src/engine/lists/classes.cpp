@@ -3,18 +3,20 @@
 #include <algorithm>
 
 #include "engine/grid/cells.h"
+#include "engine/school/field_ranges.h"
 
 namespace zenkora {
 
 namespace {
 
-uint8_t bayt(int v, int lo, int hi) { return static_cast<uint8_t>(std::clamp(v, lo, hi)); }
+uint8_t bayt(int v, const SonOraligi& r) { return static_cast<uint8_t>(r.chegarala(v)); }
 
+// The ranges are those the document may hold, so that a class keeps what it was read with.
 void sozlamalarniYozish(sinftype& k, const SinfMalumot& m) {
-    k.navbat = bayt(m.navbat, 1, 3);
-    k.uquvchisoni = bayt(m.uquvchisoni, 1, 100);
-    k.kunlikmin = bayt(m.kunlikmin, 0, soatlar);
-    k.kunlikmax = bayt(m.kunlikmax, 0, soatlar);
+    k.navbat = bayt(m.navbat, baytOraligi);
+    k.uquvchisoni = bayt(m.uquvchisoni, uquvchisoniOraligi);
+    k.kunlikmin = bayt(m.kunlikmin, kunlikDarslarOraligi);
+    k.kunlikmax = bayt(m.kunlikmax, kunlikDarslarOraligi);
     for (int kun = 1; kun <= kunlar; ++kun)
         for (int soat = 1; soat <= soatlar; ++soat) {
             k.jadval[kun][soat].toqyopiq = m.ish.toq[kun][soat] ? 0 : 1;

@@ -5,6 +5,7 @@
 #include "engine/grid/cells.h"
 #include "engine/lists/names.h"
 #include "engine/lists/room_refs.h"
+#include "engine/school/field_ranges.h"
 #include "engine/school/fixed_text.h"
 #include "engine/school/name_compare.h"
 
@@ -33,8 +34,8 @@ std::vector<NomNatijasi> xonalarniQushish(School& s, std::string_view matn, int 
         xonatype& x = s.xonabaza[r];
         x = xonatype{};
         x.nomi = nomi;
-        x.joysoni = static_cast<uint8_t>(std::clamp(joysoni, 1, 100));
-        x.bino = static_cast<uint8_t>(std::clamp(bino, 0, 20));
+        x.joysoni = static_cast<uint8_t>(baytOraligi.chegarala(joysoni));
+        x.bino = static_cast<uint8_t>(baytOraligi.chegarala(bino));
         for (int kun = 1; kun <= ishKunlari; ++kun)
             for (int soat = 1; soat <= soatlar; ++soat) x.jadval[kun].soatlar[soat].toqish = x.jadval[kun].soatlar[soat].juftish = 1;
         s.uzgardi = 1;
@@ -51,14 +52,15 @@ bool xonalarniUzgartirish(School& s, const std::vector<int>& xonalar, const std:
         kesilgan = keptText(*nomi, cap::xonaNomi, bitta ? s.xonabaza[xonalar.front()].nomi : std::string());
         if (xonaTakrori(s, kesilgan, xonalar)) return false;
     }
-    const int joy = std::clamp(joysoni, 1, 100);
+    const int joy = baytOraligi.chegarala(joysoni);
     for (int r : xonalar) {
         if (!xonasi(s, r)) continue;
         s.uzgardi = 1;
-        xonaUrinlariniTekshirish(s, r, joy);
+        // Seats left as they were take nothing away: what they seat was decided before.
+        if (joy != s.xonabaza[r].joysoni) xonaUrinlariniTekshirish(s, r, joy);
         if (nomi) s.xonabaza[r].nomi = kesilgan;
         s.xonabaza[r].joysoni = static_cast<uint8_t>(joy);
-        s.xonabaza[r].bino = static_cast<uint8_t>(std::clamp(bino, 0, 20));
+        s.xonabaza[r].bino = static_cast<uint8_t>(baytOraligi.chegarala(bino));
     }
     return true;
 }

@@ -16,8 +16,8 @@ int xonaTakrori(const School& s, std::string_view nomi, const std::vector<int>& 
 // starts empty, working in every period 1..14 of days 1..6 in both halves. Sets `uzgardi`.
 std::vector<NomNatijasi> xonalarniQushish(School& s, std::string_view matn, int joysoni, int bino);
 
-// Gives every room of `xonalar` the seats and the building, after the seat check; a single
-// room is also renamed when `nomi` is given. False, with nothing changed, when the new
+// Gives every room of `xonalar` the seats and the building, after the seat check of each room
+// whose seats change; a single room is also renamed when `nomi` is given. False, with nothing changed, when the new
 // name (cut first) is the name of a room outside `xonalar`.
 bool xonalarniUzgartirish(School& s, const std::vector<int>& xonalar, const std::string* nomi, int joysoni, int bino);
 

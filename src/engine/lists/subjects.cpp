@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/lists/names.h"
+#include "engine/school/field_ranges.h"
 #include "engine/school/fixed_text.h"
 #include "engine/school/name_compare.h"
 #include "engine/school/word_lists.h"
@@ -14,7 +15,7 @@ void yozish(fantype& f, const std::string& nomi, const std::string& qisqa, const
     f.nomi = nomi;
     f.qisqanomi = keptText(qisqa, cap::qisqanomi, f.qisqanomi);
     f.soxasi = keptText(m.soxasi, cap::soxasi, f.soxasi);
-    f.murakkablik = static_cast<uint8_t>(std::clamp(m.murakkablik, 1, 100));
+    f.murakkablik = static_cast<uint8_t>(baytOraligi.chegarala(m.murakkablik));
 }
 }  // namespace
 
@@ -72,7 +73,7 @@ void fanlarniUzgartirish(School& s, const std::vector<int>& fanlar, const std::s
     for (int f : fanlar) {
         if (f < 1 || f > s.fansoni) continue;
         s.fanbaza[f].soxasi = keptText(soxasi, cap::soxasi, s.fanbaza[f].soxasi);
-        s.fanbaza[f].murakkablik = static_cast<uint8_t>(std::clamp(murakkablik, 1, 100));
+        s.fanbaza[f].murakkablik = static_cast<uint8_t>(baytOraligi.chegarala(murakkablik));
     }
     s.uzgardi = 1;
     s.rejauzgardi = 1;

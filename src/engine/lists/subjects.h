@@ -12,7 +12,7 @@ namespace zenkora {
 struct FanMalumot {
     std::string qisqanomi;  // the short name box: given to the first subject of a pass
     std::string soxasi;     // field of education, as the pick list shows it
-    int murakkablik = 1;    // 1..100
+    int murakkablik = 1;    // the editor offers 1..100
 };
 
 // The subject other than `tashqari` whose name equals `nomi` without regard to letter case; 0 when none.

@@ -5,6 +5,7 @@
 #include "engine/grid/cells.h"
 #include "engine/lists/names.h"
 #include "engine/school/edition_words.h"
+#include "engine/school/field_ranges.h"
 #include "engine/school/fixed_text.h"
 #include "engine/school/name_compare.h"
 
@@ -33,7 +34,7 @@ void yozish(ustoztype& u, const std::string& nomi, const UstozMalumot& m, const 
     u.malumoti = keptText(m.malumoti, cap::malumoti, u.malumoti);
     u.uquvyurti = keptText(m.uquvyurti, cap::uquvyurti, u.uquvyurti);
     u.tamomlaganyili = keptText(m.tamomlaganyili, cap::tamomlaganyili, u.tamomlaganyili);
-    u.ishstaji = static_cast<uint8_t>(std::clamp(m.ishstaji, 0, 40));
+    u.ishstaji = static_cast<uint8_t>(baytOraligi.chegarala(m.ishstaji));
     u.uytelefon = keptText(m.uytelefon, cap::uytelefon, u.uytelefon);
     u.qultelefon = keptText(m.qultelefon, cap::qultelefon, u.qultelefon);
     u.elektronquti = keptText(m.elektronquti, cap::elektronquti, u.elektronquti);

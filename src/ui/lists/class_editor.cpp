@@ -28,20 +28,10 @@
 #include "ui/widgets/qt_text.h"
 #include "ui/mainwindow/window_set.h"
 #include "ui/widgets/open_over.h"
+#include "ui/widgets/stored_values.h"
 #include "ui/widgets/tool_icons.h"
 
 namespace zenkora {
-
-namespace {
-QSpinBox* spin(QWidget* parent, const char* name, int min, int max, int value) {
-    auto* s = new QSpinBox(parent);
-    s->setObjectName(name);
-    s->setRange(min, max);
-    s->setValue(value);
-    return s;
-}
-
-}  // namespace
 
 ClassEditor::ClassEditor(School& school, QWidget* parent) : QDialog(parent), school_(school) {
     setObjectName("Form3");
@@ -58,9 +48,9 @@ ClassEditor::ClassEditor(School& school, QWidget* parent) : QDialog(parent), sch
     windowCloseButton->setObjectName("SpeedButton7");
     windowCloseButton->setToolTip(q(tx.lists.oynaniYopish));
     windowCloseButton->setIcon(windowCloseIcon());
-    fewestLessonsSpin = spin(this, "SpinEdit1", 1, 6, 4);
-    mostLessonsSpin = spin(this, "SpinEdit2", 4, 7, 6);
-    shiftSpin = spin(this, "SpinEdit4", 1, 1, 1);
+    fewestLessonsSpin = new StoredNumberBox("SpinEdit1", 1, 6, 4, this);
+    mostLessonsSpin = new StoredNumberBox("SpinEdit2", 4, 7, 6, this);
+    shiftSpin = new StoredNumberBox("SpinEdit4", 1, 1, 1, this);
     shiftSpin->setEnabled(false);
     oddWeekGrid = ishVaqtiJadvali(this, "StringGrid2", tx, QStringLiteral(" "));
     evenWeekGrid = ishVaqtiJadvali(this, "StringGrid3", tx, QStringLiteral(" "));
@@ -75,7 +65,7 @@ ClassEditor::ClassEditor(School& school, QWidget* parent) : QDialog(parent), sch
     auto* form = new QFormLayout(kunlik);
     form->addRow(q(t.kamida), fewestLessonsSpin);
     form->addRow(q(t.kupiBilan), mostLessonsSpin);
-    plannedPupilsSpin = spin(this, "SpinEdit3", 1, 100, 30);
+    plannedPupilsSpin = new StoredNumberBox("SpinEdit3", 1, 100, 30, this);
     auto* boshqa = new QWidget(this);
     auto* boshqaForm = new QFormLayout(boshqa);
     boshqaForm->setContentsMargins(0, 0, 0, 0);
@@ -162,14 +152,21 @@ void ClassEditor::openToChange(const QStringList& nomlar, int shown) {
             if (sinfKatagi(school_.tx(), s(nom), grade, letter)) picker_->markEditing(grade, letter);
         }
     }
-    // Each value runs its spin edit's change handler, as a user's change would. The two
-    // bounds limit each other, so the fewest goes down first: otherwise a class whose
-    // bounds lie outside the ones shown would be loaded, and stored back, clamped.
-    fewestLessonsSpin->setValue(fewestLessonsSpin->minimum());
-    mostLessonsSpin->setValue(k->kunlikmax);
-    fewestLessonsSpin->setValue(k->kunlikmin);
-    plannedPupilsSpin->setValue(k->uquvchisoni);
-    shiftSpin->setValue(k->navbat);
+    // Each value runs its spin edit's change handler, as a user's change would. A box shows
+    // the class's own number even where the settings now offer less (fewer shifts, fewer
+    // lessons per shift) or the document holds more than the box offers, and OK stores it
+    // back unless the user changes it. The two bounds limit each other: both are shown
+    // before either follows the other's range again.
+    fewestLessonsSpin->showStored(k->kunlikmin);
+    mostLessonsSpin->showStored(k->kunlikmax);
+    fewestLessonsSpin->letGoWithinChoice();
+    mostLessonsSpin->letGoWithinChoice();
+    fewestLessonsChanged();
+    mostLessonsChanged();
+    plannedPupilsSpin->showStored(k->uquvchisoni);
+    shiftSpin->showStored(k->navbat);
+    // A shift the school no longer has can still be changed to one it has.
+    if (shiftSpin->minimum() != shiftSpin->maximum()) shiftSpin->setEnabled(true);
     IshVaqti v;
     for (int kun = 1; kun <= kunlar; ++kun)
         for (int soat = 1; soat <= soatlar; ++soat) {
@@ -303,6 +300,10 @@ void ClassEditor::done(int result) {
         mode_ = EditorMode::adding;
     }
     nomlar_.clear();
+    // The next opening offers the settings' ranges again, the lessons a day within a shift's.
+    for (StoredNumberBox* b : {fewestLessonsSpin, mostLessonsSpin, plannedPupilsSpin, shiftSpin}) b->letGo();
+    kupDarslarChegarasi(mostLessonsSpin->choiceMaximum());
+    shiftSpin->setEnabled(shiftsChoosable_);
     QDialog::done(result);
     emit yopildi();
 }
@@ -322,12 +323,12 @@ bool ClassEditor::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void ClassEditor::fewestLessonsChanged() {
-    mostLessonsSpin->setMinimum(fewestLessonsSpin->value());
+    mostLessonsSpin->setChoiceMinimum(fewestLessonsSpin->value());
     mostLessonsSpin->setEnabled(fewestLessonsSpin->value() != mostLessonsSpin->maximum());
 }
 
 void ClassEditor::mostLessonsChanged() {
-    fewestLessonsSpin->setMaximum(mostLessonsSpin->value());
+    fewestLessonsSpin->setChoiceMaximum(mostLessonsSpin->value());
     fewestLessonsSpin->setEnabled(mostLessonsSpin->value() != fewestLessonsSpin->minimum());
     fillDefaultWorkingTime();
 }
@@ -341,18 +342,18 @@ void ClassEditor::fillDefaultWorkingTime() {
 }
 
 void ClassEditor::navbatlarTasdiqlandi(int navbatsoni) {
-    if (navbatsoni > 1) {
-        shiftSpin->setMaximum(navbatsoni);
-        shiftSpin->setEnabled(true);
+    shiftsChoosable_ = navbatsoni > 1;
+    if (shiftsChoosable_) {
+        shiftSpin->setChoiceMaximum(navbatsoni);
     } else {
         shiftSpin->setValue(1);
-        shiftSpin->setMaximum(1);
-        shiftSpin->setEnabled(false);
+        shiftSpin->setChoiceMaximum(1);
     }
+    shiftSpin->setEnabled(shiftsChoosable_);
 }
 
 void ClassEditor::navbatlarKursatildi(int navbatsoni) {
-    shiftSpin->setMaximum(navbatsoni);
+    shiftSpin->setChoiceMaximum(navbatsoni);
     shiftSpin->setValue(1);
 }
 
@@ -363,7 +364,7 @@ void ClassEditor::kupDarslarKursatildi(int darslar) {
 
 // Neither the fewest nor the most lessons a day may pass the shift's lessons.
 void ClassEditor::kupDarslarChegarasi(int darslar) {
-    mostLessonsSpin->setMaximum(darslar);
+    mostLessonsSpin->setChoiceMaximum(darslar);
     if (mostLessonsSpin->value() > darslar) mostLessonsSpin->setValue(darslar);
     if (fewestLessonsSpin->value() > darslar) fewestLessonsSpin->setValue(darslar);
 }

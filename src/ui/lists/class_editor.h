@@ -11,7 +11,6 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QSpinBox;
 class QTableWidget;
 class QToolButton;
 
@@ -22,6 +21,7 @@ class ClassNamePicker;
 class IshVaqtiAsboblari;
 class MainWindow;
 class School;
+class StoredNumberBox;
 class WindowSet;
 struct SinfMalumot;
 
@@ -89,10 +89,11 @@ private:
     QStringList nomlar_;  // the classes being edited
     QLabel* titleLabel = nullptr;
     QToolButton* windowCloseButton = nullptr;
-    QSpinBox* fewestLessonsSpin = nullptr;  // a day
-    QSpinBox* mostLessonsSpin = nullptr;    // a day, also the height of the shift band
-    QSpinBox* shiftSpin = nullptr;
-    QSpinBox* plannedPupilsSpin = nullptr;
+    StoredNumberBox* fewestLessonsSpin = nullptr;  // a day
+    StoredNumberBox* mostLessonsSpin = nullptr;    // a day, also the height of the shift band
+    StoredNumberBox* shiftSpin = nullptr;
+    StoredNumberBox* plannedPupilsSpin = nullptr;
+    bool shiftsChoosable_ = false;  // the school has more than one shift
     QLineEdit* namesEdit = nullptr;  // the names picked or edited
     QToolButton* pickNamesButton = nullptr;
     QPushButton* okButton = nullptr;

@@ -26,6 +26,7 @@
 #include "ui/platform/message_dialog.h"
 #include "ui/widgets/qt_text.h"
 #include "ui/widgets/stored_text.h"
+#include "ui/widgets/stored_values.h"
 #include "ui/widgets/word_list_box.h"
 #include "ui/widgets/open_over.h"
 
@@ -57,6 +58,7 @@ PupilEditor::PupilEditor(QWidget* parent) : QDialog(parent) {
     birthDatePicker = new QDateEdit(this);
     birthDatePicker->setObjectName("DateTimePicker1");
     birthDatePicker->setCalendarPopup(true);
+    showEveryStoredDate(birthDatePicker);
     birthDatePicker->setDate(QDate::currentDate());
     okButton = new QPushButton(this);
     okButton->setObjectName("Button1");

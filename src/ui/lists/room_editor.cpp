@@ -24,6 +24,7 @@
 #include "ui/widgets/qt_text.h"
 #include "ui/widgets/open_over.h"
 #include "ui/widgets/stored_text.h"
+#include "ui/widgets/stored_values.h"
 
 namespace zenkora {
 
@@ -39,14 +40,8 @@ RoomEditor::RoomEditor(School& school, Platform& platform, MainWindow& owner)
     namesEdit->setObjectName("Edit1");
     hujjatMatniQoidasi(namesEdit, tx.document);
     listEntryButton = listButton(this, q(t.ruyxatIzohi));
-    seatsSpin = new QSpinBox(this);
-    seatsSpin->setObjectName("SpinEdit1");
-    seatsSpin->setRange(1, 100);
-    seatsSpin->setValue(30);
-    buildingSpin = new QSpinBox(this);
-    buildingSpin->setObjectName("SpinEdit2");
-    buildingSpin->setRange(0, 20);
-    buildingSpin->setValue(0);
+    seatsSpin = new StoredNumberBox("SpinEdit1", 1, 100, 30, this);
+    buildingSpin = new StoredNumberBox("SpinEdit2", 0, 20, 0, this);
     okButton = new QPushButton(q(tx.lists.ok), this);
     okButton->setObjectName("Button1");
     okButton->setDefault(true);
@@ -86,8 +81,9 @@ void RoomEditor::openToChange(const std::vector<int>& xonalar, int shown) {
     showStoredText(namesEdit, s(nomlar.join(", ")));
     namesEdit->setReadOnly(xonalar.size() > 1);
     mode_ = xonalar.size() > 1 ? EditorMode::changingSeveral : EditorMode::changingOne;
-    seatsSpin->setValue(school_.xonabaza[shown].joysoni);
-    buildingSpin->setValue(school_.xonabaza[shown].bino);
+    // A room keeps the seats and building it stores until the user changes them.
+    seatsSpin->showStored(school_.xonabaza[shown].joysoni);
+    buildingSpin->showStored(school_.xonabaza[shown].bino);
     captionLabel->setText(q(school_.tx().roomEditor.xossalari));
     openOver(this);
 }
@@ -165,6 +161,7 @@ void RoomEditor::reject() { leave(); }
 
 void RoomEditor::closeAndReset() {
     mode_ = EditorMode::adding;
+    for (StoredNumberBox* b : {seatsSpin, buildingSpin}) b->letGo();
     xonalar_.clear();
     namesEdit->setReadOnly(false);
     emit ruyxatniBushat();

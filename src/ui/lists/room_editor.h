@@ -10,11 +10,11 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QSpinBox;
 class QToolButton;
 
 namespace zenkora {
 
+class StoredNumberBox;
 class School;
 class MainWindow;
 struct Platform;
@@ -65,8 +65,8 @@ private:
     QToolButton* stripCloseButton = nullptr;
     QLineEdit* namesEdit = nullptr;
     QToolButton* listEntryButton = nullptr;
-    QSpinBox* seatsSpin = nullptr;
-    QSpinBox* buildingSpin = nullptr;
+    StoredNumberBox* seatsSpin = nullptr;
+    StoredNumberBox* buildingSpin = nullptr;
     QPushButton* okButton = nullptr;
     QPushButton* leaveButton = nullptr;
 };

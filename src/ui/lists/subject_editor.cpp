@@ -1,5 +1,7 @@
 #include "ui/lists/subject_editor.h"
 
+#include <algorithm>
+
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -23,10 +25,16 @@
 #include "ui/platform/message_dialog.h"
 #include "ui/widgets/qt_text.h"
 #include "ui/widgets/stored_text.h"
+#include "ui/widgets/stored_values.h"
 #include "ui/widgets/word_list_box.h"
 #include "ui/widgets/open_over.h"
 
 namespace zenkora {
+
+namespace {
+// The characters the short-name box takes as the user types.
+constexpr int qisqaQutisi = 5;
+}  // namespace
 
 SubjectEditor::SubjectEditor(School& school, Platform& platform, MainWindow& owner)
     : QDialog(&owner), school_(school), platform_(platform), main_(owner) {
@@ -39,14 +47,10 @@ SubjectEditor::SubjectEditor(School& school, Platform& platform, MainWindow& own
     namesEdit->setObjectName("Edit1");
     shortNameEdit = new QLineEdit(this);
     shortNameEdit->setObjectName("Edit2");
-    shortNameEdit->setMaxLength(5);
     hujjatMatniQoidasi(namesEdit, school.tx().document);
-    hujjatMatniQoidasi(shortNameEdit, school.tx().document, 5);
+    hujjatMatniQoidasi(shortNameEdit, school.tx().document, qisqaQutisi);
     listEntryButton = listButton(this, q(t.fanRuyxatiIzohi));
-    difficultySpin = new QSpinBox(this);
-    difficultySpin->setObjectName("SpinEdit1");
-    difficultySpin->setRange(1, 100);
-    difficultySpin->setValue(1);
+    difficultySpin = new StoredNumberBox("SpinEdit1", 1, 100, 1, this);
     fieldCombo = new WordListBox(WordList::fieldOfEducation, this);
     fieldCombo->setObjectName("ComboBox1");
     fieldCombo->setEdition(school.tx().edition);  // the first opening shows no field
@@ -85,7 +89,7 @@ void SubjectEditor::ruyxatniOlish(const QStringList& qatorlar) {
     for (const QString& x : qatorlar) v.push_back(s(x));
     std::string birinchi;
     namesEdit->setText(q(ruyxatniQushish(s(namesEdit->text()), v, &birinchi)));
-    if (!birinchi.empty()) shortNameEdit->setText(q(fitText(birinchi, 5)));
+    if (!birinchi.empty()) shortNameEdit->setText(q(fitText(birinchi, qisqaQutisi)));
 }
 
 void SubjectEditor::openToAdd() {
@@ -104,7 +108,7 @@ void SubjectEditor::openToChange(const std::vector<int>& fanlar, int shown) {
     mode_ = fanlar.size() == 1 ? EditorMode::changingOne : EditorMode::changingSeveral;
     namesEdit->setReadOnly(mode_ == EditorMode::changingSeveral);
     const fantype& f = school_.fanbaza[shown];
-    difficultySpin->setValue(f.murakkablik);
+    difficultySpin->showStored(f.murakkablik);  // kept, offered or not, until changed
     fieldPicked_ = false;
     // A field the list does not hold is shown greyed and kept unless another is picked.
     fieldCombo->showStored(f.soxasi);
@@ -200,6 +204,8 @@ void SubjectEditor::closeAndReset() {
     mode_ = EditorMode::adding;
     fanlar_.clear();
     fieldPicked_ = false;
+    difficultySpin->letGo();
+    shortNameEdit->setMaxLength(qisqaQutisi);
     namesEdit->setReadOnly(false);
     clearStoredText(namesEdit);
     fieldCombo->showItem(fieldCombo->count() - 1);
@@ -227,7 +233,7 @@ bool SubjectEditor::eventFilter(QObject* watched, QEvent* event) {
     if (watched != namesEdit || namesEdit->isReadOnly() || key->text().isEmpty() || !key->text().at(0).isPrint())
         return QDialog::eventFilter(watched, event);
     const std::string matn = s(namesEdit->text()), belgi = s(key->text());
-    if (charCount(matn) < 5) shortNameEdit->setText(q(matn + belgi));
+    if (charCount(matn) < qisqaQutisi) shortNameEdit->setText(q(matn + belgi));
     if (!nomBelgisiMumkin(matn, belgi, mode_ == EditorMode::changingOne)) return true;
     return QDialog::eventFilter(watched, event);
 }

@@ -10,11 +10,11 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QSpinBox;
 class QToolButton;
 
 namespace zenkora {
 
+class StoredNumberBox;
 class School;
 class MainWindow;
 struct Platform;
@@ -68,7 +68,7 @@ private:
     QLabel* captionLabel = nullptr;
     QLineEdit* namesEdit = nullptr;
     QLineEdit* shortNameEdit = nullptr;
-    QSpinBox* difficultySpin = nullptr;
+    StoredNumberBox* difficultySpin = nullptr;
     WordListBox* fieldCombo = nullptr;
     QPushButton* okButton = nullptr;
     QPushButton* leaveButton = nullptr;

@@ -42,6 +42,7 @@
 #include "ui/widgets/plain_text_rule.h"
 #include "ui/widgets/qt_text.h"
 #include "ui/widgets/stored_text.h"
+#include "ui/widgets/stored_values.h"
 #include "ui/widgets/word_list_box.h"
 #include "ui/mainwindow/window_set.h"
 #include "ui/widgets/open_over.h"
@@ -173,6 +174,7 @@ TeacherEditor::TeacherEditor(School& school, QWidget* parent) : QDialog(parent),
     birthDatePicker->setObjectName("DateTimePicker1");
     birthDatePicker->setCalendarPopup(true);
     editionDatePicker(birthDatePicker, tx.edition == Edition::ru);
+    showEveryStoredDate(birthDatePicker);
     birthDatePicker->setDate(QDate::currentDate());
     nationalityEdit = maydon(shaxsiy, "Edit5", d, cap::millati);
     educationCombo = new WordListBox(WordList::education, shaxsiy);
@@ -180,9 +182,7 @@ TeacherEditor::TeacherEditor(School& school, QWidget* parent) : QDialog(parent),
     educationCombo->setEdition(tx.edition);
     schoolFinishedEdit = maydon(shaxsiy, "Edit6", d, cap::uquvyurti);
     yearFinishedEdit = maydon(shaxsiy, "Edit7", d, cap::tamomlaganyili);
-    yearsOfWorkSpin = new QSpinBox(shaxsiy);
-    yearsOfWorkSpin->setObjectName("SpinEdit1");
-    yearsOfWorkSpin->setRange(0, 40);
+    yearsOfWorkSpin = new StoredNumberBox("SpinEdit1", 0, 40, 0, shaxsiy);
     homePhoneEdit = maydon(shaxsiy, "Edit8", d, cap::uytelefon);
     mobilePhoneEdit = maydon(shaxsiy, "Edit9", d, cap::qultelefon);
     mobilePhoneEdit->setText(q(t.qulTelefonBoshi));
@@ -311,6 +311,8 @@ void TeacherEditor::openToChange(int t) {
     showStoredText(positionEdit, u.lavozimi);
     nomniTanlash(subjectCombo, school_.fanbaza, school_.fansoni, u.asosiyfan);
     nomniTanlash(roomCombo, school_.xonabaza, school_.xonasoni, u.asosiyxona);
+    keptSubject_ = {subjectCombo->currentIndex(), u.asosiyfan};
+    keptRoom_ = {roomCombo->currentIndex(), u.asosiyxona};
     gapsAllowedCheckBox->setChecked(u.bushjoy != 0);
     for (int kun = 1; kun <= ishKunlari; ++kun)
         methodicalDayCheckBoxes[static_cast<std::size_t>(kun)]->setChecked(u.jadval[kun].uslubiykun != 0);
@@ -322,7 +324,7 @@ void TeacherEditor::openToChange(int t) {
     educationCombo->showStored(u.malumoti);
     showStoredText(schoolFinishedEdit, u.uquvyurti);
     showStoredText(yearFinishedEdit, u.tamomlaganyili);
-    yearsOfWorkSpin->setValue(u.ishstaji);
+    yearsOfWorkSpin->showStored(u.ishstaji);
     showStoredText(homePhoneEdit, u.uytelefon);
     showStoredText(mobilePhoneEdit, u.qultelefon);
     showStoredText(emailEdit, u.elektronquti);
@@ -345,10 +347,14 @@ void TeacherEditor::openToChange(int t) {
 UstozMalumot TeacherEditor::enteredData() const {
     UstozMalumot m;
     m.lavozimi = storedText(positionEdit);
-    m.asosiyfan =
-        subjectCombo->currentIndex() <= 0 ? 0 : nomIndeksi(school_.fanbaza, school_.fansoni, subjectCombo->currentText());
-    m.asosiyxona =
-        roomCombo->currentIndex() <= 0 ? 0 : nomIndeksi(school_.xonabaza, school_.xonasoni, roomCombo->currentText());
+    const int fan = subjectCombo->currentIndex();
+    const int xona = roomCombo->currentIndex();
+    m.asosiyfan = fan == keptSubject_.item ? keptSubject_.stored
+                  : fan <= 0                ? 0
+                                            : nomIndeksi(school_.fanbaza, school_.fansoni, subjectCombo->currentText());
+    m.asosiyxona = xona == keptRoom_.item ? keptRoom_.stored
+                   : xona <= 0            ? 0
+                                          : nomIndeksi(school_.xonabaza, school_.xonasoni, roomCombo->currentText());
     m.bushjoy = gapsAllowedCheckBox->isChecked();
     for (int kun = 1; kun <= ishKunlari; ++kun)
         m.uslubiykun[kun] = methodicalDayCheckBoxes[static_cast<std::size_t>(kun)]->isChecked();
@@ -497,6 +503,8 @@ void TeacherEditor::clearPersonalPage() {
                          mobilePhoneEdit, emailEdit})
         clearStoredText(e);
     clearStoredText(descriptionEdit);
+    keptSubject_ = keptRoom_ = {};
+    yearsOfWorkSpin->letGo();
     yearsOfWorkSpin->setValue(0);
     mobilePhoneEdit->setText(q(school_.tx().teacherEditor.qulTelefonBoshi));
 }

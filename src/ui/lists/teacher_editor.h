@@ -15,13 +15,13 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
-class QSpinBox;
 class QTabWidget;
 class QTableWidget;
 class QToolButton;
 
 namespace zenkora {
 
+class StoredNumberBox;
 class ChangeConfirmationWindow;
 class IshVaqtiAsboblari;
 class MainWindow;
@@ -108,7 +108,7 @@ private:
     WordListBox* educationCombo = nullptr;
     QLineEdit* schoolFinishedEdit = nullptr;
     QLineEdit* yearFinishedEdit = nullptr;
-    QSpinBox* yearsOfWorkSpin = nullptr;
+    StoredNumberBox* yearsOfWorkSpin = nullptr;
     QLineEdit* homePhoneEdit = nullptr;
     QLineEdit* mobilePhoneEdit = nullptr;
     QLineEdit* emailEdit = nullptr;
@@ -121,6 +121,13 @@ private:
     ChangeConfirmationWindow* tasdiq_ = nullptr;
     EditorMode mode_ = EditorMode::adding;
     int changed_ = 0;  // the teacher being changed
+    // The main subject and room as stored, and the pick-list items that showed them: kept
+    // while those items stay chosen, even where a name would resolve to another record.
+    struct KeptChoice {
+        int item = -1;
+        int stored = 0;
+    };
+    KeptChoice keptSubject_, keptRoom_;
 };
 
 }  // namespace zenkora

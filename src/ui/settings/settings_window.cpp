@@ -17,6 +17,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "engine/settings/classes_beyond_settings.h"
 #include "engine/settings/settings_rules.h"
 #include "ui/lists/class_editor.h"
 #include "ui/lists/teacher_editor.h"
@@ -132,7 +133,13 @@ SettingsWindow::SettingsWindow(School& school, QWidget* parent) : QDialog(parent
 
 SettingsWindow::SettingsWindow(WindowSet& w) : SettingsWindow(w.school, w.mainWindow) {
     setEditors(w.classEditor, w.teacherEditor);
-    if (w.mainWindow) connect(this, &SettingsWindow::pageOptionsChanged, w.mainWindow, &MainWindow::setPageOptions);
+    if (w.mainWindow) {
+        connect(this, &SettingsWindow::pageOptionsChanged, w.mainWindow, &MainWindow::setPageOptions);
+        MainWindow* m = w.mainWindow;
+        connect(this, &SettingsWindow::classesBeyondSettings, m, [m](const std::string& xabar) {
+            m->showMessage(xabar, DialogKind::information, mbOK, {m->tx().shell.tugmaOk});
+        });
+    }
     setPlatform(&w.platform);
 }
 
@@ -374,11 +381,20 @@ void SettingsWindow::ochish() {
 }
 
 void SettingsWindow::acceptSettings() {
+    const Sozlamalar eski = school_.sozlamalar;
     nastroyka();
     hide();
     emit okBilanYopildi();
     if (platform_) platform_->sounds.play(Sound::ciqish);
     if (writePreferences_) writePreferences_();
+    tellClassesBeyond(eski);
+}
+
+// Fewer shifts or lessons per shift change no class: each keeps its own until the user
+// edits it, and the user hears which ones now lie beyond the settings.
+void SettingsWindow::tellClassesBeyond(const Sozlamalar& eski) {
+    const SozlamadanTashqari t = sozlamadanTashqariSinflar(school_, eski, school_.sozlamalar);
+    if (!t.bush()) emit classesBeyondSettings(sozlamadanTashqariXabari(school_, t));
 }
 
 void SettingsWindow::showLoadStatementWeeks(int weeks) {

@@ -89,6 +89,9 @@ signals:
     void nastroykaQilindi();
     // OK closed the window: the main window rebuilds the page it shows in the new layout.
     void okBilanYopildi();
+    // OK lowered the shifts or the lessons per shift below what some classes keep: the
+    // message names them.
+    void classesBeyondSettings(const std::string& xabar);
     // What the class and teacher editors follow: the shifts put in force by OK, the shifts and
     // the most lessons a day as shown, the standard lessons a day, the working days as shown.
     void navbatlarTasdiqlandi(int navbatsoni);
@@ -122,6 +125,7 @@ private:
     QWidget* penaltiesPage();
     QSpinBox* spin(int n, int min, int max, int value);
     void restoreDefaultWorkingTime();
+    void tellClassesBeyond(const Sozlamalar& eski);
     void restoreDefaultInterface();
     void restoreDefaultPenalties();
     void applyToPages();

@@ -10,7 +10,6 @@ struct DocumentTexts;
 
 // `sigim` > 0 is the field's capacity in characters.
 void kupQatorliMatnQoidasi(QPlainTextEdit* field, const DocumentTexts& t, int sigim = 0);
-
 // The capacity the rule keeps the field within now (0: none). A record whose stored text
 // is longer raises it while the record is shown (stored_text.h).
 int memoCapacity(const QPlainTextEdit* field);
