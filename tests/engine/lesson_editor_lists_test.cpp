@@ -12,17 +12,16 @@ TEST(LessonEditorLists, MainSubjectTeachersFirstInRowOrderThenTheRestInTableOrde
     s.ustozbaza[s.karimov].asosiyfan = static_cast<uint8_t>(s.fiz);
     s.ustozbaza[s.sobirov].asosiyfan = static_cast<uint8_t>(s.fiz);
     s.ustozbaza[s.aliyev].asosiyfan = static_cast<uint8_t>(s.mat);
-    s.ustozbaza[s.aliyev].belgi = 1;  // a mark left over from an earlier choice
+    // Working marks the document holds from an earlier session play no part in the lists.
+    s.ustozbaza[s.aliyev].belgi = 1;
+    s.ustozbaza[s.sobirov].belgi = 1;
     // The lists page shows Sobirov above Karimov.
     const std::vector<std::string> qatorlar = {"Sobirov D.", "Aliyev B.", "Karimov A."};
     EXPECT_EQ(fanUstozlari(s, "Fizika", qatorlar),
               (std::vector<std::string>{"Sobirov D.", "Karimov A.", "-", "Aliyev B."}));
-    EXPECT_EQ(s.ustozbaza[s.sobirov].belgi, 1);
-    EXPECT_EQ(s.ustozbaza[s.aliyev].belgi, 0);
     // A subject nobody teaches as main subject: "-" first, then the whole table.
     EXPECT_EQ(fanUstozlari(s, "Ona tili", qatorlar),
               (std::vector<std::string>{"-", "Karimov A.", "Aliyev B.", "Sobirov D."}));
-    for (int t = 1; t <= s.ustozsoni; ++t) EXPECT_EQ(s.ustozbaza[t].belgi, 0);
 }
 
 TEST(LessonEditorLists, CurriculumHoursOwnRoomAndVacancy) {

@@ -6,13 +6,14 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPolygon>
+#include <QProxyStyle>
+#include <QStyleOptionComboBox>
 #include <QWheelEvent>
 #include <QTableView>
 #include <algorithm>
 #include <memory>
 
 #include "engine/load/hour_texts.h"
-#include "ui/widgets/frame_controls.h"
 #include "ui/widgets/qt_text.h"
 
 namespace zenkora {
@@ -24,6 +25,40 @@ constexpr int birinchiUstun = 4;  // the first class column
 constexpr int strelka = 7;        // the arrow's width
 constexpr int chet = 2;           // the frame and the space beside the text
 
+// Where the list's value and arrow stand in its box: what the box paints and what a click
+// or a measure of the box asks of its style agree. Its list opens below it, as every
+// drop-down's does.
+class HoursBoxStyle final : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* answer) const override {
+        if (hint == SH_ComboBox_Popup) return 0;
+        return QProxyStyle::styleHint(hint, option, widget, answer);
+    }
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
+                         const QWidget* widget) const override {
+        if (control != CC_ComboBox) return QProxyStyle::subControlRect(control, option, part, widget);
+        const QRect r = option->rect;
+        const QRect arrow(r.right() - chet - strelka + 1, r.top(), strelka, r.height());
+        switch (part) {
+        case SC_ComboBoxArrow: return arrow;
+        case SC_ComboBoxEditField: return QRect(r.left() + chet, r.top(), arrow.left() - 1 - (r.left() + chet), r.height());
+        case SC_ComboBoxFrame: return r;
+        default: return QProxyStyle::subControlRect(control, option, part, widget);
+        }
+    }
+};
+
+QStyle* hoursBoxStyle() {
+    // Owned by the application, so that it outlives every box.
+    static QPointer<QStyle> style;
+    if (!style) {
+        style = new HoursBoxStyle;
+        style->setParent(QCoreApplication::instance());
+    }
+    return style;
+}
+
 }  // namespace
 
 // The hours list as it stands in a cell: a value and a small arrow, drawn in the cell's
@@ -32,7 +67,7 @@ class HoursBox final : public QComboBox {
 public:
     explicit HoursBox(QWidget* parent) : QComboBox(parent) {
         setObjectName(QStringLiteral("ComboBox2"));
-        limitPopupRows(this);
+        setStyle(hoursBoxStyle());
         setMaxVisibleItems(25);
         for (int i = 0; i < soatBandlari; ++i) addItem(q(soatMatni(bandQiymati(i))).mid(1));
         // The open list is wider than the cell.
@@ -42,25 +77,28 @@ public:
     CurriculumCells::Yozuv yozuv;  // the record edited, with the half-hours it held at opening
     bool qaytarish = false;        // Escape: the half-hours of the opening go back
 
-    // Wide enough for its widest value whole beside the arrow.
+    // Wide enough for its widest value whole beside the arrow, written a pixel in.
     QSize minimumSizeHint() const override {
         int widest = 0;
         for (int i = 0; i < count(); ++i) widest = std::max(widest, fontMetrics().horizontalAdvance(itemText(i)));
-        return {chet + widest + chet + strelka + chet, QComboBox::sizeHint().height()};
+        return {chet + widest + 2 + strelka + chet, QComboBox::sizeHint().height()};
     }
     QSize sizeHint() const override { return minimumSizeHint(); }
 
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
+        QStyleOptionComboBox o;
+        initStyleOption(&o);
         const QRect r = rect();
+        const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, this);
+        const QRect arrow = style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxArrow, this);
         p.fillRect(r, palette().base());
         p.setPen(palette().color(QPalette::Highlight));
         p.drawRect(r.adjusted(0, 0, -1, -1));
-        const int chap = r.right() - chet - strelka + 1, markaz = r.center().y();
         p.setPen(palette().color(QPalette::Text));
-        p.drawText(QRect(r.left() + chet, r.top(), chap - chet - r.left(), r.height()),
-                   Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, currentText());
+        p.drawText(field.adjusted(1, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, currentText());
+        const int chap = arrow.left(), markaz = arrow.center().y();
         const QPolygon uchburchak({QPoint(chap, markaz - 1), QPoint(chap + strelka - 1, markaz - 1),
                                    QPoint(chap + strelka / 2, markaz + strelka / 2 - 1)});
         p.setBrush(palette().color(QPalette::Text));
