@@ -302,8 +302,8 @@ private slots:
         QCOMPARE(folderSize, QString());
     }
 
-    // The settings window's fields hold at most 32,767 characters; a longer settings text
-    // from a document survives opening and saving whole, while an edit of the field is taken.
+    // A settings text longer than a line edit holds by default (32,767 characters) survives
+    // opening and saving whole; the field shows it whole, and an edit of the field is taken.
     void longSettingsTextsSurviveOpeningAndSaving() {
         const QString path = yul("maktab.kvt");
         School school = kichikMaktab();
@@ -326,11 +326,11 @@ private slots:
             named<QAction>(&p.mainWindow, "Sozlash2")->trigger();
             QVERIFY(waitsOver(&p.mainWindow, p.windows.settingsWindow));
             auto* region = named<QLineEdit>(p.windows.settingsWindow, "Edit1");
-            QCOMPARE(region->text().size(), 32767);
+            QCOMPARE(region->text().size(), 40000);
             QTest::keyClick(region, Qt::Key_End);
             QTest::keyClick(region, Qt::Key_Backspace);
             p.windows.settingsWindow->acceptSettings();
-            QCOMPARE(p.school.sozlamalar.viloyatnomi, std::string(32766, 'v'));
+            QCOMPARE(p.school.sozlamalar.viloyatnomi, std::string(39999, 'v'));
             QCOMPARE(p.school.sozlamalar.tumannomi, z.tumannomi);
         }
     }

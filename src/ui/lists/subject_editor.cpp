@@ -176,8 +176,7 @@ void SubjectEditor::saveSubjects() {
         if (!fanniUzgartirish(school_, f, matn, yangi)) {
             platform_.sounds.beep();
             message(t.fanTakrorOldi + keptText(matn, cap::fanNomi, school_.fanbaza[f].nomi) + t.fanTakrorKeyin,
-                    int(DialogKind::warning), mbOK,
-                  {tx.shell.tugmaOk});
+                    int(DialogKind::warning), mbOK, {tx.shell.tugmaOk});
             return;
         }
         platform_.sounds.play(Sound::tushdi);
