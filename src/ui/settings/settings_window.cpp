@@ -135,9 +135,10 @@ SettingsWindow::SettingsWindow(WindowSet& w) : SettingsWindow(w.school, w.mainWi
     setEditors(w.classEditor, w.teacherEditor);
     if (w.mainWindow) {
         connect(this, &SettingsWindow::pageOptionsChanged, w.mainWindow, &MainWindow::setPageOptions);
-        MainWindow* m = w.mainWindow;
-        connect(this, &SettingsWindow::classesBeyondSettings, m, [m](const std::string& xabar) {
-            m->showMessage(xabar, DialogKind::information, mbOK, {m->tx().shell.tugmaOk});
+        Messages* messages = &w.platform.messages;
+        const std::string ok = w.school.tx().shell.tugmaOk;
+        connect(this, &SettingsWindow::classesBeyondSettings, w.mainWindow, [messages, ok](const std::string& xabar) {
+            messages->show(xabar, DialogKind::information, mbOK, {ok});
         });
     }
     setPlatform(&w.platform);

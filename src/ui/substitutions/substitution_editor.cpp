@@ -272,7 +272,7 @@ bool SubstitutionEditor::dateAgreed(const std::string& question) {
     if (question.empty() || !owner_) return true;
     const SubstitutionsTexts& t = school_.tx().substitutions;
     // "Yozish" alone stores: Enter and Escape go back to the date, the likelier slip.
-    if (owner_->showMessage(question, DialogKind::confirmation, mbRetry | mbIgnore, {t.tuzatish, t.yozish}) == mrIgnore)
+    if (owner_->platform().messages.show(question, DialogKind::confirmation, mbRetry | mbIgnore, {t.tuzatish, t.yozish}) == mrIgnore)
         return true;
     dateEdit->setFocus();
     return false;
