@@ -2,7 +2,7 @@
 
 #include <QPointer>
 
-#include "ui/builder/search_launch.h"
+#include "ui/mainwindow/search_launch.h"
 #include "ui/builder/search_window.h"
 #include "ui/editing/lock_wizard_window.h"
 #include "ui/editing/room_choice_window.h"
@@ -24,13 +24,13 @@
 #include "ui/load/copy_wizard.h"
 #include "ui/load/curriculum_update_window.h"
 #include "ui/load/hours_popup.h"
-#include "ui/load/load_refresh_wiring.h"
+#include "ui/mainwindow/load_refresh_wiring.h"
 #include "ui/substitutions/substitutions_menu.h"
-#include "ui/load/load_wizards_wiring.h"
+#include "ui/mainwindow/load_wizards_wiring.h"
 #include "ui/load/standard_curriculum_editor.h"
 #include "ui/load/lesson_class_picker.h"
 #include "ui/load/lesson_editor.h"
-#include "ui/load/lesson_editor_wiring.h"
+#include "ui/mainwindow/lesson_editor_wiring.h"
 #include "ui/load/room_picker.h"
 #include "ui/load/transfer_wizard.h"
 #include "ui/mainwindow/about_window.h"

@@ -1,4 +1,4 @@
-#include "ui/load/load_wizards_wiring.h"
+#include "ui/mainwindow/load_wizards_wiring.h"
 
 #include <QComboBox>
 #include <QSignalBlocker>

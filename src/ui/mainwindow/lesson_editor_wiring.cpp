@@ -1,4 +1,4 @@
-#include "ui/load/lesson_editor_wiring.h"
+#include "ui/mainwindow/lesson_editor_wiring.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
