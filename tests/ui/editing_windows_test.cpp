@@ -22,6 +22,7 @@
 #include "ui/editing/lock_wizard_window.h"
 #include "ui/editing/room_choice_window.h"
 #include "ui/grid/timetable_page.h"
+#include "ui/lists/lists_page.h"
 #include "ui/mainwindow/lists_filling.h"
 #include "ui/settings/colours_window.h"
 #include "text_contrast.h"
@@ -290,6 +291,25 @@ private slots:
         QVERIFY(backTo(&o.p.mainWindow));
     }
 
+    // The cells and the status line take the colours the user chose in the colours window.
+    void roomCellsFollowTheUsersColours() {
+        Oyna o;
+        RoomChoiceWindow& w = o.xona();
+        QTableWidget* rooms = named<QTableWidget>(&w, "StringGrid1");
+        const QColor current(12, 34, 56), free(65, 43, 21);
+        o.p.windows.coloursWindow->setSwatchColour(10, current);
+        o.p.windows.coloursWindow->setSwatchColour(6, free);
+        w.chooseRoom(o.m.a, 1, 1, 1, 3);
+        katakniTanla(rooms, "31");
+        QCOMPARE(rooms->currentItem()->background().color(), current);
+        katakniTanla(rooms, "32");
+        QCOMPARE(rooms->currentItem()->background().color(), free);
+        w.showRoomState(rooms->currentColumn(), rooms->currentRow());
+        QCOMPARE(named<QLabel>(&w, "Edit7")->palette().color(QPalette::Base), free);
+        named<QPushButton>(&w, "Button2")->click();
+        QVERIFY(backTo(&o.p.mainWindow));
+    }
+
     void wizardTitleFitsItsStripInBothEditions() {
         for (Edition ed : {Edition::uz, Edition::ru}) {
             Dastur p(ed);
@@ -482,6 +502,45 @@ private slots:
             QVERIFY(p.school.xonabaza == copy.xonabaza);
             QVERIFY(!(p.school.sinfbaza == oldin.sinfbaza));
         }
+    }
+
+    // The items step offers the rows of the lists page in the order shown there; while
+    // that list is not filled, the table order stands in.
+    void wizardItemsFollowTheListsPage() {
+        const struct {
+            const char* name;
+            QList<QStringList> shownRows;
+            QStringList items;
+        } cases[] = {
+            {"shown order", {{"1", "Olimova"}, {"2", "Karimov"}}, {"Olimova", "Karimov"}},
+            {"list not filled", {}, {"Karimov", "Olimova"}},
+        };
+        for (const auto& c : cases) {
+            Oyna o;
+            o.p.mainWindow.listsPage()->setRows(ListsPage::ustozlar, c.shownRows);
+            named<QToolButton>(o.p.mainWindow.timetablePage(), "SpeedButton40")->click();
+            QVERIFY(waitsOver(&o.p.mainWindow, &o.usta()));
+            named<QRadioButton>(&o.usta(), "RadioButton3")->setChecked(true);
+            named<QPushButton>(&o.usta(), "Button1")->click();
+            QListWidget* items = named<QListWidget>(&o.usta(), "CheckListBox1");
+            QStringList texts;
+            for (int i = 0; i < items->count(); ++i) texts << items->item(i)->text();
+            QVERIFY2(texts == c.items, c.name);
+            named<QPushButton>(&o.usta(), "Button2")->click();
+            QVERIFY(backTo(&o.p.mainWindow));
+        }
+    }
+
+    // A run builds the school overview again at once: its count shows in the status bar.
+    void wizardRunRebuildsTheOverview() {
+        Oyna o;
+        o.p.mainWindow.setStatusText(1, QString());
+        named<QToolButton>(o.p.mainWindow.timetablePage(), "SpeedButton40")->click();
+        QVERIFY(waitsOver(&o.p.mainWindow, &o.usta()));
+        whenModal<MessageDialog>([](MessageDialog* m) { bos(m, "     &Ha     "); });
+        named<QPushButton>(&o.usta(), "Button1")->click();
+        QVERIFY(backTo(&o.p.mainWindow));
+        QCOMPARE(o.p.mainWindow.statusText(1), QString("Hammasi: 2 ta"));
     }
 
     void wizardNoAnswerChangesNothingAndStays() {

@@ -15,15 +15,11 @@
 #include <QWindow>
 
 #include "engine/grid/cells.h"
-#include "ui/lists/lists_page.h"
-#include "ui/mainwindow/main_window.h"
-#include "ui/mainwindow/splash_window.h"
 #include "ui/platform/message_dialog.h"
-#include "ui/widgets/qt_text.h"
-#include "ui/mainwindow/window_set.h"
-#include "ui/widgets/open_over.h"
-#include "ui/widgets/tool_icons.h"
 #include "ui/platform/platform.h"
+#include "ui/widgets/open_over.h"
+#include "ui/widgets/qt_text.h"
+#include "ui/widgets/tool_icons.h"
 
 namespace zenkora {
 
@@ -49,9 +45,10 @@ QPushButton* tugma(QWidget* parent, const char* name, const std::string& caption
 
 }  // namespace
 
-LockWizard::LockWizard(WindowSet& windows) : QDialog(windows.mainWindow), windows_(windows) {
+LockWizard::LockWizard(School& school, Platform& platform, QWidget* owner)
+    : QDialog(owner), school_(school), platform_(platform) {
     setObjectName("Form23");
-    const EditingTexts& t = windows.school.tx().editing;
+    const EditingTexts& t = school.tx().editing;
     setWindowTitle(q(t.ustaSarlavha));
     setWindowFlag(Qt::FramelessWindowHint);
     setFixedSize(380, 330);
@@ -88,7 +85,7 @@ LockWizard::LockWizard(WindowSet& windows) : QDialog(windows.mainWindow), window
         r->setGeometry(chap ? 4 : 182, 30 + ((chap ? i : i - 3) - 1) * 40, chap ? 178 : 176, 24);
         connect(r, &QRadioButton::toggled, this, [this, i](bool on) {
             if (!on) return;
-            const EditingTexts& tx = windows_.school.tx().editing;
+            const EditingTexts& tx = school_.tx().editing;
             forwardButton->setText(q(i == 1 ? tx.bajarish : tx.olga));
         });
         scopeButtons[static_cast<std::size_t>(i)] = r;
@@ -129,7 +126,7 @@ LockWizard::LockWizard(WindowSet& windows) : QDialog(windows.mainWindow), window
 
 void LockWizard::start(UstaRejimi rejim) {
     mode_ = rejim;
-    titleStrip->setText(q(windows_.school.tx().editing.ustaRejimlari[static_cast<std::size_t>(rejim)]));
+    titleStrip->setText(q(school_.tx().editing.ustaRejimlari[static_cast<std::size_t>(rejim)]));
     // The longer titles of the Russian edition take a smaller letter rather than run under
     // the close button.
     QFont f = titleStrip->font();
@@ -150,7 +147,7 @@ void LockWizard::reset() {
     itemsStep->hide();
     backButton->hide();
     scopeButtons[1]->setChecked(true);
-    forwardButton->setText(q(windows_.school.tx().editing.bajarish));
+    forwardButton->setText(q(school_.tx().editing.bajarish));
     chosenList->clear();
 }
 
@@ -163,7 +160,7 @@ void LockWizard::forward() {
 }
 
 void LockWizard::showItemsStep() {
-    const School& s = windows_.school;
+    const School& s = school_;
     const EditingTexts& t = s.tx().editing;
     const UstaDoirasi d = scope();
     scopeStep->hide();
@@ -175,17 +172,12 @@ void LockWizard::showItemsStep() {
     } else {
         // The rows of the lists page in their present order; while that list is not filled
         // yet (nothing shown so far) the table order stands in.
-        const ListsPage* page = windows_.mainWindow->listsPage();
-        const int tab = d == UstaDoirasi::sinflar    ? ListsPage::sinflar
-                        : d == UstaDoirasi::ustozlar ? ListsPage::ustozlar
-                        : d == UstaDoirasi::xonalar  ? ListsPage::xonalar
-                                                     : ListsPage::fanlar;
         const int n = d == UstaDoirasi::sinflar    ? sigim(s.sinfsoni, s.sinfbaza.size())
                       : d == UstaDoirasi::ustozlar ? sigim(s.ustozsoni, s.ustozbaza.size())
                       : d == UstaDoirasi::xonalar  ? sigim(s.xonasoni, s.xonabaza.size())
                                                    : sigim(s.fansoni, s.fanbaza.size());
-        if (page->rowCount(tab) >= n) {
-            nomlar = page->names(tab, n);
+        if (const QStringList listed = listedNames_ ? listedNames_(d, n) : QStringList(); !listed.isEmpty()) {
+            nomlar = listed;
         } else {
             for (int i = 1; i <= n; ++i) {
                 const auto k = static_cast<std::size_t>(i);
@@ -214,7 +206,7 @@ void LockWizard::back() {
     itemsStep->hide();
     backButton->hide();
     chosenList->clear();
-    forwardButton->setText(q(windows_.school.tx().editing.olga));
+    forwardButton->setText(q(school_.tx().editing.olga));
 }
 
 void LockWizard::itemTicked() {
@@ -241,7 +233,7 @@ void LockWizard::tickAll() {
 }
 
 void LockWizard::run() {
-    School& s = windows_.school;
+    School& s = school_;
     const EditingTexts& t = s.tx().editing;
     UstaTanlovi tanlov;
     tanlov.doira = scope();
@@ -253,30 +245,29 @@ void LockWizard::run() {
     }
     const auto d = static_cast<std::size_t>(tanlov.doira);
     if (tanlov.doira != UstaDoirasi::hammasi && chosenList->count() == 0) {
-        if (windows_.splashWindow) windows_.splashWindow->beep();
+        platform_.sounds.beep();
         QMessageBox::information(this, QApplication::applicationName(), q(t.ustaOgohlantirishlari[d]));
         return;
     }
-    if (tanlov.doira == UstaDoirasi::hammasi && mode_ != UstaRejimi::ochish && windows_.splashWindow)
-        windows_.splashWindow->beep();
-    const int javob = windows_.platform.messages.show(t.ustaSavollari[d][static_cast<std::size_t>(mode_)],
-                                                        DialogKind::confirmation, mbOK | mbCancel, {t.ha, t.yuq});
+    if (tanlov.doira == UstaDoirasi::hammasi && mode_ != UstaRejimi::ochish) platform_.sounds.beep();
+    const int javob = platform_.messages.show(t.ustaSavollari[d][static_cast<std::size_t>(mode_)],
+                                              DialogKind::confirmation, mbOK | mbCancel, {t.ha, t.yuq});
     if (javob != mrOk) return;
     ustaniBajarish(s, mode_, tanlov);
     accept();
     // The school overview shows the new locks and the erased lessons.
-    windows_.mainWindow->repaintOverview();
+    emit placementsChanged();
 }
 
 void LockWizard::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (windows_.splashWindow) windows_.splashWindow->playWindowShown();
+    platform_.sounds.play(Sound::oynachiq);
 }
 
 void LockWizard::hideEvent(QHideEvent* event) {
     QDialog::hideEvent(event);
     reset();
-    if (windows_.splashWindow) windows_.splashWindow->playWindowClosed();
+    platform_.sounds.play(Sound::ciqish);
 }
 
 }  // namespace zenkora

@@ -3,7 +3,9 @@
 // chosen classes, teachers, days, rooms or subjects. Step 1 picks the scope, step 2 the
 // items; "Bajarish" asks and runs. The mode is the title strip's text.
 #include <QDialog>
+#include <QStringList>
 #include <array>
+#include <functional>
 
 #include "engine/editing/lock_wizard.h"
 
@@ -17,16 +19,27 @@ class QToolButton;
 
 namespace zenkora {
 
-class WindowSet;
+class School;
+struct Platform;
 
 class LockWizard : public QDialog {
     Q_OBJECT
 public:
-    explicit LockWizard(WindowSet& windows);
+    LockWizard(School& school, Platform& platform, QWidget* owner);
 
-    // Opens the wizard over the main window in a mode, on step 1.
+    // The names of a scope's items as the lists page shows them, in its present order,
+    // when that list holds at least `count` rows; else nothing, and the table order
+    // stands in.
+    using ListedNames = std::function<QStringList(UstaDoirasi scope, int count)>;
+    void setListedNames(ListedNames names) { listedNames_ = std::move(names); }
+
+    // Opens the wizard over its owner in a mode, on step 1.
     void start(UstaRejimi rejim);
     UstaRejimi mode() const { return mode_; }
+
+signals:
+    // The wizard ran: placed lessons were locked, unlocked or erased.
+    void placementsChanged();
 
 protected:
     void hideEvent(QHideEvent* event) override;
@@ -57,7 +70,9 @@ private:
     QPushButton* exitButton = nullptr;
     QPushButton* backButton = nullptr;
 
-    WindowSet& windows_;
+    School& school_;
+    Platform& platform_;
+    ListedNames listedNames_;
     UstaRejimi mode_ = UstaRejimi::qulflash;
 };
 

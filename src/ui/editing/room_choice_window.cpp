@@ -14,15 +14,12 @@
 #include "engine/editing/room_change.h"
 #include "engine/grid/cells.h"
 #include "engine/settings/preferences.h"
-#include "ui/grid/timetable_page.h"
-#include "ui/mainwindow/main_window.h"
-#include "ui/mainwindow/pick_lists.h"
-#include "ui/mainwindow/splash_window.h"
+#include "ui/platform/platform.h"
 #include "ui/settings/colours_window.h"
 #include "ui/widgets/frame_controls.h"
-#include "ui/widgets/qt_text.h"
-#include "ui/mainwindow/window_set.h"
 #include "ui/widgets/open_over.h"
+#include "ui/widgets/pick_lists.h"
+#include "ui/widgets/qt_text.h"
 
 namespace zenkora {
 
@@ -30,7 +27,7 @@ namespace {
 
 // The colours window's swatch of a room state: swatch 3 keeps the striped rows (state 0),
 // so swatch n keeps state n - 3.
-QColor holatRangi(WindowSet& w, XonaRangi r) {
+QColor holatRangi(const std::function<QColor(int)>& swatch, XonaRangi r) {
     int holat = -1;
     switch (r) {
         case XonaRangi::oq: return Qt::white;
@@ -38,8 +35,7 @@ QColor holatRangi(WindowSet& w, XonaRangi r) {
         case XonaRangi::band: holat = band; break;
         case XonaRangi::joriyDars: holat = joriyDars; break;
     }
-    if (w.coloursWindow) return w.coloursWindow->rang(holat + 3);
-    return ColoursWindow::standartRang(holat + 3);
+    return swatch ? swatch(holat + 3) : ColoursWindow::standartRang(holat + 3);
 }
 
 QLineEdit* maydon(QWidget* parent, const char* name, int x, int y, int w) {
@@ -52,9 +48,10 @@ QLineEdit* maydon(QWidget* parent, const char* name, int x, int y, int w) {
 
 }  // namespace
 
-RoomChoiceWindow::RoomChoiceWindow(WindowSet& windows) : QDialog(windows.mainWindow), windows_(windows) {
+RoomChoiceWindow::RoomChoiceWindow(School& school, Platform& platform, QWidget* owner)
+    : QDialog(owner), school_(school), platform_(platform) {
     setObjectName("Form22");
-    const EditingTexts& t = windows.school.tx().editing;
+    const EditingTexts& t = school.tx().editing;
     setWindowTitle(q(t.xonaTanlash));
     // The fields only show the pick: the box is disabled so none takes the focus.
     auto* box = new QGroupBox(this);
@@ -118,7 +115,7 @@ void RoomChoiceWindow::resizeEvent(QResizeEvent* event) {
 }
 
 void RoomChoiceWindow::chooseRoom(int dars, int guruh, int kun, int soat, int xaftaturi) {
-    const School& s = windows_.school;
+    const School& s = school_;
     const EditingTexts& t = s.tx().editing;
     dars_ = dars, guruh_ = guruh, kun_ = kun, soat_ = soat, xaftaturi_ = xaftaturi;
     const darstype* d = darsi(s, dars);
@@ -179,17 +176,17 @@ void RoomChoiceWindow::kataklarniBuyash() {
         for (int column = 0; column < roomGrid->columnCount(); ++column) {
             QTableWidgetItem* item = roomGrid->item(row, column);
             if (!item) continue;
-            const XonaRangi r = xonaRangi(windows_.school, dars_, kun_, soat_, xaftaturi_, item->text().toStdString());
-            item->setBackground(holatRangi(windows_, r));
+            const XonaRangi r = xonaRangi(school_, dars_, kun_, soat_, xaftaturi_, item->text().toStdString());
+            item->setBackground(holatRangi(swatch_, r));
         }
 }
 
 void RoomChoiceWindow::showRoomState(int column, int row) {
-    const XonaHolati h = xonaHolati(windows_.school, dars_, guruh_, kun_, soat_, xaftaturi_,
+    const XonaHolati h = xonaHolati(school_, dars_, guruh_, kun_, soat_, xaftaturi_,
                                     katakMatni(roomGrid, column, row).toStdString());
     roomStateLabel->setText(q(h.matn));
     QPalette p = roomStateLabel->palette();
-    p.setColor(QPalette::Base, holatRangi(windows_, h.rang));
+    p.setColor(QPalette::Base, holatRangi(swatch_, h.rang));
     roomStateLabel->setPalette(p);
 }
 
@@ -202,12 +199,12 @@ void RoomChoiceWindow::acceptRoom() {
     }
     const QString tanlangan = katakMatni(roomGrid, roomGrid->currentColumn(), roomGrid->currentRow());
     const XonaAlmashish natija =
-        xonaniAlmashtirish(windows_.school, dars_, guruh_, kun_, soat_, xaftaturi_, tanlangan.toStdString());
+        xonaniAlmashtirish(school_, dars_, guruh_, kun_, soat_, xaftaturi_, tanlangan.toStdString());
     if (natija.rad == XonaRad::yuq) {
         accept();
         return;
     }
-    if (windows_.splashWindow) windows_.splashWindow->beep();
+    platform_.sounds.beep();
     QMessageBox::information(this, QApplication::applicationName(), q(natija.matn));
 }
 
@@ -218,10 +215,9 @@ void RoomChoiceWindow::showEvent(QShowEvent* event) {
 
 void RoomChoiceWindow::hideEvent(QHideEvent* event) {
     QDialog::hideEvent(event);
-    if (windows_.splashWindow) windows_.splashWindow->playWindowClosed();
+    platform_.sounds.play(Sound::ciqish);
     // The grids behind show the room that changed.
-    if (TimetablePage* page = windows_.mainWindow ? windows_.mainWindow->timetablePage() : nullptr)
-        for (int view : {TimetablePage::sinflar, TimetablePage::ustozlar}) page->repaintView(view);
+    emit closed();
 }
 
 }  // namespace zenkora

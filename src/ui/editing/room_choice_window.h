@@ -3,8 +3,10 @@
 // whether each room is free at the picked slot. OK moves the picked lesson group into the
 // room chosen, or refuses with the reason and stays open. The room refill sizes the grid
 // and this window to the number of rooms.
+#include <QColor>
 #include <QDialog>
 #include <QStringList>
+#include <functional>
 
 class QLabel;
 class QLineEdit;
@@ -13,16 +15,21 @@ class QTableWidget;
 
 namespace zenkora {
 
-class WindowSet;
+class School;
+struct Platform;
 
 class RoomChoiceWindow : public QDialog {
     Q_OBJECT
 public:
     static constexpr int ustunlar = 6;
 
-    explicit RoomChoiceWindow(WindowSet& windows);
+    RoomChoiceWindow(School& school, Platform& platform, QWidget* owner);
 
-    // Opens the window over the main window for group `guruh` of lesson `dars` placed at
+    // The colours window's swatch colours, read at every colouring; the standard colours
+    // until they are given.
+    void setSwatches(std::function<QColor(int shape)> swatch) { swatch_ = std::move(swatch); }
+
+    // Opens the window over its owner for group `guruh` of lesson `dars` placed at
     // (kun, soat), halves `xaftaturi` (1 odd, 2 even, 3 both). The slot is kept as it is
     // now, whatever the grids show while the window is open.
     void chooseRoom(int dars, int guruh, int kun, int soat, int xaftaturi);
@@ -34,6 +41,10 @@ public:
     void kataklarniBuyash();
     // The status line for the cell at (column, row): the state of the room there.
     void showRoomState(int column, int row);
+
+signals:
+    // The window closed, in any way: a room may have changed under the grids behind it.
+    void closed();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -56,7 +67,9 @@ private:
     QPushButton* okButton = nullptr;
     QPushButton* exitButton = nullptr;
 
-    WindowSet& windows_;
+    School& school_;
+    Platform& platform_;
+    std::function<QColor(int shape)> swatch_;
     int dars_ = 0, guruh_ = 0, kun_ = 0, soat_ = 0, xaftaturi_ = 0;
     bool roomPicked_ = false;  // a cell was clicked or moved to since the window opened
 };

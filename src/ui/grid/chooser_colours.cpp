@@ -1,7 +1,9 @@
 #include "ui/grid/chooser_colours.h"
 
+#include <QComboBox>
 #include <QEvent>
 #include <QPainter>
+#include <QSignalBlocker>
 #include <algorithm>
 
 namespace zenkora {
@@ -20,6 +22,16 @@ void ChooserTabBar::setTexts(const QStringList& texts) {
     // Marks the layout out of date without changing anything: the next look at the tabs
     // lays them out with their real widths.
     setIconSize(iconSize());
+}
+
+void varaqlarniTuldirish(QTabBar* tabs, const QComboBox* combo, const QString& around) {
+    if (!tabs || !combo) return;
+    const QSignalBlocker quiet(tabs);
+    QStringList texts;
+    for (int i = 0; i < combo->count(); ++i) texts << around + combo->itemText(i) + around;
+    if (auto* chooser = dynamic_cast<ChooserTabBar*>(tabs)) return chooser->setTexts(texts);
+    while (tabs->count() > 0) tabs->removeTab(tabs->count() - 1);
+    for (const QString& text : texts) tabs->addTab(text);
 }
 
 QSize ChooserTabBar::tabSizeHint(int index) const {

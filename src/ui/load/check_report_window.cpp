@@ -8,24 +8,22 @@
 #include "engine/load/load_check.h"
 #include "engine/load/name_lookup.h"
 #include "engine/load/timetable_check.h"
-#include "ui/mainwindow/main_window.h"
-#include "ui/mainwindow/splash_window.h"
-#include "ui/widgets/qt_text.h"
-#include "ui/mainwindow/window_set.h"
-#include "ui/widgets/open_over.h"
 #include "ui/platform/platform.h"
+#include "ui/widgets/open_over.h"
+#include "ui/widgets/qt_text.h"
 
 namespace zenkora {
 
-CheckReportWindow::CheckReportWindow(WindowSet& windows) : QDialog(windows.mainWindow), windows_(windows) {
+CheckReportWindow::CheckReportWindow(const School& school, Platform& platform, QWidget* owner)
+    : QDialog(owner), school_(school), platform_(platform) {
     setObjectName("Form25");
-    setWindowTitle(q(windows.school.tx().loadWizards.diqqat));
+    setWindowTitle(q(school.tx().loadWizards.diqqat));
     resize(520, 360);
     reportTextEdit = new QPlainTextEdit(this);
     reportTextEdit->setObjectName("Memo1");
     reportTextEdit->setReadOnly(true);
     reportTextEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    okButton = new QPushButton(q(windows.school.tx().loadWizards.ok), this);
+    okButton = new QPushButton(q(school.tx().loadWizards.ok), this);
     okButton->setObjectName("Button1");
     okButton->setFixedWidth(90);
     connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
@@ -35,9 +33,9 @@ CheckReportWindow::CheckReportWindow(WindowSet& windows) : QDialog(windows.mainW
 }
 
 void CheckReportWindow::tekshirish(const QString& sinfFiltri) {
-    const School& s = windows_.school;
+    const School& s = school_;
     reportTextEdit->clear();
-    windows_.splashWindow->beep();
+    platform_.sounds.beep();
     int sinf = 0;
     if (sinfFiltri != q(s.tx().shell.barchasi)) {
         sinf = sinfNomidan(s, sinfFiltri.toStdString());
@@ -45,7 +43,7 @@ void CheckReportWindow::tekshirish(const QString& sinfFiltri) {
     }
     const TekshiruvMatni matn = tekshiruvMatni(s, sinf, yuklamaniTekshirish(s, sinf), ',');  // the editions' comma, whatever the system says
     if (matn.mos) {
-        windows_.platform.messages.show(matn.xabar, DialogKind::information, mbOK, {s.tx().shell.tugmaOk});
+        platform_.messages.show(matn.xabar, DialogKind::information, mbOK, {s.tx().shell.tugmaOk});
         return;
     }
     QStringList satrlar;
@@ -59,15 +57,13 @@ void CheckReportWindow::showEvent(QShowEvent* event) {
     okButton->setFocus();
 }
 
-void sinfJadvaliniTekshir(WindowSet& windows, int sinf) {
-    const School& s = windows.school;
+void sinfJadvaliniTekshir(const School& s, Platform& platform, int sinf) {
     if (!sinfi(s, sinf)) return;
-    windows.splashWindow->beep();
+    platform.sounds.beep();
     const JadvalTekshiruvi natija = sinfJadvaliniTekshirish(s, sinf);
-    windows.platform.messages.show(natija.matn,
-                                     natija.holat == JadvalHolati::tartibli ? DialogKind::information
-                                                                            : DialogKind::warning,
-                                     mbOK, {s.tx().shell.tugmaOk});
+    platform.messages.show(natija.matn,
+                           natija.holat == JadvalHolati::tartibli ? DialogKind::information : DialogKind::warning,
+                           mbOK, {s.tx().shell.tugmaOk});
 }
 
 }  // namespace zenkora

@@ -8,12 +8,13 @@ class QPushButton;
 
 namespace zenkora {
 
-class WindowSet;
+class School;
+struct Platform;
 
 class CheckReportWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit CheckReportWindow(WindowSet& windows);
+    CheckReportWindow(const School& school, Platform& platform, QWidget* owner);
 
     // Checks the whole school when `sinfFiltri` is the filter's " [Hammasi]", else the class
     // of that name (nothing more when no class has it).
@@ -25,10 +26,11 @@ protected:
 private:
     QPlainTextEdit* reportTextEdit = nullptr;
     QPushButton* okButton = nullptr;
-    WindowSet& windows_;
+    const School& school_;
+    Platform& platform_;
 };
 
 // The check of the class timetable shown on the class page, told in one message.
-void sinfJadvaliniTekshir(WindowSet& windows, int sinf);
+void sinfJadvaliniTekshir(const School& s, Platform& platform, int sinf);
 
 }  // namespace zenkora

@@ -13,19 +13,17 @@
 #include "engine/load/lesson_copy.h"
 #include "engine/load/name_lookup.h"
 #include "ui/load/wizard_frame.h"
-#include "ui/mainwindow/main_window.h"
-#include "ui/mainwindow/splash_window.h"
-#include "ui/platform/window_shape.h"
-#include "ui/widgets/qt_text.h"
-#include "ui/mainwindow/window_set.h"
-#include "ui/widgets/open_over.h"
 #include "ui/platform/platform.h"
+#include "ui/platform/window_shape.h"
+#include "ui/widgets/open_over.h"
+#include "ui/widgets/qt_text.h"
 
 namespace zenkora {
 
-CopyWizard::CopyWizard(WindowSet& windows) : QDialog(windows.mainWindow), windows_(windows) {
+CopyWizard::CopyWizard(School& school, Platform& platform, QWidget* owner)
+    : QDialog(owner), school_(school), platform_(platform) {
     setObjectName("Form10");
-    const LoadWizardsTexts& t = windows.school.tx().loadWizards;
+    const LoadWizardsTexts& t = school.tx().loadWizards;
     setWindowTitle(q(t.nusxaOyna));
     kokRamka(this, QSize(400, 320));
 
@@ -119,13 +117,12 @@ void CopyWizard::belgilarniOchir() {
 }
 
 void CopyWizard::copy() {
-    School& s = windows_.school;
+    School& s = school_;
     const ShellTexts& sh = s.tx().shell;
-    MainWindow* m = windows_.mainWindow;
     QListWidgetItem* manbaItem = sourceList->currentItem();
     if (!manbaItem || !manbaItem->isSelected()) {
-        windows_.splashWindow->beep();
-        windows_.platform.messages.show(s.tx().loadWizards.nusxaSinfYuq, DialogKind::warning, mbOK, {sh.tugmaOk});
+        platform_.sounds.beep();
+        platform_.messages.show(s.tx().loadWizards.nusxaSinfYuq, DialogKind::warning, mbOK, {sh.tugmaOk});
         return;
     }
     const bool darslar = mode_ == Mode::lessons;
@@ -151,14 +148,14 @@ void CopyWizard::copy() {
     for (std::size_t i = 0; i < n; ++i) {
         bool ha = hammasi;
         if (!ha) {
-            windows_.splashWindow->beep();
+            platform_.sounds.beep();
             const std::string savol = nusxaSavoli(s, belgilangan[i], manba, darslar);
             // Buttons in their kinds' order: Yes "Ha", No "Ha hammasi", Cancel "Yo'q", so the
             // close box and Escape skip the class.
-            const int javob = n > 1 ? windows_.platform.messages.show(savol, DialogKind::confirmation, mbYes | mbNo | mbCancel,
-                                                      {sh.tugmaHa, sh.tugmaHaHammasi, sh.tugmaYuq})
-                                    : windows_.platform.messages.show(savol, DialogKind::confirmation, mbYes | mbCancel,
-                                                      {sh.tugmaHa, sh.tugmaYuq});
+            const int javob = n > 1 ? platform_.messages.show(savol, DialogKind::confirmation, mbYes | mbNo | mbCancel,
+                                                              {sh.tugmaHa, sh.tugmaHaHammasi, sh.tugmaYuq})
+                                    : platform_.messages.show(savol, DialogKind::confirmation, mbYes | mbCancel,
+                                                              {sh.tugmaHa, sh.tugmaYuq});
             hammasi = n > 1 && javob == mrNo;
             ha = javob == mrYes || hammasi;
         }
@@ -175,8 +172,8 @@ void CopyWizard::copy() {
     } else {
         const NusxaNatija natija = darslarniNusxalash(s, manba, maqsadlar);
         if (!natija.rad.empty()) {
-            windows_.splashWindow->beep();
-            windows_.platform.messages.show(natija.rad, DialogKind::warning, mbOK, {sh.tugmaOk});
+            platform_.sounds.beep();
+            platform_.messages.show(natija.rad, DialogKind::warning, mbOK, {sh.tugmaOk});
             return;
         }
         emit lessonsChanged(oxirgi);
@@ -191,13 +188,13 @@ void CopyWizard::reject() {
 
 void CopyWizard::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    windows_.splashWindow->playWindowShown();
+    platform_.sounds.play(Sound::oynachiq);
     targetList->setFocus();
 }
 
 void CopyWizard::hideEvent(QHideEvent* event) {
     QDialog::hideEvent(event);
-    windows_.splashWindow->playWindowClosed();
+    platform_.sounds.play(Sound::ciqish);
 }
 
 }  // namespace zenkora

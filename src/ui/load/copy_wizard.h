@@ -9,19 +9,20 @@ class QListWidget;
 
 namespace zenkora {
 
-class WindowSet;
+class School;
+struct Platform;
 
 class CopyWizard : public QDialog {
     Q_OBJECT
 public:
-    explicit CopyWizard(WindowSet& windows);
+    CopyWizard(School& school, Platform& platform, QWidget* owner);
 
     // What the wizard copies: a class's lessons or its curriculum hours.
     enum class Mode { lessons, hours };
     // What it copied when last opened; lessons before that.
     Mode mode() const { return mode_; }
 
-    // Opens the wizard over the main window with `source` chosen as the class copied from.
+    // Opens the wizard over its owner with `source` chosen as the class copied from.
     // When no item has that name, copying lessons starts from the first class and copying
     // hours from the class chosen before.
     void openToCopy(Mode mode, const QString& source);
@@ -46,7 +47,8 @@ private:
     void followTargetTicks();
     void belgilarniOchir();
 
-    WindowSet& windows_;
+    School& school_;
+    Platform& platform_;
     Mode mode_ = Mode::lessons;
     QListWidget* sourceList = nullptr;
     QCheckBox* allTargetsCheck = nullptr;  // ticks all or none

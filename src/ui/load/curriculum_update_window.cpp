@@ -8,12 +8,10 @@
 
 #include "engine/load/curriculum.h"
 #include "ui/load/standard_curriculum_editor.h"
-#include "ui/mainwindow/main_window.h"
-#include "ui/mainwindow/splash_window.h"
+#include "ui/platform/platform.h"
 #include "ui/widgets/artwork.h"
-#include "ui/widgets/qt_text.h"
-#include "ui/mainwindow/window_set.h"
 #include "ui/widgets/open_over.h"
+#include "ui/widgets/qt_text.h"
 
 namespace zenkora {
 
@@ -36,9 +34,10 @@ QPushButton* tugma(QWidget* parent, const char* name, const std::string& caption
 
 }  // namespace
 
-CurriculumUpdateWindow::CurriculumUpdateWindow(WindowSet& windows) : QDialog(windows.mainWindow), windows_(windows) {
+CurriculumUpdateWindow::CurriculumUpdateWindow(School& school, Platform& platform, QWidget* owner)
+    : QDialog(owner), school_(school), platform_(platform) {
     setObjectName("Form15");
-    const LoadWizardsTexts& t = windows.school.tx().loadWizards;
+    const LoadWizardsTexts& t = school.tx().loadWizards;
     setWindowTitle(q(t.yangilashOyna));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
@@ -76,27 +75,27 @@ CurriculumUpdateWindow::CurriculumUpdateWindow(WindowSet& windows) : QDialog(win
 }
 
 void CurriculumUpdateWindow::openStandardEditor() {
-    if (windows_.standardCurriculumEditor) openOver(windows_.standardCurriculumEditor);
+    if (standardEditor_) openOver(standardEditor_);
 }
 
 void CurriculumUpdateWindow::updateFromStandard() {
     {
         const BandKursor band;
-        rejaniDtsdanYangilash(windows_.school);
+        rejaniDtsdanYangilash(school_);
         emit rejaOzgardi();
     }
     accept();
-    windows_.splashWindow->playConfirmed();
+    platform_.sounds.play(Sound::tushdi);
 }
 
 void CurriculumUpdateWindow::decline() {
     reject();
-    windows_.splashWindow->playWindowClosed();
+    platform_.sounds.play(Sound::ciqish);
 }
 
 void CurriculumUpdateWindow::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    windows_.splashWindow->playWindowShown();
+    platform_.sounds.play(Sound::oynachiq);
     yesButton->setFocus();
 }
 

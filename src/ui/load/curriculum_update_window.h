@@ -8,13 +8,17 @@ class QPushButton;
 
 namespace zenkora {
 
-class WindowSet;
+class School;
+class StandardCurriculumEditor;
+struct Platform;
 
 class CurriculumUpdateWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit CurriculumUpdateWindow(WindowSet& windows);
+    CurriculumUpdateWindow(School& school, Platform& platform, QWidget* owner);
 
+    // The state-standard editor it offers; it is owned by this window.
+    void setStandardEditor(StandardCurriculumEditor* editor) { standardEditor_ = editor; }
     // Opens the state-standard editor over this window.
     void openStandardEditor();
     // Every class's curriculum from the state standard, then the window closes.
@@ -34,7 +38,9 @@ private:
     QPushButton* standardButton = nullptr;  // "DTS"
     QPushButton* yesButton = nullptr;
     QPushButton* noButton = nullptr;
-    WindowSet& windows_;
+    School& school_;
+    Platform& platform_;
+    StandardCurriculumEditor* standardEditor_ = nullptr;
 };
 
 }  // namespace zenkora

@@ -3,9 +3,9 @@
 #include <QToolButton>
 
 #include "engine/load/hour_texts.h"
-#include "ui/mainwindow/splash_window.h"
+#include "texts/texts.h"
+#include "ui/platform/platform.h"
 #include "ui/widgets/qt_text.h"
-#include "ui/mainwindow/window_set.h"
 
 namespace zenkora {
 
@@ -13,8 +13,8 @@ namespace {
 constexpr int kenglik = 46, balandlik = 26, chet = 3;
 }
 
-HoursPopup::HoursPopup(WindowSet& windows, QWidget* owner)
-    : QDialog(owner, Qt::Tool | Qt::FramelessWindowHint), windows_(windows) {
+HoursPopup::HoursPopup(const Texts& tx, Platform& platform, QWidget* owner)
+    : QDialog(owner, Qt::Tool | Qt::FramelessWindowHint), platform_(platform) {
     setObjectName("Form17");
     setStyleSheet(QStringLiteral("#Form17 { background: rgb(166,202,240); border: 1px solid blue; }"));
     setFixedSize(2 * chet + 3 * kenglik, 2 * chet + 8 * balandlik);
@@ -23,7 +23,7 @@ HoursPopup::HoursPopup(WindowSet& windows, QWidget* owner)
         b->setObjectName(QStringLiteral("SpeedButton%1").arg(i));
         keyButtons[static_cast<std::size_t>(i)] = b;
         if (i == 22) {
-            b->setText(q(windows.school.tx().loadWizards.keypadChiqish));
+            b->setText(q(tx.loadWizards.keypadChiqish));
             b->setGeometry(chet, chet + 7 * balandlik, 3 * kenglik - 2, balandlik - 2);
             connect(b, &QToolButton::clicked, this, &QDialog::hide);
             continue;
@@ -41,7 +41,7 @@ HoursPopup::HoursPopup(WindowSet& windows, QWidget* owner)
 
 void HoursPopup::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    windows_.splashWindow->playWindowShown();
+    platform_.sounds.play(Sound::oynachiq);
 }
 
 void HoursPopup::hideEvent(QHideEvent* event) {

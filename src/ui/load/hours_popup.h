@@ -8,12 +8,13 @@ class QToolButton;
 
 namespace zenkora {
 
-class WindowSet;
+struct Platform;
+struct Texts;
 
 class HoursPopup : public QDialog {
     Q_OBJECT
 public:
-    HoursPopup(WindowSet& windows, QWidget* owner);
+    HoursPopup(const Texts& tx, Platform& platform, QWidget* owner);
 
 signals:
     // A value button was pressed: the cell's new text (" 0,5" .. " 15", empty for "-").
@@ -28,7 +29,7 @@ protected:
 private:
     // Buttons 1..21: "-", "0,5" .. "15"; button 22: "Chiqish" (numbered as their objectNames).
     std::array<QToolButton*, 23> keyButtons{};
-    WindowSet& windows_;
+    Platform& platform_;
 };
 
 }  // namespace zenkora

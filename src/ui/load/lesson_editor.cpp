@@ -30,15 +30,13 @@
 #include "engine/school/school.h"
 #include "ui/load/lesson_class_picker.h"
 #include "ui/load/room_picker.h"
-#include "ui/lists/change_confirmation.h"
-#include "ui/mainwindow/main_window.h"
-#include "ui/mainwindow/pick_lists.h"
 #include "ui/platform/platform.h"
 #include "ui/platform/window_shape.h"
 #include "ui/widgets/document_text_rule.h"
 #include "ui/widgets/frame_controls.h"
-#include "ui/widgets/qt_text.h"
 #include "ui/widgets/open_over.h"
+#include "ui/widgets/pick_lists.h"
+#include "ui/widgets/qt_text.h"
 #include "ui/widgets/tool_icons.h"
 
 namespace zenkora {
@@ -73,8 +71,8 @@ void tanla(QComboBox* c, const QString& matn) {
 
 }  // namespace
 
-LessonEditor::LessonEditor(School& school, Platform& platform, MainWindow& owner)
-    : QDialog(&owner), school_(school), platform_(platform), main_(owner) {
+LessonEditor::LessonEditor(School& school, Platform& platform, QWidget* owner)
+    : QDialog(owner), school_(school), platform_(platform) {
     setObjectName("Form7");
     setWindowFlag(Qt::FramelessWindowHint);
     const Texts& tx = school.tx();
@@ -689,9 +687,9 @@ bool LessonEditor::save() {
         platform_.sounds.beep();
         if (!confirmation_) return false;
         const DarsLoyihasi eski = darsLoyihasi(school_, dars);
-        confirmation_->darsSarlavhasi(q(eski.sinfMaydoni) + (eski.guruhlar.empty() ? QString() : ", " + q(eski.guruhlar.front().fan)));
-        confirmation_->ruyxat(o.qatorlar);
-        if (!confirmation_->tasdiqlash()) return false;
+        if (!confirmation_(q(eski.sinfMaydoni) + (eski.guruhlar.empty() ? QString() : ", " + q(eski.guruhlar.front().fan)),
+                           o.qatorlar))
+            return false;
     }
     const DarsSaqlash n = darsniSaqlash(school_, l, dars);
     if (!n.rad.empty()) return rad(n.rad);

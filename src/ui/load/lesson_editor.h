@@ -7,6 +7,9 @@
 #include <QStringList>
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "engine/load/lesson_editor.h"
 #include "engine/load/room_choice.h"
@@ -23,9 +26,7 @@ class QToolButton;
 namespace zenkora {
 
 class School;
-class MainWindow;
 class LessonClassPicker;
-class ChangeConfirmationWindow;
 class RoomPicker;
 struct Platform;
 
@@ -36,11 +37,13 @@ public:
     // Making new lessons (one per class chosen) or changing one lesson.
     enum class Mode { adding, changing };
 
-    LessonEditor(School& school, Platform& platform, MainWindow& owner);
+    LessonEditor(School& school, Platform& platform, QWidget* owner);
     // The pickers it opens; they are its own windows.
     void setPickers(LessonClassPicker* sinflar, RoomPicker* xonalar);
-    // Asks before a change takes the lesson's placed half-hours out of the timetable.
-    void setConfirmation(ChangeConfirmationWindow* w) { confirmation_ = w; }
+    // Asks before a change takes the lesson's placed half-hours out of the timetable: shows
+    // the lesson's heading and the lines of what goes, and tells whether the user let it go.
+    using ChangeConfirmation = std::function<bool(const QString& heading, const std::vector<std::string>& lines)>;
+    void setConfirmation(ChangeConfirmation confirm) { confirmation_ = std::move(confirm); }
 
     // Opens for adding; `className` (the loads page's class filter) is chosen when it names a class.
     void openToAdd(const QString& className);
@@ -107,10 +110,9 @@ private:
 
     School& school_;
     Platform& platform_;
-    MainWindow& main_;
     LessonClassPicker* classPicker_ = nullptr;
     RoomPicker* roomPicker_ = nullptr;
-    ChangeConfirmationWindow* confirmation_ = nullptr;
+    ChangeConfirmation confirmation_;
     Mode mode_ = Mode::adding;
     int lesson_ = 0;                    // the lesson being changed
     std::array<xone, 5> groupRooms_{};  // rooms of group rows 0..2

@@ -15,13 +15,10 @@
 #include "engine/load/name_lookup.h"
 #include "ui/load/hours_popup.h"
 #include "ui/load/wizard_frame.h"
-#include "ui/mainwindow/main_window.h"
-#include "ui/mainwindow/splash_window.h"
+#include "ui/platform/platform.h"
 #include "ui/platform/window_shape.h"
 #include "ui/widgets/artwork.h"
 #include "ui/widgets/qt_text.h"
-#include "ui/mainwindow/window_set.h"
-#include "ui/platform/platform.h"
 
 namespace zenkora {
 
@@ -61,10 +58,10 @@ public:
 
 }  // namespace
 
-StandardCurriculumEditor::StandardCurriculumEditor(WindowSet& windows, QWidget* owner)
-    : QDialog(owner), windows_(windows) {
+StandardCurriculumEditor::StandardCurriculumEditor(School& school, Platform& platform, QWidget* owner)
+    : QDialog(owner), school_(school), platform_(platform) {
     setObjectName("Form16");
-    const LoadWizardsTexts& t = windows.school.tx().loadWizards;
+    const LoadWizardsTexts& t = school.tx().loadWizards;
     setWindowTitle(q(t.dtsOyna));
     kokRamka(this, QSize(766, 560));
 
@@ -155,19 +152,19 @@ void StandardCurriculumEditor::katak(int column, int row, const QString& text) {
 }
 
 int StandardCurriculumEditor::oxirgiQator() const {
-    return std::min(hoursGrid->rowCount() - 1, windows_.school.fansoni + 1);
+    return std::min(hoursGrid->rowCount() - 1, school_.fansoni + 1);
 }
 
 int StandardCurriculumEditor::qatorFani(int row) const {
     const QTableWidgetItem* item = hoursGrid->item(row, 1);
     if (!item || !item->text().startsWith(QLatin1Char(' '))) return 0;
-    return fanNomidan(windows_.school, item->text().mid(1).toStdString());
+    return fanNomidan(school_, item->text().mid(1).toStdString());
 }
 
 void StandardCurriculumEditor::qatorlarniQur() {
     // The page switch writes the rows in the subject list's order; until it has run (no
     // loads page shown since the subjects changed) the table order stands in.
-    const School& s = windows_.school;
+    const School& s = school_;
     if (hoursGrid->rowCount() == s.fansoni + 2) return;
     hoursGrid->setRowCount(s.fansoni + 2);
     for (int r = 2; r <= s.fansoni + 1; ++r) {
@@ -185,7 +182,7 @@ void StandardCurriculumEditor::setSubjectRows(const QStringList& subjects) {
 }
 
 void StandardCurriculumEditor::dtsnitoldirish() {
-    const School& s = windows_.school;
+    const School& s = school_;
     for (int r = 2; r <= oxirgiQator(); ++r) {
         const int fan = qatorFani(r);
         for (int g = 1; g <= 9; ++g)
@@ -215,7 +212,7 @@ void StandardCurriculumEditor::dtsjami() {
 }
 
 void StandardCurriculumEditor::dtsnisaqlash() {
-    School& s = windows_.school;
+    School& s = school_;
     for (int r = 2; r <= oxirgiQator(); ++r) {
         const int fan = qatorFani(r);
         if (fan == 0) continue;
@@ -247,18 +244,18 @@ void StandardCurriculumEditor::keypadYopildi() {
 void StandardCurriculumEditor::done(int result) {
     if (keypad_ && keypad_->isVisible()) keypad_->hide();
     if (dtsuzgardi) {
-        const ShellTexts& sh = windows_.school.tx().shell;
-        if (windows_.platform.messages.show(windows_.school.tx().loadWizards.saqlansinmi, DialogKind::confirmation,
-                                              mbYes | mbNo, {sh.tugmaHa, sh.tugmaYuq}) == mrYes)
+        const ShellTexts& sh = school_.tx().shell;
+        if (platform_.messages.show(school_.tx().loadWizards.saqlansinmi, DialogKind::confirmation, mbYes | mbNo,
+                                    {sh.tugmaHa, sh.tugmaYuq}) == mrYes)
             dtsnisaqlash();
     }
     QDialog::done(result);
-    windows_.splashWindow->playWindowClosed();
+    platform_.sounds.play(Sound::ciqish);
 }
 
 void StandardCurriculumEditor::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    windows_.splashWindow->playWindowShown();
+    platform_.sounds.play(Sound::oynachiq);
     qatorlarniQur();
     dtsnitoldirish();
     dtsjami();

@@ -13,12 +13,13 @@ class QToolButton;
 namespace zenkora {
 
 class HoursPopup;
-class WindowSet;
+class School;
+struct Platform;
 
 class StandardCurriculumEditor : public QDialog {
     Q_OBJECT
 public:
-    StandardCurriculumEditor(WindowSet& windows, QWidget* owner);
+    StandardCurriculumEditor(School& school, Platform& platform, QWidget* owner);
 
     // The keypad that sets the cells.
     void setKeypad(HoursPopup* keypad);
@@ -58,7 +59,8 @@ private:
     void keypadYopildi();
     void sinfUstunlariniMoslash();
 
-    WindowSet& windows_;
+    School& school_;
+    Platform& platform_;
     HoursPopup* keypad_ = nullptr;
 };
 

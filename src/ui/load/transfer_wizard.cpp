@@ -13,20 +13,18 @@
 #include "engine/load/lesson_transfer.h"
 #include "engine/load/name_lookup.h"
 #include "ui/load/wizard_frame.h"
-#include "ui/mainwindow/pick_lists.h"
-#include "ui/mainwindow/main_window.h"
-#include "ui/mainwindow/splash_window.h"
-#include "ui/widgets/frame_controls.h"
-#include "ui/widgets/qt_text.h"
-#include "ui/mainwindow/window_set.h"
-#include "ui/widgets/open_over.h"
 #include "ui/platform/platform.h"
+#include "ui/widgets/frame_controls.h"
+#include "ui/widgets/open_over.h"
+#include "ui/widgets/pick_lists.h"
+#include "ui/widgets/qt_text.h"
 
 namespace zenkora {
 
-TransferWizard::TransferWizard(WindowSet& windows) : QDialog(windows.mainWindow), windows_(windows) {
+TransferWizard::TransferWizard(School& school, Platform& platform, QWidget* owner)
+    : QDialog(owner), school_(school), platform_(platform) {
     setObjectName("Form24");
-    const LoadWizardsTexts& t = windows.school.tx().loadWizards;
+    const LoadWizardsTexts& t = school.tx().loadWizards;
     setWindowTitle(q(t.utkazishUsta));
     kokRamka(this, QSize(380, 250));
 
@@ -79,7 +77,7 @@ void TransferWizard::openToTransfer(const std::vector<int>& darslar, const QStri
 }
 
 void TransferWizard::takeTeachersRoom() {
-    const School& s = windows_.school;
+    const School& s = school_;
     const int u = ustozNomidan(s, teacherCombo->currentText().toStdString());
     const int x = u != 0 ? s.ustozbaza[static_cast<std::size_t>(u)].asosiyxona : 0;
     if (x != 0 && x <= s.xonasoni && x < static_cast<int>(s.xonabaza.size())) {
@@ -103,12 +101,11 @@ bool TransferWizard::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TransferWizard::transfer() {
-    School& s = windows_.school;
+    School& s = school_;
     const ShellTexts& sh = s.tx().shell;
-    MainWindow* m = windows_.mainWindow;
     if (!ustozFiltri_.isEmpty() && ustozFiltri_ == teacherCombo->currentText()) {
-        windows_.splashWindow->beep();
-        windows_.platform.messages.show(s.tx().load.uzigaUtkazish, DialogKind::warning, mbOK, {sh.tugmaOk});
+        platform_.sounds.beep();
+        platform_.messages.show(s.tx().load.uzigaUtkazish, DialogKind::warning, mbOK, {sh.tugmaOk});
         return;
     }
     const int ustoz = ustozNomidan(s, teacherCombo->currentText().toStdString());
@@ -121,8 +118,8 @@ void TransferWizard::transfer() {
     }
     const UtkazishNatija natija = darslarniUtkazish(s, darslar_, ustoz, filtr, xonalar);
     if (!natija.rad.empty()) {
-        windows_.splashWindow->beep();
-        windows_.platform.messages.show(natija.rad, DialogKind::warning, mbOK, {sh.tugmaOk});
+        platform_.sounds.beep();
+        platform_.messages.show(natija.rad, DialogKind::warning, mbOK, {sh.tugmaOk});
         return;
     }
     emit lessonsChanged();
@@ -131,13 +128,13 @@ void TransferWizard::transfer() {
 
 void TransferWizard::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    windows_.splashWindow->playWindowShown();
+    platform_.sounds.play(Sound::oynachiq);
     teacherCombo->setFocus();
 }
 
 void TransferWizard::hideEvent(QHideEvent* event) {
     QDialog::hideEvent(event);
-    windows_.splashWindow->playWindowClosed();
+    platform_.sounds.play(Sound::ciqish);
 }
 
 }  // namespace zenkora

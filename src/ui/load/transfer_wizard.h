@@ -11,14 +11,15 @@ class QLineEdit;
 
 namespace zenkora {
 
-class WindowSet;
+class School;
+struct Platform;
 
 class TransferWizard : public QDialog {
     Q_OBJECT
 public:
-    explicit TransferWizard(WindowSet& windows);
+    TransferWizard(School& school, Platform& platform, QWidget* owner);
 
-    // Opens the wizard over the main window for lessons `darslar`. `ustozFiltri` is the text
+    // Opens the wizard over its owner for lessons `darslar`. `ustozFiltri` is the text
     // of the lesson list's teacher filter while that filter is shown (empty otherwise);
     // `fanFiltri` tells that the subject filter is shown.
     void openToTransfer(const std::vector<int>& darslar, const QString& ustozFiltri, bool fanFiltri);
@@ -53,7 +54,8 @@ private:
     void keepRoomsToggled();
     void transfer();
 
-    WindowSet& windows_;
+    School& school_;
+    Platform& platform_;
     QComboBox* teacherCombo = nullptr;
     QCheckBox* keepRoomsCheck = nullptr;
     QLineEdit* roomsEdit = nullptr;  // the room choice as text; a click asks for the room picker

@@ -16,7 +16,7 @@
 
 #include "ui/grid/timetable_page.h"
 #include "ui/lists/lists_page.h"
-#include "ui/load/load_commands.h"
+#include "ui/mainwindow/load_commands.h"
 #include "ui/load/load_page.h"
 #include "ui/platform/platform.h"
 #include "ui/widgets/document_text_rule.h"

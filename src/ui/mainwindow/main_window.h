@@ -29,8 +29,8 @@ struct ListColours;
 // substitutions), the menus and window-wide shortcuts, and the status bar.
 //
 // Other windows act on it through its commands; its tab widget, menus and pages are its
-// own. The command handlers whose work belongs to another part of the program are
-// defined in that part's own file.
+// own. The command handlers of each part of the program are defined beside it in a file
+// named for that part (load_commands.cpp, editing_commands.cpp, ...).
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:

@@ -2,7 +2,7 @@
 
 #include <QPointer>
 
-#include "ui/builder/search_launch.h"
+#include "ui/mainwindow/search_launch.h"
 #include "ui/builder/search_window.h"
 #include "ui/editing/lock_wizard_window.h"
 #include "ui/editing/room_choice_window.h"
@@ -24,13 +24,13 @@
 #include "ui/load/copy_wizard.h"
 #include "ui/load/curriculum_update_window.h"
 #include "ui/load/hours_popup.h"
-#include "ui/load/load_refresh_wiring.h"
+#include "ui/mainwindow/load_refresh_wiring.h"
 #include "ui/substitutions/substitutions_menu.h"
-#include "ui/load/load_wizards_wiring.h"
+#include "ui/mainwindow/load_wizards_wiring.h"
 #include "ui/load/standard_curriculum_editor.h"
 #include "ui/load/lesson_class_picker.h"
 #include "ui/load/lesson_editor.h"
-#include "ui/load/lesson_editor_wiring.h"
+#include "ui/mainwindow/lesson_editor_wiring.h"
 #include "ui/load/room_picker.h"
 #include "ui/load/transfer_wizard.h"
 #include "ui/mainwindow/about_window.h"
@@ -55,23 +55,23 @@ WindowSet::WindowSet(School& s) : school(s) {
     teacherEditor = made(new TeacherEditor(*this));
     subjectEditor = made(new SubjectEditor(school, platform, *mainWindow));
     roomEditor = made(new RoomEditor(school, platform, *mainWindow));
-    lessonEditor = made(new LessonEditor(school, platform, *mainWindow));
+    lessonEditor = made(new LessonEditor(school, platform, mainWindow));
     listEntryDialog = made(new ListEntryDialog(school.tx(), platform, mainWindow));  // leaves the clipboard alone: it may hold the user's work
     settingsWindow = made(new SettingsWindow(*this));
-    copyWizard = made(new CopyWizard(*this));
+    copyWizard = made(new CopyWizard(school, platform, mainWindow));
     lessonClassPicker = made(new LessonClassPicker(school, platform, lessonEditor));
     roomPicker = made(new RoomPicker(school, platform, lessonEditor));
     pupilEditor = made(new PupilEditor(mainWindow));
     classNamePicker = made(new ClassNamePicker(school.tx(), &platform, classEditor));
-    curriculumUpdate = made(new CurriculumUpdateWindow(*this));
-    standardCurriculumEditor = made(new StandardCurriculumEditor(*this, curriculumUpdate));
-    hoursPopup = made(new HoursPopup(*this, standardCurriculumEditor));
+    curriculumUpdate = made(new CurriculumUpdateWindow(school, platform, mainWindow));
+    standardCurriculumEditor = made(new StandardCurriculumEditor(school, platform, curriculumUpdate));
+    hoursPopup = made(new HoursPopup(school.tx(), platform, standardCurriculumEditor));
     builderWindow = made(new SearchWindow(school, platform, mainWindow));
     unsavedChangesPrompt = made(new UnsavedChangesPrompt(*mainWindow));
-    roomChoiceWindow = made(new RoomChoiceWindow(*this));
-    lockWizard = made(new LockWizard(*this));
-    transferWizard = made(new TransferWizard(*this));
-    checkReport = made(new CheckReportWindow(*this));
+    roomChoiceWindow = made(new RoomChoiceWindow(school, platform, mainWindow));
+    lockWizard = made(new LockWizard(school, platform, mainWindow));
+    transferWizard = made(new TransferWizard(school, platform, mainWindow));
+    checkReport = made(new CheckReportWindow(school, platform, mainWindow));
     changeConfirmation = made(new ChangeConfirmationWindow(school.tx(), mainWindow));
     substitutionEditor = made(new SubstitutionEditor(school, &platform, mainWindow));
     substitutionHelp = made(new SubstitutionHelp(school, &platform, mainWindow));
@@ -81,9 +81,12 @@ WindowSet::WindowSet(School& s) : school(s) {
     lessonTimesWindow = made(new LessonTimesWindow(*this));
     aboutWindow = made(new AboutWindow(*this));
     coloursWindow = made(new ColoursWindow(*this));
-    mainWindow->timetablePage()->setSwatches([colours = QPointer<ColoursWindow>(coloursWindow)](int shape) {
+    // The grids and the room choice paint with the user's swatch colours.
+    const auto swatch = [colours = QPointer<ColoursWindow>(coloursWindow)](int shape) {
         return colours ? colours->rang(shape) : ColoursWindow::standartRang(shape);
-    });
+    };
+    mainWindow->timetablePage()->setSwatches(swatch);
+    roomChoiceWindow->setSwatches(swatch);
 
     // Every window takes the keys when it opens and hands them back when it closes.
     keepFocusAcrossWindows(mainWindow);
@@ -95,6 +98,7 @@ WindowSet::WindowSet(School& s) : school(s) {
                      &RoomChoiceWindow::chooseRoom);
     QObject::connect(mainWindow->timetablePage(), &TimetablePage::substitutionRequested, substitutionEditor,
                      &SubstitutionEditor::openToAdd);
+    wireEditing();
     wireLists();
     connectSearchLaunch(*this);
     wireLessonEditor(*this);
@@ -131,6 +135,24 @@ void WindowSet::wireLists() {
     QObject::connect(subjectEditor, &SubjectEditor::sanoqUzgardi, m, [m] {
         m->showCount(m->school().fansoni);
         m->refillSubjectLists();
+    });
+}
+
+void WindowSet::wireEditing() {
+    TimetablePage* page = mainWindow->timetablePage();
+    // The class and teacher grids show the room that changed.
+    QObject::connect(roomChoiceWindow, &RoomChoiceWindow::closed, page, [page] {
+        for (int view : {TimetablePage::sinflar, TimetablePage::ustozlar}) page->repaintView(view);
+    });
+    // The school overview shows the new locks and the erased lessons.
+    QObject::connect(lockWizard, &LockWizard::placementsChanged, mainWindow, &MainWindow::repaintOverview);
+    // The wizard offers the items of the lists page in the order shown there.
+    lockWizard->setListedNames([lists = mainWindow->listsPage()](UstaDoirasi scope, int count) {
+        const int tab = scope == UstaDoirasi::sinflar    ? ListsPage::sinflar
+                        : scope == UstaDoirasi::ustozlar ? ListsPage::ustozlar
+                        : scope == UstaDoirasi::xonalar  ? ListsPage::xonalar
+                                                         : ListsPage::fanlar;
+        return lists->rowCount(tab) >= count ? lists->names(tab, count) : QStringList();
     });
 }
 

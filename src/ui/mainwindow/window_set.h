@@ -95,6 +95,9 @@ public:
 private:
     // The lists page's commands and the editors that write its rows.
     void wireLists();
+    // What the room choice and the lock wizard did, shown on the pages; what the wizard
+    // reads of the lists page.
+    void wireEditing();
     template <class W>
     W* made(W* window) {
         all_.push_back(window);

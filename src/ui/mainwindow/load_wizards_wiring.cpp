@@ -1,4 +1,4 @@
-#include "ui/load/load_wizards_wiring.h"
+#include "ui/mainwindow/load_wizards_wiring.h"
 
 #include <QComboBox>
 #include <QSignalBlocker>
@@ -66,6 +66,7 @@ void wireLoadWizards(WindowSet& w) {
     MainWindow* m = w.mainWindow;
     LoadPage* p = m->loadPage();
     w.standardCurriculumEditor->setKeypad(w.hoursPopup);
+    w.curriculumUpdate->setStandardEditor(w.standardCurriculumEditor);
 
     QObject::connect(p, &LoadPage::copyRequested, w.copyWizard, [&w] { openCopyWizard(w); });
     QObject::connect(p, &LoadPage::checkRequested, w.checkReport,
@@ -79,7 +80,7 @@ void wireLoadWizards(WindowSet& w) {
         openOver(w.curriculumUpdate);
     });
     QObject::connect(m->timetablePage(), &TimetablePage::classCheckRequested, w.checkReport,
-                     [&w](int sinf) { sinfJadvaliniTekshir(w, sinf); });
+                     [&w](int sinf) { sinfJadvaliniTekshir(w.school, w.platform, sinf); });
 
     // The curriculum grid shows the new hours.
     QObject::connect(w.copyWizard, &CopyWizard::curriculumChanged, m, &MainWindow::refreshCurriculum);

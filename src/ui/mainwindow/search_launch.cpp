@@ -1,4 +1,4 @@
-#include "ui/builder/search_launch.h"
+#include "ui/mainwindow/search_launch.h"
 
 #include "ui/builder/search_window.h"
 #include "ui/grid/timetable_page.h"

@@ -1,7 +1,7 @@
 // The loads page's commands on the main window: the view and grouping switches, the
 // load statement's teacher, the curriculum grid's fill, the clear and delete command and
 // lessons created from the curriculum.
-#include "ui/load/load_commands.h"
+#include "ui/mainwindow/load_commands.h"
 
 #include <QComboBox>
 #include <QPushButton>

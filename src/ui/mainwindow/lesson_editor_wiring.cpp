@@ -1,4 +1,4 @@
-#include "ui/load/lesson_editor_wiring.h"
+#include "ui/mainwindow/lesson_editor_wiring.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
@@ -7,6 +7,7 @@
 #include <QTreeWidget>
 
 #include "engine/grid/cells.h"
+#include "ui/lists/change_confirmation.h"
 #include "ui/lists/lists_page.h"
 #include "ui/load/lesson_class_picker.h"
 #include "ui/load/lesson_editor.h"
@@ -47,7 +48,12 @@ void wireLessonEditor(WindowSet& w) {
     MainWindow* m = w.mainWindow;
     LoadPage* p = m->loadPage();
     w.lessonEditor->setPickers(w.lessonClassPicker, w.roomPicker);
-    w.lessonEditor->setConfirmation(w.changeConfirmation);
+    ChangeConfirmationWindow* confirmation = w.changeConfirmation;
+    w.lessonEditor->setConfirmation([confirmation](const QString& heading, const std::vector<std::string>& lines) {
+        confirmation->darsSarlavhasi(heading);
+        confirmation->ruyxat(lines);
+        return confirmation->tasdiqlash();
+    });
     QObject::connect(p, &LoadPage::addRequested, m, &MainWindow::addLesson);
     QObject::connect(p, &LoadPage::changeRequested, m, [&w] { darsniUzgartirishgaOchish(w); });
     QObject::connect(p, &LoadPage::lessonChangeRequested, m, [&w] { darsniUzgartirishgaOchish(w); });

@@ -1,4 +1,4 @@
-#include "ui/load/load_refresh_wiring.h"
+#include "ui/mainwindow/load_refresh_wiring.h"
 
 #include <memory>
 
