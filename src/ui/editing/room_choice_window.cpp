@@ -144,7 +144,7 @@ void RoomChoiceWindow::chooseRoom(int dars, int guruh, int kun, int soat, int xa
 }
 
 void RoomChoiceWindow::showOwnRoom() {
-    const School& s = windows_.school;
+    const School& s = school_;
     const xonatype* own = xonasi(s, guruhXonasi(s, dars_, guruh_, kun_, soat_, xaftaturi_));
     int cell = 0;  // "-", first of the grid
     for (int i = 1; own && i < roomGrid->rowCount() * ustunlar; ++i)
