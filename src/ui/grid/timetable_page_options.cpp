@@ -1,4 +1,5 @@
-// What the settings put in force on the timetable page, and its start-up cursors and hints.
+// What the settings put in force on the timetable page, its start-up cursors and hints, and
+// the font and colours the user chose for its lesson lists.
 #include <QComboBox>
 #include <QSignalBlocker>
 #include <QTabWidget>
@@ -7,6 +8,7 @@
 #include "texts/settings_texts.h"
 #include "ui/grid/timetable_page.h"
 #include "ui/platform/cursor_slots.h"
+#include "ui/widgets/list_look.h"
 #include "ui/widgets/qt_text.h"
 
 namespace zenkora {
@@ -28,6 +30,16 @@ void TimetablePage::useStartupCursors(const CursorSlots& cursors) { giveStartupC
 
 void TimetablePage::installStatusHints(const HintTable& table, const std::function<void(const QString&)>& show) {
     installNamedHints(this, table, show);
+}
+
+// The lesson lists keep the text colour of their rows.
+void TimetablePage::setListFont(const ListFont& font) {
+    for (QTreeWidget* list : {classLessonList, teacherLessonList})
+        applyListFont(list, font, {.colour = false, .size = true, .style = true, .family = true});
+}
+
+void TimetablePage::setListColours(const ListColours& colours) {
+    for (QTreeWidget* list : {classLessonList, teacherLessonList}) applyListColours(list, colours);
 }
 
 }  // namespace zenkora

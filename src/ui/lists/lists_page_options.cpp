@@ -1,4 +1,5 @@
-// What the settings put in force on the lists page, and its start-up cursors and hints.
+// What the settings put in force on the lists page, its start-up cursors and hints, and the
+// font and colours the user chose for its lists.
 #include <QTabBar>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -6,6 +7,7 @@
 #include "texts/settings_texts.h"
 #include "ui/lists/lists_page.h"
 #include "ui/platform/cursor_slots.h"
+#include "ui/widgets/list_look.h"
 
 namespace zenkora {
 
@@ -42,6 +44,15 @@ void ListsPage::useStartupCursors(const CursorSlots& cursors) { giveStartupCurso
 
 void ListsPage::installStatusHints(const HintTable& table, const std::function<void(const QString&)>& show) {
     installNamedHints(this, table, show);
+}
+
+// Every list of the page takes all of the font.
+void ListsPage::setListFont(const ListFont& font) {
+    for (QTreeWidget* list : {classList, subjectList, roomList, teacherList, pupilList}) applyListFont(list, font);
+}
+
+void ListsPage::setListColours(const ListColours& colours) {
+    for (QTreeWidget* list : {classList, subjectList, roomList, teacherList, pupilList}) applyListColours(list, colours);
 }
 
 }  // namespace zenkora

@@ -1,4 +1,5 @@
-// What the settings put in force on the loads page, and its start-up cursors and hints.
+// What the settings put in force on the loads page, its start-up cursors and hints, and the
+// font and colours the user chose for its lists.
 #include <QTabBar>
 #include <QTableWidget>
 #include <QToolButton>
@@ -7,6 +8,7 @@
 #include "texts/settings_texts.h"
 #include "ui/load/load_page.h"
 #include "ui/platform/cursor_slots.h"
+#include "ui/widgets/list_look.h"
 
 namespace zenkora {
 
@@ -44,6 +46,20 @@ void LoadPage::useStartupCursors(const CursorSlots& cursors) {
 
 void LoadPage::installStatusHints(const HintTable& table, const std::function<void(const QString&)>& show) {
     installNamedHints(this, table, show);
+}
+
+// The lesson list takes all of the font, the load statement keeps its style, and the
+// curriculum grid, whose cells are sized for its own font, takes only the text colour.
+void LoadPage::setListFont(const ListFont& font) {
+    applyListFont(lessonList, font);
+    applyListFont(statementList, font, {.colour = true, .size = true, .style = false, .family = true});
+    applyListFont(curriculumGrid, font, {.colour = true, .size = false, .style = false, .family = false});
+}
+
+void LoadPage::setListColours(const ListColours& colours) {
+    for (QAbstractItemView* view : {static_cast<QAbstractItemView*>(lessonList), static_cast<QAbstractItemView*>(statementList),
+                                    static_cast<QAbstractItemView*>(curriculumGrid)})
+        applyListColours(view, colours);
 }
 
 }  // namespace zenkora

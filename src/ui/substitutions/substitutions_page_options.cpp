@@ -1,9 +1,12 @@
-// What the settings put in force on the substitutions page, and its start-up cursors and hints.
+// What the settings put in force on the substitutions page, its start-up cursors and hints,
+// and the font and colours the user chose for its list.
 #include <QToolButton>
+#include <QTreeWidget>
 
 #include "texts/settings_texts.h"
 #include "ui/platform/cursor_slots.h"
 #include "ui/substitutions/substitutions_page.h"
+#include "ui/widgets/list_look.h"
 
 namespace zenkora {
 
@@ -29,5 +32,9 @@ void SubstitutionsPage::useStartupCursors(const CursorSlots& cursors) { giveStar
 void SubstitutionsPage::installStatusHints(const HintTable& table, const std::function<void(const QString&)>& show) {
     installNamedHints(this, table, show);
 }
+
+void SubstitutionsPage::setListFont(const ListFont& font) { applyListFont(substitutionList, font); }
+
+void SubstitutionsPage::setListColours(const ListColours& colours) { applyListColours(substitutionList, colours); }
 
 }  // namespace zenkora
