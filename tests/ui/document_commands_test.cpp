@@ -30,7 +30,7 @@
 #include "ui/load/room_picker.h"
 #include "ui/settings/list_appearance.h"
 #include "ui/settings/settings_window.h"
-#include "ui/mainwindow/pick_lists.h"
+#include "ui/widgets/pick_lists.h"
 #include "ui/documents/unsaved_changes_prompt.h"
 #include "ui/substitutions/substitutions_page.h"
 #include "window_checks.h"

@@ -15,7 +15,7 @@
 
 #include "document_fixture.h"
 #include "ui/mainwindow/lists_filling.h"
-#include "ui/mainwindow/pick_lists.h"
+#include "ui/widgets/pick_lists.h"
 #include "ui/lists/class_editor.h"
 #include "ui/lists/class_name_picker.h"
 #include "ui/lists/lists_page.h"

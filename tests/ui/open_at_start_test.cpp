@@ -20,7 +20,7 @@
 #include "ui/load/lesson_class_picker.h"
 #include "ui/load/load_page.h"
 #include "ui/settings/lesson_times_window.h"
-#include "ui/mainwindow/pick_lists.h"
+#include "ui/widgets/pick_lists.h"
 #include "ui/settings/settings_window.h"
 #include "window_checks.h"
 

@@ -24,7 +24,7 @@
 #include "ui/load/transfer_wizard.h"
 #include "ui/mainwindow/lists_filling.h"
 #include "ui/mainwindow/main_window.h"
-#include "ui/mainwindow/pick_lists.h"
+#include "ui/widgets/pick_lists.h"
 #include "ui/substitutions/substitution_editor.h"
 #include "ui/substitutions/substitutions_page.h"
 #include "window_checks.h"

@@ -25,7 +25,7 @@
 #include "ui/lists/teacher_editor.h"
 #include "ui/lists/working_time_tools.h"
 #include "ui/mainwindow/lists_filling.h"
-#include "ui/mainwindow/pick_lists.h"
+#include "ui/widgets/pick_lists.h"
 #include "window_checks.h"
 
 using namespace zenkora;

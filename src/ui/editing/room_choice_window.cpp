@@ -16,7 +16,7 @@
 #include "engine/settings/preferences.h"
 #include "ui/grid/timetable_page.h"
 #include "ui/mainwindow/main_window.h"
-#include "ui/mainwindow/pick_lists.h"
+#include "ui/widgets/pick_lists.h"
 #include "ui/mainwindow/splash_window.h"
 #include "ui/settings/colours_window.h"
 #include "ui/widgets/frame_controls.h"

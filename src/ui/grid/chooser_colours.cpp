@@ -1,7 +1,9 @@
 #include "ui/grid/chooser_colours.h"
 
+#include <QComboBox>
 #include <QEvent>
 #include <QPainter>
+#include <QSignalBlocker>
 #include <algorithm>
 
 namespace zenkora {
@@ -96,6 +98,16 @@ void RowColourDelegate::initStyleOption(QStyleOptionViewItem* option, const QMod
     QStyledItemDelegate::initStyleOption(option, index);
     const QColor c = colour_ ? colour_(index) : QColor();
     if (c.isValid()) option->backgroundBrush = c;
+}
+
+void varaqlarniTuldirish(QTabBar* tabs, const QComboBox* combo, const QString& around) {
+    if (!tabs || !combo) return;
+    const QSignalBlocker quiet(tabs);
+    QStringList texts;
+    for (int i = 0; i < combo->count(); ++i) texts << around + combo->itemText(i) + around;
+    if (auto* chooser = dynamic_cast<ChooserTabBar*>(tabs)) return chooser->setTexts(texts);
+    while (tabs->count() > 0) tabs->removeTab(tabs->count() - 1);
+    for (const QString& text : texts) tabs->addTab(text);
 }
 
 }  // namespace zenkora

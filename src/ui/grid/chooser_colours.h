@@ -6,6 +6,8 @@
 #include <QTabBar>
 #include <functional>
 
+class QComboBox;
+
 namespace zenkora {
 
 // Background of entry i; an invalid colour keeps the style's own.
@@ -44,6 +46,10 @@ private:
     mutable QHash<QString, int> widths_;
     bool refilling_ = false;
 };
+
+// Makes the tab strip hold one tab per item of the combo box, in its order, each tab's
+// text being the item's between `around` on both sides. No change handler runs.
+void varaqlarniTuldirish(QTabBar* tabs, const QComboBox* combo, const QString& around = {});
 
 // The combo box's dropped-down list: each item on its entry colour, the name in black.
 class ChooserItemDelegate : public QStyledItemDelegate {

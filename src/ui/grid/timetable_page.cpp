@@ -20,7 +20,7 @@
 
 #include "ui/grid/cell_delegate.h"
 #include "ui/grid/chooser_colours.h"
-#include "ui/mainwindow/pick_lists.h"
+#include "ui/widgets/pick_lists.h"
 #include "ui/widgets/frame_controls.h"
 #include "ui/platform/message_dialog.h"
 #include "ui/widgets/qt_text.h"

@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 
 #include "engine/school/school.h"
-#include "ui/mainwindow/pick_lists.h"
+#include "ui/widgets/pick_lists.h"
 #include "ui/platform/platform.h"
 #include "ui/widgets/qt_text.h"
 #include "ui/widgets/open_over.h"

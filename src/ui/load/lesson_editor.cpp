@@ -32,7 +32,7 @@
 #include "ui/load/room_picker.h"
 #include "ui/lists/change_confirmation.h"
 #include "ui/mainwindow/main_window.h"
-#include "ui/mainwindow/pick_lists.h"
+#include "ui/widgets/pick_lists.h"
 #include "ui/platform/platform.h"
 #include "ui/platform/window_shape.h"
 #include "ui/widgets/document_text_rule.h"

@@ -27,7 +27,7 @@
 #include "engine/load/hour_texts.h"
 #include "ui/load/fixed_cells.h"
 #include "ui/load/view_painting.h"
-#include "ui/mainwindow/pick_lists.h"
+#include "ui/widgets/pick_lists.h"
 #include "ui/platform/cursor_slots.h"
 #include "ui/platform/platform.h"
 #include "ui/widgets/frame_controls.h"

@@ -12,7 +12,7 @@
 
 #include "engine/load/name_lookup.h"
 #include "engine/school/school.h"
-#include "ui/mainwindow/pick_lists.h"
+#include "ui/widgets/pick_lists.h"
 #include "ui/platform/platform.h"
 #include "ui/widgets/qt_text.h"
 #include "ui/widgets/open_over.h"

@@ -13,7 +13,7 @@
 #include "engine/load/lesson_transfer.h"
 #include "engine/load/name_lookup.h"
 #include "ui/load/wizard_frame.h"
-#include "ui/mainwindow/pick_lists.h"
+#include "ui/widgets/pick_lists.h"
 #include "ui/mainwindow/main_window.h"
 #include "ui/mainwindow/splash_window.h"
 #include "ui/widgets/frame_controls.h"

@@ -9,7 +9,7 @@
 #include "ui/load/lesson_class_picker.h"
 #include "ui/load/load_page.h"
 #include "ui/mainwindow/main_window.h"
-#include "ui/mainwindow/pick_lists.h"
+#include "ui/widgets/pick_lists.h"
 #include "ui/widgets/qt_text.h"
 #include "ui/mainwindow/window_set.h"
 #include "ui/substitutions/substitutions_page.h"

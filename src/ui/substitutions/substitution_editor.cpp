@@ -21,7 +21,7 @@
 #include "engine/substitutions/substitute_teachers.h"
 #include "engine/substitutions/substitution_records.h"
 #include "ui/mainwindow/main_window.h"
-#include "ui/mainwindow/pick_lists.h"
+#include "ui/widgets/pick_lists.h"
 #include "ui/platform/platform.h"
 #include "ui/platform/window_shape.h"
 #include "ui/widgets/frame_controls.h"

@@ -17,7 +17,7 @@
 #include "engine/substitutions/substitution_records.h"
 #include "ui/load/load_page.h"
 #include "ui/mainwindow/main_window.h"
-#include "ui/mainwindow/pick_lists.h"
+#include "ui/widgets/pick_lists.h"
 #include "ui/platform/platform.h"
 #include "ui/settings/list_appearance_sort.h"
 #include "ui/substitutions/substitution_editor.h"

@@ -1,13 +1,11 @@
 #pragma once
-// What the four pick-list refills of the main window share (MainWindow::refillClassLists,
-// refillSubjectLists, refillRoomLists, refillTeacherLists, in pick_lists.cpp): filling a
-// list of names without running its change handler, the alphabetical order of the sorted
-// lists, the room grids of the two room pickers, and the class-picker grids.
+// What the pick lists and picker grids of every window share: filling a list of names
+// without running its change handler, the alphabetical order of the sorted lists, the
+// room grids of the two room pickers, and the class-picker grids.
 #include <QString>
 #include <QStringList>
 
 class QComboBox;
-class QTabBar;
 class QTableWidget;
 class QWidget;
 
@@ -21,10 +19,6 @@ QStringList alifboTartibida(QStringList names);
 // handler runs.
 void ruyxatniTuldirish(QComboBox* combo, const QString& first, const QStringList& names, bool sorted,
                        int selected);
-
-// Makes the tab strip hold one tab per item of the combo box, in its order, each tab's
-// text being the item's between `around` on both sides. No change handler runs.
-void varaqlarniTuldirish(QTabBar* tabs, const QComboBox* combo, const QString& around = {});
 
 // A string grid without headers or scroll bars, of the given size, as the pickers have.
 QTableWidget* tanlashJadvali(QWidget* parent, const char* name, int rows, int columns);
