@@ -16,6 +16,7 @@ class QTabWidget;
 namespace zenkora {
 
 class WindowSet;
+class DocumentCommands;
 struct Platform;
 struct PageOptions;
 class ListsPage;
@@ -46,6 +47,8 @@ public:
     WindowSet* windows() { return windows_; }
     // The platform services; a window made without the window set has its own.
     Platform& platform();
+    // New, Open, Save and the rest of the document's commands, made on first use.
+    DocumentCommands& documentCommands();
 
     // The four pages.
     ListsPage* listsPage() const { return listsPage_; }

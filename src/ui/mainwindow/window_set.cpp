@@ -67,7 +67,7 @@ WindowSet::WindowSet(School& s) : school(s) {
     standardCurriculumEditor = made(new StandardCurriculumEditor(*this, curriculumUpdate));
     hoursPopup = made(new HoursPopup(*this, standardCurriculumEditor));
     builderWindow = made(new SearchWindow(school, platform, mainWindow));
-    unsavedChangesPrompt = made(new UnsavedChangesPrompt(*mainWindow));
+    unsavedChangesPrompt = made(new UnsavedChangesPrompt(school.tx().shell, platform, mainWindow));
     roomChoiceWindow = made(new RoomChoiceWindow(*this));
     lockWizard = made(new LockWizard(*this));
     transferWizard = made(new TransferWizard(*this));
