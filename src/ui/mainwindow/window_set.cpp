@@ -25,7 +25,7 @@
 #include "ui/load/curriculum_update_window.h"
 #include "ui/load/hours_popup.h"
 #include "ui/load/load_refresh_wiring.h"
-#include "ui/substitutions/substitutions_menu.h"
+#include "ui/mainwindow/substitutions_menu.h"
 #include "ui/load/load_wizards_wiring.h"
 #include "ui/load/standard_curriculum_editor.h"
 #include "ui/load/lesson_class_picker.h"
@@ -43,6 +43,7 @@
 #include "ui/documents/unsaved_changes_prompt.h"
 #include "ui/substitutions/substitution_editor.h"
 #include "ui/substitutions/substitution_help.h"
+#include "ui/substitutions/substitutions_page.h"
 #include "ui/widgets/window_focus.h"
 
 namespace zenkora {
@@ -95,6 +96,11 @@ WindowSet::WindowSet(School& s) : school(s) {
                      &RoomChoiceWindow::chooseRoom);
     QObject::connect(mainWindow->timetablePage(), &TimetablePage::substitutionRequested, substitutionEditor,
                      &SubstitutionEditor::openToAdd);
+    // The substitution list asks for the substitution help and editor; it does not know them.
+    QObject::connect(mainWindow->substitutionsPage(), &SubstitutionsPage::helpRequested, substitutionHelp,
+                     &SubstitutionHelp::openOverOwner);
+    QObject::connect(mainWindow->substitutionsPage(), &SubstitutionsPage::changeRequested, substitutionEditor,
+                     &SubstitutionEditor::openToChange);
     wireLists();
     connectSearchLaunch(*this);
     wireLessonEditor(*this);

@@ -20,7 +20,6 @@
 #include "engine/substitutions/substitute_rooms.h"
 #include "engine/substitutions/substitute_teachers.h"
 #include "engine/substitutions/substitution_records.h"
-#include "ui/mainwindow/main_window.h"
 #include "ui/widgets/pick_lists.h"
 #include "ui/platform/platform.h"
 #include "ui/platform/window_shape.h"
@@ -51,8 +50,8 @@ void selectText(QComboBox* c, const std::string& text) { c->setCurrentIndex(text
 
 }  // namespace
 
-SubstitutionEditor::SubstitutionEditor(School& school, Platform* platform, MainWindow* owner)
-    : QDialog(owner), school_(school), platform_(platform), owner_(owner) {
+SubstitutionEditor::SubstitutionEditor(School& school, Platform* platform, QWidget* owner)
+    : QDialog(owner), school_(school), platform_(platform) {
     setObjectName("Form28");
     setWindowFlag(Qt::FramelessWindowHint);
     const SubstitutionsTexts& t = school.tx().substitutions;
@@ -236,7 +235,7 @@ void SubstitutionEditor::saveSubstitution() {
     const ZamenYozish n = zamenniYozish(school_, mode_ == Mode::change ? changedRecord_ : 0, k);
     if (n.rad != ZamenRad::yuq) {
         if (platform_) platform_->sounds.beep();
-        if (owner_) owner_->platform().messages.show(zamenRadMatni(school_, n.rad), DialogKind::warning, mbOK, {school_.tx().shell.tugmaOk});
+        if (platform_) platform_->messages.show(zamenRadMatni(school_, n.rad), DialogKind::warning, mbOK, {school_.tx().shell.tugmaOk});
         return;
     }
     mode_ = Mode::add;
