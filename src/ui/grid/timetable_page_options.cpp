@@ -3,6 +3,8 @@
 #include <QComboBox>
 #include <QSignalBlocker>
 #include <QTabWidget>
+#include <QTableWidget>
+#include <QToolButton>
 #include <QTreeWidget>
 
 #include "texts/settings_texts.h"
@@ -28,8 +30,33 @@ void TimetablePage::setPageOptions(const PageOptions& o) {
 
 void TimetablePage::useStartupCursors(const CursorSlots& cursors) { giveStartupCursors(this, cursors); }
 
-void TimetablePage::installStatusHints(const HintTable& table, const std::function<void(const QString&)>& show) {
-    installNamedHints(this, table, show);
+void TimetablePage::installStatusHints(const TimetablePageHints& h, const std::function<void(const QString&)>& show) {
+    showHintsOnHover({{classPrintButton, h.classPrintButton},
+                      {classCheckButton, h.classCheckButton},
+                      {classLockButton, h.classLockButton},
+                      {classUnlockButton, h.classUnlockButton},
+                      {classClearButton, h.classClearButton},
+                      {schoolLockOnClassesButton, h.schoolLockOnClassesButton},
+                      {schoolUnlockOnClassesButton, h.schoolUnlockOnClassesButton},
+                      {classSearchButton, h.classSearchButton},
+                      {classExpandButton, h.classExpandButton},
+                      {teacherPrintButton, h.teacherPrintButton},
+                      {teacherLockButton, h.teacherLockButton},
+                      {teacherUnlockButton, h.teacherUnlockButton},
+                      {teacherClearButton, h.teacherClearButton},
+                      {schoolLockOnTeachersButton, h.schoolLockOnTeachersButton},
+                      {schoolUnlockOnTeachersButton, h.schoolUnlockOnTeachersButton},
+                      {teacherSearchButton, h.teacherSearchButton},
+                      {teacherExpandButton, h.teacherExpandButton},
+                      {roomPrintButton, h.roomPrintButton},
+                      {roomExpandButton, h.roomExpandButton},
+                      {overviewPrintButton, h.overviewPrintButton},
+                      {lockWizardButton, h.lockWizardButton},
+                      {unlockWizardButton, h.unlockWizardButton},
+                      {clearWizardButton, h.clearWizardButton},
+                      {overviewExpandButton, h.overviewExpandButton},
+                      {overviewGrid, h.overviewGrid}},
+                     show);
 }
 
 // The lesson lists keep the text colour of their rows.

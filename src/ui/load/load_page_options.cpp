@@ -1,5 +1,6 @@
 // What the settings put in force on the loads page, its start-up cursors and hints, and the
 // font and colours the user chose for its lists.
+#include <QFrame>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QToolButton>
@@ -44,8 +45,10 @@ void LoadPage::useStartupCursors(const CursorSlots& cursors) {
     cursors.setControlSlot(curriculumGrid->viewport(), cursors.listSlot());
 }
 
-void LoadPage::installStatusHints(const HintTable& table, const std::function<void(const QString&)>& show) {
-    installNamedHints(this, table, show);
+// The other buttons and the views take their hints as the view switch chooses them.
+void LoadPage::installStatusHints(const LoadPageHints& h, const std::function<void(const QString&)>& show) {
+    showHintsOnHover({{transferButton, h.transferButton}, {groupingFrame, h.groupingFrame}, {filterPanel, h.filterPanel}},
+                     show);
 }
 
 // The lesson list takes all of the font, the load statement keeps its style, and the

@@ -19,6 +19,7 @@ struct ListColours;
 struct ListFont;
 class LoadPage;
 struct Platform;
+struct SubstitutionsPageHints;
 
 // The substitutions page of the main window: a tab control framing the toolbar, the
 // teacher filter strip and the substitution list, with the page's commands.
@@ -49,10 +50,10 @@ public:
     static constexpr int recordColumn = 8;
 
     // The settings in force on this page's own controls; the start-up cursors of its
-    // buttons, tab sets and lists; status hints for its controls named in `table`.
+    // buttons, tab sets and lists; the status hints of its controls.
     void setPageOptions(const PageOptions& o);
     void useStartupCursors(const CursorSlots& cursors);
-    void installStatusHints(const HintTable& table, const std::function<void(const QString&)>& show);
+    void installStatusHints(const SubstitutionsPageHints& hints, const std::function<void(const QString&)>& show);
     // The list font and colours the user chose, for this page's own lists.
     void setListFont(const ListFont& font);
     void setListColours(const ListColours& colours);
