@@ -83,6 +83,8 @@ public:
     // Shows the class or teacher the chooser holds: day headings, grid and lesson list.
     void showChosenClass();
     void showChosenTeacher();
+    // Shows or hides the tab strips under the class and teacher views' grids.
+    void showChooserTabs(bool shown);
 
     // Writes the day and period headers of the three week grids.
     void writeGridHeaders(const Texts& tx);
@@ -156,6 +158,8 @@ signals:
     void lockWizardRequested(UstaRejimi mode);
     void searchRequested();
     void classCheckRequested(int sinf);
+    // An expand button of one of the four views was pressed.
+    void expandRequested();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -210,9 +214,6 @@ private:
     void openOverviewRow();
     void hideOverviewRooms();
     void showOverviewRooms();
-    // The expand buttons of all four pages.
-    void toggleExpanded();
-
     void sinfSahifasi(bool barchaKunlar);
     void ustozSahifasi(bool ruyxatdan);
     void sinfRuyxati();

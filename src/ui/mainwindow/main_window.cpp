@@ -106,6 +106,7 @@ void MainWindow::buildPages() {
     connect(loadPage_, &LoadPage::groupingPressed, this, &MainWindow::switchGrouping);
     yuklamaSahifasiniUlash(*this);
     connect(timetablePage_, &TimetablePage::viewChanged, this, &MainWindow::showTimetableView);
+    connect(timetablePage_, &TimetablePage::expandRequested, this, &MainWindow::toggleExpanded);
     connect(substitutionsPage_, &SubstitutionsPage::teacherFilterChanged, this, &MainWindow::showSubstitutions);
     connect(substitutionsPage_, &SubstitutionsPage::refillRequested, this, &MainWindow::showSubstitutions);
     connectEditing();

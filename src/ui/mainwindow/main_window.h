@@ -198,6 +198,9 @@ private:
     void clearHint();
     // The grids' remembered share of the class and teacher pages, for an outer height.
     void shareGridHeights(int height);
+    // The timetable's expand buttons: the menus, the chooser tabs and the status bar
+    // hidden and the window maximised, or shown again.
+    void toggleExpanded();
     // The lists page's tidying of the list a tab switch leaves (lists_commands.cpp).
     void sortList(int tab);
 
