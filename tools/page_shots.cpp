@@ -137,7 +137,7 @@ int main(int argc, char** argv) {
     WindowSet w(school);
     w.splashWindow->stopTicks();
     MainWindow& mainWindow = *w.mainWindow;
-    DocumentCommands::of(mainWindow).buyruqQatori = {QStringLiteral("zenkora"), QString::fromLocal8Bit(argv[first])};
+    mainWindow.documentCommands().buyruqQatori = {QStringLiteral("zenkora"), QString::fromLocal8Bit(argv[first])};
     mainWindow.finishStartup();  // the start-up step the splash window runs
     mainWindow.show();
     if (help) {

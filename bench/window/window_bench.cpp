@@ -325,7 +325,7 @@ int main(int argc, char** argv) {
     MainWindow& main = *windows.mainWindow;
     windows.platform.desktop.setOpener([](const QUrl&) { return true; });
     windows.printWizard->setHujjatlarPapkasi(dir.filePath(QStringLiteral("Hujjatlar")));
-    DocumentCommands::of(main).buyruqQatori = {QStringLiteral("zenkora"), path};
+    main.documentCommands().buyruqQatori = {QStringLiteral("zenkora"), path};
     main.resize(1600, 1000);
     Answerer answerer;
 

@@ -67,48 +67,49 @@ ShellTexts shellTextsRu() {
     const std::string pechat = " Печатать расписание уроков";
     const std::string vsyaShkolaZakrepit = " Закрепить все расставленные уроки во всей школе";
     const std::string vsyaShkolaOsvobodit = " Освободить все закрепленные уроки во всей школе";
-    t.izohlar = {
-        {"SpeedButton44", "  Передать урок другому учителю"},
-        {"Shape3", " Искать в списке уроков по классу, учителю или предмету"},
-        {"Panel1", ""},
-        {"SpeedButton19", " Запустить Мастер печати расписания"},
-        {"SpeedButton16", " Проверить расписание текущего класса"},
-        {"SpeedButton26", " Закрепить все расставленные уроки в текущем классе"},
-        {"SpeedButton27", " Освободить все закрепленные уроки в текущем классе"},
-        {"SpeedButton20", " Стереть расписание класса"},
-        {"SpeedButton36", vsyaShkolaZakrepit},
-        {"SpeedButton37", vsyaShkolaOsvobodit},
-        {"SpeedButton28", " Запустить Мастер поиска расписания"},
-        {"SpeedButton17", kengaytirish},
-        {"Shape4", ""},
-        {"SpeedButton29", pechat},
-        {"SpeedButton31", " Закрепить все расставленные уроки текущего учителя"},
-        {"SpeedButton32", " Освободить все закрепленные уроки текущего учителя"},
-        {"SpeedButton30", " Стереть расписание учителя"},
-        {"SpeedButton38", vsyaShkolaZakrepit},
-        {"SpeedButton39", vsyaShkolaOsvobodit},
-        {"SpeedButton33", " Запустить Мастер поиска расписания"},
-        {"SpeedButton18", kengaytirish},
-        {"SpeedButton50", pechat},
-        {"SpeedButton51", kengaytirish},
-        {"SpeedButton25", " Вызвать Мастер печати расписания"},
-        {"SpeedButton40", " Вызвать Мастер закрепления уроков."},
-        {"SpeedButton41", " Вызвать Мастер освобождения уроков"},
-        {"SpeedButton42", " Вызвать Мастер стирания уроков"},
-        {"SpeedButton45", kengaytirish},
-        {"Shape6", ""},
-        {"umumiyr", ""},
-        {"SpeedButton46", " Добавить замену"},
-        {"SpeedButton47", " Изменить свойства замены"},
-        {"SpeedButton48", " Удалить замену "},
-        {"SpeedButton49", " Запустить Мастер печати для печати списка замен в файл "},
-        {"Panel14", ""},
-        {"zamenlist", ""},
-        {"TabControl3", " "},
-        {"Panel2", " "},
-        {"Shape1", " "},
-        {"Label1", " "},
-    };
+
+    PageHints& h = t.pageHints;
+    h.lists.classFilterPanel = " ";
+    h.lists.classFilterFrame = " ";
+    h.lists.classFilterLabel = " ";
+
+    h.load.transferButton = "  Передать урок другому учителю";
+    h.load.groupingFrame = " Искать в списке уроков по классу, учителю или предмету";
+    h.load.filterPanel = "";
+
+    h.timetable.classPrintButton = " Запустить Мастер печати расписания";
+    h.timetable.classCheckButton = " Проверить расписание текущего класса";
+    h.timetable.classLockButton = " Закрепить все расставленные уроки в текущем классе";
+    h.timetable.classUnlockButton = " Освободить все закрепленные уроки в текущем классе";
+    h.timetable.classClearButton = " Стереть расписание класса";
+    h.timetable.schoolLockOnClassesButton = vsyaShkolaZakrepit;
+    h.timetable.schoolUnlockOnClassesButton = vsyaShkolaOsvobodit;
+    h.timetable.classSearchButton = " Запустить Мастер поиска расписания";
+    h.timetable.classExpandButton = kengaytirish;
+    h.timetable.teacherPrintButton = pechat;
+    h.timetable.teacherLockButton = " Закрепить все расставленные уроки текущего учителя";
+    h.timetable.teacherUnlockButton = " Освободить все закрепленные уроки текущего учителя";
+    h.timetable.teacherClearButton = " Стереть расписание учителя";
+    h.timetable.schoolLockOnTeachersButton = vsyaShkolaZakrepit;
+    h.timetable.schoolUnlockOnTeachersButton = vsyaShkolaOsvobodit;
+    h.timetable.teacherSearchButton = " Запустить Мастер поиска расписания";
+    h.timetable.teacherExpandButton = kengaytirish;
+    h.timetable.roomPrintButton = pechat;
+    h.timetable.roomExpandButton = kengaytirish;
+    h.timetable.overviewPrintButton = " Вызвать Мастер печати расписания";
+    h.timetable.lockWizardButton = " Вызвать Мастер закрепления уроков.";
+    h.timetable.unlockWizardButton = " Вызвать Мастер освобождения уроков";
+    h.timetable.clearWizardButton = " Вызвать Мастер стирания уроков";
+    h.timetable.overviewExpandButton = kengaytirish;
+    h.timetable.overviewGrid = "";
+
+    h.substitutions.addButton = " Добавить замену";
+    h.substitutions.changeButton = " Изменить свойства замены";
+    h.substitutions.deleteButton = " Удалить замену ";
+    h.substitutions.printButton = " Запустить Мастер печати для печати списка замен в файл ";
+    h.substitutions.teacherFilterStrip = "";
+    h.substitutions.substitutionList = "";
+    h.substitutions.pageFrame = " ";
 
     t.haqidaMahsulot = "Зенкора ";
     t.haqidaKompaniya = "Образование Кельварон";

@@ -6,6 +6,38 @@
 
 namespace zenkora {
 
+// Status-bar hints of the pages' controls, one per control, named as the page names it.
+// A hint is written into panel 0 while the mouse moves over its control, and a hint with
+// words is also the control's tooltip; "" and " " only empty the panel.
+struct ListsPageHints {
+    std::string classFilterPanel, classFilterFrame, classFilterLabel;
+};
+struct LoadPageHints {
+    std::string transferButton, groupingFrame, filterPanel;
+};
+struct TimetablePageHints {
+    // Classes view.
+    std::string classPrintButton, classCheckButton, classLockButton, classUnlockButton, classClearButton,
+        schoolLockOnClassesButton, schoolUnlockOnClassesButton, classSearchButton, classExpandButton;
+    // Teachers view.
+    std::string teacherPrintButton, teacherLockButton, teacherUnlockButton, teacherClearButton,
+        schoolLockOnTeachersButton, schoolUnlockOnTeachersButton, teacherSearchButton, teacherExpandButton;
+    // Rooms view.
+    std::string roomPrintButton, roomExpandButton;
+    // School view.
+    std::string overviewPrintButton, lockWizardButton, unlockWizardButton, clearWizardButton, overviewExpandButton,
+        overviewGrid;
+};
+struct SubstitutionsPageHints {
+    std::string addButton, changeButton, deleteButton, printButton, teacherFilterStrip, substitutionList, pageFrame;
+};
+struct PageHints {
+    ListsPageHints lists;
+    LoadPageHints load;
+    TimetablePageHints timetable;
+    SubstitutionsPageHints substitutions;
+};
+
 struct ShellTexts {
     std::string dasturNomi;       // the application title
     std::string yangiHujjatNomi;  // name of the untitled document
@@ -46,8 +78,7 @@ struct ShellTexts {
     std::string tugmaQushish, tugmaUzgartirish, tugmaUchirish, tugmaChopEtish, tugmaYaratish, tugmaVakant,
         tugmaTozalash, tugmaNusxalash, tugmaTekshirish, tugmaUtkazish;
 
-    // Status-bar hints: control name and text.
-    std::vector<std::pair<std::string, std::string>> izohlar;
+    PageHints pageHints;
 
     // About window.
     std::string haqidaMahsulot, haqidaKompaniya, haqidaDarsJadvali, haqidaNashr, haqidaMaktablar;

@@ -65,48 +65,49 @@ ShellTexts shellTextsUz() {
 
     const std::string kengaytirish = " Oynani kengaytirish va normal holatga keltirish";
     const std::string faylgaChop = " Dars jadvalini faylda chop etish";
-    t.izohlar = {
-        {"SpeedButton44", "  Darsni boshqa ustozga o'tkazish"},
-        {"Shape3", " Darslar ro'yxatini \"sinf\", \"ustoz\" va \"fan\" lardan biri bo'yicha qidirish"},
-        {"Panel1", ""},
-        {"SpeedButton19", faylgaChop},
-        {"SpeedButton16", " Sinf dars jadvalini tekshirish"},
-        {"SpeedButton26", " Sinfning jadvalga joylangan darslarini avtomatik qulflash"},
-        {"SpeedButton27", " Sinfning jadvalga joylangan darslarining qulfini avtomatik ochish"},
-        {"SpeedButton20", " Sinf dars jadvalini tozalash"},
-        {"SpeedButton36", " Maktabning jadvalga joylangan darslarini avtomatik qulflash"},
-        {"SpeedButton37", " Maktabning jadvalga joylangan darslarining qulfini avtomatik ochish"},
-        {"SpeedButton28", " Dars jadvalini qidirish"},
-        {"SpeedButton17", kengaytirish},
-        {"Shape4", ""},
-        {"SpeedButton29", faylgaChop},
-        {"SpeedButton31", " Ustozning jadvalga joylangan darslarini avtomatik qulflash"},
-        {"SpeedButton32", " Ustozning jadvalga joylangan darslarining qulfini avtomatik ochish"},
-        {"SpeedButton30", " Ustoz dars jadvalini tozalash"},
-        {"SpeedButton38", " Maktabning jadvalga joylangan darslarini avtomatik qulflash"},
-        {"SpeedButton39", " Maktabning jadvalga joylangan darslarining qulfini avtomatik ochish"},
-        {"SpeedButton33", " Dars jadvalini qidirish"},
-        {"SpeedButton18", kengaytirish},
-        {"SpeedButton50", faylgaChop},
-        {"SpeedButton51", kengaytirish},
-        {"SpeedButton25", faylgaChop},
-        {"SpeedButton40", " Dars jadvalini qulflash"},
-        {"SpeedButton41", " Dars jadvalini qulfini ochish"},
-        {"SpeedButton42", " Dars jadvalini tozalash"},
-        {"SpeedButton45", kengaytirish},
-        {"Shape6", ""},
-        {"umumiyr", ""},
-        {"SpeedButton46", " Ro'yxatga yangi o'rniga qo'yish qo'shish. "},
-        {"SpeedButton47", " Belgilangan o'rniga qo'yishni taxrirlash. "},
-        {"SpeedButton48", " Belgilangan o'rniga qo'yish(larni) o'chirish. "},
-        {"SpeedButton49", " O'rniga qo'yishlar ro'yxatini chop etish. "},
-        {"Panel14", ""},
-        {"zamenlist", ""},
-        {"TabControl3", " "},
-        {"Panel2", " "},
-        {"Shape1", " "},
-        {"Label1", " "},
-    };
+
+    PageHints& h = t.pageHints;
+    h.lists.classFilterPanel = " ";
+    h.lists.classFilterFrame = " ";
+    h.lists.classFilterLabel = " ";
+
+    h.load.transferButton = "  Darsni boshqa ustozga o'tkazish";
+    h.load.groupingFrame = " Darslar ro'yxatini \"sinf\", \"ustoz\" va \"fan\" lardan biri bo'yicha qidirish";
+    h.load.filterPanel = "";
+
+    h.timetable.classPrintButton = faylgaChop;
+    h.timetable.classCheckButton = " Sinf dars jadvalini tekshirish";
+    h.timetable.classLockButton = " Sinfning jadvalga joylangan darslarini avtomatik qulflash";
+    h.timetable.classUnlockButton = " Sinfning jadvalga joylangan darslarining qulfini avtomatik ochish";
+    h.timetable.classClearButton = " Sinf dars jadvalini tozalash";
+    h.timetable.schoolLockOnClassesButton = " Maktabning jadvalga joylangan darslarini avtomatik qulflash";
+    h.timetable.schoolUnlockOnClassesButton = " Maktabning jadvalga joylangan darslarining qulfini avtomatik ochish";
+    h.timetable.classSearchButton = " Dars jadvalini qidirish";
+    h.timetable.classExpandButton = kengaytirish;
+    h.timetable.teacherPrintButton = faylgaChop;
+    h.timetable.teacherLockButton = " Ustozning jadvalga joylangan darslarini avtomatik qulflash";
+    h.timetable.teacherUnlockButton = " Ustozning jadvalga joylangan darslarining qulfini avtomatik ochish";
+    h.timetable.teacherClearButton = " Ustoz dars jadvalini tozalash";
+    h.timetable.schoolLockOnTeachersButton = " Maktabning jadvalga joylangan darslarini avtomatik qulflash";
+    h.timetable.schoolUnlockOnTeachersButton = " Maktabning jadvalga joylangan darslarining qulfini avtomatik ochish";
+    h.timetable.teacherSearchButton = " Dars jadvalini qidirish";
+    h.timetable.teacherExpandButton = kengaytirish;
+    h.timetable.roomPrintButton = faylgaChop;
+    h.timetable.roomExpandButton = kengaytirish;
+    h.timetable.overviewPrintButton = faylgaChop;
+    h.timetable.lockWizardButton = " Dars jadvalini qulflash";
+    h.timetable.unlockWizardButton = " Dars jadvalini qulfini ochish";
+    h.timetable.clearWizardButton = " Dars jadvalini tozalash";
+    h.timetable.overviewExpandButton = kengaytirish;
+    h.timetable.overviewGrid = "";
+
+    h.substitutions.addButton = " Ro'yxatga yangi o'rniga qo'yish qo'shish. ";
+    h.substitutions.changeButton = " Belgilangan o'rniga qo'yishni taxrirlash. ";
+    h.substitutions.deleteButton = " Belgilangan o'rniga qo'yish(larni) o'chirish. ";
+    h.substitutions.printButton = " O'rniga qo'yishlar ro'yxatini chop etish. ";
+    h.substitutions.teacherFilterStrip = "";
+    h.substitutions.substitutionList = "";
+    h.substitutions.pageFrame = " ";
 
     t.haqidaMahsulot = "Zenkora";
     t.haqidaKompaniya = "Kelvaron Ta'lim";

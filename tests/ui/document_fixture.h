@@ -191,7 +191,7 @@ struct Dastur {
     explicit Dastur(Edition ed = Edition::uz) : school(ed), windows(school), mainWindow(*windows.mainWindow) {
         windows.splashWindow->stopTicks();
     }
-    DocumentCommands& hujjat() { return DocumentCommands::of(mainWindow); }
+    DocumentCommands& hujjat() { return mainWindow.documentCommands(); }
     // Shows the main window as the program started with these arguments shows it.
     void boshlash(const QStringList& arguments = {}) {
         hujjat().buyruqQatori = QStringList{QStringLiteral("zenkora")} + arguments;

@@ -93,7 +93,7 @@ private slots:
 
         // Saved and read again, what was shown is what comes back.
         school.jadvalfayli = dir.filePath("maktab.kvt").toStdString();
-        QVERIFY(DocumentCommands::of(*w.mainWindow).jadvalnisaqlash());
+        QVERIFY(w.mainWindow->documentCommands().jadvalnisaqlash());
         ReadResult r = jadvalFayliniOqish(school.jadvalfayli, Edition::uz, SanaFormati{});
         QVERIFY(r.school);
         QCOMPARE(QString::fromStdString(r.school->sozlamalar.viloyatnomi), edit1->text());

@@ -864,7 +864,7 @@ private slots:
         Findings f;
         std::set<QTabBar*> open;
         for (const char* command : {"Ochish1", "Qandaysaqlash1"}) {
-            DocumentCommands::of(d.mainWindow).ochishNomi = document;
+            d.mainWindow.documentCommands().ochishNomi = document;
             auto* action = d.mainWindow.findChild<QAction*>(QString::fromLatin1(command));
             QVERIFY2(action, command);
             // The dialog runs its own loop: it is looked at and closed from inside it.

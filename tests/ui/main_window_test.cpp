@@ -2,10 +2,13 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -324,6 +327,29 @@ private slots:
         QVERIFY(named<QTreeWidget>(w->substitutionsPage(), "zamenlist")->isColumnHidden(8));
         QCOMPARE(named<QTableWidget>(w->timetablePage(), "sinfr")->columnCount(), 7);
         QCOMPARE(named<QTableWidget>(w->timetablePage(), "sinfr")->rowCount(), 15);
+    }
+
+    // An expand button of any timetable view gives the timetable the screen: the menus,
+    // the class and teacher tab strips and the status bar go and the window is maximised;
+    // pressed again, from another view, they come back and the window stays as it is.
+    void expandButtonsHideAndBringBackTheFrame() {
+        w->showPage(MainWindow::darsJadvali);
+        QTabBar* classTabs = named<QTabBar>(w->timetablePage(), "TabControl4");
+        QTabBar* teacherTabs = named<QTabBar>(w->timetablePage(), "TabControl5");
+        const auto frameShown = [&](bool shown) {
+            for (QAction* menu : w->menuBar()->actions())
+                if (menu->isVisible() != shown) return false;
+            return !w->statusBar()->isHidden() == shown && !classTabs->isHidden() == shown &&
+                   !teacherTabs->isHidden() == shown;
+        };
+        QVERIFY(frameShown(true));
+        QVERIFY(!w->isMaximized());
+        named<QToolButton>(w->timetablePage(), "SpeedButton17")->click();
+        QVERIFY(frameShown(false));
+        QVERIFY(w->isMaximized());
+        named<QToolButton>(w->timetablePage(), "SpeedButton45")->click();
+        QVERIFY(frameShown(true));
+        QVERIFY(w->isMaximized());
     }
 
     void hintsFollowTheMouse() {

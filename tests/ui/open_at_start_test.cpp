@@ -65,7 +65,7 @@ private slots:
         }
         School school(Edition::uz);
         WindowSet windows(school);
-        DocumentCommands::of(*windows.mainWindow).buyruqQatori = {"zenkora", maktab};
+        windows.mainWindow->documentCommands().buyruqQatori = {"zenkora", maktab};
         // The whole start-up: the splash's ticks show the main window, which reads the document.
         QTRY_VERIFY_WITH_TIMEOUT(windows.mainWindow->isVisible(), 5000);
         MainWindow& f = *windows.mainWindow;

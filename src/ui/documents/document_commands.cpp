@@ -12,13 +12,10 @@
 #include <QScrollBar>
 #include <QFileSystemModel>
 #include <QIdentityProxyModel>
-#include <QSignalBlocker>
 #include <QSplitter>
 #include <QStandardPaths>
-#include <QTabBar>
-#include <QTabWidget>
 #include <QTimer>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <algorithm>
 #include <fstream>
 #include <iterator>
@@ -29,21 +26,12 @@
 #include "engine/document/document_format.h"
 #include "engine/document/document_reader.h"
 #include "engine/document/document_writer.h"
-#include "ui/grid/timetable_page.h"
-#include "ui/lists/lists_page.h"
-#include "ui/load/load_page.h"
-#include "ui/platform/platform.h"
-#include "ui/settings/lesson_times_window.h"
-#include "ui/settings/list_appearance.h"
-#include "ui/settings/list_appearance_sort.h"
-#include "ui/mainwindow/lists_filling.h"
-#include "ui/mainwindow/main_window.h"
-#include "ui/widgets/frame_controls.h"
-#include "ui/widgets/qt_text.h"
-#include "ui/settings/settings_window.h"
 #include "ui/documents/unsaved_changes_prompt.h"
-#include "ui/mainwindow/window_set.h"
+#include "ui/platform/platform.h"
+#include "ui/platform/qt_translations.h"
+#include "ui/settings/list_appearance_sort.h"
 #include "ui/widgets/open_over.h"
+#include "ui/widgets/qt_text.h"
 
 namespace zenkora {
 
@@ -236,27 +224,22 @@ void hujjatniOlish(School& s, School&& read) {
 
 }  // namespace
 
-DocumentCommands& DocumentCommands::of(MainWindow& mainWindow) {
-    if (auto* found = mainWindow.findChild<DocumentCommands*>(QString(), Qt::FindDirectChildrenOnly)) return *found;
-    return *new DocumentCommands(mainWindow);
-}
-
-DocumentCommands::DocumentCommands(MainWindow& mainWindow)
-    : QObject(&mainWindow), buyruqQatori(QCoreApplication::arguments()), mainWindow_(mainWindow), school_(mainWindow.school()) {
-    saqlashNomi = q(mainWindow.tx().shell.saqlashTaklifi);
+DocumentCommands::DocumentCommands(School& school, Platform& platform, QWidget* window)
+    : QObject(window), buyruqQatori(QCoreApplication::arguments()), school_(school), platform_(platform), window_(window) {
+    saqlashNomi = q(school.tx().shell.saqlashTaklifi);
     dasturniTugatish = [this] {
         chiqishMumkin_ = true;
         if (UnsavedChangesPrompt* prompt = unsavedChangesPrompt()) prompt->hide();
-        mainWindow_.close();
+        window_->close();
     };
 }
 
 DocumentCommands::~DocumentCommands() { delete ownPrompt_; }
 
 UnsavedChangesPrompt* DocumentCommands::unsavedChangesPrompt() {
-    UnsavedChangesPrompt* prompt = mainWindow_.windows() ? mainWindow_.windows()->unsavedChangesPrompt : nullptr;
+    UnsavedChangesPrompt* prompt = sharedPrompt_;
     if (!prompt) {
-        if (!ownPrompt_) ownPrompt_ = new UnsavedChangesPrompt(mainWindow_);
+        if (!ownPrompt_) ownPrompt_ = new UnsavedChangesPrompt(school_.tx().shell, platform_, window_);
         prompt = ownPrompt_;
     }
     connect(prompt, &UnsavedChangesPrompt::saqlabTugatish, this, &DocumentCommands::saqlabTugatish,
@@ -266,6 +249,8 @@ UnsavedChangesPrompt* DocumentCommands::unsavedChangesPrompt() {
     return prompt;
 }
 
+void DocumentCommands::usePrompt(UnsavedChangesPrompt* prompt) { sharedPrompt_ = prompt; }
+
 void DocumentCommands::saqlabTugatish() {
     if (saqlash()) dasturniTugatish();
 }
@@ -273,11 +258,11 @@ void DocumentCommands::saqlabTugatish() {
 void DocumentCommands::saqlamayTugatish() { dasturniTugatish(); }
 
 void DocumentCommands::xatoniKursat(const std::string& message) {
-    mainWindow_.platform().messages.show(message, DialogKind::error, mbOK, {});
+    platform_.messages.show(message, DialogKind::error, mbOK, {});
 }
 
 void DocumentCommands::firstShow() {
-    Platform& p = mainWindow_.platform();
+    Platform& p = platform_;
     p.sounds.play(Sound::oynachiq);
     const BandKursor band(p.cursors);
     // The curriculum grid's totals (rejajami) belong to the loads page; its grid is rebuilt
@@ -294,7 +279,7 @@ void DocumentCommands::firstShow() {
     ochishNomi = saqlashNomi = QFile::decodeName(path.c_str());
     const QString name = QFile::decodeName(path.substr(path.find_last_of('/') + 1).c_str());
     school_.jadvalnomi = s(name.left(std::max<qsizetype>(0, name.size() - 4)));
-    mainWindow_.updateCaption();
+    emit nameChanged();
     school_.nomsiz = 0;
 }
 
@@ -318,43 +303,16 @@ bool DocumentCommands::jadvalniochish() {
         hujjatniOlish(school_, std::move(*read.school));
         izi_ = read.izi;
     }
-    oynalarniYangilash();
+    emit documentRead();
     return true;
-}
-
-// Every pick list follows the tables: classes, subjects, rooms and teachers, in this order.
-void DocumentCommands::barchaRuyxatlarniTarqatish() {
-    mainWindow_.refillClassLists();
-    mainWindow_.refillSubjectLists();
-    mainWindow_.refillRoomLists();
-    mainWindow_.refillTeacherLists();
-}
-
-void DocumentCommands::oynalarniYangilash() {
-    WindowSet* w = mainWindow_.windows();
-    auto* settingsWindow = w ? w->settingsWindow : nullptr;
-    auto* lessonTimesWindow = w ? w->lessonTimesWindow : nullptr;
-    if (lessonTimesWindow) lessonTimesWindow->maktabdanYuklash();
-    if (settingsWindow) settingsWindow->maktabdanYuklash();
-    ruyxatlarniTuldirish(mainWindow_);
-    barchaRuyxatlarniTarqatish();
-    if (settingsWindow) settingsWindow->followShiftCount();
-    // The freshly filled lists take the font and colour last applied at the next refresh,
-    // which also writes the preferences file anew.
-    if (ListAppearance* lists = mainWindow_.listAppearance()) lists->reapplyAfterReading();
-    if (settingsWindow) settingsWindow->nastroyka();
-    // The count under the list shown follows its rows, as a tab switch would write it.
-    const int tab = mainWindow_.listsPage()->currentTab();
-    if (mainWindow_.currentPage() == MainWindow::ruyxatlar && tab != ListsPage::uquvchilar)
-        mainWindow_.showCount(mainWindow_.listsPage()->rowCount(tab));
 }
 
 bool DocumentCommands::jadvalnisaqlash() {
     SaqlashNatijasi saved = jadvalniSaqlash(school_, school_.jadvalfayli, mintaqaSanaFormati(), izi_);
     if (saved.boshqaYozgan) {
-        const ShellTexts& t = mainWindow_.tx().shell;
-        mainWindow_.platform().sounds.beep();
-        const int answer = mainWindow_.platform().messages.show(xabarTuzish(t.boshqaSaqlagan, school_.jadvalfayli),
+        const ShellTexts& t = school_.tx().shell;
+        platform_.sounds.beep();
+        const int answer = platform_.messages.show(xabarTuzish(t.boshqaSaqlagan, school_.jadvalfayli),
                                                     DialogKind::warning, mbYes | mbOK | mbCancel,
                                                     {t.tugmaAlmashtirish, t.tugmaBoshqaNom, t.tugmaBekor});
         // Enter takes the answer that loses nothing: another name.
@@ -377,25 +335,25 @@ bool DocumentCommands::jadvalnisaqlash() {
 bool DocumentCommands::saqlash() { return school_.nomsiz ? saqlashDialogi() : jadvalnisaqlash(); }
 
 bool DocumentCommands::saqlashDialogi() {
-    const ShellTexts& t = mainWindow_.tx().shell;
+    const ShellTexts& t = school_.tx().shell;
     DocumentFileTypes types(t.saqlashFiltri);  // outlives the dialog that shows it
-    SaqlashDialogi d(egasi(&mainWindow_), [this](const QString& name) { return saveDialogMayClose(name); });
+    SaqlashDialogi d(egasi(window_), [this](const QString& name) { return saveDialogMayClose(name); });
     d.setIconProvider(&types);
     d.setAcceptMode(QFileDialog::AcceptSave);
-    dialogniTayyorlash(d, "SaveDialog1", t.saqlashSarlavhasi, t.saqlashFiltri, saqlashNomi, mainWindow_.tx().edition);
-    connect(&d, &QDialog::finished, this, [this] { mainWindow_.platform().sounds.play(Sound::ciqish); });
+    dialogniTayyorlash(d, "SaveDialog1", t.saqlashSarlavhasi, t.saqlashFiltri, saqlashNomi, school_.tx().edition);
+    connect(&d, &QDialog::finished, this, [this] { platform_.sounds.play(Sound::ciqish); });
     // The dialog closes by its save button only once the document is written.
     return d.exec() == QDialog::Accepted;
 }
 
 bool DocumentCommands::saveDialogMayClose(const QString& name) {
-    const ShellTexts& t = mainWindow_.tx().shell;
-    Platform& p = mainWindow_.platform();
+    const ShellTexts& t = school_.tx().shell;
+    Platform& p = platform_;
     const BandKursor band(p.cursors);
     const QString path = name.endsWith(kengaytma) ? name : name + kengaytma;
     if (QFileInfo::exists(path)) {
         p.sounds.beep();
-        const int answer = mainWindow_.platform().messages.show(s(path) + t.uziMavjud + "\n" + t.almashtirilsinmi,
+        const int answer = platform_.messages.show(s(path) + t.uziMavjud + "\n" + t.almashtirilsinmi,
                                                DialogKind::confirmation, mbOK | mbCancel,
                                                {t.tugmaHaAlmashtirish, t.tugmaYuq});
         if (answer != mrOk) return false;
@@ -418,7 +376,7 @@ bool DocumentCommands::saveDialogMayClose(const QString& name) {
 }
 
 void DocumentCommands::saqlanganSarlavha() {
-    mainWindow_.setWindowTitle(q(school_.jadvalnomi + mainWindow_.tx().shell.saqlanganSarlavhaQushimchasi));
+    window_->setWindowTitle(q(school_.jadvalnomi + school_.tx().shell.saqlanganSarlavhaQushimchasi));
 }
 
 void DocumentCommands::saveDocument() { saqlash(); }
@@ -429,13 +387,13 @@ void DocumentCommands::saveDocumentAs() {
 }
 
 void DocumentCommands::openDocument() {
-    const ShellTexts& t = mainWindow_.tx().shell;
-    Platform& p = mainWindow_.platform();
+    const ShellTexts& t = school_.tx().shell;
+    Platform& p = platform_;
     DocumentFileTypes types(t.ochishFiltri);  // outlives the dialog that shows it
-    QFileDialog d(egasi(&mainWindow_));
+    QFileDialog d(egasi(window_));
     d.setIconProvider(&types);
     d.setAcceptMode(QFileDialog::AcceptOpen);
-    dialogniTayyorlash(d, "OpenDialog1", t.ochishSarlavhasi, t.ochishFiltri, ochishNomi, mainWindow_.tx().edition);
+    dialogniTayyorlash(d, "OpenDialog1", t.ochishSarlavhasi, t.ochishFiltri, ochishNomi, school_.tx().edition);
     connect(&d, &QDialog::finished, this, [&p] { p.sounds.play(Sound::ciqish); });
     if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return;
     const QString path = d.selectedFiles().first();
@@ -443,7 +401,7 @@ void DocumentCommands::openDocument() {
     const BandKursor band(p.cursors);
     if (!QFileInfo(path).isFile()) {
         p.sounds.beep();
-        mainWindow_.platform().messages.show(t.faylMavjudEmas, DialogKind::information, mbOK, {t.tugmaOk});
+        p.messages.show(t.faylMavjudEmas, DialogKind::information, mbOK, {t.tugmaOk});
         return;
     }
     // The running program keeps its own document: the chosen one opens in a new instance.
@@ -455,9 +413,9 @@ void DocumentCommands::openDocument() {
 
 void DocumentCommands::newDocument() {
     if (school_.uzgardi) {
-        const ShellTexts& t = mainWindow_.tx().shell;
-        mainWindow_.platform().sounds.beep();
-        const int answer = mainWindow_.platform().messages.show(t.saqlabQuyasizmi, DialogKind::confirmation, mbYes | mbNo | mbCancel,
+        const ShellTexts& t = school_.tx().shell;
+        platform_.sounds.beep();
+        const int answer = platform_.messages.show(t.saqlabQuyasizmi, DialogKind::confirmation, mbYes | mbNo | mbCancel,
                                                {t.tugmaHa, t.tugmaYuq, t.tugmaBekor});
         if (answer == mrYes) {
             if (!saqlash()) return;
@@ -473,40 +431,22 @@ void DocumentCommands::bushatish() {
     // can come back when a record is added again.
     school_.tozalash();
     izi_ = {};
-    ruyxatlarniBushatish(mainWindow_);
-    barchaRuyxatlarniTarqatish();
-    sinfNomlariniBushatish(mainWindow_);
+    emit schoolEmptied();
     school_.nomsiz = 1;
     school_.uzgardi = 0;
     school_.vakantindeks = 0;
     school_.rejauzgardi = 1;
     school_.sinfuzgardi = 1;
-    {
-        const QSignalBlocker b2(mainWindow_.timetablePage());
-        mainWindow_.showPageQuietly(MainWindow::ruyxatlar);
-        mainWindow_.timetablePage()->showView(TimetablePage::sinflar);
-        mainWindow_.listsPage()->chooseTabSilently(ListsPage::sinflar);
-        mainWindow_.loadPage()->chooseViewSilently(LoadPage::reja_);
-    }
-    mainWindow_.showLoadView(LoadPage::reja_);
-    mainWindow_.rebuildShownPage();
-    school_.jadvalnomi = mainWindow_.tx().shell.yangiHujjatNomi;
-    mainWindow_.updateCaption();
+    emit untitledDocumentMade();
+    school_.jadvalnomi = school_.tx().shell.yangiHujjatNomi;
+    emit nameChanged();
 }
 
 bool DocumentCommands::mayClose() {
     if (chiqishMumkin_ || school_.uzgardi == 0) return true;
-    mainWindow_.platform().sounds.beep();
+    platform_.sounds.beep();
     openOver(unsavedChangesPrompt());
     return false;
 }
-
-// The main window's handlers.
-void MainWindow::firstShow() { DocumentCommands::of(*this).firstShow(); }
-bool MainWindow::mayClose() { return DocumentCommands::of(*this).mayClose(); }
-void MainWindow::newDocument() { DocumentCommands::of(*this).newDocument(); }
-void MainWindow::openDocument() { DocumentCommands::of(*this).openDocument(); }
-void MainWindow::saveDocument() { DocumentCommands::of(*this).saveDocument(); }
-void MainWindow::saveDocumentAs() { DocumentCommands::of(*this).saveDocumentAs(); }
 
 }  // namespace zenkora

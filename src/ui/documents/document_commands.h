@@ -3,29 +3,34 @@
 // main window's first showing, New, Open (a second instance), Save, Save as, the two
 // file dialogs, and closing with unsaved changes. The main window's handlers
 // (MainWindow::firstShow, newDocument, openDocument, saveDocument, saveDocumentAs,
-// mayClose) hand their work to the one DocumentCommands of that window.
+// mayClose) hand their work to the one DocumentCommands of that window, which tells it
+// through signals when its windows are to follow the document.
 //
 // The school's document state changes only after the engine reports success: a document
 // that fails to read leaves the untitled empty school, and a save that fails leaves the
 // name, the caption and the changed flag as they were, so Exit still asks.
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <functional>
 
 #include "engine/document/document_stamp.h"
 
+class QWidget;
+
 namespace zenkora {
 
-class MainWindow;
+struct Platform;
 class UnsavedChangesPrompt;
 class School;
 
 class DocumentCommands : public QObject {
     Q_OBJECT
 public:
-    // The one belonging to a main window, made on first use.
-    static DocumentCommands& of(MainWindow& mainWindow);
+    // The commands of the program's main window `window`: the file dialogs open over it,
+    // its caption names the document, and closing it ends the program.
+    DocumentCommands(School& school, Platform& platform, QWidget* window);
     ~DocumentCommands() override;
 
     // The program's command line; its argument 1 names the document read at first showing.
@@ -68,20 +73,31 @@ public:
 
     // The unsaved-changes window (the window set's, or one of this object's own).
     UnsavedChangesPrompt* unsavedChangesPrompt();
+    // The window set's unsaved-changes window, shown in place of one of this object's own.
+    void usePrompt(UnsavedChangesPrompt* prompt);
 
     // Empties the database and every list and pick list: the work of New after its question.
     void bushatish();
 
+signals:
+    // A document was read into the school: every window is to show it.
+    void documentRead();
+    // New emptied the school's tables: every list and pick list is to be emptied.
+    void schoolEmptied();
+    // New made the untitled document: the pages are to show their first views.
+    void untitledDocumentMade();
+    // The document's name changed: the main window's caption is to name it.
+    void nameChanged();
+
 private:
-    DocumentCommands(MainWindow& mainWindow);
-    void oynalarniYangilash();
-    void barchaRuyxatlarniTarqatish();
     void xatoniKursat(const std::string& message);
     // The caption after Save as: the document's name and the program's caption.
     void saqlanganSarlavha();
 
-    MainWindow& mainWindow_;
     School& school_;
+    Platform& platform_;
+    QWidget* window_;
+    QPointer<UnsavedChangesPrompt> sharedPrompt_;
     UnsavedChangesPrompt* ownPrompt_ = nullptr;
     bool chiqishMumkin_ = false;
     // What this instance last read from or wrote to `jadvalfayli`.

@@ -11,9 +11,9 @@
 #include <QStyle>
 #include <QToolButton>
 
+#include "texts/shell_texts.h"
 #include "ui/platform/platform.h"
 #include "ui/platform/window_shape.h"
-#include "ui/mainwindow/main_window.h"
 #include "ui/widgets/qt_text.h"
 
 namespace zenkora {
@@ -63,9 +63,9 @@ QToolButton* rasmliTugma(QWidget* parent, const char* name, const std::string& h
 
 }  // namespace
 
-UnsavedChangesPrompt::UnsavedChangesPrompt(MainWindow& mainWindow) : QDialog(&mainWindow, Qt::FramelessWindowHint), mainWindow_(mainWindow) {
+UnsavedChangesPrompt::UnsavedChangesPrompt(const ShellTexts& t, Platform& platform, QWidget* owner)
+    : QDialog(owner, Qt::FramelessWindowHint), platform_(platform) {
     setObjectName("Form21");
-    const ShellTexts& t = mainWindow.tx().shell;
     setWindowTitle(q(t.ogohBuling));
     setFixedSize(367, 183);
     setModal(false);
@@ -137,7 +137,7 @@ void UnsavedChangesPrompt::showEvent(QShowEvent* e) {
 
 void UnsavedChangesPrompt::hideEvent(QHideEvent* e) {
     QDialog::hideEvent(e);
-    mainWindow_.platform().sounds.play(Sound::ciqish);
+    platform_.sounds.play(Sound::ciqish);
 }
 
 void UnsavedChangesPrompt::closeEvent(QCloseEvent* e) {

@@ -11,14 +11,14 @@ class QToolButton;
 
 namespace zenkora {
 
-class MainWindow;
+struct Platform;
+struct ShellTexts;
 
 class UnsavedChangesPrompt : public QDialog {
     Q_OBJECT
 public:
-    // A window of its own, never owned by the main window: the main window is disabled
-    // while this one is shown, and a child would be disabled with it.
-    explicit UnsavedChangesPrompt(MainWindow& mainWindow);
+    // Owned by the main window, which waits while it is shown (see open_over.h).
+    UnsavedChangesPrompt(const ShellTexts& texts, Platform& platform, QWidget* owner);
 
 signals:
     // The user's answer; the document commands act on it. Nothing written (a cancelled
@@ -41,7 +41,7 @@ private:
     void exitWithoutSaving();
     void goBack();
 
-    MainWindow& mainWindow_;
+    Platform& platform_;
     QFrame* frame_ = nullptr;  // the sky-blue frame with its blue edge
     QWidget* body_ = nullptr;
     QWidget* messagePanel_ = nullptr;  // picture and text

@@ -4,13 +4,10 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
-#include <QMainWindow>
 #include <QMenu>
-#include <QMenuBar>
 #include <QFocusEvent>
 #include <QMouseEvent>
 #include <QSplitter>
-#include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -102,7 +99,7 @@ void TimetablePage::wire() {
     connect(previousRoomButton, &QToolButton::clicked, this, &TimetablePage::previousRoom);
     for (QToolButton* expand : {classExpandButton, teacherExpandButton, roomExpandButton, overviewExpandButton}) {
         expand->setToolTip(q(school_->tx().grid.oynaniYoyish));
-        connect(expand, &QToolButton::clicked, this, &TimetablePage::toggleExpanded);
+        connect(expand, &QToolButton::clicked, this, &TimetablePage::expandRequested);
     }
 
     // Entries coloured by whether all their lessons are placed.
@@ -194,16 +191,9 @@ void TimetablePage::refreshView(int page, int sinf, int ustoz) {
     }
 }
 
-void TimetablePage::toggleExpanded() {
-    auto* main = qobject_cast<QMainWindow*>(window());
-    if (!main) return;
-    QStatusBar* bar = main->statusBar();
-    const bool hide = bar->isVisible();
-    for (QAction* menu : main->menuBar()->actions()) menu->setVisible(!hide);
-    classTabs->setVisible(!hide);
-    teacherTabs->setVisible(!hide);
-    bar->setVisible(!hide);
-    if (hide) main->showMaximized();
+void TimetablePage::showChooserTabs(bool shown) {
+    classTabs->setVisible(shown);
+    teacherTabs->setVisible(shown);
 }
 
 // ---------------------------------------------------------------------------------------

@@ -83,6 +83,8 @@ public:
     // Shows the class or teacher the chooser holds: day headings, grid and lesson list.
     void showChosenClass();
     void showChosenTeacher();
+    // Shows or hides the tab strips under the class and teacher views' grids.
+    void showChooserTabs(bool shown);
 
     // Writes the day and period headers of the three week grids.
     void writeGridHeaders(const Texts& tx);
@@ -128,10 +130,10 @@ public:
     QColor swatch(int shape) const;
 
     // The settings in force on this page's own controls; the start-up cursors of its
-    // buttons, tab sets and lists; status hints for its controls named in `table`.
+    // buttons, tab sets and lists; the status hints of its controls.
     void setPageOptions(const PageOptions& o);
     void useStartupCursors(const CursorSlots& cursors);
-    void installStatusHints(const HintTable& table, const std::function<void(const QString&)>& show);
+    void installStatusHints(const TimetablePageHints& hints, const std::function<void(const QString&)>& show);
     // The list font and colours the user chose, for this page's own lists.
     void setListFont(const ListFont& font);
     void setListColours(const ListColours& colours);
@@ -156,6 +158,8 @@ signals:
     void lockWizardRequested(UstaRejimi mode);
     void searchRequested();
     void classCheckRequested(int sinf);
+    // An expand button of one of the four views was pressed.
+    void expandRequested();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -207,9 +211,6 @@ private:
     void openOverviewRow();
     void hideOverviewRooms();
     void showOverviewRooms();
-    // The expand buttons of all four pages.
-    void toggleExpanded();
-
     void sinfSahifasi(bool barchaKunlar);
     void ustozSahifasi(bool ruyxatdan);
     void sinfRuyxati();

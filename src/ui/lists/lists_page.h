@@ -93,10 +93,10 @@ public:
     void installHints(const ListsTexts& t);
 
     // The settings in force on this page's own controls; the start-up cursors of its
-    // buttons, tab sets and lists; status hints for its controls named in `table`.
+    // buttons, tab sets and lists; the status hints of its controls.
     void setPageOptions(const PageOptions& o);
     void useStartupCursors(const CursorSlots& cursors);
-    void installStatusHints(const HintTable& table, const std::function<void(const QString&)>& show);
+    void installStatusHints(const ListsPageHints& hints, const std::function<void(const QString&)>& show);
     // The list font and colours the user chose, for this page's own lists.
     void setListFont(const ListFont& font);
     void setListColours(const ListColours& colours);

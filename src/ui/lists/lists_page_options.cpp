@@ -1,4 +1,7 @@
-// What the settings put in force on the lists page, and its start-up cursors and hints.
+// What the settings put in force on the lists page, its start-up cursors and hints, and the
+// font and colours the user chose for its lists.
+#include <QFrame>
+#include <QLabel>
 #include <QTabBar>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -6,6 +9,7 @@
 #include "texts/settings_texts.h"
 #include "ui/lists/lists_page.h"
 #include "ui/platform/cursor_slots.h"
+#include "ui/widgets/list_look.h"
 
 namespace zenkora {
 
@@ -40,8 +44,22 @@ void ListsPage::setPageOptions(const PageOptions& o) {
 
 void ListsPage::useStartupCursors(const CursorSlots& cursors) { giveStartupCursors(this, cursors); }
 
-void ListsPage::installStatusHints(const HintTable& table, const std::function<void(const QString&)>& show) {
-    installNamedHints(this, table, show);
+// The buttons and lists take their hints as the tab switch chooses them; these are the
+// class filter's own.
+void ListsPage::installStatusHints(const ListsPageHints& h, const std::function<void(const QString&)>& show) {
+    showHintsOnHover({{classFilterPanel, h.classFilterPanel},
+                      {classFilterFrame, h.classFilterFrame},
+                      {classFilterLabel, h.classFilterLabel}},
+                     show);
+}
+
+// Every list of the page takes all of the font.
+void ListsPage::setListFont(const ListFont& font) {
+    for (QTreeWidget* list : {classList, subjectList, roomList, teacherList, pupilList}) applyListFont(list, font);
+}
+
+void ListsPage::setListColours(const ListColours& colours) {
+    for (QTreeWidget* list : {classList, subjectList, roomList, teacherList, pupilList}) applyListColours(list, colours);
 }
 
 }  // namespace zenkora

@@ -1,4 +1,6 @@
-// What the settings put in force on the loads page, and its start-up cursors and hints.
+// What the settings put in force on the loads page, its start-up cursors and hints, and the
+// font and colours the user chose for its lists.
+#include <QFrame>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QToolButton>
@@ -7,6 +9,7 @@
 #include "texts/settings_texts.h"
 #include "ui/load/load_page.h"
 #include "ui/platform/cursor_slots.h"
+#include "ui/widgets/list_look.h"
 
 namespace zenkora {
 
@@ -42,8 +45,24 @@ void LoadPage::useStartupCursors(const CursorSlots& cursors) {
     cursors.setControlSlot(curriculumGrid->viewport(), cursors.listSlot());
 }
 
-void LoadPage::installStatusHints(const HintTable& table, const std::function<void(const QString&)>& show) {
-    installNamedHints(this, table, show);
+// The other buttons and the views take their hints as the view switch chooses them.
+void LoadPage::installStatusHints(const LoadPageHints& h, const std::function<void(const QString&)>& show) {
+    showHintsOnHover({{transferButton, h.transferButton}, {groupingFrame, h.groupingFrame}, {filterPanel, h.filterPanel}},
+                     show);
+}
+
+// The lesson list takes all of the font, the load statement keeps its style, and the
+// curriculum grid, whose cells are sized for its own font, takes only the text colour.
+void LoadPage::setListFont(const ListFont& font) {
+    applyListFont(lessonList, font);
+    applyListFont(statementList, font, {.colour = true, .size = true, .style = false, .family = true});
+    applyListFont(curriculumGrid, font, {.colour = true, .size = false, .style = false, .family = false});
+}
+
+void LoadPage::setListColours(const ListColours& colours) {
+    for (QAbstractItemView* view : {static_cast<QAbstractItemView*>(lessonList), static_cast<QAbstractItemView*>(statementList),
+                                    static_cast<QAbstractItemView*>(curriculumGrid)})
+        applyListColours(view, colours);
 }
 
 }  // namespace zenkora

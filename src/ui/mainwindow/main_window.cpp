@@ -85,7 +85,7 @@ void MainWindow::buildPages() {
         const EditingTexts& e = school_.tx().editing;
         return platform().messages.show(savol, DialogKind::confirmation, mbOK | mbCancel, {e.ha, e.yuq}) == mrOk;
     });
-    substitutionsPage_ = new SubstitutionsPage(school_, this);
+    substitutionsPage_ = new SubstitutionsPage(school_, platform(), this);
     pageTabs_->addTab(listsPage_, q(t.shell.sahifalar[0]));
     pageTabs_->addTab(loadPage_, q(t.shell.sahifalar[1]));
     pageTabs_->addTab(timetablePage_, q(t.shell.sahifalar[2]));
@@ -106,7 +106,9 @@ void MainWindow::buildPages() {
     connect(loadPage_, &LoadPage::groupingPressed, this, &MainWindow::switchGrouping);
     yuklamaSahifasiniUlash(*this);
     connect(timetablePage_, &TimetablePage::viewChanged, this, &MainWindow::showTimetableView);
+    connect(timetablePage_, &TimetablePage::expandRequested, this, &MainWindow::toggleExpanded);
     connect(substitutionsPage_, &SubstitutionsPage::teacherFilterChanged, this, &MainWindow::showSubstitutions);
+    connect(substitutionsPage_, &SubstitutionsPage::refillRequested, this, &MainWindow::showSubstitutions);
     connectEditing();
 }
 

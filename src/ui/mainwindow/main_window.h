@@ -15,6 +15,7 @@ class QTabWidget;
 namespace zenkora {
 
 class WindowSet;
+class DocumentCommands;
 struct Platform;
 struct PageOptions;
 class ListsPage;
@@ -45,6 +46,8 @@ public:
     WindowSet* windows() { return windows_; }
     // The platform services; a window made without the window set has its own.
     Platform& platform();
+    // New, Open, Save and the rest of the document's commands, made on first use.
+    DocumentCommands& documentCommands();
 
     // The four pages.
     ListsPage* listsPage() const { return listsPage_; }
@@ -199,6 +202,9 @@ private:
     void clearHint();
     // The grids' remembered share of the class and teacher pages, for an outer height.
     void shareGridHeights(int height);
+    // The timetable's expand buttons: the menus, the chooser tabs and the status bar
+    // hidden and the window maximised, or shown again.
+    void toggleExpanded();
     // The lists page's tidying of the list a tab switch leaves (lists_commands.cpp).
     void sortList(int tab);
 

@@ -1,9 +1,7 @@
 // The four pick-list refills of the main window. A refill empties every list of its kind
 // and fills it again from the school, so no earlier choice survives it, and it runs no
 // change handler: the pages refresh only when a caller asks.
-#include <QComboBox>
-#include <QListWidget>
-#include <QTableWidget>
+#include <QStringList>
 
 #include "ui/editing/room_choice_window.h"
 #include "ui/grid/timetable_page.h"

@@ -1,7 +1,10 @@
-// How the main window's parts follow its size.
+// How the main window's parts follow its size, and how the timetable's expand buttons
+// give the timetable the whole screen.
 #include <algorithm>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMenuBar>
+#include <QStatusBar>
 #include <QEvent>
 #include <QResizeEvent>
 #include <QSplitter>
@@ -65,6 +68,17 @@ void MainWindow::applyResizeRule(int W, int H) {
 }
 
 // The grids keep their remembered share of the page; the lesson lists take the rest.
+// While the status bar shows, the menus, the chooser tabs and the status bar go and the
+// window is maximised; otherwise they come back and the window keeps its state.
+void MainWindow::toggleExpanded() {
+    QStatusBar* bar = statusBar();
+    const bool hide = bar->isVisible();
+    for (QAction* menu : menuBar()->actions()) menu->setVisible(!hide);
+    timetablePage_->showChooserTabs(!hide);
+    bar->setVisible(!hide);
+    if (hide) showMaximized();
+}
+
 void MainWindow::shareGridHeights(int H) {
     timetablePage_->divideSplit(TimetablePage::sinflar, H - 150, classGridHeight_, classListHeight_);
     timetablePage_->divideSplit(TimetablePage::ustozlar, H - 150, teacherGridHeight_, teacherListHeight_);

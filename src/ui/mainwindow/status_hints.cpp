@@ -9,12 +9,12 @@
 namespace zenkora {
 
 void MainWindow::connectHints() {
-    const HintTable& table = tx().shell.izohlar;
+    const PageHints& hints = tx().shell.pageHints;
     const auto show = [this](const QString& text) { setStatusText(0, text); };
-    listsPage_->installStatusHints(table, show);
-    loadPage_->installStatusHints(table, show);
-    timetablePage_->installStatusHints(table, show);
-    substitutionsPage_->installStatusHints(table, show);
+    listsPage_->installStatusHints(hints.lists, show);
+    loadPage_->installStatusHints(hints.load, show);
+    timetablePage_->installStatusHints(hints.timetable, show);
+    substitutionsPage_->installStatusHints(hints.substitutions, show);
 }
 
 }  // namespace zenkora

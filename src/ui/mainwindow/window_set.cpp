@@ -25,7 +25,7 @@
 #include "ui/load/curriculum_update_window.h"
 #include "ui/load/hours_popup.h"
 #include "ui/mainwindow/load_refresh_wiring.h"
-#include "ui/substitutions/substitutions_menu.h"
+#include "ui/mainwindow/substitutions_menu.h"
 #include "ui/mainwindow/load_wizards_wiring.h"
 #include "ui/load/standard_curriculum_editor.h"
 #include "ui/load/lesson_class_picker.h"
@@ -43,6 +43,7 @@
 #include "ui/documents/unsaved_changes_prompt.h"
 #include "ui/substitutions/substitution_editor.h"
 #include "ui/substitutions/substitution_help.h"
+#include "ui/substitutions/substitutions_page.h"
 #include "ui/widgets/window_focus.h"
 
 namespace zenkora {
@@ -67,7 +68,7 @@ WindowSet::WindowSet(School& s) : school(s) {
     standardCurriculumEditor = made(new StandardCurriculumEditor(school, platform, curriculumUpdate));
     hoursPopup = made(new HoursPopup(school.tx(), platform, standardCurriculumEditor));
     builderWindow = made(new SearchWindow(school, platform, mainWindow));
-    unsavedChangesPrompt = made(new UnsavedChangesPrompt(*mainWindow));
+    unsavedChangesPrompt = made(new UnsavedChangesPrompt(school.tx().shell, platform, mainWindow));
     roomChoiceWindow = made(new RoomChoiceWindow(school, platform, mainWindow));
     lockWizard = made(new LockWizard(school, platform, mainWindow));
     transferWizard = made(new TransferWizard(school, platform, mainWindow));
@@ -99,6 +100,11 @@ WindowSet::WindowSet(School& s) : school(s) {
     QObject::connect(mainWindow->timetablePage(), &TimetablePage::substitutionRequested, substitutionEditor,
                      &SubstitutionEditor::openToAdd);
     wireEditing();
+    // The substitution list asks for the substitution help and editor; it does not know them.
+    QObject::connect(mainWindow->substitutionsPage(), &SubstitutionsPage::helpRequested, substitutionHelp,
+                     &SubstitutionHelp::openOverOwner);
+    QObject::connect(mainWindow->substitutionsPage(), &SubstitutionsPage::changeRequested, substitutionEditor,
+                     &SubstitutionEditor::openToChange);
     wireLists();
     connectSearchLaunch(*this);
     wireLessonEditor(*this);

@@ -5,8 +5,6 @@
 #include <QLocale>
 #include <QTranslator>
 
-#include "ui/widgets/frame_controls.h"
-
 namespace zenkora {
 
 QTranslator* installQtTranslations(Edition edition) {
@@ -34,6 +32,11 @@ QTranslator* installQtTranslations(Edition edition) {
         return translator ? translator : supplement;
     delete supplement;
     return translator;
+}
+
+QLocale editionLocale(bool russian) {
+    return russian ? QLocale(QLocale::Russian, QLocale::Russia)
+                   : QLocale(QLocale::Uzbek, QLocale::LatinScript, QLocale::Uzbekistan);
 }
 
 void useEditionLocale(Edition edition) {

@@ -1,4 +1,6 @@
 #pragma once
+#include <QLocale>
+
 #include "texts/texts.h"
 
 class QTranslator;
@@ -12,6 +14,9 @@ namespace zenkora {
 // the application; deleting it removes all that was installed), or null when there was
 // none to load.
 QTranslator* installQtTranslations(Edition edition);
+
+// The edition's locale: Uzbek in Latin letters, or Russian.
+QLocale editionLocale(bool russian);
 
 // What Qt writes by the locale, such as the file dialog's dates, is written in the
 // edition's language (Uzbek in Latin letters, Russian) whatever the system's locale.

@@ -21,7 +21,6 @@
 #include <algorithm>
 
 #include "engine/reports/report_generator.h"
-#include "ui/mainwindow/main_window.h"
 #include "ui/platform/colour_dialog.h"
 #include "ui/settings/preferences_file.h"
 #include "ui/widgets/qt_text.h"
@@ -49,8 +48,8 @@ QString hujjatlar() {
 
 }  // namespace
 
-PrintWizard::PrintWizard(School& school, Platform& platform, MainWindow* owner)
-    : QDialog(owner), school_(school), platform_(platform), owner_(owner), output_(platform.desktop),
+PrintWizard::PrintWizard(School& school, Platform& platform, QWidget* owner)
+    : QDialog(owner), school_(school), platform_(platform), output_(platform.desktop),
       papka_(hujjatlar()) {
     setObjectName(QStringLiteral("Form30"));
     const ChopUstasiMatnlari& t = school_.tx().reports.usta;
@@ -217,7 +216,7 @@ PrintWizard::PrintWizard(School& school, Platform& platform, MainWindow* owner)
     connect(closeButton_, &QToolButton::clicked, this, &QDialog::reject);
     // A browser or LibreOffice that gives up after the wizard has closed is still reported.
     output_.setKechXato([this](const QString& xabar) {
-        if (owner_) platform_.messages.show(xabar.toStdString(), DialogKind::warning, mbOK, {"     &Ok     "});
+        platform_.messages.show(xabar.toStdString(), DialogKind::warning, mbOK, {"     &Ok     "});
     });
     holat_ = ustaBoshi(chop::sinflar);
     showCurrentPage();
@@ -256,7 +255,7 @@ bool PrintWizard::eventFilter(QObject* o, QEvent* e) {
 }
 
 void PrintWizard::warnAndStay(const std::string& xabar) {
-    if (owner_) platform_.messages.show(xabar, DialogKind::warning, mbOK, {"     &Ok     "});
+    platform_.messages.show(xabar, DialogKind::warning, mbOK, {"     &Ok     "});
     // The run is over: the next one starts from an empty gauge. The message may have been
     // owned by no window (the wizard was not the active one when it came), so the wizard
     // takes the keys back for Enter and Escape.
@@ -369,7 +368,7 @@ void PrintWizard::goNext() {
     if (ogoh) {
         platform_.sounds.beep();
         const std::string sahifa = pages_[1]->windowTitle().toStdString();
-        if (owner_) platform_.messages.show(tanlanmadiMatni(school_.tx().reports, sahifa), DialogKind::warning, mbOK, {"     &Ok     "});
+        platform_.messages.show(tanlanmadiMatni(school_.tx().reports, sahifa), DialogKind::warning, mbOK, {"     &Ok     "});
         return;
     }
     if (oldingi == 1 && holat_.nima == 0) tanlanganlar_ = tanlanganlar(school_, holat_.chopturi, chosenNames(true));
@@ -442,7 +441,7 @@ void PrintWizard::setOutputBusy(bool band) {
 void PrintWizard::outputFinished(const ReportOutput::Natija& n) {
     setOutputBusy(false);
     if (!n.ochildi) return warnAndStay(n.xabar.toStdString());  // the wizard stays open on its format page
-    if (!n.xabar.isEmpty() && owner_) platform_.messages.show(n.xabar.toStdString(), DialogKind::information, mbOK, {"     &Ok     "});
+    if (!n.xabar.isEmpty()) platform_.messages.show(n.xabar.toStdString(), DialogKind::information, mbOK, {"     &Ok     "});
     progressBar_->setValue(0);
     accept();
 }

@@ -24,12 +24,10 @@ class QToolButton;
 
 namespace zenkora {
 
-class MainWindow;
-
 class PrintWizard final : public QDialog {  // objectName "Form30"
     Q_OBJECT
 public:
-    PrintWizard(School& school, Platform& platform, MainWindow* owner);
+    PrintWizard(School& school, Platform& platform, QWidget* owner);
 
     // A list report (modes 1..10, 15): the colour page first. `rows` carries the lists as the
     // main window shows them.
@@ -73,7 +71,6 @@ private:
 
     School& school_;
     Platform& platform_;
-    MainWindow* owner_;
     ReportOutput output_;
     QString papka_;
     UstaHolati holat_;

@@ -21,7 +21,6 @@
 #include "engine/substitutions/substitute_teachers.h"
 #include "engine/substitutions/substitution_date.h"
 #include "engine/substitutions/substitution_records.h"
-#include "ui/mainwindow/main_window.h"
 #include "ui/widgets/pick_lists.h"
 #include "ui/platform/platform.h"
 #include "ui/platform/window_shape.h"
@@ -63,8 +62,8 @@ void keepSelected(QComboBox* c, const QString& text) {
 
 }  // namespace
 
-SubstitutionEditor::SubstitutionEditor(School& school, Platform* platform, MainWindow* owner)
-    : QDialog(owner), school_(school), platform_(platform), owner_(owner) {
+SubstitutionEditor::SubstitutionEditor(School& school, Platform* platform, QWidget* owner)
+    : QDialog(owner), school_(school), platform_(platform) {
     setObjectName("Form28");
     setWindowFlag(Qt::FramelessWindowHint);
     const SubstitutionsTexts& t = school.tx().substitutions;
@@ -260,7 +259,7 @@ void SubstitutionEditor::saveSubstitution() {
     const ZamenYozish n = zamenniYozish(school_, zamen, k);
     if (n.rad != ZamenRad::yuq) {
         if (platform_) platform_->sounds.beep();
-        if (owner_) owner_->platform().messages.show(zamenRadMatni(school_, n.rad), DialogKind::warning, mbOK, {school_.tx().shell.tugmaOk});
+        if (platform_) platform_->messages.show(zamenRadMatni(school_, n.rad), DialogKind::warning, mbOK, {school_.tx().shell.tugmaOk});
         return;
     }
     mode_ = Mode::add;
@@ -269,10 +268,10 @@ void SubstitutionEditor::saveSubstitution() {
 }
 
 bool SubstitutionEditor::dateAgreed(const std::string& question) {
-    if (question.empty() || !owner_) return true;
+    if (question.empty() || !platform_) return true;
     const SubstitutionsTexts& t = school_.tx().substitutions;
     // "Yozish" alone stores: Enter and Escape go back to the date, the likelier slip.
-    if (owner_->platform().messages.show(question, DialogKind::confirmation, mbRetry | mbIgnore, {t.tuzatish, t.yozish}) == mrIgnore)
+    if (platform_->messages.show(question, DialogKind::confirmation, mbRetry | mbIgnore, {t.tuzatish, t.yozish}) == mrIgnore)
         return true;
     dateEdit->setFocus();
     return false;

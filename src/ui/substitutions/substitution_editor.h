@@ -18,12 +18,11 @@ class QToolButton;
 namespace zenkora {
 
 struct Platform;
-class MainWindow;
 
 class SubstitutionEditor : public QDialog {  // objectName "Form28"
     Q_OBJECT
 public:
-    SubstitutionEditor(School& school, Platform* platform, MainWindow* owner);
+    SubstitutionEditor(School& school, Platform* platform, QWidget* owner);
 
     // What OK does: append a new record, or overwrite the one being changed.
     enum class Mode { add, change };
@@ -58,7 +57,6 @@ private:
 
     School& school_;
     Platform* platform_;
-    MainWindow* owner_;
     Mode mode_ = Mode::add;
     int changedRecord_ = 0;  // the record OK overwrites in Mode::change
     ZamenJoyi place_;

@@ -16,22 +16,17 @@
 
 #include "engine/substitutions/substitution_records.h"
 #include "ui/load/load_page.h"
-#include "ui/mainwindow/main_window.h"
 #include "ui/widgets/pick_lists.h"
 #include "ui/platform/platform.h"
 #include "ui/settings/list_appearance_sort.h"
-#include "ui/substitutions/substitution_editor.h"
-#include "ui/substitutions/substitution_help.h"
 #include "ui/widgets/frame_controls.h"
 #include "ui/widgets/menu_keys.h"
 #include "ui/widgets/qt_text.h"
-#include "ui/mainwindow/window_set.h"
-#include "ui/widgets/open_over.h"
 
 namespace zenkora {
 
-SubstitutionsPage::SubstitutionsPage(School& school, MainWindow* owner)
-    : QWidget(owner), school_(school), owner_(owner) {
+SubstitutionsPage::SubstitutionsPage(School& school, Platform& platform, QWidget* parent)
+    : QWidget(parent), school_(school), platform_(platform) {
     setObjectName("SubstitutionsPage");
     const Texts& tx = school.tx();
     const ShellTexts& t = tx.shell;
@@ -165,45 +160,43 @@ int SubstitutionsPage::refillList() {
 }
 
 void SubstitutionsPage::warn(const std::string& text) {
-    owner_->platform().sounds.beep();
-    owner_->platform().messages.show(text, DialogKind::warning, mbOK, {school_.tx().shell.tugmaOk});
+    platform_.sounds.beep();
+    platform_.messages.show(text, DialogKind::warning, mbOK, {school_.tx().shell.tugmaOk});
 }
 
-void SubstitutionsPage::addSubstitution() {
-    if (WindowSet* w = owner_->windows()) w->substitutionHelp->openOverOwner();
-}
+void SubstitutionsPage::addSubstitution() { emit helpRequested(); }
 
 void SubstitutionsPage::changeSelected() {
     const QList<QTreeWidgetItem*> selected = substitutionList->selectedItems();
     if (selected.size() != 1) return warn(school_.tx().substitutions.taxrirQatorYuq);
-    if (WindowSet* w = owner_->windows()) w->substitutionEditor->openToChange(selected.front()->text(recordColumn).toInt());
+    emit changeRequested(selected.front()->text(recordColumn).toInt());
 }
 
 void SubstitutionsPage::deleteSelected() {
     const SubstitutionsTexts& t = school_.tx().substitutions;
     const QList<QTreeWidgetItem*> selected = substitutionList->selectedItems();
     if (selected.isEmpty()) return warn(t.uchirishQatorYuq);
-    owner_->platform().sounds.beep();
+    platform_.sounds.beep();
     const std::string& question = selected.size() == 1 ? t.uchirishSavoliBir : t.uchirishSavoliKup;
     const ShellTexts& sh = school_.tx().shell;
-    if (owner_->platform().messages.show(question, DialogKind::confirmation, mbOK | mbCancel, {sh.tugmaHa, sh.tugmaYuq}) != mrOk) return;
+    if (platform_.messages.show(question, DialogKind::confirmation, mbOK | mbCancel, {sh.tugmaHa, sh.tugmaYuq}) != mrOk) return;
     std::vector<int> records;
     for (const QTreeWidgetItem* it : selected) records.push_back(it->text(recordColumn).toInt());
     zamenlarniUchirish(school_, records);
-    owner_->platform().sounds.play(Sound::udalit);
-    owner_->showSubstitutions();
+    platform_.sounds.play(Sound::udalit);
+    emit refillRequested();
 }
 
 void SubstitutionsPage::previousTeacher() {
     const int i = teacherFilterCombo->currentIndex();
     if (i > 0) teacherFilterCombo->setCurrentIndex(i - 1);  // refills
-    else owner_->showSubstitutions();
+    else emit refillRequested();
 }
 
 void SubstitutionsPage::nextTeacher() {
     const int i = teacherFilterCombo->currentIndex();
     if (i < teacherFilterCombo->count() - 1) teacherFilterCombo->setCurrentIndex(i + 1);
-    else owner_->showSubstitutions();
+    else emit refillRequested();
 }
 
 void SubstitutionsPage::sortByColumn(int column) {

@@ -18,14 +18,15 @@ namespace zenkora {
 struct ListColours;
 struct ListFont;
 class LoadPage;
-class MainWindow;
+struct Platform;
+struct SubstitutionsPageHints;
 
 // The substitutions page of the main window: a tab control framing the toolbar, the
 // teacher filter strip and the substitution list, with the page's commands.
 class SubstitutionsPage : public QWidget {
     Q_OBJECT
 public:
-    SubstitutionsPage(School& school, MainWindow* owner);
+    SubstitutionsPage(School& school, Platform& platform, QWidget* parent = nullptr);
 
     // Refills the list from the table under the teacher filter; returns the rows shown.
     int refillList();
@@ -49,10 +50,10 @@ public:
     static constexpr int recordColumn = 8;
 
     // The settings in force on this page's own controls; the start-up cursors of its
-    // buttons, tab sets and lists; status hints for its controls named in `table`.
+    // buttons, tab sets and lists; the status hints of its controls.
     void setPageOptions(const PageOptions& o);
     void useStartupCursors(const CursorSlots& cursors);
-    void installStatusHints(const HintTable& table, const std::function<void(const QString&)>& show);
+    void installStatusHints(const SubstitutionsPageHints& hints, const std::function<void(const QString&)>& show);
     // The list font and colours the user chose, for this page's own lists.
     void setListFont(const ListFont& font);
     void setListColours(const ListColours& colours);
@@ -62,6 +63,13 @@ signals:
     void teacherFilterChanged();
     // The print button was pressed.
     void printRequested();
+    // The add button shows where substitutions are entered: the substitution help.
+    void helpRequested();
+    // Stored substitution `zamen` is to be changed in the substitution editor.
+    void changeRequested(int zamen);
+    // Rows were deleted from the table, or an arrow of the teacher filter was pressed at
+    // its end: the list is to be refilled, with its count.
+    void refillRequested();
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
@@ -77,7 +85,7 @@ private:
     void warn(const std::string& text);
 
     School& school_;
-    MainWindow* owner_;
+    Platform& platform_;
     int sortColumn_ = -1;
     bool descending_ = false;
 

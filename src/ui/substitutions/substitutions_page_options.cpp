@@ -1,9 +1,14 @@
-// What the settings put in force on the substitutions page, and its start-up cursors and hints.
+// What the settings put in force on the substitutions page, its start-up cursors and hints,
+// and the font and colours the user chose for its list.
+#include <QFrame>
 #include <QToolButton>
+#include <QTreeWidget>
 
 #include "texts/settings_texts.h"
+#include "texts/shell_texts.h"
 #include "ui/platform/cursor_slots.h"
 #include "ui/substitutions/substitutions_page.h"
+#include "ui/widgets/list_look.h"
 
 namespace zenkora {
 
@@ -26,8 +31,19 @@ void SubstitutionsPage::setPageOptions(const PageOptions& o) {
 
 void SubstitutionsPage::useStartupCursors(const CursorSlots& cursors) { giveStartupCursors(this, cursors); }
 
-void SubstitutionsPage::installStatusHints(const HintTable& table, const std::function<void(const QString&)>& show) {
-    installNamedHints(this, table, show);
+void SubstitutionsPage::installStatusHints(const SubstitutionsPageHints& h, const std::function<void(const QString&)>& show) {
+    showHintsOnHover({{addButton, h.addButton},
+                      {changeButton, h.changeButton},
+                      {deleteButton, h.deleteButton},
+                      {printButton, h.printButton},
+                      {teacherFilterStrip, h.teacherFilterStrip},
+                      {substitutionList, h.substitutionList},
+                      {pageFrame, h.pageFrame}},
+                     show);
 }
+
+void SubstitutionsPage::setListFont(const ListFont& font) { applyListFont(substitutionList, font); }
+
+void SubstitutionsPage::setListColours(const ListColours& colours) { applyListColours(substitutionList, colours); }
 
 }  // namespace zenkora

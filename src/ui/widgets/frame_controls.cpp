@@ -1,5 +1,6 @@
 #include "ui/widgets/frame_controls.h"
 
+#include "ui/platform/qt_translations.h"
 #include "ui/platform/window_shape.h"
 #include "ui/widgets/cached_size_delegate.h"
 
@@ -222,11 +223,6 @@ void readableWhenDisabled(QWidget* frame) {
                                            QPalette::Base, QPalette::Button, QPalette::PlaceholderText})
         p.setColor(QPalette::Disabled, role, p.color(QPalette::Active, role));
     frame->setPalette(p);
-}
-
-QLocale editionLocale(bool russian) {
-    return russian ? QLocale(QLocale::Russian, QLocale::Russia)
-                   : QLocale(QLocale::Uzbek, QLocale::LatinScript, QLocale::Uzbekistan);
 }
 
 namespace {

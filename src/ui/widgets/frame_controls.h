@@ -62,8 +62,6 @@ TitleRow titleRow(QWidget* window, const QString& title, const char* titleName, 
 QComboBox* comboBox(QWidget* parent, const char* name, int width = 0);
 void limitPopupRows(QComboBox* box);
 
-// The edition's locale: Uzbek in Latin letters, or Russian.
-QLocale editionLocale(bool russian);
 // A date picker in the edition's form whatever the system's locale: dd.MM.yyyy, with the
 // edition's month and day names in its popup calendar, weeks starting on Monday.
 void editionDatePicker(QDateEdit* picker, bool russian);

@@ -102,10 +102,8 @@ void giveStartupCursors(QWidget* root, const CursorSlots& cursors) {
     for (QTreeWidget* l : lists) cursors.setControlSlot(l->viewport(), cursors.listSlot());
 }
 
-void installNamedHints(QWidget* owner, const HintTable& table, const std::function<void(const QString&)>& show) {
-    if (!owner) return;
-    for (const auto& [name, text] : table) {
-        QWidget* control = owner->findChild<QWidget*>(q(name));
+void showHintsOnHover(std::initializer_list<StatusHint> hints, const std::function<void(const QString&)>& show) {
+    for (const auto& [control, text] : hints) {
         if (!control) continue;
         control->setMouseTracking(true);
         control->installEventFilter(new HintOnHover(show, q(text), control));

@@ -3,6 +3,7 @@
 // routines a page dresses its own controls with by it.
 #include <QString>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -47,9 +48,13 @@ void giveCursorSlot(const CursorSlots& cursors, QWidget* control, int slot);
 // The start-up cursors of `root` and everything inside it: buttons, tab bars and lists.
 void giveStartupCursors(QWidget* root, const CursorSlots& cursors);
 
-// Status-bar hints keyed by objectName: each control of `owner` named in the table calls
-// `show` with its text while the mouse moves over it, and takes the text as its tooltip.
-using HintTable = std::vector<std::pair<std::string, std::string>>;
-void installNamedHints(QWidget* owner, const HintTable& table, const std::function<void(const QString&)>& show);
+// Status-bar hints: each control calls `show` with its text while the mouse moves over it,
+// and takes the text as its tooltip unless the text is blank ("" and " " only empty the
+// status bar). A page passes its own controls, each with the hint of its text set.
+struct StatusHint {
+    QWidget* control;
+    const std::string& text;
+};
+void showHintsOnHover(std::initializer_list<StatusHint> hints, const std::function<void(const QString&)>& show);
 
 }  // namespace zenkora

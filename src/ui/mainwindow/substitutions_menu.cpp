@@ -1,4 +1,4 @@
-#include "ui/substitutions/substitutions_menu.h"
+#include "ui/mainwindow/substitutions_menu.h"
 
 #include <QTabWidget>
 

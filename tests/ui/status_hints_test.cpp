@@ -1,0 +1,104 @@
+// The status bar says what a control of the main window's pages is for while the mouse
+// moves over it, in both editions: every toolbar button writes its hint with words into
+// panel 0, and the bare strips, frames and lists write a blank one, which empties the
+// panel so that no hint of a button stays behind once the mouse has left the button.
+#include <QAbstractScrollArea>
+#include <QtTest>
+
+#include "document_fixture.h"
+#include "edition_rows.h"
+#include "ui/grid/timetable_page.h"
+#include "ui/lists/lists_page.h"
+#include "ui/load/load_page.h"
+#include "ui/substitutions/substitutions_page.h"
+
+using namespace zenkora;
+using namespace zenkora::fixture;
+
+namespace {
+
+enum Page { lists, loads, timetable, substitutions };
+// words: the hint says what the control does; blank: "" or " ", which empties the panel;
+// blankRows: a blank hint on the area a list draws its rows in.
+enum Kind { words, blank, blankRows };
+
+struct Hinted {
+    Page page;
+    const char* name;
+    Kind kind;
+};
+
+// Every control that writes a hint as the program starts: the lists page on its class list,
+// the loads page on the curriculum.
+const Hinted hinted[] = {
+    {lists, "SpeedButton1", words},  {lists, "SpeedButton3", words},   {lists, "SpeedButton2", words},
+    {lists, "SpeedButton11", words}, {lists, "SpeedButton12", words},  {lists, "Panel4", blank},
+    {lists, "Panel2", blank},        {lists, "Shape1", blank},         {lists, "Label1", blank},
+    {lists, "sinflist", blankRows},  {lists, "fanlist", blankRows},    {lists, "xonalist", blankRows},
+    {lists, "ustozlist", blankRows}, {lists, "uquvchilist", blankRows},
+
+    {loads, "SpeedButton4", words},  {loads, "SpeedButton5", words},   {loads, "SpeedButton6", words},
+    {loads, "SpeedButton7", words},  {loads, "SpeedButton13", words},  {loads, "SpeedButton44", words},
+    {loads, "SpeedButton10", words}, {loads, "Shape3", words},         {loads, "Panel5", blank},
+    {loads, "Panel1", blank},        {loads, "syuk", blankRows},       {loads, "reja", blankRows},
+
+    {timetable, "SpeedButton19", words}, {timetable, "SpeedButton16", words}, {timetable, "SpeedButton26", words},
+    {timetable, "SpeedButton27", words}, {timetable, "SpeedButton20", words}, {timetable, "SpeedButton36", words},
+    {timetable, "SpeedButton37", words}, {timetable, "SpeedButton28", words}, {timetable, "SpeedButton17", words},
+    {timetable, "SpeedButton29", words}, {timetable, "SpeedButton31", words}, {timetable, "SpeedButton32", words},
+    {timetable, "SpeedButton30", words}, {timetable, "SpeedButton38", words}, {timetable, "SpeedButton39", words},
+    {timetable, "SpeedButton33", words}, {timetable, "SpeedButton18", words}, {timetable, "SpeedButton50", words},
+    {timetable, "SpeedButton51", words}, {timetable, "SpeedButton25", words}, {timetable, "SpeedButton40", words},
+    {timetable, "SpeedButton41", words}, {timetable, "SpeedButton42", words}, {timetable, "SpeedButton45", words},
+    {timetable, "umumiyr", blank},
+
+    {substitutions, "SpeedButton46", words}, {substitutions, "SpeedButton47", words},
+    {substitutions, "SpeedButton48", words}, {substitutions, "SpeedButton49", words},
+    {substitutions, "Panel14", blank},       {substitutions, "zamenlist", blank},
+    {substitutions, "TabControl3", blank},
+};
+
+QWidget* pageOf(MainWindow& m, Page page) {
+    switch (page) {
+    case lists: return m.listsPage();
+    case loads: return m.loadPage();
+    case timetable: return m.timetablePage();
+    case substitutions: return m.substitutionsPage();
+    }
+    return nullptr;
+}
+
+const QString untouched = QStringLiteral("@untouched@");
+
+// What panel 0 holds once the mouse has come over the control.
+QString hintOver(MainWindow& m, QWidget* control) {
+    m.setStatusText(0, untouched);
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(control, &enter);
+    return m.statusText(0);
+}
+
+}  // namespace
+
+class StatusHintsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void everyHintedControlWritesItsHint_data() { editionRows(); }
+    void everyHintedControlWritesItsHint() {
+        QFETCH(Edition, edition);
+        Dastur p(edition);
+        QStringList missing;
+        for (const Hinted& h : hinted) {
+            QWidget* control = named<QWidget>(pageOf(p.mainWindow, h.page), h.name);
+            if (h.kind == blankRows) control = static_cast<QAbstractScrollArea*>(control)->viewport();
+            const QString hint = hintOver(p.mainWindow, control);
+            const bool fits = h.kind == words ? !hint.trimmed().isEmpty() : hint.trimmed().isEmpty();
+            if (hint == untouched || !fits) missing << QStringLiteral("%1 [%2]").arg(h.name, hint);
+        }
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QStringLiteral("; "))));
+    }
+};
+
+QTEST_MAIN(StatusHintsTest)
+#include "status_hints_test.moc"
