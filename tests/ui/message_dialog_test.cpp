@@ -6,6 +6,7 @@
 #include "engine/school/school.h"
 #include "ui/mainwindow/main_window.h"
 #include "ui/platform/message_dialog.h"
+#include "ui/platform/platform.h"
 
 using namespace zenkora;
 
