@@ -35,7 +35,7 @@
 #include "ui/platform/platform.h"
 #include "ui/settings/lesson_times_window.h"
 #include "ui/settings/list_appearance.h"
-#include "ui/settings/list_appearance_sort.h"
+#include "ui/widgets/list_appearance_sort.h"
 #include "ui/mainwindow/lists_filling.h"
 #include "ui/mainwindow/main_window.h"
 #include "ui/widgets/frame_controls.h"

@@ -19,7 +19,7 @@
 #include "ui/mainwindow/main_window.h"
 #include "ui/mainwindow/pick_lists.h"
 #include "ui/platform/platform.h"
-#include "ui/settings/list_appearance_sort.h"
+#include "ui/widgets/list_appearance_sort.h"
 #include "ui/substitutions/substitution_editor.h"
 #include "ui/substitutions/substitution_help.h"
 #include "ui/widgets/frame_controls.h"
