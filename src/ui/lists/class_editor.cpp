@@ -22,7 +22,6 @@
 #include "ui/lists/class_name_picker.h"
 #include "ui/lists/working_time_tools.h"
 #include "ui/mainwindow/main_window.h"
-#include "ui/mainwindow/pick_lists.h"
 #include "ui/platform/platform.h"
 #include "ui/platform/message_dialog.h"
 #include "ui/widgets/qt_text.h"

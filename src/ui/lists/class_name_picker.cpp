@@ -12,7 +12,7 @@
 #include <algorithm>
 
 #include "texts/texts.h"
-#include "ui/mainwindow/pick_lists.h"
+#include "ui/widgets/pick_list_fill.h"
 #include "ui/platform/platform.h"
 #include "ui/widgets/qt_text.h"
 

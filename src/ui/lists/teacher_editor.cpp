@@ -35,7 +35,7 @@
 #include "ui/lists/editor_frame.h"
 #include "ui/lists/working_time_tools.h"
 #include "ui/mainwindow/main_window.h"
-#include "ui/mainwindow/pick_lists.h"
+#include "ui/widgets/pick_list_fill.h"
 #include "ui/platform/platform.h"
 #include "ui/widgets/document_text_rule.h"
 #include "ui/widgets/frame_controls.h"
