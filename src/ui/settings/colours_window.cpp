@@ -18,6 +18,7 @@
 #include "ui/mainwindow/main_window.h"
 #include "ui/settings/preferences_file.h"
 #include "ui/widgets/qt_text.h"
+#include "ui/widgets/swatch_colours.h"
 #include "ui/settings/settings_window.h"
 #include "ui/mainwindow/window_set.h"
 #include "ui/widgets/frame_controls.h"
@@ -44,13 +45,7 @@ void RangNamuna::mousePressEvent(QMouseEvent* e) {
     if (e->button() == Qt::LeftButton) emit bosildi();
 }
 
-QColor ColoursWindow::standartRang(int n) {
-    static const QColor ranglar[oxirgi + 1] = {
-        {}, {}, QColor(255, 255, 255), QColor(244, 244, 244), QColor(148, 255, 148), QColor(255, 148, 148),
-        QColor(148, 255, 148), QColor(255, 148, 148), QColor(255, 255, 148), QColor(0, 240, 255),
-        QColor(118, 188, 255), QColor(254, 176, 0)};
-    return n >= birinchi && n <= oxirgi ? ranglar[n] : QColor();
-}
+QColor ColoursWindow::standartRang(int n) { return standardSwatchColour(n); }
 
 ColoursWindow::ColoursWindow(SettingsWindow* settings, ListAppearance* lists, QWidget* parent)
     : QDialog(parent), settings_(settings), lists_(lists) {
