@@ -11,11 +11,11 @@
 #include "ui/lists/class_editor.h"
 #include "ui/lists/class_name_picker.h"
 #include "ui/lists/pupil_editor.h"
-#include "ui/lists/reference_editors_wiring.h"
+#include "ui/mainwindow/reference_editors_wiring.h"
 #include "ui/lists/subject_editor.h"
 #include "ui/lists/lists_page.h"
 #include "ui/lists/list_entry_dialog.h"
-#include "ui/lists/list_windows_wiring.h"
+#include "ui/mainwindow/list_windows_wiring.h"
 #include "ui/lists/room_editor.h"
 #include <QComboBox>
 #include <QToolButton>

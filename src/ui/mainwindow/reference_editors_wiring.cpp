@@ -1,4 +1,4 @@
-#include "ui/lists/reference_editors_wiring.h"
+#include "ui/mainwindow/reference_editors_wiring.h"
 
 #include <QPointer>
 #include <QTableWidget>

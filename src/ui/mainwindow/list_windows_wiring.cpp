@@ -1,4 +1,4 @@
-#include "ui/lists/list_windows_wiring.h"
+#include "ui/mainwindow/list_windows_wiring.h"
 
 #include <QAction>
 #include <QMenu>
