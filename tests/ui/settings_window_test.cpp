@@ -23,6 +23,7 @@
 #include "ui/settings/colours_window.h"
 #include "ui/settings/list_appearance.h"
 #include "ui/mainwindow/main_window.h"
+#include "ui/platform/platform.h"
 #include "ui/settings/preferences_file.h"
 #include "ui/settings/settings_window.h"
 #include "ui/substitutions/substitutions_page.h"
@@ -35,8 +36,9 @@ namespace {
 // A settings window wired to the class and teacher editors it drives.
 struct Oynalar {
     School school;
-    ClassEditor classEditor{school};
-    TeacherEditor teacherEditor{school};
+    Platform platform;
+    ClassEditor classEditor{school, platform};
+    TeacherEditor teacherEditor{school, platform};
     SettingsWindow settingsWindow{school};
     Oynalar() { settingsWindow.setEditors(&classEditor, &teacherEditor); }
     QSpinBox* spin(const char* name) { return settingsWindow.findChild<QSpinBox*>(name); }

@@ -16,7 +16,6 @@
 #include "engine/lists/subjects.h"
 #include "engine/school/fixed_text.h"
 #include "engine/school/school.h"
-#include "ui/mainwindow/main_window.h"
 #include "ui/lists/editor_frame.h"
 #include "ui/platform/platform.h"
 #include "ui/widgets/document_text_rule.h"
@@ -27,8 +26,8 @@
 
 namespace zenkora {
 
-SubjectEditor::SubjectEditor(School& school, Platform& platform, MainWindow& owner)
-    : QDialog(&owner), school_(school), platform_(platform), main_(owner) {
+SubjectEditor::SubjectEditor(School& school, Platform& platform, QWidget* owner)
+    : QDialog(owner), school_(school), platform_(platform) {
     setObjectName("Form5");
     const ListsTexts& t = school.tx().lists;
     setWindowTitle(q(t.fanOyna));

@@ -34,7 +34,6 @@
 #include "ui/lists/class_editor_grid.h"
 #include "ui/lists/editor_frame.h"
 #include "ui/lists/working_time_tools.h"
-#include "ui/mainwindow/main_window.h"
 #include "ui/widgets/pick_list_fill.h"
 #include "ui/platform/platform.h"
 #include "ui/widgets/document_text_rule.h"
@@ -42,7 +41,6 @@
 #include "ui/widgets/plain_text_rule.h"
 #include "ui/widgets/qt_text.h"
 #include "ui/widgets/word_list_box.h"
-#include "ui/mainwindow/window_set.h"
 #include "ui/widgets/open_over.h"
 #include "ui/widgets/tool_icons.h"
 
@@ -84,7 +82,8 @@ void nomniTanlash(QComboBox* box, const Jadval& jadval, int soni, int k) {
 
 }  // namespace
 
-TeacherEditor::TeacherEditor(School& school, QWidget* parent) : QDialog(parent), school_(school) {
+TeacherEditor::TeacherEditor(School& school, Platform& platform, QWidget* owner)
+    : QDialog(owner), school_(school), platform_(platform) {
     setObjectName("Form4");
     const Texts& tx = school.tx();
     const TeacherEditorTexts& t = tx.teacherEditor;
@@ -150,6 +149,7 @@ TeacherEditor::TeacherEditor(School& school, QWidget* parent) : QDialog(parent),
     ishVaqti =
         new IshVaqtiAsboblari(oddWeekGrid, evenWeekGrid, asosiy, tx, "CheckBox8", "SpeedButton4", "SpeedButton3");
     ishVaqti->setParent(this);
+    ishVaqti->setCursors(&platform_.cursors);
     ishVaqti->ishkuni = [this] { return std::clamp<int>(school_.sozlamalar.ishkuni, 1, ishKunlari); };
     ishVaqti->metodKun = [this](int kun) {
         return kun >= 1 && kun <= ishKunlari && methodicalDayCheckBoxes[static_cast<std::size_t>(kun)]->isChecked();
@@ -248,16 +248,8 @@ TeacherEditor::TeacherEditor(School& school, QWidget* parent) : QDialog(parent),
     });
 }
 
-TeacherEditor::TeacherEditor(WindowSet& w) : TeacherEditor(w.school, w.mainWindow) {}
-
-void TeacherEditor::setWindows(MainWindow* main, ChangeConfirmationWindow* confirmation) {
-    main_ = main;
-    tasdiq_ = confirmation;
-    if (main_) ishVaqti->setCursors(&main_->platform().cursors);
-}
-
 int TeacherEditor::message(const std::string& text, int kind, unsigned buttons, const std::vector<std::string>& captions) {
-    return main_ ? main_->platform().messages.show(text, static_cast<DialogKind>(kind), buttons, captions) : mrOk;
+    return platform_.messages.show(text, static_cast<DialogKind>(kind), buttons, captions);
 }
 
 void TeacherEditor::makeDayWorking(int kun) {
@@ -369,19 +361,19 @@ UstozMalumot TeacherEditor::enteredData() const {
 
 void TeacherEditor::saveTeachers() {
     const Texts& tx = school_.tx();
-    CursorSlots* kursorlar = main_ ? &main_->platform().cursors : nullptr;
-    const int eskikursor = kursorlar ? kursorlar->screenSlot() : 0;
-    if (kursorlar) kursorlar->setScreenSlot(CursorSlots::band);
+    CursorSlots& kursorlar = platform_.cursors;
+    const int eskikursor = kursorlar.screenSlot();
+    kursorlar.setScreenSlot(CursorSlots::band);
     if (bushmi(s(namesEdit->text()))) {
         // This warning beeps even with the interface sounds off.
         QApplication::beep();
-        if (kursorlar) kursorlar->setScreenSlot(eskikursor);
+        kursorlar.setScreenSlot(eskikursor);
         message(tx.teacherEditor.nomBush, int(DialogKind::warning), mbOK, {tx.teacherEditor.nomBushTugma});
         return;
     }
     if (!sigmaydiganNom(s(namesEdit->text()), cap::ustozFamiliya, mode_ == EditorMode::changingOne).empty()) {
-        if (kursorlar) kursorlar->setScreenSlot(eskikursor);
-        if (main_) namesFit(main_->tx(), main_->platform(), namesEdit, cap::ustozFamiliya, mode_ == EditorMode::changingOne);
+        kursorlar.setScreenSlot(eskikursor);
+        namesFit(school_.tx(), platform_, namesEdit, cap::ustozFamiliya, mode_ == EditorMode::changingOne);
         return;
     }
     const bool tugadi = mode_ == EditorMode::changingOne ? changeTeacher() : addTeachers();
@@ -390,7 +382,7 @@ void TeacherEditor::saveTeachers() {
         pageTabs->setCurrentIndex(0);
         emit sanoqUzgardi();
     }
-    if (kursorlar) kursorlar->setScreenSlot(eskikursor);
+    kursorlar.setScreenSlot(eskikursor);
 }
 
 // False when the teacher table filled: the pass stopped and the window closed.
@@ -401,11 +393,11 @@ bool TeacherEditor::addTeachers() {
         if (x.holat == NomHolati::qushildi) {
             emit qatorQushildi(x.indeks);
         } else if (x.holat == NomHolati::takror) {
-            if (main_) main_->platform().sounds.beep();
+            platform_.sounds.beep();
             message(tx.lists.ustozTakrorOldi + x.nomi + tx.lists.ustozTakrorKeyin, int(DialogKind::warning), mbOK,
                   {tx.shell.tugmaOk});
         } else {
-            if (main_) main_->platform().sounds.beep();
+            platform_.sounds.beep();
             emit sanoqUzgardi();
             message(tx.lists.ustozlarTuldi, int(DialogKind::warning), mbOK, {tx.teacherEditor.nomBushTugma});
             namesEdit->clear();
@@ -420,11 +412,11 @@ bool TeacherEditor::addTeachers() {
             for (int soat = 1; soat <= soatlar; ++soat) katakniYozish(g, kun, soat, QStringLiteral(" "));
     const bool vakant = school_.ustozsoni >= 1 && vakantNomimi(school_.ustozbaza[school_.ustozsoni].familiya);
     if (yanaSurash(n) && !vakant) {
-        if (main_) main_->platform().sounds.play(Sound::tushdi);
+        platform_.sounds.play(Sound::tushdi);
         if (message(tx.lists.yanaKiritasizmi, int(DialogKind::confirmation), mbOK | mbCancel,
                   {tx.shell.tugmaHa, tx.shell.tugmaYuq}) != mrOk) {
             reject();
-            if (main_) main_->platform().sounds.play(Sound::ciqish);
+            platform_.sounds.play(Sound::ciqish);
         }
     }
     return true;
@@ -442,7 +434,7 @@ bool TeacherEditor::changeTeacher() {
     const std::string nomi = s(namesEdit->text());
     // The name is compared as it would be stored, so that no two teachers end up equal.
     if (ustozTakrori(school_, fitText(nomi, cap::ustozFamiliya), t)) {
-        if (main_) main_->platform().sounds.beep();
+        platform_.sounds.beep();
         message(tx.lists.ustozTakrorOldi + nomi + tx.lists.ustozTakrorKeyin, int(DialogKind::warning), mbOK,
               {tx.shell.tugmaOk});
         return false;
@@ -451,7 +443,7 @@ bool TeacherEditor::changeTeacher() {
     const std::string eski = school_.ustozbaza[t].familiya;
     const OzgarishRuyxati r = ustozTasiri(school_, t, m);
     if (!r.bush()) {
-        if (main_) main_->platform().sounds.beep();
+        platform_.sounds.beep();
         bool ha = false;
         if (tasdiq_) {
             tasdiq_->ustozSarlavhasi(q(eski));
@@ -459,7 +451,7 @@ bool TeacherEditor::changeTeacher() {
             ha = tasdiq_->tasdiqlash();
         }
         if (!ha) {
-            if (main_) main_->platform().sounds.beep();
+            platform_.sounds.beep();
             message(tx.teacherEditor.bekorOldi + eski + tx.teacherEditor.bekorKeyin, int(DialogKind::information), mbOK,
                   {tx.shell.tugmaOk});
             leave();
@@ -467,7 +459,7 @@ bool TeacherEditor::changeTeacher() {
         }
         olibtashlashniQullash(school_, r.olibtashlash);
     }
-    if (main_) main_->platform().sounds.play(Sound::tushdi);
+    platform_.sounds.play(Sound::tushdi);
     ustozniSaqlash(school_, t, nomi, m);
     emit qatorUzgardi(t, q(eski));
     mode_ = EditorMode::adding;
@@ -482,7 +474,7 @@ void TeacherEditor::leave() {
     namesEdit->clear();
     positionEdit->clear();
     reject();
-    if (main_) main_->platform().sounds.play(Sound::ciqish);
+    platform_.sounds.play(Sound::ciqish);
 }
 
 void TeacherEditor::clearPersonalPage() {
@@ -496,7 +488,7 @@ void TeacherEditor::clearPersonalPage() {
 
 void TeacherEditor::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (main_) main_->platform().sounds.play(Sound::oynachiq);
+    platform_.sounds.play(Sound::oynachiq);
     namesEdit->setFocus();
 }
 

@@ -27,7 +27,7 @@ void wireReferenceEditors(WindowSet& w) {
                      [m](int c, const QString& nomi) { m->rewriteListRow(ListsPage::sinflar, c, nomi); });
     QObject::connect(sinf, &ClassEditor::yopildi, m, [m] { m->refillClassLists(); });
 
-    ustoz->setWindows(m, w.changeConfirmation);
+    ustoz->setConfirmation(w.changeConfirmation);
     QObject::connect(ustoz, &TeacherEditor::qatorQushildi, m, [m](int t) { m->appendListRow(ListsPage::ustozlar, t); });
     QObject::connect(ustoz, &TeacherEditor::qatorUzgardi, m,
                      [m](int t, const QString& eski) { m->rewriteListRow(ListsPage::ustozlar, t, eski); });

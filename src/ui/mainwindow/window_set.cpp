@@ -51,17 +51,17 @@ WindowSet::WindowSet(School& s) : school(s) {
     // One line per window, in the order the program makes them.
     splashWindow = made(new SplashWindow(*this));
     mainWindow = made(new MainWindow(school, this));
-    classEditor = made(new ClassEditor(*this));
-    teacherEditor = made(new TeacherEditor(*this));
-    subjectEditor = made(new SubjectEditor(school, platform, *mainWindow));
-    roomEditor = made(new RoomEditor(school, platform, *mainWindow));
+    classEditor = made(new ClassEditor(school, platform, mainWindow));
+    teacherEditor = made(new TeacherEditor(school, platform, mainWindow));
+    subjectEditor = made(new SubjectEditor(school, platform, mainWindow));
+    roomEditor = made(new RoomEditor(school, platform, mainWindow));
     lessonEditor = made(new LessonEditor(school, platform, *mainWindow));
     listEntryDialog = made(new ListEntryDialog(school.tx(), platform, mainWindow));  // leaves the clipboard alone: it may hold the user's work
     settingsWindow = made(new SettingsWindow(*this));
     copyWizard = made(new CopyWizard(*this));
     lessonClassPicker = made(new LessonClassPicker(school, platform, lessonEditor));
     roomPicker = made(new RoomPicker(school, platform, lessonEditor));
-    pupilEditor = made(new PupilEditor(mainWindow));
+    pupilEditor = made(new PupilEditor(school, platform, mainWindow));
     classNamePicker = made(new ClassNamePicker(school.tx(), &platform, classEditor));
     curriculumUpdate = made(new CurriculumUpdateWindow(*this));
     standardCurriculumEditor = made(new StandardCurriculumEditor(*this, curriculumUpdate));
@@ -114,8 +114,7 @@ void WindowSet::wireLists() {
     QObject::connect(p, &ListsPage::standardSubjectsRequested, m, &MainWindow::addStandardSubjects);
     QObject::connect(p, &ListsPage::vacancyTeacherRequested, m, &MainWindow::addVacancyTeacher);
     QObject::connect(p, &ListsPage::classFilterChanged, m, &MainWindow::fillPupilList);
-    classEditor->setPicker(classNamePicker, m);
-    pupilEditor->setSchool(&school, m);
+    classEditor->setPicker(classNamePicker);
     QObject::connect(classEditor, &ClassEditor::sinfQushildi, m, [m](int c) { m->appendListRow(ListsPage::sinflar, c); });
     QObject::connect(classEditor, &ClassEditor::sanoqUzgardi, m, [m] {
         m->showCount(m->school().sinfsoni);
