@@ -23,6 +23,7 @@
 #include "ui/settings/colours_window.h"
 #include "ui/settings/list_appearance.h"
 #include "ui/mainwindow/main_window.h"
+#include "ui/mainwindow/reference_editors_wiring.h"
 #include "ui/platform/platform.h"
 #include "ui/settings/preferences_file.h"
 #include "ui/settings/settings_window.h"
@@ -40,7 +41,7 @@ struct Oynalar {
     ClassEditor classEditor{school, platform};
     TeacherEditor teacherEditor{school, platform};
     SettingsWindow settingsWindow{school};
-    Oynalar() { settingsWindow.setEditors(&classEditor, &teacherEditor); }
+    Oynalar() { wireSettingsToEditors(settingsWindow, &classEditor, &teacherEditor); }
     QSpinBox* spin(const char* name) { return settingsWindow.findChild<QSpinBox*>(name); }
     QSpinBox* editor3(const char* name) { return classEditor.findChild<QSpinBox*>(name); }
 };
@@ -213,7 +214,7 @@ private slots:
         QTemporaryDir dir;
         School school;
         WindowSet w(school);
-        w.coloursWindow->parametrlar()->yul = dir.filePath("Parametrlar.ini");
+        w.preferences->yul = dir.filePath("Parametrlar.ini");
         MainWindow* m = w.mainWindow;
         QToolButton* listsAdd = named<QToolButton>(m->listsPage(), "SpeedButton1");
         QToolButton* listsDelete = named<QToolButton>(m->listsPage(), "SpeedButton2");
@@ -284,7 +285,7 @@ private slots:
         auto* coloursWindow = w.coloursWindow;
         QVERIFY(settingsWindow && coloursWindow && w.classEditor);
         QVERIFY(w.mainWindow->listAppearance());
-        coloursWindow->parametrlar()->yul = dir.filePath("Parametrlar.ini");
+        w.preferences->yul = dir.filePath("Parametrlar.ini");
         named<QAction>(w.mainWindow, "Sozlash2")->trigger();
         QVERIFY(settingsWindow->isVisible());
         QVERIFY(waitsOver(w.mainWindow, settingsWindow));
@@ -302,7 +303,7 @@ private slots:
         QTemporaryDir dir;
         School school;
         WindowSet w(school);
-        w.coloursWindow->parametrlar()->yul = dir.filePath("Parametrlar.ini");
+        w.preferences->yul = dir.filePath("Parametrlar.ini");
         named<QAction>(w.mainWindow, "Sozlash2")->trigger();
         w.settingsWindow->findChild<QRadioButton*>("RadioButton1")->setChecked(true);
         w.settingsWindow->acceptSettings();

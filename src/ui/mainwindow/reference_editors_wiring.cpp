@@ -11,6 +11,7 @@
 #include "ui/lists/working_time_tools.h"
 #include "ui/mainwindow/main_window.h"
 #include "ui/settings/colours_window.h"
+#include "ui/settings/settings_window.h"
 #include "ui/mainwindow/window_set.h"
 
 namespace zenkora {
@@ -49,6 +50,19 @@ void wireReferenceEditors(WindowSet& w) {
                 a->repaintGrids();
             });
     }
+}
+
+void wireSettingsToEditors(SettingsWindow& settings, ClassEditor* classEditor, TeacherEditor* teacherEditor) {
+    // The editors adjust their own boxes to what the settings window shows.
+    if (classEditor) {
+        QObject::connect(&settings, &SettingsWindow::navbatlarTasdiqlandi, classEditor, &ClassEditor::navbatlarTasdiqlandi);
+        QObject::connect(&settings, &SettingsWindow::navbatlarKursatildi, classEditor, &ClassEditor::navbatlarKursatildi);
+        QObject::connect(&settings, &SettingsWindow::kupDarslarKursatildi, classEditor, &ClassEditor::kupDarslarKursatildi);
+        QObject::connect(&settings, &SettingsWindow::kupDarslarChegarasi, classEditor, &ClassEditor::kupDarslarChegarasi);
+    }
+    if (teacherEditor)
+        QObject::connect(&settings, &SettingsWindow::ishKunlariKursatildi, teacherEditor,
+                         &TeacherEditor::ishKunlariKursatildi);
 }
 
 }  // namespace zenkora

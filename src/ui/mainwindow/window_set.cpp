@@ -36,7 +36,10 @@
 #include "ui/mainwindow/about_window.h"
 #include "ui/settings/colours_window.h"
 #include "ui/settings/lesson_times_window.h"
+#include "ui/settings/list_appearance.h"
+#include "ui/settings/preferences_file.h"
 #include "ui/mainwindow/main_window.h"
+#include "ui/mainwindow/preferences_wiring.h"
 #include "ui/settings/settings_window.h"
 #include "ui/mainwindow/splash_window.h"
 #include "ui/reports/print_wizard.h"
@@ -57,7 +60,10 @@ WindowSet::WindowSet(School& s) : school(s) {
     roomEditor = made(new RoomEditor(school, platform, mainWindow));
     lessonEditor = made(new LessonEditor(school, platform, *mainWindow));
     listEntryDialog = made(new ListEntryDialog(school.tx(), platform, mainWindow));  // leaves the clipboard alone: it may hold the user's work
-    settingsWindow = made(new SettingsWindow(*this));
+    settingsWindow = made(new SettingsWindow(school, mainWindow));
+    wireSettingsToEditors(*settingsWindow, classEditor, teacherEditor);
+    QObject::connect(settingsWindow, &SettingsWindow::pageOptionsChanged, mainWindow, &MainWindow::setPageOptions);
+    settingsWindow->setPlatform(&platform);
     copyWizard = made(new CopyWizard(*this));
     lessonClassPicker = made(new LessonClassPicker(school, platform, lessonEditor));
     roomPicker = made(new RoomPicker(school, platform, lessonEditor));
@@ -78,9 +84,14 @@ WindowSet::WindowSet(School& s) : school(s) {
     QObject::connect(substitutionEditor, &SubstitutionEditor::saved, mainWindow, &MainWindow::showSubstitutions);
     printWizard = made(new PrintWizard(school, platform, mainWindow));
     mainWindow->connectPrintButtons();
-    lessonTimesWindow = made(new LessonTimesWindow(*this));
+    lessonTimesWindow = made(new LessonTimesWindow(school, mainWindow));
+    lessonTimesWindow->setPlatform(&platform);
     aboutWindow = made(new AboutWindow(*this));
-    coloursWindow = made(new ColoursWindow(*this));
+    // The lists' look lives beside the main window; the colours window shows its background.
+    auto* listAppearance = new ListAppearance(mainWindow);
+    coloursWindow = made(new ColoursWindow(settingsWindow, listAppearance, mainWindow));
+    coloursWindow->setPlatform(&platform);
+    wirePreferences(*this, *listAppearance);
     mainWindow->timetablePage()->setSwatches([colours = QPointer<ColoursWindow>(coloursWindow)](int shape) {
         return colours ? colours->rang(shape) : ColoursWindow::standartRang(shape);
     });
