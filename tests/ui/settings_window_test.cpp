@@ -41,7 +41,7 @@ struct Oynalar {
     ClassEditor classEditor{school, platform};
     TeacherEditor teacherEditor{school, platform};
     SettingsWindow settingsWindow{school};
-    Oynalar() { wireSettingsToEditors(settingsWindow, &classEditor, &teacherEditor); }
+    Oynalar() { wireSettingsToEditors(settingsWindow, classEditor, teacherEditor); }
     QSpinBox* spin(const char* name) { return settingsWindow.findChild<QSpinBox*>(name); }
     QSpinBox* editor3(const char* name) { return classEditor.findChild<QSpinBox*>(name); }
 };

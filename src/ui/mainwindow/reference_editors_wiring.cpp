@@ -52,17 +52,14 @@ void wireReferenceEditors(WindowSet& w) {
     }
 }
 
-void wireSettingsToEditors(SettingsWindow& settings, ClassEditor* classEditor, TeacherEditor* teacherEditor) {
+void wireSettingsToEditors(SettingsWindow& settings, ClassEditor& classEditor, TeacherEditor& teacherEditor) {
     // The editors adjust their own boxes to what the settings window shows.
-    if (classEditor) {
-        QObject::connect(&settings, &SettingsWindow::navbatlarTasdiqlandi, classEditor, &ClassEditor::navbatlarTasdiqlandi);
-        QObject::connect(&settings, &SettingsWindow::navbatlarKursatildi, classEditor, &ClassEditor::navbatlarKursatildi);
-        QObject::connect(&settings, &SettingsWindow::kupDarslarKursatildi, classEditor, &ClassEditor::kupDarslarKursatildi);
-        QObject::connect(&settings, &SettingsWindow::kupDarslarChegarasi, classEditor, &ClassEditor::kupDarslarChegarasi);
-    }
-    if (teacherEditor)
-        QObject::connect(&settings, &SettingsWindow::ishKunlariKursatildi, teacherEditor,
-                         &TeacherEditor::ishKunlariKursatildi);
+    QObject::connect(&settings, &SettingsWindow::navbatlarTasdiqlandi, &classEditor, &ClassEditor::navbatlarTasdiqlandi);
+    QObject::connect(&settings, &SettingsWindow::navbatlarKursatildi, &classEditor, &ClassEditor::navbatlarKursatildi);
+    QObject::connect(&settings, &SettingsWindow::kupDarslarKursatildi, &classEditor, &ClassEditor::kupDarslarKursatildi);
+    QObject::connect(&settings, &SettingsWindow::kupDarslarChegarasi, &classEditor, &ClassEditor::kupDarslarChegarasi);
+    QObject::connect(&settings, &SettingsWindow::ishKunlariKursatildi, &teacherEditor,
+                     &TeacherEditor::ishKunlariKursatildi);
 }
 
 }  // namespace zenkora

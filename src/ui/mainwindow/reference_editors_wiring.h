@@ -12,7 +12,7 @@ class WindowSet;
 void wireReferenceEditors(WindowSet& w);
 
 // The class editor's shift and lessons-a-day boxes and the teacher editor's methodical
-// days follow what the settings window shows and puts in force; either editor may be absent.
-void wireSettingsToEditors(SettingsWindow& settings, ClassEditor* classEditor, TeacherEditor* teacherEditor);
+// days follow what the settings window shows and puts in force.
+void wireSettingsToEditors(SettingsWindow& settings, ClassEditor& classEditor, TeacherEditor& teacherEditor);
 
 }  // namespace zenkora

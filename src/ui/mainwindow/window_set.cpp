@@ -61,7 +61,7 @@ WindowSet::WindowSet(School& s) : school(s) {
     lessonEditor = made(new LessonEditor(school, platform, *mainWindow));
     listEntryDialog = made(new ListEntryDialog(school.tx(), platform, mainWindow));  // leaves the clipboard alone: it may hold the user's work
     settingsWindow = made(new SettingsWindow(school, mainWindow));
-    wireSettingsToEditors(*settingsWindow, classEditor, teacherEditor);
+    wireSettingsToEditors(*settingsWindow, *classEditor, *teacherEditor);
     QObject::connect(settingsWindow, &SettingsWindow::pageOptionsChanged, mainWindow, &MainWindow::setPageOptions);
     settingsWindow->setPlatform(&platform);
     copyWizard = made(new CopyWizard(*this));

@@ -46,7 +46,7 @@ public:
     // windows that follow the settings (the main window, the class and teacher editors)
     // follow the signals below.
     void setPlatform(Platform* platform) { platform_ = platform; }
-    // Writes the preferences file (the colours window's writer).
+    // Writes the preferences file.
     void setPreferencesWriter(std::function<bool()> write) { writePreferences_ = std::move(write); }
     // Asks for the deferred list font and colour refresh after the given milliseconds.
     void setRefreshRequest(std::function<void(int)> request) { requestRefresh_ = std::move(request); }
