@@ -205,7 +205,7 @@ private slots:
         School school;
         WindowSet w(school);
         w.splashWindow->stopTicks();
-        w.coloursWindow->parametrlar()->yul = dir.filePath("Parametrlar.ini");
+        w.preferences->yul = dir.filePath("Parametrlar.ini");
         ListAppearance* lists = w.mainWindow->listAppearance();
         QVERIFY(lists);
         MainWindow& m = *w.mainWindow;
@@ -248,7 +248,7 @@ private slots:
             QCOMPARE(view->alternatingRowColors(), w.settingsWindow->interfeys().shaxmat);
         }
         QCOMPARE(lists->appliedFontSize(), f.pointSize());
-        QFile file(w.coloursWindow->parametrlar()->yul);
+        QFile file(w.preferences->yul);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll().split('\n').value(10).trimmed().toInt(), f.pointSize());
     }
@@ -266,7 +266,7 @@ private slots:
         QTemporaryDir dir;
         School school;
         WindowSet w(school);
-        w.coloursWindow->parametrlar()->yul = dir.filePath("Parametrlar.ini");
+        w.preferences->yul = dir.filePath("Parametrlar.ini");
         w.splashWindow->stopTicks();
         w.mainWindow->show();
         w.mainWindow->activateWindow();

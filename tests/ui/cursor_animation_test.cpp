@@ -49,7 +49,7 @@ struct Program {
     explicit Program(const QString& media) {
         setMediaFolder(media);
         w = std::make_unique<WindowSet>(school);
-        w->coloursWindow->parametrlar()->yul = dir.filePath("Parametrlar.ini");
+        w->preferences->yul = dir.filePath("Parametrlar.ini");
     }
     ~Program() { setMediaFolder(QString()); }
     // The whole start-up, as the splash's ticks run it, up to the shown main window.

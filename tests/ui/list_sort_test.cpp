@@ -2,7 +2,7 @@
 #include <QTreeWidget>
 #include <QtTest>
 
-#include "ui/settings/list_appearance_sort.h"
+#include "ui/widgets/list_appearance_sort.h"
 
 using namespace zenkora;
 

@@ -33,7 +33,7 @@ private slots:
 
         School school;
         WindowSet w(school);
-        PreferencesFile& file = *w.coloursWindow->parametrlar();
+        PreferencesFile& file = *w.preferences;
         const Preferences read = file.joriy();
         QCOMPARE(read.shriftUlchami, Preferences{}.shriftUlchami);
         QCOMPARE(read.uskunalarUslubi, Preferences{}.uskunalarUslubi);

@@ -28,6 +28,8 @@
 #include "ui/settings/colours_window.h"
 #include "ui/settings/list_appearance.h"
 #include "ui/mainwindow/main_window.h"
+#include "ui/mainwindow/reference_editors_wiring.h"
+#include "ui/platform/platform.h"
 #include "ui/settings/preferences_file.h"
 #include "ui/settings/settings_window.h"
 #include "ui/substitutions/substitutions_page.h"
@@ -40,10 +42,11 @@ namespace {
 // A settings window wired to the class and teacher editors it drives.
 struct Oynalar {
     School school;
-    ClassEditor classEditor{school};
-    TeacherEditor teacherEditor{school};
+    Platform platform;
+    ClassEditor classEditor{school, platform};
+    TeacherEditor teacherEditor{school, platform};
     SettingsWindow settingsWindow{school};
-    Oynalar() { settingsWindow.setEditors(&classEditor, &teacherEditor); }
+    Oynalar() { wireSettingsToEditors(settingsWindow, classEditor, teacherEditor); }
     QSpinBox* spin(const char* name) { return settingsWindow.findChild<QSpinBox*>(name); }
     QSpinBox* editor3(const char* name) { return classEditor.findChild<QSpinBox*>(name); }
 };
@@ -216,7 +219,7 @@ private slots:
         QTemporaryDir dir;
         School school;
         WindowSet w(school);
-        w.coloursWindow->parametrlar()->yul = dir.filePath("Parametrlar.ini");
+        w.preferences->yul = dir.filePath("Parametrlar.ini");
         MainWindow* m = w.mainWindow;
         QToolButton* listsAdd = named<QToolButton>(m->listsPage(), "SpeedButton1");
         QToolButton* listsDelete = named<QToolButton>(m->listsPage(), "SpeedButton2");
@@ -287,7 +290,7 @@ private slots:
         auto* coloursWindow = w.coloursWindow;
         QVERIFY(settingsWindow && coloursWindow && w.classEditor);
         QVERIFY(w.mainWindow->listAppearance());
-        coloursWindow->parametrlar()->yul = dir.filePath("Parametrlar.ini");
+        w.preferences->yul = dir.filePath("Parametrlar.ini");
         named<QAction>(w.mainWindow, "Sozlash2")->trigger();
         QVERIFY(settingsWindow->isVisible());
         QVERIFY(waitsOver(w.mainWindow, settingsWindow));
@@ -305,7 +308,7 @@ private slots:
         QTemporaryDir dir;
         School school;
         WindowSet w(school);
-        w.coloursWindow->parametrlar()->yul = dir.filePath("Parametrlar.ini");
+        w.preferences->yul = dir.filePath("Parametrlar.ini");
         named<QAction>(w.mainWindow, "Sozlash2")->trigger();
         w.settingsWindow->findChild<QRadioButton*>("RadioButton1")->setChecked(true);
         w.settingsWindow->acceptSettings();
@@ -387,7 +390,7 @@ private slots:
         School school;
         WindowSet w(school);
         const QString path = dir.filePath("Parametrlar.ini");
-        w.coloursWindow->parametrlar()->yul = path;
+        w.preferences->yul = path;
         MainWindow* m = w.mainWindow;
         SettingsWindow* s = w.settingsWindow;
         named<QAction>(m, "Sozlash2")->trigger();

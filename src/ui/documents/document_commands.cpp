@@ -29,7 +29,7 @@
 #include "ui/documents/unsaved_changes_prompt.h"
 #include "ui/platform/platform.h"
 #include "ui/platform/qt_translations.h"
-#include "ui/settings/list_appearance_sort.h"
+#include "ui/widgets/list_appearance_sort.h"
 #include "ui/widgets/open_over.h"
 #include "ui/widgets/qt_text.h"
 

@@ -21,19 +21,17 @@
 #include "ui/lists/class_editor_grid.h"
 #include "ui/lists/class_name_picker.h"
 #include "ui/lists/working_time_tools.h"
-#include "ui/mainwindow/main_window.h"
-#include "ui/widgets/pick_lists.h"
 #include "ui/platform/platform.h"
 #include "ui/platform/message_dialog.h"
 #include "ui/widgets/qt_text.h"
-#include "ui/mainwindow/window_set.h"
 #include "ui/widgets/open_over.h"
 #include "ui/widgets/stored_values.h"
 #include "ui/widgets/tool_icons.h"
 
 namespace zenkora {
 
-ClassEditor::ClassEditor(School& school, QWidget* parent) : QDialog(parent), school_(school) {
+ClassEditor::ClassEditor(School& school, Platform& platform, QWidget* owner)
+    : QDialog(owner), school_(school), platform_(platform) {
     setObjectName("Form3");
     const Texts& tx = school.tx();
     const SettingsTexts& t = tx.settings;
@@ -55,6 +53,7 @@ ClassEditor::ClassEditor(School& school, QWidget* parent) : QDialog(parent), sch
     oddWeekGrid = ishVaqtiJadvali(this, "StringGrid2", tx, QStringLiteral(" "));
     evenWeekGrid = ishVaqtiJadvali(this, "StringGrid3", tx, QStringLiteral(" "));
     ishVaqti = new IshVaqtiAsboblari(oddWeekGrid, evenWeekGrid, this, tx, "CheckBox1", "SpeedButton3", "SpeedButton4");
+    ishVaqti->setCursors(&platform_.cursors);
     ishVaqti->ishkuni = [this] { return ishkuniOraligi.chegarala(school_.sozlamalar.ishkuni); };
     ishVaqti->band = [this] {
         const DavrOraligi b = navbatDavrlari(school_.sozlamalar, shiftSpin->value(), mostLessonsSpin->value());
@@ -123,12 +122,8 @@ ClassEditor::ClassEditor(School& school, QWidget* parent) : QDialog(parent), sch
     connect(shiftSpin, &QSpinBox::valueChanged, this, &ClassEditor::shiftChanged);
 }
 
-ClassEditor::ClassEditor(WindowSet& w) : ClassEditor(w.school, w.mainWindow) {}
-
-void ClassEditor::setPicker(ClassNamePicker* picker, MainWindow* main) {
+void ClassEditor::setPicker(ClassNamePicker* picker) {
     picker_ = picker;
-    main_ = main;
-    if (main_) ishVaqti->setCursors(&main_->platform().cursors);
     connect(picker_, &ClassNamePicker::marksChanged, namesEdit, &QLineEdit::setText);
 }
 
@@ -196,14 +191,13 @@ SinfMalumot ClassEditor::enteredSettings() const {
 
 void ClassEditor::storeClasses() {
     const Texts& tx = school_.tx();
-    if (!main_) return;
-    Platform& p = main_->platform();
+    Platform& p = platform_;
     const int eskikursor = p.cursors.screenSlot();
     p.cursors.setScreenSlot(CursorSlots::band);
     if (namesEdit->text().isEmpty() || !picker_) {
         p.sounds.beep();
         p.cursors.setScreenSlot(eskikursor);
-        main_->platform().messages.show(tx.lists.yangiSinfTanlanmadi, DialogKind::warning, mbOK, {tx.shell.tugmaOk});
+        p.messages.show(tx.lists.yangiSinfTanlanmadi, DialogKind::warning, mbOK, {tx.shell.tugmaOk});
         return;
     }
     if (mode_ != EditorMode::adding)
@@ -226,13 +220,13 @@ void ClassEditor::addPickedClasses() {
         return true;
     });
     emit sanoqUzgardi();
-    main_->platform().sounds.play(Sound::tushdi);
-    if (main_->platform().messages.show(tx.lists.yanaKiritasizmi, DialogKind::confirmation, mbOK | mbCancel,
+    platform_.sounds.play(Sound::tushdi);
+    if (platform_.messages.show(tx.lists.yanaKiritasizmi, DialogKind::confirmation, mbOK | mbCancel,
                             {tx.shell.tugmaHa, tx.shell.tugmaYuq}) == mrOk) {
         openNamePicker();
     } else {
         reject();
-        main_->platform().sounds.play(Sound::ciqish);
+        platform_.sounds.play(Sound::ciqish);
     }
 }
 
@@ -240,7 +234,7 @@ void ClassEditor::addPickedClasses() {
 // changed even when every change is cancelled.
 void ClassEditor::changeEditedClasses() {
     const Texts& tx = school_.tx();
-    Platform& p = main_->platform();
+    Platform& p = platform_;
     school_.uzgardi = 1;
     school_.sinfuzgardi = 1;
     const SinfMalumot m = enteredSettings();
@@ -258,7 +252,7 @@ void ClassEditor::changeEditedClasses() {
             }
             if (!ha) {
                 p.sounds.beep();
-                main_->platform().messages.show(tx.changeConfirmation.sinfBekorOldi + s(nom) + tx.changeConfirmation.sinfBekorKeyin,
+                p.messages.show(tx.changeConfirmation.sinfBekorOldi + s(nom) + tx.changeConfirmation.sinfBekorKeyin,
                                     DialogKind::information, mbOK, {tx.shell.tugmaOk});
                 continue;
             }
@@ -282,12 +276,12 @@ void ClassEditor::restorePickerMarks() {
 void ClassEditor::leave() {
     reject();
     fillDefaultWorkingTime();
-    if (main_) main_->platform().sounds.play(Sound::ciqish);
+    platform_.sounds.play(Sound::ciqish);
 }
 
 void ClassEditor::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (main_) main_->platform().sounds.play(Sound::oynachiq);
+    platform_.sounds.play(Sound::oynachiq);
     fillDefaultWorkingTime();
     namesEdit->setFocus();
 }

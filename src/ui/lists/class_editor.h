@@ -19,24 +19,22 @@ namespace zenkora {
 class ChangeConfirmationWindow;
 class ClassNamePicker;
 class IshVaqtiAsboblari;
-class MainWindow;
 class School;
 class StoredNumberBox;
-class WindowSet;
+struct Platform;
 struct SinfMalumot;
 
 class ClassEditor : public QDialog {  // objectName "Form3"
     Q_OBJECT
 public:
-    explicit ClassEditor(School& school, QWidget* parent = nullptr);
-    // As one of the program's window set.
-    explicit ClassEditor(WindowSet& w);
+    // Owned by `owner`, the window it opens over; its sounds, cursors and messages are the platform's.
+    ClassEditor(School& school, Platform& platform, QWidget* owner = nullptr);
 
     // The working-time tools of the two grids: pencils, copy buttons, the odd-equals-even box.
     IshVaqtiAsboblari* ishVaqti = nullptr;
 
-    // The picker of class names this editor opens, and the window that shows its messages.
-    void setPicker(ClassNamePicker* picker, MainWindow* main);
+    // The picker of class names this editor opens.
+    void setPicker(ClassNamePicker* picker);
     void setConfirmation(ChangeConfirmationWindow* w) { tasdiq_ = w; }
     // Whether a row of the class list is selected: after OK the grids then go back to the default.
     std::function<bool()> qatorTanlangan;
@@ -82,8 +80,8 @@ private:
     void restorePickerMarks();
 
     School& school_;
+    Platform& platform_;
     ClassNamePicker* picker_ = nullptr;
-    MainWindow* main_ = nullptr;
     ChangeConfirmationWindow* tasdiq_ = nullptr;
     EditorMode mode_ = EditorMode::adding;
     QStringList nomlar_;  // the classes being edited

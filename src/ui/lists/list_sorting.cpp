@@ -8,7 +8,7 @@
 #include "engine/lists/list_order.h"
 #include "engine/school/school.h"
 #include "ui/lists/lists_page.h"
-#include "ui/settings/list_appearance_sort.h"
+#include "ui/widgets/list_appearance_sort.h"
 
 namespace zenkora {
 

@@ -17,7 +17,6 @@
 #include <algorithm>
 
 #include "ui/lists/list_sorting.h"
-#include "ui/load/load_page.h"
 #include "ui/widgets/frame_controls.h"
 #include "ui/widgets/page_indicator.h"
 #include "ui/widgets/qt_text.h"
@@ -253,8 +252,8 @@ void ListsPage::sortByName(int tab) {
     if (sorting_) sorting_->sortByName(tab);
 }
 
-void ListsPage::useListMenu(LoadPage& menuOwner) {
-    for (QTreeWidget* list : lists_) menuOwner.shareMenu(list);
+void ListsPage::useListMenu(const std::function<void(QAbstractItemView*)>& share) {
+    for (QTreeWidget* list : lists_) share(list);
 }
 
 int ListsPage::shownTab() const { return stack_->currentIndex(); }

@@ -1,12 +1,14 @@
 #pragma once
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <vector>
 
 #include "engine/reports/report_request.h"
 #include "texts/texts.h"
 #include "ui/widgets/page_options.h"
 
+class QAbstractItemView;
 class QComboBox;
 class QFrame;
 class QLabel;
@@ -18,7 +20,6 @@ class QTreeWidget;
 namespace zenkora {
 
 class ListSorting;
-class LoadPage;
 class School;
 
 struct ListColours;
@@ -65,8 +66,8 @@ public:
     // A tab's rows ascending by name; the subjects end ordered by their field of education.
     void sortByName(int tab);
 
-    // The lists carry the loads page's context menu.
-    void useListMenu(LoadPage& menuOwner);
+    // The lists carry a context menu of another page: `share` gives it to each list.
+    void useListMenu(const std::function<void(QAbstractItemView*)>& share);
 
     // Shows the list of a tab and arranges the toolbar for it.
     void showTab(int tab);

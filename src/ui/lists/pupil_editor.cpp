@@ -19,7 +19,6 @@
 #include "engine/school/fixed_text.h"
 #include "engine/school/school.h"
 #include "ui/lists/editor_frame.h"
-#include "ui/mainwindow/main_window.h"
 #include "ui/platform/platform.h"
 #include "ui/widgets/document_text_rule.h"
 #include "ui/widgets/frame_controls.h"
@@ -37,7 +36,8 @@ namespace {
 const QDate kunlarBoshi(1899, 12, 30);
 }  // namespace
 
-PupilEditor::PupilEditor(QWidget* parent) : QDialog(parent) {
+PupilEditor::PupilEditor(School& school, Platform& platform, QWidget* owner)
+    : QDialog(owner), school_(school), platform_(platform) {
     setObjectName("Form13");
     titleLabel = captionStrip(this, {});
     windowCloseButton = closeButton(this, {});
@@ -85,12 +85,8 @@ PupilEditor::PupilEditor(QWidget* parent) : QDialog(parent) {
     connect(windowCloseButton, &QToolButton::clicked, this, &PupilEditor::leave);
     connect(nameListButton, &QToolButton::clicked, this, &PupilEditor::ruyxatSurandi);
     connect(classCombo, &QComboBox::activated, this, [this] { emit sinfniKursat(classCombo->currentText()); });
-}
 
-void PupilEditor::setSchool(School* school, MainWindow* main) {
-    school_ = school;
-    main_ = main;
-    const Texts& tx = school->tx();
+    const Texts& tx = school.tx();
     const ListsTexts& t = tx.lists;
     editionDatePicker(birthDatePicker, tx.edition == Edition::ru);
     setWindowTitle(q(t.uquvchiOyna));
@@ -112,26 +108,26 @@ void PupilEditor::openToAdd() {
     mode_ = EditorMode::adding;
     for (QLineEdit* e : {nameEdit, descriptionEdit}) forgetStoredText(e);
     classCombo->setEnabled(true);
-    if (school_) titleLabel->setText(q(school_->tx().lists.uquvchiQushish));
+    titleLabel->setText(q(school_.tx().lists.uquvchiQushish));
     openOver(this);
 }
 
 bool PupilEditor::openToChange(int c, int slot) {
-    if (!school_ || c < 1 || c > school_->sinfsoni || slot < 1 ||
-        slot > std::min<int>(school_->sinfbaza[c].kiritilgansoni, maxUquvchi))
+    if (c < 1 || c > school_.sinfsoni || slot < 1 ||
+        slot > std::min<int>(school_.sinfbaza[c].kiritilgansoni, maxUquvchi))
         return false;
-    const uquvchitype& u = school_->sinfbaza[c].uquvchilar[slot];
+    const uquvchitype& u = school_.sinfbaza[c].uquvchilar[slot];
     mode_ = EditorMode::changingOne;
     changedClass_ = c;
     changedSlot_ = slot;
-    classCombo->setCurrentIndex(classCombo->findText(q(school_->sinfbaza[c].nomi)));
+    classCombo->setCurrentIndex(classCombo->findText(q(school_.sinfbaza[c].nomi)));
     classCombo->setEnabled(false);
     showStoredText(nameEdit, u.familiya);
     profileCombo->showStored(u.kimu);
     showStoredText(descriptionEdit, u.tavsif);
     genderCombo->showStored(u.jinsi);
     birthDatePicker->setDate(kunlarBoshi.addDays(static_cast<qint64>(u.tugilgansana)));
-    titleLabel->setText(q(school_->tx().lists.uquvchiXossalari));
+    titleLabel->setText(q(school_.tx().lists.uquvchiXossalari));
     openOver(this);
     return true;
 }
@@ -160,7 +156,7 @@ void PupilEditor::ruyxatniOlish(const QStringList& qatorlar) {
 
 void PupilEditor::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (main_) main_->platform().sounds.play(Sound::oynachiq);
+    platform_.sounds.play(Sound::oynachiq);
     // The change mode has filled the boxes with the pupil before showing.
     if (mode_ == EditorMode::adding) {
         profileCombo->showItem(0);
@@ -170,42 +166,41 @@ void PupilEditor::showEvent(QShowEvent* event) {
 }
 
 void PupilEditor::storePupils() {
-    if (!school_ || !main_) return;
-    const Texts& tx = school_->tx();
+    const Texts& tx = school_.tx();
     const std::string matn = storedText(nameEdit);
     // These two warnings sound whether or not interface sounds are on.
     if (bushmi(matn)) {
         QApplication::beep();
-        main_->platform().messages.show(tx.lists.uquvchiNomiBush, DialogKind::warning, mbOK, {tx.shell.tugmaOk});
+        platform_.messages.show(tx.lists.uquvchiNomiBush, DialogKind::warning, mbOK, {tx.shell.tugmaOk});
         return;
     }
     // The name a changed pupil holds may be longer than the box takes: it keeps its length.
     const bool bitta = mode_ == EditorMode::changingOne;
     const std::size_t sigim = bitta ? keptCapacity(cap::uquvchiFamiliya, changedPupilName()) : cap::uquvchiFamiliya;
-    if (!namesFit(main_->tx(), main_->platform(), nameEdit, sigim, bitta)) return;
-    const int c = mode_ == EditorMode::changingOne ? changedClass_ : sinfTopish(*school_, s(classCombo->currentText()));
+    if (!namesFit(tx, platform_, nameEdit, sigim, bitta)) return;
+    const int c = mode_ == EditorMode::changingOne ? changedClass_ : sinfTopish(school_, s(classCombo->currentText()));
     if (c == 0) {
         QApplication::beep();
-        main_->platform().messages.show(tx.lists.uquvchiSinfTanlanmadi, DialogKind::warning, mbOK, {tx.shell.tugmaOk});
+        platform_.messages.show(tx.lists.uquvchiSinfTanlanmadi, DialogKind::warning, mbOK, {tx.shell.tugmaOk});
         return;
     }
-    const QString sinf = q(school_->sinfbaza[c].nomi);
+    const QString sinf = q(school_.sinfbaza[c].nomi);
     const UquvchiMalumot m{profileCombo->toStore(), storedText(descriptionEdit), genderCombo->toStore(),
                            static_cast<double>(kunlarBoshi.daysTo(birthDatePicker->date()))};
     if (mode_ == EditorMode::changingOne) {
-        main_->platform().sounds.play(Sound::tushdi);
-        uquvchiniUzgartirish(*school_, c, changedSlot_, matn, m);
+        platform_.sounds.play(Sound::tushdi);
+        uquvchiniUzgartirish(school_, c, changedSlot_, matn, m);
         clearAndClose();
         emit sinfniKursat(sinf);
         return;
     }
-    const UquvchiQushish n = uquvchilarniQushish(*school_, c, matn, m);
+    const UquvchiQushish n = uquvchilarniQushish(school_, c, matn, m);
     emit sinfniKursat(sinf);
     if (n.tuldi) {
-        main_->platform().sounds.beep();
+        platform_.sounds.beep();
         // The limit the class reached: its planned count, or the 55 pupils a class record
         // holds when more were planned.
-        main_->platform().messages.show(school_->sinfbaza[c].nomi + tx.lists.sinfToldiOldi + std::to_string(uquvchiChegarasi(*school_, c)) +
+        platform_.messages.show(school_.sinfbaza[c].nomi + tx.lists.sinfToldiOldi + std::to_string(uquvchiChegarasi(school_, c)) +
                                 tx.lists.sinfToldiKeyin,
                             DialogKind::warning, mbOK, {tx.shell.tugmaOk});
         clearAndClose();
@@ -215,24 +210,24 @@ void PupilEditor::storePupils() {
     clearStoredText(descriptionEdit);
     profileCombo->showItem(0);
     emit ruyxatniBushat();
-    main_->platform().sounds.play(Sound::tushdi);
-    if (main_->platform().messages.show(tx.lists.yanaKiritasizmi, DialogKind::confirmation, mbOK | mbCancel,
+    platform_.sounds.play(Sound::tushdi);
+    if (platform_.messages.show(tx.lists.yanaKiritasizmi, DialogKind::confirmation, mbOK | mbCancel,
                             {tx.shell.tugmaHa, tx.shell.tugmaYuq}) != mrOk) {
         clearAndClose();
-        main_->platform().sounds.play(Sound::ciqish);
+        platform_.sounds.play(Sound::ciqish);
     }
 }
 
 std::string PupilEditor::changedPupilName() const {
-    if (!school_ || changedClass_ < 1 || changedClass_ > school_->sinfsoni) return {};
-    const sinftype& k = school_->sinfbaza[changedClass_];
+    if (changedClass_ < 1 || changedClass_ > school_.sinfsoni) return {};
+    const sinftype& k = school_.sinfbaza[changedClass_];
     if (changedSlot_ < 1 || changedSlot_ > std::min<int>(k.kiritilgansoni, maxUquvchi)) return {};
     return k.uquvchilar[changedSlot_].familiya;
 }
 
 void PupilEditor::leave() {
     clearAndClose();
-    if (main_) main_->platform().sounds.play(Sound::ciqish);
+    platform_.sounds.play(Sound::ciqish);
 }
 
 void PupilEditor::reject() { leave(); }

@@ -15,16 +15,16 @@ class QToolButton;
 
 namespace zenkora {
 
-class MainWindow;
 class School;
 class WordListBox;
+struct Platform;
 
 class PupilEditor : public QDialog {  // objectName "Form13"
     Q_OBJECT
 public:
-    explicit PupilEditor(QWidget* parent = nullptr);
-    // The school it writes and the window that shows its messages.
-    void setSchool(School* school, MainWindow* main);
+    // Writes the pupils of `school`; owned by `owner`, the window it opens over; its
+    // sounds and messages are the platform's.
+    PupilEditor(School& school, Platform& platform, QWidget* owner = nullptr);
 
     // Opened to add pupils: the class box keeps the class chosen last.
     void openToAdd();
@@ -57,8 +57,8 @@ private:
     // The name the changed pupil holds now; empty when there is none.
     std::string changedPupilName() const;
 
-    School* school_ = nullptr;
-    MainWindow* main_ = nullptr;
+    School& school_;
+    Platform& platform_;
     EditorMode mode_ = EditorMode::adding;
     int changedClass_ = 0;  // the changed pupil: its class
     int changedSlot_ = 0;   // and its number in the class

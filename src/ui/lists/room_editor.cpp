@@ -17,7 +17,6 @@
 #include "engine/school/fixed_text.h"
 #include "engine/school/school.h"
 #include "ui/lists/editor_frame.h"
-#include "ui/mainwindow/main_window.h"
 #include "ui/platform/platform.h"
 #include "ui/widgets/document_text_rule.h"
 #include "ui/platform/message_dialog.h"
@@ -28,8 +27,8 @@
 
 namespace zenkora {
 
-RoomEditor::RoomEditor(School& school, Platform& platform, MainWindow& owner)
-    : QDialog(&owner), school_(school), platform_(platform), main_(owner) {
+RoomEditor::RoomEditor(School& school, Platform& platform, QWidget* owner)
+    : QDialog(owner), school_(school), platform_(platform) {
     setObjectName("Form6");
     const Texts& tx = school.tx();
     const RoomEditorTexts& t = tx.roomEditor;

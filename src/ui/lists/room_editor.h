@@ -16,13 +16,13 @@ namespace zenkora {
 
 class StoredNumberBox;
 class School;
-class MainWindow;
 struct Platform;
 
 class RoomEditor final : public QDialog {  // objectName "Form6"
     Q_OBJECT
 public:
-    RoomEditor(School& school, Platform& platform, MainWindow& owner);
+    // Owned by `owner`, the window it opens over; its sounds and messages are the platform's.
+    RoomEditor(School& school, Platform& platform, QWidget* owner);
 
     // Opened to add rooms: an empty name box; the seats and building boxes keep their last values.
     void openToAdd();
@@ -57,7 +57,6 @@ private:
 
     School& school_;
     Platform& platform_;
-    MainWindow& main_;
     EditorMode mode_ = EditorMode::adding;
     std::vector<int> xonalar_;
 

@@ -18,7 +18,6 @@
 #include "engine/lists/subjects.h"
 #include "engine/school/fixed_text.h"
 #include "engine/school/school.h"
-#include "ui/mainwindow/main_window.h"
 #include "ui/lists/editor_frame.h"
 #include "ui/platform/platform.h"
 #include "ui/widgets/document_text_rule.h"
@@ -36,8 +35,8 @@ namespace {
 constexpr int qisqaQutisi = 5;
 }  // namespace
 
-SubjectEditor::SubjectEditor(School& school, Platform& platform, MainWindow& owner)
-    : QDialog(&owner), school_(school), platform_(platform), main_(owner) {
+SubjectEditor::SubjectEditor(School& school, Platform& platform, QWidget* owner)
+    : QDialog(owner), school_(school), platform_(platform) {
     setObjectName("Form5");
     const ListsTexts& t = school.tx().lists;
     setWindowTitle(q(t.fanOyna));

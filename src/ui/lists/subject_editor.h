@@ -16,14 +16,14 @@ namespace zenkora {
 
 class StoredNumberBox;
 class School;
-class MainWindow;
 struct Platform;
 class WordListBox;
 
 class SubjectEditor final : public QDialog {  // objectName "Form5"
     Q_OBJECT
 public:
-    SubjectEditor(School& school, Platform& platform, MainWindow& owner);
+    // Owned by `owner`, the window it opens over; its sounds and messages are the platform's.
+    SubjectEditor(School& school, Platform& platform, QWidget* owner);
 
     // Opened to add subjects: an empty name box.
     void openToAdd();
@@ -60,7 +60,6 @@ private:
 
     School& school_;
     Platform& platform_;
-    MainWindow& main_;
     EditorMode mode_ = EditorMode::adding;
     std::vector<int> fanlar_;
     bool fieldPicked_ = false;  // the user picked a field in this opening

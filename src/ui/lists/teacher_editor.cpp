@@ -34,7 +34,6 @@
 #include "ui/lists/class_editor_grid.h"
 #include "ui/lists/editor_frame.h"
 #include "ui/lists/working_time_tools.h"
-#include "ui/mainwindow/main_window.h"
 #include "ui/widgets/pick_lists.h"
 #include "ui/platform/platform.h"
 #include "ui/widgets/document_text_rule.h"
@@ -44,7 +43,6 @@
 #include "ui/widgets/stored_text.h"
 #include "ui/widgets/stored_values.h"
 #include "ui/widgets/word_list_box.h"
-#include "ui/mainwindow/window_set.h"
 #include "ui/widgets/open_over.h"
 #include "ui/widgets/tool_icons.h"
 
@@ -86,7 +84,8 @@ void nomniTanlash(QComboBox* box, const Jadval& jadval, int soni, int k) {
 
 }  // namespace
 
-TeacherEditor::TeacherEditor(School& school, QWidget* parent) : QDialog(parent), school_(school) {
+TeacherEditor::TeacherEditor(School& school, Platform& platform, QWidget* owner)
+    : QDialog(owner), school_(school), platform_(platform) {
     setObjectName("Form4");
     const Texts& tx = school.tx();
     const TeacherEditorTexts& t = tx.teacherEditor;
@@ -152,6 +151,7 @@ TeacherEditor::TeacherEditor(School& school, QWidget* parent) : QDialog(parent),
     ishVaqti =
         new IshVaqtiAsboblari(oddWeekGrid, evenWeekGrid, asosiy, tx, "CheckBox8", "SpeedButton4", "SpeedButton3");
     ishVaqti->setParent(this);
+    ishVaqti->setCursors(&platform_.cursors);
     ishVaqti->ishkuni = [this] { return std::clamp<int>(school_.sozlamalar.ishkuni, 1, ishKunlari); };
     ishVaqti->metodKun = [this](int kun) {
         return kun >= 1 && kun <= ishKunlari && methodicalDayCheckBoxes[static_cast<std::size_t>(kun)]->isChecked();
@@ -249,16 +249,8 @@ TeacherEditor::TeacherEditor(School& school, QWidget* parent) : QDialog(parent),
     });
 }
 
-TeacherEditor::TeacherEditor(WindowSet& w) : TeacherEditor(w.school, w.mainWindow) {}
-
-void TeacherEditor::setWindows(MainWindow* main, ChangeConfirmationWindow* confirmation) {
-    main_ = main;
-    tasdiq_ = confirmation;
-    if (main_) ishVaqti->setCursors(&main_->platform().cursors);
-}
-
 int TeacherEditor::message(const std::string& text, int kind, unsigned buttons, const std::vector<std::string>& captions) {
-    return main_ ? main_->platform().messages.show(text, static_cast<DialogKind>(kind), buttons, captions) : mrOk;
+    return platform_.messages.show(text, static_cast<DialogKind>(kind), buttons, captions);
 }
 
 void TeacherEditor::makeDayWorking(int kun) {
@@ -377,13 +369,13 @@ UstozMalumot TeacherEditor::enteredData() const {
 
 void TeacherEditor::saveTeachers() {
     const Texts& tx = school_.tx();
-    CursorSlots* kursorlar = main_ ? &main_->platform().cursors : nullptr;
-    const int eskikursor = kursorlar ? kursorlar->screenSlot() : 0;
-    if (kursorlar) kursorlar->setScreenSlot(CursorSlots::band);
+    CursorSlots& kursorlar = platform_.cursors;
+    const int eskikursor = kursorlar.screenSlot();
+    kursorlar.setScreenSlot(CursorSlots::band);
     if (bushmi(s(namesEdit->text()))) {
         // This warning beeps even with the interface sounds off.
         QApplication::beep();
-        if (kursorlar) kursorlar->setScreenSlot(eskikursor);
+        kursorlar.setScreenSlot(eskikursor);
         message(tx.teacherEditor.nomBush, int(DialogKind::warning), mbOK, {tx.teacherEditor.nomBushTugma});
         return;
     }
@@ -393,8 +385,8 @@ void TeacherEditor::saveTeachers() {
             ? keptCapacity(cap::ustozFamiliya, school_.ustozbaza[changed_].familiya)
             : cap::ustozFamiliya;
     if (!sigmaydiganNom(s(namesEdit->text()), sigim, bitta).empty()) {
-        if (kursorlar) kursorlar->setScreenSlot(eskikursor);
-        if (main_) namesFit(main_->tx(), main_->platform(), namesEdit, sigim, bitta);
+        kursorlar.setScreenSlot(eskikursor);
+        namesFit(school_.tx(), platform_, namesEdit, sigim, bitta);
         return;
     }
     const bool tugadi = mode_ == EditorMode::changingOne ? changeTeacher() : addTeachers();
@@ -403,7 +395,7 @@ void TeacherEditor::saveTeachers() {
         pageTabs->setCurrentIndex(0);
         emit sanoqUzgardi();
     }
-    if (kursorlar) kursorlar->setScreenSlot(eskikursor);
+    kursorlar.setScreenSlot(eskikursor);
 }
 
 // False when the teacher table filled: the pass stopped and the window closed.
@@ -414,11 +406,11 @@ bool TeacherEditor::addTeachers() {
         if (x.holat == NomHolati::qushildi) {
             emit qatorQushildi(x.indeks);
         } else if (x.holat == NomHolati::takror) {
-            if (main_) main_->platform().sounds.beep();
+            platform_.sounds.beep();
             message(tx.lists.ustozTakrorOldi + x.nomi + tx.lists.ustozTakrorKeyin, int(DialogKind::warning), mbOK,
                   {tx.shell.tugmaOk});
         } else {
-            if (main_) main_->platform().sounds.beep();
+            platform_.sounds.beep();
             emit sanoqUzgardi();
             message(tx.lists.ustozlarTuldi, int(DialogKind::warning), mbOK, {tx.teacherEditor.nomBushTugma});
             namesEdit->clear();
@@ -433,11 +425,11 @@ bool TeacherEditor::addTeachers() {
             for (int soat = 1; soat <= soatlar; ++soat) katakniYozish(g, kun, soat, QStringLiteral(" "));
     const bool vakant = school_.ustozsoni >= 1 && vakantNomimi(school_.ustozbaza[school_.ustozsoni].familiya);
     if (yanaSurash(n) && !vakant) {
-        if (main_) main_->platform().sounds.play(Sound::tushdi);
+        platform_.sounds.play(Sound::tushdi);
         if (message(tx.lists.yanaKiritasizmi, int(DialogKind::confirmation), mbOK | mbCancel,
                   {tx.shell.tugmaHa, tx.shell.tugmaYuq}) != mrOk) {
             reject();
-            if (main_) main_->platform().sounds.play(Sound::ciqish);
+            platform_.sounds.play(Sound::ciqish);
         }
     }
     return true;
@@ -455,7 +447,7 @@ bool TeacherEditor::changeTeacher() {
     const std::string nomi = storedText(namesEdit);
     // The name is compared as it would be stored, so that no two teachers end up equal.
     if (ustozTakrori(school_, keptText(nomi, cap::ustozFamiliya, school_.ustozbaza[t].familiya), t)) {
-        if (main_) main_->platform().sounds.beep();
+        platform_.sounds.beep();
         message(tx.lists.ustozTakrorOldi + nomi + tx.lists.ustozTakrorKeyin, int(DialogKind::warning), mbOK,
               {tx.shell.tugmaOk});
         return false;
@@ -464,7 +456,7 @@ bool TeacherEditor::changeTeacher() {
     const std::string eski = school_.ustozbaza[t].familiya;
     const OzgarishRuyxati r = ustozTasiri(school_, t, m);
     if (!r.bush()) {
-        if (main_) main_->platform().sounds.beep();
+        platform_.sounds.beep();
         bool ha = false;
         if (tasdiq_) {
             tasdiq_->ustozSarlavhasi(q(eski));
@@ -472,7 +464,7 @@ bool TeacherEditor::changeTeacher() {
             ha = tasdiq_->tasdiqlash();
         }
         if (!ha) {
-            if (main_) main_->platform().sounds.beep();
+            platform_.sounds.beep();
             message(tx.teacherEditor.bekorOldi + eski + tx.teacherEditor.bekorKeyin, int(DialogKind::information), mbOK,
                   {tx.shell.tugmaOk});
             leave();
@@ -480,7 +472,7 @@ bool TeacherEditor::changeTeacher() {
         }
         olibtashlashniQullash(school_, r.olibtashlash);
     }
-    if (main_) main_->platform().sounds.play(Sound::tushdi);
+    platform_.sounds.play(Sound::tushdi);
     ustozniSaqlash(school_, t, nomi, m);
     emit qatorUzgardi(t, q(eski));
     mode_ = EditorMode::adding;
@@ -495,7 +487,7 @@ void TeacherEditor::leave() {
     clearStoredText(namesEdit);
     clearStoredText(positionEdit);
     reject();
-    if (main_) main_->platform().sounds.play(Sound::ciqish);
+    platform_.sounds.play(Sound::ciqish);
 }
 
 void TeacherEditor::clearPersonalPage() {
@@ -511,7 +503,7 @@ void TeacherEditor::clearPersonalPage() {
 
 void TeacherEditor::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (main_) main_->platform().sounds.play(Sound::oynachiq);
+    platform_.sounds.play(Sound::oynachiq);
     namesEdit->setFocus();
 }
 

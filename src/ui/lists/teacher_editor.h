@@ -24,21 +24,19 @@ namespace zenkora {
 class StoredNumberBox;
 class ChangeConfirmationWindow;
 class IshVaqtiAsboblari;
-class MainWindow;
 class School;
-class WindowSet;
 class WordListBox;
+struct Platform;
 struct UstozMalumot;
 
 class TeacherEditor : public QDialog {  // objectName "Form4"
     Q_OBJECT
 public:
-    explicit TeacherEditor(School& school, QWidget* parent = nullptr);
-    // As one of the program's window set.
-    explicit TeacherEditor(WindowSet& w);
+    // Owned by `owner`, the window it opens over; its sounds, cursors and messages are the platform's.
+    TeacherEditor(School& school, Platform& platform, QWidget* owner = nullptr);
 
-    // The window that shows its messages and the one that confirms removals.
-    void setWindows(MainWindow* main, ChangeConfirmationWindow* confirmation);
+    // The window that confirms removals.
+    void setConfirmation(ChangeConfirmationWindow* confirmation) { tasdiq_ = confirmation; }
 
     // Opened by the Add command: every working day fully working, the pick lists on their
     // first item, "Toq=Juft" ticked.
@@ -117,7 +115,7 @@ private:
     QPushButton* leaveButton = nullptr;
 
     School& school_;
-    MainWindow* main_ = nullptr;
+    Platform& platform_;
     ChangeConfirmationWindow* tasdiq_ = nullptr;
     EditorMode mode_ = EditorMode::adding;
     int changed_ = 0;  // the teacher being changed

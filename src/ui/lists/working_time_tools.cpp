@@ -16,7 +16,7 @@
 #include "ui/lists/class_editor_grid.h"
 #include "ui/platform/cursor_pictures.h"
 #include "ui/platform/cursor_slots.h"
-#include "ui/settings/colours_window.h"
+#include "ui/widgets/swatch_colours.h"
 #include "texts/texts.h"
 #include "ui/widgets/qt_text.h"
 
@@ -183,7 +183,7 @@ void IshVaqtiDelegati::paint(QPainter* painter, const QStyleOptionViewItem& opti
         painter->drawText(option.rect.adjusted(1, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, index.data().toString());
         return;
     }
-    auto rang = [this](int shape) { return a_.rang ? a_.rang(shape) : ColoursWindow::standartRang(shape); };
+    auto rang = [this](int shape) { return a_.rang ? a_.rang(shape) : standardSwatchColour(shape); };
     const QString matn = index.data().toString();
     const QColor c = a_.metodKun && a_.metodKun(index.column()) ? rang(8) : rang(matn == QStringLiteral(" ") ? 6 : 7);
     painter->fillRect(option.rect, c);

@@ -36,7 +36,7 @@ public:
     std::function<std::pair<int, int>()> band;
     std::function<bool(int kun)> metodKun;
     // The colour of a colours-window swatch (6 working, 7 not working, 8 methodical),
-    // read at paint time.
+    // read at paint time; unset, the standard colours.
     std::function<QColor(int shape)> rang;
     void setCursors(const CursorSlots* cursors) { cursors_ = cursors; }
 

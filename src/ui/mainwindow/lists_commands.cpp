@@ -22,7 +22,7 @@
 #include "ui/load/load_page.h"
 #include "ui/mainwindow/main_window.h"
 #include "ui/mainwindow/window_set.h"
-#include "ui/settings/list_appearance_sort.h"
+#include "ui/widgets/list_appearance_sort.h"
 #include "ui/platform/message_dialog.h"
 #include "ui/widgets/qt_text.h"
 #include "ui/platform/platform.h"

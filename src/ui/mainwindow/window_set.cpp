@@ -1,46 +1,50 @@
 #include "ui/mainwindow/window_set.h"
 
+#include <QComboBox>
 #include <QPointer>
+#include <QToolButton>
 
-#include "ui/mainwindow/search_launch.h"
 #include "ui/builder/search_window.h"
+#include "ui/documents/unsaved_changes_prompt.h"
 #include "ui/editing/lock_wizard_window.h"
 #include "ui/editing/room_choice_window.h"
 #include "ui/grid/timetable_page.h"
 #include "ui/lists/change_confirmation.h"
 #include "ui/lists/class_editor.h"
 #include "ui/lists/class_name_picker.h"
-#include "ui/lists/pupil_editor.h"
-#include "ui/lists/reference_editors_wiring.h"
-#include "ui/lists/subject_editor.h"
-#include "ui/lists/lists_page.h"
 #include "ui/lists/list_entry_dialog.h"
-#include "ui/lists/list_windows_wiring.h"
+#include "ui/lists/lists_page.h"
+#include "ui/lists/pupil_editor.h"
 #include "ui/lists/room_editor.h"
-#include <QComboBox>
-#include <QToolButton>
+#include "ui/lists/subject_editor.h"
 #include "ui/lists/teacher_editor.h"
 #include "ui/load/check_report_window.h"
 #include "ui/load/copy_wizard.h"
 #include "ui/load/curriculum_update_window.h"
 #include "ui/load/hours_popup.h"
-#include "ui/mainwindow/load_refresh_wiring.h"
-#include "ui/mainwindow/substitutions_menu.h"
-#include "ui/mainwindow/load_wizards_wiring.h"
-#include "ui/load/standard_curriculum_editor.h"
 #include "ui/load/lesson_class_picker.h"
 #include "ui/load/lesson_editor.h"
-#include "ui/mainwindow/lesson_editor_wiring.h"
 #include "ui/load/room_picker.h"
+#include "ui/load/standard_curriculum_editor.h"
 #include "ui/load/transfer_wizard.h"
 #include "ui/mainwindow/about_window.h"
+#include "ui/mainwindow/lesson_editor_wiring.h"
+#include "ui/mainwindow/list_windows_wiring.h"
+#include "ui/mainwindow/load_refresh_wiring.h"
+#include "ui/mainwindow/load_wizards_wiring.h"
+#include "ui/mainwindow/main_window.h"
+#include "ui/mainwindow/preferences_wiring.h"
+#include "ui/mainwindow/reference_editors_wiring.h"
+#include "ui/mainwindow/search_launch.h"
+#include "ui/mainwindow/splash_window.h"
+#include "ui/mainwindow/substitutions_menu.h"
+#include "ui/platform/messages.h"
+#include "ui/reports/print_wizard.h"
 #include "ui/settings/colours_window.h"
 #include "ui/settings/lesson_times_window.h"
-#include "ui/mainwindow/main_window.h"
+#include "ui/settings/list_appearance.h"
+#include "ui/settings/preferences_file.h"
 #include "ui/settings/settings_window.h"
-#include "ui/mainwindow/splash_window.h"
-#include "ui/reports/print_wizard.h"
-#include "ui/documents/unsaved_changes_prompt.h"
 #include "ui/substitutions/substitution_editor.h"
 #include "ui/substitutions/substitution_help.h"
 #include "ui/substitutions/substitutions_page.h"
@@ -52,17 +56,24 @@ WindowSet::WindowSet(School& s) : school(s) {
     // One line per window, in the order the program makes them.
     splashWindow = made(new SplashWindow(*this));
     mainWindow = made(new MainWindow(school, this));
-    classEditor = made(new ClassEditor(*this));
-    teacherEditor = made(new TeacherEditor(*this));
-    subjectEditor = made(new SubjectEditor(school, platform, *mainWindow));
-    roomEditor = made(new RoomEditor(school, platform, *mainWindow));
+    classEditor = made(new ClassEditor(school, platform, mainWindow));
+    teacherEditor = made(new TeacherEditor(school, platform, mainWindow));
+    subjectEditor = made(new SubjectEditor(school, platform, mainWindow));
+    roomEditor = made(new RoomEditor(school, platform, mainWindow));
     lessonEditor = made(new LessonEditor(school, platform, mainWindow));
     listEntryDialog = made(new ListEntryDialog(school.tx(), platform, mainWindow));  // leaves the clipboard alone: it may hold the user's work
-    settingsWindow = made(new SettingsWindow(*this));
+    settingsWindow = made(new SettingsWindow(school, mainWindow));
+    wireSettingsToEditors(*settingsWindow, *classEditor, *teacherEditor);
+    QObject::connect(settingsWindow, &SettingsWindow::pageOptionsChanged, mainWindow, &MainWindow::setPageOptions);
+    QObject::connect(settingsWindow, &SettingsWindow::classesBeyondSettings, mainWindow,
+                     [messages = &platform.messages, ok = school.tx().shell.tugmaOk](const std::string& xabar) {
+                         messages->show(xabar, DialogKind::information, mbOK, {ok});
+                     });
+    settingsWindow->setPlatform(&platform);
     copyWizard = made(new CopyWizard(school, platform, mainWindow));
     lessonClassPicker = made(new LessonClassPicker(school, platform, lessonEditor));
     roomPicker = made(new RoomPicker(school, platform, lessonEditor));
-    pupilEditor = made(new PupilEditor(mainWindow));
+    pupilEditor = made(new PupilEditor(school, platform, mainWindow));
     classNamePicker = made(new ClassNamePicker(school.tx(), &platform, classEditor));
     curriculumUpdate = made(new CurriculumUpdateWindow(school, platform, mainWindow));
     standardCurriculumEditor = made(new StandardCurriculumEditor(school, platform, curriculumUpdate));
@@ -79,9 +90,14 @@ WindowSet::WindowSet(School& s) : school(s) {
     QObject::connect(substitutionEditor, &SubstitutionEditor::saved, mainWindow, &MainWindow::showSubstitutions);
     printWizard = made(new PrintWizard(school, platform, mainWindow));
     mainWindow->connectPrintButtons();
-    lessonTimesWindow = made(new LessonTimesWindow(*this));
+    lessonTimesWindow = made(new LessonTimesWindow(school, mainWindow));
+    lessonTimesWindow->setPlatform(&platform);
     aboutWindow = made(new AboutWindow(*this));
-    coloursWindow = made(new ColoursWindow(*this));
+    // The lists' look lives beside the main window; the colours window shows its background.
+    auto* listAppearance = new ListAppearance(mainWindow);
+    coloursWindow = made(new ColoursWindow(settingsWindow, listAppearance, mainWindow));
+    coloursWindow->setPlatform(&platform);
+    wirePreferences(*this, *listAppearance);
     // The grids and the room choice paint with the user's swatch colours.
     const auto swatch = [colours = QPointer<ColoursWindow>(coloursWindow)](int shape) {
         return colours ? colours->rang(shape) : ColoursWindow::standartRang(shape);
@@ -124,8 +140,7 @@ void WindowSet::wireLists() {
     QObject::connect(p, &ListsPage::standardSubjectsRequested, m, &MainWindow::addStandardSubjects);
     QObject::connect(p, &ListsPage::vacancyTeacherRequested, m, &MainWindow::addVacancyTeacher);
     QObject::connect(p, &ListsPage::classFilterChanged, m, &MainWindow::fillPupilList);
-    classEditor->setPicker(classNamePicker, m);
-    pupilEditor->setSchool(&school, m);
+    classEditor->setPicker(classNamePicker);
     QObject::connect(classEditor, &ClassEditor::sinfQushildi, m, [m](int c) { m->appendListRow(ListsPage::sinflar, c); });
     QObject::connect(classEditor, &ClassEditor::sanoqUzgardi, m, [m] {
         m->showCount(m->school().sinfsoni);

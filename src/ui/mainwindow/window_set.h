@@ -1,6 +1,7 @@
 #pragma once
 #include <QDialog>
 #include <QWidget>
+#include <memory>
 #include <vector>
 
 #include "engine/school/school.h"
@@ -25,6 +26,7 @@ class LessonTimesWindow;
 class ListEntryDialog;
 class LockWizard;
 class MainWindow;
+class PreferencesFile;
 class PrintWizard;
 class PupilEditor;
 class RoomChoiceWindow;
@@ -42,7 +44,8 @@ class UnsavedChangesPrompt;
 
 // Every window of the program. They are all made once, at start, in this order, and from
 // then on only shown and hidden, never made again; the colours window comes last because
-// making it applies the interface preferences to windows that must already exist.
+// the preferences file, read once it is made, applies the interface preferences to
+// windows that must already exist.
 //
 // Each window is owned by the window it opens over (the main window, or the editor whose
 // picker it is), so openOver can block that one. Each carries its form name as
@@ -56,6 +59,8 @@ public:
 
     School& school;
     Platform platform;
+    // The interface preferences file, made and read with the colours window.
+    std::unique_ptr<PreferencesFile> preferences;
 
     // Member                                    objectName  what it is
     SplashWindow* splashWindow = nullptr;                // Form1   splash; the application's main window

@@ -11,15 +11,12 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "engine/school/school.h"
 #include "ui/platform/colour_dialog.h"
 #include "ui/platform/platform.h"
 #include "ui/settings/list_appearance.h"
-#include "ui/mainwindow/main_window.h"
-#include "ui/settings/preferences_file.h"
 #include "ui/widgets/qt_text.h"
+#include "ui/widgets/swatch_colours.h"
 #include "ui/settings/settings_window.h"
-#include "ui/mainwindow/window_set.h"
 #include "ui/widgets/frame_controls.h"
 
 namespace zenkora {
@@ -44,13 +41,7 @@ void RangNamuna::mousePressEvent(QMouseEvent* e) {
     if (e->button() == Qt::LeftButton) emit bosildi();
 }
 
-QColor ColoursWindow::standartRang(int n) {
-    static const QColor ranglar[oxirgi + 1] = {
-        {}, {}, QColor(255, 255, 255), QColor(244, 244, 244), QColor(148, 255, 148), QColor(255, 148, 148),
-        QColor(148, 255, 148), QColor(255, 148, 148), QColor(255, 255, 148), QColor(0, 240, 255),
-        QColor(118, 188, 255), QColor(254, 176, 0)};
-    return n >= birinchi && n <= oxirgi ? ranglar[n] : QColor();
-}
+QColor ColoursWindow::standartRang(int n) { return standardSwatchColour(n); }
 
 ColoursWindow::ColoursWindow(SettingsWindow* settings, ListAppearance* lists, QWidget* parent)
     : QDialog(parent), settings_(settings), lists_(lists) {
@@ -119,33 +110,6 @@ ColoursWindow::ColoursWindow(SettingsWindow* settings, ListAppearance* lists, QW
     connect(previewTimer_, &QTimer::timeout, this, &ColoursWindow::previewChosenColour);
     previewTimer_->start();
 }
-
-ColoursWindow::ColoursWindow(WindowSet& w)
-    : ColoursWindow(w.settingsWindow, new ListAppearance(w.mainWindow), w.mainWindow) {
-    w.mainWindow->useListAppearance(lists_);
-    setMainWindow(w.mainWindow);
-    setPlatform(&w.platform);
-    parametrlar_ = std::make_unique<PreferencesFile>(this, settings_, lists_);
-    Messages* messages = &w.platform.messages;
-    parametrlar_->xatoXabari = [messages](const QString& sabab) {
-        messages->show(sabab.toStdString(), DialogKind::error, mbOK, {});
-    };
-    writePreferences = [this] { return parametrlar_->yozish(); };
-    lists_->writePreferences = writePreferences;
-    auto buyash = [this] {
-        if (settings_) lists_->stripeRows(swatches_[3]->rang(), settings_->interfeys().shaxmat);
-    };
-    connect(this, &ColoursWindow::ranglarUzgardi, this, buyash);
-    if (settings_) {
-        settings_->setPreferencesWriter(writePreferences);
-        settings_->setRefreshRequest([this](int ms) { lists_->requestRefresh(true, true, ms); });
-        connect(settings_, &SettingsWindow::nastroykaQilindi, this, buyash);
-    }
-    parametrlar_->uqish();
-    buyash();
-}
-
-ColoursWindow::~ColoursWindow() = default;
 
 QColor ColoursWindow::rang(int n) const { return swatches_[static_cast<std::size_t>(n)]->rang(); }
 

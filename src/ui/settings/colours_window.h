@@ -6,7 +6,6 @@
 #include <QDialog>
 #include <array>
 #include <functional>
-#include <memory>
 #include <optional>
 
 class QPushButton;
@@ -16,8 +15,6 @@ class QToolButton;
 namespace zenkora {
 
 class ListAppearance;
-class PreferencesFile;
-class WindowSet;
 class SettingsWindow;
 struct Platform;
 
@@ -44,16 +41,12 @@ public:
     static constexpr int birinchi = 2, oxirgi = 11;
     static constexpr int rangtanlovYuq = 100;
 
+    // The texts and the striped-rows option are those of `settings`; swatch 2 follows the
+    // background of `lists`.
     ColoursWindow(SettingsWindow* settings, ListAppearance* lists, QWidget* parent = nullptr);
-    // As the last of the program's window set: makes the lists' appearance beside the
-    // main window, reads the preferences file and puts it in force.
-    explicit ColoursWindow(WindowSet& w);
-    ~ColoursWindow() override;
 
     ListAppearance* lists() { return lists_; }
-    PreferencesFile* parametrlar() { return parametrlar_.get(); }
 
-    void setMainWindow(QWidget* mainWindow) { mainWindow_ = mainWindow; }
     void setPlatform(Platform* platform) { platform_ = platform; }
 
     // The colour of swatch n (2..11), and setting it without telling the painters.
@@ -97,9 +90,7 @@ protected:
 private:
     SettingsWindow* settings_;
     ListAppearance* lists_;
-    QWidget* mainWindow_ = nullptr;
     Platform* platform_ = nullptr;
-    std::unique_ptr<PreferencesFile> parametrlar_;
 
     std::array<RangNamuna*, oxirgi + 1> swatches_{};             // 2..11
     std::array<QToolButton*, oxirgi + 1> chooseColourButtons_{};  // 2..11

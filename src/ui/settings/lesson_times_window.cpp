@@ -13,9 +13,7 @@
 #include <algorithm>
 
 #include "ui/platform/platform.h"
-#include "ui/mainwindow/main_window.h"
 #include "ui/widgets/qt_text.h"
-#include "ui/mainwindow/window_set.h"
 #include "ui/widgets/open_over.h"
 #include "ui/widgets/frame_controls.h"
 #include "ui/widgets/document_text_rule.h"
@@ -89,11 +87,6 @@ LessonTimesWindow::LessonTimesWindow(School& school, QWidget* parent) : QDialog(
     for (int p = 1; p <= soatlar; ++p)
         if (school_.darsvaqtlari[p].empty()) school_.darsvaqtlari[p].assign(1, hechNarsa.front());
     maktabdanYuklash();
-}
-
-LessonTimesWindow::LessonTimesWindow(WindowSet& w) : LessonTimesWindow(w.school, w.mainWindow) {
-    setMainWindow(w.mainWindow);
-    setPlatform(&w.platform);
 }
 
 DarsVaqtlari LessonTimesWindow::timesShown() const {

@@ -14,16 +14,13 @@ class QToolButton;
 namespace zenkora {
 
 struct Platform;
-class WindowSet;
 
 class LessonTimesWindow : public QDialog {
     Q_OBJECT
 public:
     explicit LessonTimesWindow(School& school, QWidget* parent = nullptr);
-    // As one of the program's window set.
-    explicit LessonTimesWindow(WindowSet& w);
 
-    void setMainWindow(QWidget* mainWindow) { mainWindow_ = mainWindow; }
+    // The sounds of opening and closing; absent, the window is silent.
     void setPlatform(Platform* platform) { platform_ = platform; }
 
     // Shows the school's period times in the grid (after a document is read).
@@ -52,7 +49,6 @@ private:
     void showTimes(const DarsVaqtlari& v);
 
     School& school_;
-    QWidget* mainWindow_ = nullptr;
     Platform* platform_ = nullptr;
 
     QTableWidget* timesGrid_ = nullptr;

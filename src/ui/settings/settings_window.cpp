@@ -19,13 +19,9 @@
 
 #include "engine/settings/classes_beyond_settings.h"
 #include "engine/settings/settings_rules.h"
-#include "ui/lists/class_editor.h"
-#include "ui/lists/teacher_editor.h"
 #include "ui/platform/platform.h"
 #include "ui/widgets/qt_text.h"
 #include "ui/widgets/word_list_box.h"
-#include "ui/mainwindow/main_window.h"
-#include "ui/mainwindow/window_set.h"
 #include "ui/widgets/open_over.h"
 #include "ui/widgets/frame_controls.h"
 #include "ui/widgets/document_text_rule.h"
@@ -129,19 +125,6 @@ SettingsWindow::SettingsWindow(School& school, QWidget* parent) : QDialog(parent
     // The controls show what is in force, so a new document stores what is used.
     maktabdanYuklash();
     interfeysniKursat(amaldagi_);
-}
-
-SettingsWindow::SettingsWindow(WindowSet& w) : SettingsWindow(w.school, w.mainWindow) {
-    setEditors(w.classEditor, w.teacherEditor);
-    if (w.mainWindow) {
-        connect(this, &SettingsWindow::pageOptionsChanged, w.mainWindow, &MainWindow::setPageOptions);
-        Messages* messages = &w.platform.messages;
-        const std::string ok = w.school.tx().shell.tugmaOk;
-        connect(this, &SettingsWindow::classesBeyondSettings, w.mainWindow, [messages, ok](const std::string& xabar) {
-            messages->show(xabar, DialogKind::information, mbOK, {ok});
-        });
-    }
-    setPlatform(&w.platform);
 }
 
 QSpinBox* SettingsWindow::spin(int n, int min, int max, int value) {
@@ -279,18 +262,6 @@ QWidget* SettingsWindow::penaltiesPage() {
                                   spin(j.raqam, jarimaOraligi.min, jarimaOraligi.max, standart.*j.vazn));
     layout->addWidget(penaltyTabs_);
     return page;
-}
-
-void SettingsWindow::setEditors(ClassEditor* classEditor, TeacherEditor* teacherEditor) {
-    // The editors adjust their own boxes to what this window shows.
-    if (classEditor) {
-        connect(this, &SettingsWindow::navbatlarTasdiqlandi, classEditor, &ClassEditor::navbatlarTasdiqlandi);
-        connect(this, &SettingsWindow::navbatlarKursatildi, classEditor, &ClassEditor::navbatlarKursatildi);
-        connect(this, &SettingsWindow::kupDarslarKursatildi, classEditor, &ClassEditor::kupDarslarKursatildi);
-        connect(this, &SettingsWindow::kupDarslarChegarasi, classEditor, &ClassEditor::kupDarslarChegarasi);
-    }
-    if (teacherEditor)
-        connect(this, &SettingsWindow::ishKunlariKursatildi, teacherEditor, &TeacherEditor::ishKunlariKursatildi);
 }
 
 void SettingsWindow::maktabdanYuklash() {

@@ -25,9 +25,6 @@ namespace zenkora {
 class WordListBox;
 
 struct Platform;
-class ClassEditor;
-class TeacherEditor;
-class WindowSet;
 
 // The interface options, kept in the preferences file rather than the document.
 struct InterfaceOptions {
@@ -43,15 +40,13 @@ class SettingsWindow : public QDialog {
     Q_OBJECT
 public:
     explicit SettingsWindow(School& school, QWidget* parent = nullptr);
-    // As one of the program's window set: wired to the editors, the main window and the platform.
-    explicit SettingsWindow(WindowSet& w);
     const Texts& texts() const { return school_.tx(); }
 
-    // Windows and services the settings drive; any of them may be absent (the main window
-    // follows pageOptionsChanged).
-    void setEditors(ClassEditor* classEditor, TeacherEditor* teacherEditor);
+    // The services the settings drive; absent, sounds and cursors are left alone. The
+    // windows that follow the settings (the main window, the class and teacher editors)
+    // follow the signals below.
     void setPlatform(Platform* platform) { platform_ = platform; }
-    // Writes the preferences file (the colours window's writer).
+    // Writes the preferences file.
     void setPreferencesWriter(std::function<bool()> write) { writePreferences_ = std::move(write); }
     // Asks for the deferred list font and colour refresh after the given milliseconds.
     void setRefreshRequest(std::function<void(int)> request) { requestRefresh_ = std::move(request); }

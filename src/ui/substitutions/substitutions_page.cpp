@@ -18,7 +18,7 @@
 #include "ui/load/load_page.h"
 #include "ui/widgets/pick_lists.h"
 #include "ui/platform/platform.h"
-#include "ui/settings/list_appearance_sort.h"
+#include "ui/widgets/list_appearance_sort.h"
 #include "ui/widgets/frame_controls.h"
 #include "ui/widgets/menu_keys.h"
 #include "ui/widgets/qt_text.h"

@@ -1,4 +1,4 @@
-#include "ui/lists/reference_editors_wiring.h"
+#include "ui/mainwindow/reference_editors_wiring.h"
 
 #include <QPointer>
 #include <QTableWidget>
@@ -11,6 +11,7 @@
 #include "ui/lists/working_time_tools.h"
 #include "ui/mainwindow/main_window.h"
 #include "ui/settings/colours_window.h"
+#include "ui/settings/settings_window.h"
 #include "ui/mainwindow/window_set.h"
 
 namespace zenkora {
@@ -27,7 +28,7 @@ void wireReferenceEditors(WindowSet& w) {
                      [m](int c, const QString& nomi) { m->rewriteListRow(ListsPage::sinflar, c, nomi); });
     QObject::connect(sinf, &ClassEditor::yopildi, m, [m] { m->refillClassLists(); });
 
-    ustoz->setWindows(m, w.changeConfirmation);
+    ustoz->setConfirmation(w.changeConfirmation);
     QObject::connect(ustoz, &TeacherEditor::qatorQushildi, m, [m](int t) { m->appendListRow(ListsPage::ustozlar, t); });
     QObject::connect(ustoz, &TeacherEditor::qatorUzgardi, m,
                      [m](int t, const QString& eski) { m->rewriteListRow(ListsPage::ustozlar, t, eski); });
@@ -49,6 +50,16 @@ void wireReferenceEditors(WindowSet& w) {
                 a->repaintGrids();
             });
     }
+}
+
+void wireSettingsToEditors(SettingsWindow& settings, ClassEditor& classEditor, TeacherEditor& teacherEditor) {
+    // The editors adjust their own boxes to what the settings window shows.
+    QObject::connect(&settings, &SettingsWindow::navbatlarTasdiqlandi, &classEditor, &ClassEditor::navbatlarTasdiqlandi);
+    QObject::connect(&settings, &SettingsWindow::navbatlarKursatildi, &classEditor, &ClassEditor::navbatlarKursatildi);
+    QObject::connect(&settings, &SettingsWindow::kupDarslarKursatildi, &classEditor, &ClassEditor::kupDarslarKursatildi);
+    QObject::connect(&settings, &SettingsWindow::kupDarslarChegarasi, &classEditor, &ClassEditor::kupDarslarChegarasi);
+    QObject::connect(&settings, &SettingsWindow::ishKunlariKursatildi, &teacherEditor,
+                     &TeacherEditor::ishKunlariKursatildi);
 }
 
 }  // namespace zenkora

@@ -1,4 +1,4 @@
-#include "ui/lists/list_windows_wiring.h"
+#include "ui/mainwindow/list_windows_wiring.h"
 
 #include <QAction>
 #include <QMenu>
@@ -83,7 +83,7 @@ void wireListWindows(WindowSet& w) {
     // The lists carry the context menu the loads page made; its entries and their keys do
     // the lists' work while this page is shown.
     LoadPage& load = *m.loadPage();
-    p.useListMenu(load);
+    p.useListMenu([&load](QAbstractItemView* list) { load.shareMenu(list); });
     auto shown = [&m] { return m.currentPage() == MainWindow::ruyxatlar; };
     using Entry = LoadPage::MenuEntry;
     const std::pair<Entry, void (MainWindow::*)()> entries[] = {

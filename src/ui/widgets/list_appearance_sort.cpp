@@ -1,4 +1,4 @@
-#include "ui/settings/list_appearance_sort.h"
+#include "ui/widgets/list_appearance_sort.h"
 
 #include <QHeaderView>
 #include <QLocale>

@@ -1,0 +1,12 @@
+#pragma once
+// The interface's colours as the program ships them: what the lists, the working-time
+// grids and the timetable paint with until the user chooses others in the colours window.
+#include <QColor>
+
+namespace zenkora {
+
+// The "Standart" colour of swatch n (2 the list background, 3..11 the states); no colour
+// for another number.
+QColor standardSwatchColour(int n);
+
+}  // namespace zenkora
