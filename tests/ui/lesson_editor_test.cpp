@@ -313,7 +313,7 @@ private slots:
         QTreeWidget* teacherList = listOfTab(d.mainWindow.listsPage(), ListsPage::ustozlar);
         const int teacherRows = teacherList->topLevelItemCount();
         LessonEditor* e = qushishniOchish(d);
-        QCOMPARE(e->mode(), LessonEditor::Mode::adding);
+        QCOMPARE(e->mode(), EditorMode::adding);
         QComboBox* ustozlar = ol<QComboBox>(e, "ComboBox4");
         // Nobody has Ingliz tili as main subject and the curriculum gives it hours.
         // The count under the lesson list counts its lessons whatever the lists page gains.
@@ -378,7 +378,7 @@ private slots:
             bos(named<QToolButton>(d.mainWindow.loadPage(), "SpeedButton5"));
             e = d.windows.lessonEditor;
             QVERIFY(waitsOver(&d.mainWindow, e));
-            QCOMPARE(e->mode(), LessonEditor::Mode::changing);
+            QCOMPARE(e->mode(), EditorMode::changingOne);
         } else {
             e = qushishniOchish(d);
         }

@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <string>
 
+#include "ui/widgets/editor_mode.h"
+
 class QDialog;
 class QLabel;
 class QLayout;
@@ -17,10 +19,6 @@ namespace zenkora {
 
 struct Platform;
 struct Texts;
-
-// What a list editor was opened for: adding records, or changing the one or the several
-// records selected in the list.
-enum class EditorMode { adding, changingOne, changingSeveral };
 
 // The caption strip across the top of an editor.
 QLabel* captionStrip(QDialog* editor, const QString& text);

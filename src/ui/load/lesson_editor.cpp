@@ -347,13 +347,13 @@ void LessonEditor::fitColumnsToNames() {
 void LessonEditor::prepareToOpen() {
     fitColumnsToNames();
     for (QComboBox* c : {hoursCombo, subjectCombo, teacherCombo, positionCombo, forbiddenNeighbourCombo}) c->setCurrentIndex(c->count() > 0 ? 0 : -1);
-    saveAndCopyButton->setVisible(mode_ == Mode::adding);
-    if (mode_ == Mode::changing) saveAndCopyButton->setEnabled(false);
+    saveAndCopyButton->setVisible(mode_ == EditorMode::adding);
+    if (mode_ == EditorMode::changingOne) saveAndCopyButton->setEnabled(false);
     if (!teachersRebuilt_) rememberTeacherOrder();
 }
 
 void LessonEditor::openToAdd(const QString& className) {
-    mode_ = Mode::adding;
+    mode_ = EditorMode::adding;
     lesson_ = 0;
     if (classPicker_) {
         classPicker_->refresh();
@@ -371,7 +371,7 @@ void LessonEditor::openToAdd(const QString& className) {
 void LessonEditor::openToChange(int lesson) {
     const Texts& tx = school_.tx();
     const DarsLoyihasi l = darsLoyihasi(school_, lesson);
-    mode_ = Mode::changing;
+    mode_ = EditorMode::changingOne;
     lesson_ = lesson;
     prepareToOpen();
     classesEdit->setText(q(l.sinfMaydoni));
@@ -411,13 +411,13 @@ void LessonEditor::openToChange(int lesson) {
 }
 
 void LessonEditor::openClassPicker() {
-    if (classPicker_) classPicker_->openToPick(mode_ == Mode::changing);
+    if (classPicker_) classPicker_->openToPick(mode_ == EditorMode::changingOne);
 }
 
 void LessonEditor::classesPicked(const QString& matn, bool ok) {
     classesEdit->setText(matn);
     if (!ok) return;
-    if (mode_ == Mode::adding) saveAndCopyButton->setEnabled(true);
+    if (mode_ == EditorMode::adding) saveAndCopyButton->setEnabled(true);
     saveAndCloseButton->setEnabled(true);
 }
 
@@ -647,7 +647,7 @@ void LessonEditor::notebookToggled() {
 }
 
 void LessonEditor::enableSaving() {
-    if (mode_ == Mode::adding) saveAndCopyButton->setEnabled(true);
+    if (mode_ == EditorMode::adding) saveAndCopyButton->setEnabled(true);
     saveAndCloseButton->setEnabled(true);
 }
 
@@ -675,7 +675,7 @@ DarsLoyihasi LessonEditor::draft() const {
 
 bool LessonEditor::save() {
     const DarsLoyihasi l = draft();
-    const int dars = mode_ == Mode::changing ? lesson_ : 0;
+    const int dars = mode_ == EditorMode::changingOne ? lesson_ : 0;
     auto rad = [this](const std::string& matn) {
         platform_.sounds.beep();
         platform_.messages.show(matn, DialogKind::warning, mbOK, {school_.tx().shell.tugmaOk});
@@ -742,7 +742,7 @@ void LessonEditor::clearForm() {
     if (roomPicker_ && roomPickerWaits_) roomPicker_->hide();
     classesEdit->clear();
     saveAndCopyButton->setVisible(true);
-    mode_ = Mode::adding;
+    mode_ = EditorMode::adding;
     lesson_ = 0;
     restoreTeacherOrder();
 }

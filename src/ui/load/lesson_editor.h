@@ -13,6 +13,7 @@
 
 #include "engine/load/lesson_editor.h"
 #include "engine/load/room_choice.h"
+#include "ui/widgets/editor_mode.h"
 
 class QCheckBox;
 class QComboBox;
@@ -35,7 +36,6 @@ class LessonEditor : public QDialog {  // objectName "Form7"
 public:
     enum Ustun { raqam = 0, fan = 1, ustoz = 2, xonalar = 3, taqiq = 4, urin = 5, daftar = 6, ustunlar = 7 };
     // Making new lessons (one per class chosen) or changing one lesson.
-    enum class Mode { adding, changing };
 
     LessonEditor(School& school, Platform& platform, QWidget* owner);
     // The pickers it opens; they are its own windows.
@@ -49,7 +49,7 @@ public:
     void openToAdd(const QString& className);
     // Opens for changing lesson `lesson`.
     void openToChange(int lesson);
-    Mode mode() const { return mode_; }
+    EditorMode mode() const { return mode_; }
     int currentLesson() const { return lesson_; }
 
     // The subject and forbidden-neighbour choosers offer "-" and these subjects, the
@@ -113,7 +113,7 @@ private:
     LessonClassPicker* classPicker_ = nullptr;
     RoomPicker* roomPicker_ = nullptr;
     ChangeConfirmation confirmation_;
-    Mode mode_ = Mode::adding;
+    EditorMode mode_ = EditorMode::adding;
     int lesson_ = 0;                    // the lesson being changed
     std::array<xone, 5> groupRooms_{};  // rooms of group rows 0..2
     QStringList teacherOrder_;          // the teachers as the lists page shows them

@@ -183,7 +183,7 @@ void SubstitutionEditor::showFields(const ZamenOynasi& o) {
 }
 
 void SubstitutionEditor::openToAdd(int dars, int guruh, int kun, int soat, int xaftaturi) {
-    mode_ = Mode::add;
+    mode_ = EditorMode::adding;
     changedRecord_ = 0;
     const ZamenOynasi o = yangiZamenOynasi(school_, dars, guruh, kun, soat, xaftaturi, fromDate(QDate::currentDate()));
     showFields(o);
@@ -196,7 +196,7 @@ void SubstitutionEditor::openToAdd(int dars, int guruh, int kun, int soat, int x
 void SubstitutionEditor::openToChange(int zamen) {
     const ZamenOynasi o = zamenOynasi(school_, zamen);
     changedRecord_ = zamen;
-    mode_ = Mode::change;
+    mode_ = EditorMode::changingOne;
     showFields(o);
     // No filter is chosen: the list holds the stored substitute until the user picks one.
     filterButtons->setExclusive(false);
@@ -213,14 +213,14 @@ void SubstitutionEditor::openToChange(int zamen) {
 void SubstitutionEditor::listSubstitutes() {
     // The filters only show candidates: a recorded substitution keeps the substitute shown
     // (or its "-") until the user picks another one.
-    const QString kept = mode_ == Mode::change ? substituteCombo->currentText() : QString();
+    const QString kept = mode_ == EditorMode::changingOne ? substituteCombo->currentText() : QString();
     substituteCombo->clear();
     substituteCombo->addItem(q(school_.tx().words.chiziq));
     const int f = filterButtons->checkedId();
     if (f >= 0)
         for (int t : almashtiruvchilar(school_, ZamenFiltri(f), place_, xafta()))
             substituteCombo->addItem(q(ustozNomi(school_, t)));
-    if (mode_ == Mode::change) keepSelected(substituteCombo, kept.isEmpty() ? q(school_.tx().words.chiziq) : kept);
+    if (mode_ == EditorMode::changingOne) keepSelected(substituteCombo, kept.isEmpty() ? q(school_.tx().words.chiziq) : kept);
     else substituteCombo->setCurrentIndex(substituteCombo->count() > 1 ? 1 : 0);
 }
 
@@ -254,7 +254,7 @@ void SubstitutionEditor::saveSubstitution() {
     k.yangiUstoz = s(substituteCombo->currentText());
     k.yangiFan = s(newSubjectCombo->currentText());
     k.yangiXona = s(newRoomCombo->currentText());
-    const int zamen = mode_ == Mode::change ? changedRecord_ : 0;
+    const int zamen = mode_ == EditorMode::changingOne ? changedRecord_ : 0;
     if (!dateAgreed(zamenDateQuestion(school_, zamen, k))) return;
     const ZamenYozish n = zamenniYozish(school_, zamen, k);
     if (n.rad != ZamenRad::yuq) {
@@ -262,7 +262,7 @@ void SubstitutionEditor::saveSubstitution() {
         if (platform_) platform_->messages.show(zamenRadMatni(school_, n.rad), DialogKind::warning, mbOK, {school_.tx().shell.tugmaOk});
         return;
     }
-    mode_ = Mode::add;
+    mode_ = EditorMode::adding;
     emit saved();
     accept();
 }
@@ -278,7 +278,7 @@ bool SubstitutionEditor::dateAgreed(const std::string& question) {
 }
 
 void SubstitutionEditor::cancel() {
-    mode_ = Mode::add;
+    mode_ = EditorMode::adding;
     reject();
 }
 
@@ -290,7 +290,7 @@ void SubstitutionEditor::showEvent(QShowEvent* e) {
 
 void SubstitutionEditor::hideEvent(QHideEvent* e) {
     QDialog::hideEvent(e);
-    mode_ = Mode::add;
+    mode_ = EditorMode::adding;
     if (platform_) platform_->sounds.play(Sound::ciqish);
 }
 

@@ -4,6 +4,7 @@
 #include <QDialog>
 
 #include "engine/substitutions/substitution_slot.h"
+#include "ui/widgets/editor_mode.h"
 
 class QButtonGroup;
 class QComboBox;
@@ -25,7 +26,6 @@ public:
     SubstitutionEditor(School& school, Platform* platform, QWidget* owner);
 
     // What OK does: append a new record, or overwrite the one being changed.
-    enum class Mode { add, change };
 
     // A new substitution for group `guruh` of lesson `dars` placed at (kun, soat), picked
     // over the half `xaftaturi` (1 odd, 2 even, 3 both): the grids' "O'rniga qo'yish".
@@ -57,8 +57,8 @@ private:
 
     School& school_;
     Platform* platform_;
-    Mode mode_ = Mode::add;
-    int changedRecord_ = 0;  // the record OK overwrites in Mode::change
+    EditorMode mode_ = EditorMode::adding;
+    int changedRecord_ = 0;  // the record OK overwrites in EditorMode::changingOne
     ZamenJoyi place_;
     int oldRoom_ = 0;
     double openedSana_ = 0;        // the date the window opened with
