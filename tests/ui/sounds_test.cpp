@@ -6,21 +6,17 @@
 #include "ui/platform/media_paths.h"
 #include "ui/platform/sounds.h"
 #include "ui/mainwindow/main_window.h"
-#include "ui/mainwindow/splash_window.h"
 #include "ui/mainwindow/window_set.h"
 
 using namespace zenkora;
 
 namespace {
 
-void playAll(SplashWindow& splash) {
-    splash.beep();
-    splash.playWindowShown();
-    splash.playWindowClosed();
-    splash.playConfirmed();
-    splash.playDeleted();
-    splash.playClick();
-    splash.playSwitch();
+// Every interface sound and the beep, as the windows make them.
+void playAll(Sounds& sounds) {
+    sounds.beep();
+    for (Sound s : {Sound::oynachiq, Sound::ciqish, Sound::tushdi, Sound::udalit, Sound::click, Sound::mhmm})
+        sounds.play(s);
 }
 
 }  // namespace
@@ -33,7 +29,7 @@ private slots:
         WindowSet w(school);
         w.platform.sounds.setFolder("/nonexistent/Music");
         QVERIFY(!w.platform.sounds.isOn());  // off at start
-        playAll(*w.splashWindow);
+        playAll(w.platform.sounds);
         QCOMPARE(w.platform.sounds.filesTouched(), 0);
         QVERIFY(w.platform.sounds.lastPlayed().isEmpty());
     }
@@ -46,7 +42,7 @@ private slots:
         w.platform.sounds.setOn(true);
         w.mainWindow->show();  // its first showing plays the window-open sound
         const int shown = w.platform.sounds.filesTouched();
-        playAll(*w.splashWindow);
+        playAll(w.platform.sounds);
         QCOMPARE(w.platform.sounds.filesTouched() - shown, 6);
         QVERIFY(w.platform.sounds.lastPlayed().isEmpty());
         QVERIFY(w.mainWindow->isEnabled());

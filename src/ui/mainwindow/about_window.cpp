@@ -6,12 +6,11 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "texts/texts.h"
+#include "ui/platform/platform.h"
 #include "ui/platform/window_shape.h"
 #include "ui/widgets/artwork.h"
-#include "ui/mainwindow/main_window.h"
 #include "ui/widgets/qt_text.h"
-#include "ui/mainwindow/splash_window.h"
-#include "ui/mainwindow/window_set.h"
 
 namespace zenkora {
 
@@ -40,9 +39,10 @@ QFrame* rule(QWidget* parent, const char* name) {
 }
 }  // namespace
 
-AboutWindow::AboutWindow(WindowSet& windows) : QDialog(windows.mainWindow, Qt::FramelessWindowHint | Qt::Dialog), windows_(windows) {
+AboutWindow::AboutWindow(const Texts& tx, Platform& platform, QWidget* owner)
+    : QDialog(owner, Qt::FramelessWindowHint | Qt::Dialog), platform_(platform) {
     setObjectName("Form31");
-    const ShellTexts& t = windows.school.tx().shell;
+    const ShellTexts& t = tx.shell;
     setWindowTitle(q(t.dasturHaqida));
     setFixedSize(aboutWidth, aboutHeight);
 
@@ -112,11 +112,11 @@ void AboutWindow::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (const QScreen* screen = this->screen()) move(screen->availableGeometry().center() - rect().center());
     closeButton_->setFocus();
-    windows_.splashWindow->playWindowShown();
+    platform_.sounds.play(Sound::oynachiq);
 }
 
 void AboutWindow::closeWindow() {
-    windows_.splashWindow->playWindowClosed();
+    platform_.sounds.play(Sound::ciqish);
     hide();
 }
 

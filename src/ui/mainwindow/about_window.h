@@ -6,14 +6,15 @@ class QPushButton;
 
 namespace zenkora {
 
-class WindowSet;
+struct Platform;
+struct Texts;
 
 // The about window: borderless, closed by Enter or Escape through a button that sits
 // below the visible part of the window.
 class AboutWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit AboutWindow(WindowSet& windows);
+    AboutWindow(const Texts& tx, Platform& platform, QWidget* owner);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -23,7 +24,7 @@ protected:
 private:
     void closeWindow();
 
-    WindowSet& windows_;
+    Platform& platform_;
     QPushButton* closeButton_ = nullptr;
     QLabel* picture_ = nullptr;
 };

@@ -17,7 +17,6 @@
 #include "ui/load/standard_curriculum_editor.h"
 #include "ui/load/transfer_wizard.h"
 #include "ui/mainwindow/main_window.h"
-#include "ui/mainwindow/splash_window.h"
 #include "ui/widgets/qt_text.h"
 #include "ui/mainwindow/window_set.h"
 #include "ui/widgets/open_over.h"
@@ -52,7 +51,7 @@ void utkazishniOchish(WindowSet& w) {
     for (const int L : p->selectedRowLessons())
         if (L > 0) darslar.push_back(L);
     if (!p->lessonListHasCurrentRow() || darslar.empty()) {
-        w.splashWindow->beep();
+        w.platform.sounds.beep();
         w.platform.messages.show(w.school.tx().loadWizards.darsTanlanmadi, DialogKind::warning, mbOK,
                                    {w.school.tx().shell.tugmaOk});
         return;
@@ -76,7 +75,7 @@ void wireLoadWizards(WindowSet& w) {
     // page's own command.
     QObject::connect(p, &LoadPage::createRequested, w.curriculumUpdate, [&w, p] {
         if (p->chosenView() != LoadPage::reja_) return;
-        w.splashWindow->beep();
+        w.platform.sounds.beep();
         openOver(w.curriculumUpdate);
     });
     QObject::connect(m->timetablePage(), &TimetablePage::classCheckRequested, w.checkReport,

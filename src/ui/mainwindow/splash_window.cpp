@@ -7,9 +7,9 @@
 
 #include "ui/platform/window_shape.h"
 #include "ui/widgets/artwork.h"
+#include "engine/school/school.h"
 #include "ui/mainwindow/main_window.h"
 #include "ui/widgets/qt_text.h"
-#include "ui/mainwindow/window_set.h"
 
 namespace zenkora {
 
@@ -18,9 +18,9 @@ constexpr int splashWidth = 373;
 constexpr int splashHeight = 192;
 }  // namespace
 
-SplashWindow::SplashWindow(WindowSet& windows) : QWidget(nullptr, Qt::FramelessWindowHint), windows_(windows) {
+SplashWindow::SplashWindow(School& school) : QWidget(nullptr, Qt::FramelessWindowHint), school_(school) {
     setObjectName("Form1");
-    setWindowTitle(q(windows.school.tx().shell.dasturNomi));
+    setWindowTitle(q(school.tx().shell.dasturNomi));
     setFixedSize(splashWidth, splashHeight);
     picture_ = new QLabel(this);
     picture_->setObjectName("Image1");
@@ -55,11 +55,11 @@ void SplashWindow::tick() {
 }
 
 void SplashWindow::resetDocument() {
-    School& school = windows_.school;
+    School& school = school_;
     school.uzgardi = 0;
     school.nomsiz = 1;
     school.jadvalnomi = school.tx().shell.yangiHujjatNomi;
-    windows_.mainWindow->updateCaption();
+    mainWindow_->updateCaption();
     Sozlamalar& s = school.sozlamalar;
     s.ishkuni = 6;
     s.navbatsoni = 1;
@@ -69,30 +69,22 @@ void SplashWindow::resetDocument() {
     s.navbatdarslar = 6;
 }
 
-void SplashWindow::finishMainWindow() { windows_.mainWindow->finishStartup(); }
+void SplashWindow::finishMainWindow() { mainWindow_->finishStartup(); }
 
 void SplashWindow::handOverToMainWindow() {
     hide();
     // Never shown again: its picture and drawing buffer would stay for the whole run.
     picture_->clear();
     destroy();
-    windows_.mainWindow->show();
+    mainWindow_->show();
 }
 
 void SplashWindow::showEvent(QShowEvent* e) {
     // Painted when first shown, not by a window set that never shows it.
-    if (picture_->pixmap().isNull()) picture_->setPixmap(splashPicture(windows_.school.tx(), QSize(splashWidth, splashHeight)));
+    if (picture_->pixmap().isNull()) picture_->setPixmap(splashPicture(school_.tx(), QSize(splashWidth, splashHeight)));
     QWidget::showEvent(e);
 }
 
 void SplashWindow::stopTicks() { tickTimer_->stop(); }
-
-void SplashWindow::beep() { windows_.platform.sounds.beep(); }
-void SplashWindow::playWindowShown() { windows_.platform.sounds.play(Sound::oynachiq); }
-void SplashWindow::playWindowClosed() { windows_.platform.sounds.play(Sound::ciqish); }
-void SplashWindow::playConfirmed() { windows_.platform.sounds.play(Sound::tushdi); }
-void SplashWindow::playDeleted() { windows_.platform.sounds.play(Sound::udalit); }
-void SplashWindow::playClick() { windows_.platform.sounds.play(Sound::click); }
-void SplashWindow::playSwitch() { windows_.platform.sounds.play(Sound::mhmm); }
 
 }  // namespace zenkora

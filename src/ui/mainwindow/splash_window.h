@@ -7,31 +7,24 @@ class QTimer;
 
 namespace zenkora {
 
-class WindowSet;
+class MainWindow;
+class School;
 
 // The splash window: shown while the program starts, then hidden but kept as the
 // application's main window (closing it ends the run). Its 100 ms timer finishes the
 // start-up one step per tick and then idles. It touches no other window's controls:
-// each window sets its own pictures and grids when it is made. It also carries the
-// interface sounds.
+// each window sets its own pictures and grids when it is made.
 class SplashWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit SplashWindow(WindowSet& windows);
+    explicit SplashWindow(School& school);
+    // The window the start-up finishes and hands over to; made after the splash.
+    void setMainWindow(MainWindow* mainWindow) { mainWindow_ = mainWindow; }
 
     // The tick counter: after the tenth tick it alternates between 9 and 10.
     uint8_t tickCount = 0;
     // Stops the ticks, leaving the start-up where it is.
     void stopTicks();
-
-    // The interface sounds and the beep: silent unless sounds are on.
-    void beep();
-    void playWindowShown();
-    void playWindowClosed();
-    void playConfirmed();  // records confirmed or created in bulk
-    void playDeleted();
-    void playClick();      // a click in a picker grid
-    void playSwitch();     // a page, tab or filter switch
 
 public slots:
     // One step of the start-up, run every 100 ms.
@@ -46,7 +39,8 @@ private:
     void finishMainWindow();
     void handOverToMainWindow();
 
-    WindowSet& windows_;
+    School& school_;
+    MainWindow* mainWindow_ = nullptr;
     QLabel* picture_ = nullptr;
     QTimer* tickTimer_ = nullptr;
 };

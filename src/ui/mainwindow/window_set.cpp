@@ -54,8 +54,9 @@ namespace zenkora {
 
 WindowSet::WindowSet(School& s) : school(s) {
     // One line per window, in the order the program makes them.
-    splashWindow = made(new SplashWindow(*this));
+    splashWindow = made(new SplashWindow(school));
     mainWindow = made(new MainWindow(school, this));
+    splashWindow->setMainWindow(mainWindow);
     classEditor = made(new ClassEditor(school, platform, mainWindow));
     teacherEditor = made(new TeacherEditor(school, platform, mainWindow));
     subjectEditor = made(new SubjectEditor(school, platform, mainWindow));
@@ -92,7 +93,7 @@ WindowSet::WindowSet(School& s) : school(s) {
     mainWindow->connectPrintButtons();
     lessonTimesWindow = made(new LessonTimesWindow(school, mainWindow));
     lessonTimesWindow->setPlatform(&platform);
-    aboutWindow = made(new AboutWindow(*this));
+    aboutWindow = made(new AboutWindow(school.tx(), platform, mainWindow));
     // The lists' look lives beside the main window; the colours window shows its background.
     auto* listAppearance = new ListAppearance(mainWindow);
     coloursWindow = made(new ColoursWindow(settingsWindow, listAppearance, mainWindow));
