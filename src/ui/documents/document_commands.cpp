@@ -242,20 +242,20 @@ UnsavedChangesPrompt* DocumentCommands::unsavedChangesPrompt() {
         if (!ownPrompt_) ownPrompt_ = new UnsavedChangesPrompt(school_.tx().shell, platform_, window_);
         prompt = ownPrompt_;
     }
-    connect(prompt, &UnsavedChangesPrompt::saqlabTugatish, this, &DocumentCommands::saqlabTugatish,
+    connect(prompt, &UnsavedChangesPrompt::saqlabTugatish, this, &DocumentCommands::exitAfterSaving,
             Qt::UniqueConnection);
-    connect(prompt, &UnsavedChangesPrompt::saqlamayTugatish, this, &DocumentCommands::saqlamayTugatish,
+    connect(prompt, &UnsavedChangesPrompt::saqlamayTugatish, this, &DocumentCommands::exitUnsaved,
             Qt::UniqueConnection);
     return prompt;
 }
 
 void DocumentCommands::usePrompt(UnsavedChangesPrompt* prompt) { sharedPrompt_ = prompt; }
 
-void DocumentCommands::saqlabTugatish() {
+void DocumentCommands::exitAfterSaving() {
     if (saqlash()) dasturniTugatish();
 }
 
-void DocumentCommands::saqlamayTugatish() { dasturniTugatish(); }
+void DocumentCommands::exitUnsaved() { dasturniTugatish(); }
 
 void DocumentCommands::xatoniKursat(const std::string& message) {
     platform_.messages.show(message, DialogKind::error, mbOK, {});

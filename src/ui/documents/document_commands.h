@@ -57,8 +57,8 @@ public:
     // true when the document was written.
     bool saqlash();
     // The unsaved-changes prompt's answers: save, then end; end without saving.
-    void saqlabTugatish();
-    void saqlamayTugatish();
+    void exitAfterSaving();
+    void exitUnsaved();
     // Runs the Save dialog; true when it ended by writing the document.
     bool saqlashDialogi();
     // The Save dialog's save button was pressed on `name`: true lets the dialog close.
