@@ -3,6 +3,9 @@
 // panel 0, and the bare strips, frames and lists write a blank one, which empties the
 // panel so that no hint of a button stays behind once the mouse has left the button.
 #include <QAbstractScrollArea>
+#include <QToolButton>
+#include <algorithm>
+#include <iterator>
 #include <QtTest>
 
 #include "document_fixture.h"
@@ -97,6 +100,26 @@ private slots:
             if (hint == untouched || !fits) missing << QStringLiteral("%1 [%2]").arg(h.name, hint);
         }
         QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QStringLiteral("; "))));
+    }
+
+    // A toolbar button added to a page without a hint would fail here: every one of them
+    // is in the table above, with words, but for the two that write none as the program
+    // starts: the vacancy button has no hint, and the check writes its hint only while the
+    // loads page shows its lesson list.
+    void everyToolbarButtonOfAPageIsHinted() {
+        Dastur p(Edition::uz);
+        QStringList unlisted;
+        for (Page page : {lists, loads, timetable, substitutions})
+            for (QToolButton* b : pageOf(p.mainWindow, page)->findChildren<QToolButton*>()) {
+                if (!b->objectName().startsWith(QStringLiteral("SpeedButton"))) continue;
+                if (b->objectName() == QLatin1String("SpeedButton43") || b->objectName() == QLatin1String("SpeedButton8"))
+                    continue;
+                const bool listed = std::any_of(std::begin(hinted), std::end(hinted), [&](const Hinted& h) {
+                    return h.page == page && h.kind == words && b->objectName() == QLatin1String(h.name);
+                });
+                if (!listed) unlisted << b->objectName();
+            }
+        QVERIFY2(unlisted.isEmpty(), qPrintable(unlisted.join(QStringLiteral(", "))));
     }
 };
 
