@@ -1,10 +1,9 @@
 #pragma once
 // The document in the program: reading the document named on the command line at the
 // main window's first showing, New, Open (a second instance), Save, Save as, the two
-// file dialogs, and closing with unsaved changes. The main window's handlers
-// (MainWindow::firstShow, newDocument, openDocument, saveDocument, saveDocumentAs,
-// mayClose) hand their work to the one DocumentCommands of that window, which tells it
-// through signals when its windows are to follow the document.
+// file dialogs, and closing with unsaved changes. The window that owns it hands it the
+// work of its document commands and learns through signals when its windows are to
+// follow the document.
 //
 // The school's document state changes only after the engine reports success: a document
 // that fails to read leaves the untitled empty school, and a save that fails leaves the
