@@ -15,11 +15,11 @@
 #include "engine/grid/cells.h"
 #include "engine/settings/preferences.h"
 #include "ui/platform/platform.h"
-#include "ui/settings/colours_window.h"
 #include "ui/widgets/frame_controls.h"
 #include "ui/widgets/open_over.h"
 #include "ui/widgets/pick_lists.h"
 #include "ui/widgets/qt_text.h"
+#include "ui/widgets/swatch_colours.h"
 
 namespace zenkora {
 
@@ -35,7 +35,7 @@ QColor holatRangi(const std::function<QColor(int)>& swatch, XonaRangi r) {
         case XonaRangi::band: holat = band; break;
         case XonaRangi::joriyDars: holat = joriyDars; break;
     }
-    return swatch ? swatch(holat + 3) : ColoursWindow::standartRang(holat + 3);
+    return swatch ? swatch(holat + 3) : standardSwatchColour(holat + 3);
 }
 
 QLineEdit* maydon(QWidget* parent, const char* name, int x, int y, int w) {

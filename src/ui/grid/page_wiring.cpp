@@ -23,8 +23,8 @@
 #include "ui/grid/chooser_colours.h"
 #include "ui/grid/timetable_page.h"
 #include "ui/platform/cursor_slots.h"
-#include "ui/settings/colours_window.h"
 #include "ui/widgets/qt_text.h"
+#include "ui/widgets/swatch_colours.h"
 
 namespace zenkora {
 
@@ -45,7 +45,7 @@ std::pair<int, int> rowLesson(const QTreeWidgetItem* item) {
 
 }  // namespace
 
-QColor TimetablePage::swatch(int shape) const { return swatch_ ? swatch_(shape) : ColoursWindow::standartRang(shape); }
+QColor TimetablePage::swatch(int shape) const { return swatch_ ? swatch_(shape) : standardSwatchColour(shape); }
 
 HolatRanglari TimetablePage::holatRanglari() const {
     HolatRanglari r;
