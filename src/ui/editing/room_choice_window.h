@@ -25,7 +25,7 @@ public:
 
     RoomChoiceWindow(School& school, Platform& platform, QWidget* owner);
 
-    // The colours window's swatch colours, read at every colouring; the standard colours
+    // The user's swatch colours, read at every colouring; the standard colours
     // until they are given.
     void setSwatches(std::function<QColor(int shape)> swatch) { swatch_ = std::move(swatch); }
 

@@ -17,7 +17,7 @@ class QPainter;
 
 namespace zenkora {
 
-// The six state colours, read from the colours window at paint time.
+// The six state colours, read from the user's swatches at paint time.
 using HolatRanglari = std::array<QColor, katakHolatlariSoni>;
 
 // One line of a segment's label as it is painted, in the cell picture's coordinates

@@ -47,10 +47,10 @@ public:
 
     // Gives the pages the school they show and the cursor slots the drag verdict sets.
     void attach(School& school, CursorSlots* cursors);
-    // The colours window's swatch colours, read at every paint; the standard colours
-    // until it is given.
+    // The user's swatch colours, read at every paint; the standard colours until they
+    // are given.
     void setSwatches(std::function<QColor(int)> swatch) { swatch_ = std::move(swatch); }
-    // Asks a yes/no question (the main window's message dialog); true for the first button.
+    // Asks a yes/no question of the user; true for the first button.
     void setConfirm(std::function<bool(const std::string&)> confirm) { confirm_ = std::move(confirm); }
     // The hint of the class and teacher pages' search buttons.
     void setSearchHint(const QString& hint);
@@ -125,7 +125,7 @@ public:
     // Where a drag stands: which lesson, from where, and the grid showing its free cells.
     const GridDrag& dragState() const { return drag; }
 
-    // The six state colours as the colours window holds them now.
+    // The six state colours as the user's swatches hold them now.
     HolatRanglari holatRanglari() const;
     QColor swatch(int shape) const;
 

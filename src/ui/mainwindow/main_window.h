@@ -55,8 +55,8 @@ public:
     TimetablePage* timetablePage() const { return timetablePage_; }
     SubstitutionsPage* substitutionsPage() const { return substitutionsPage_; }
 
-    // The lists' font and colours: once given the list appearance (the colours window
-    // makes it), its changes reach every page, and each page applies them to its own lists.
+    // The lists' font and colours: once given the list appearance (the window set makes
+    // it), its changes reach every page, and each page applies them to its own lists.
     ListAppearance* listAppearance() const { return listAppearance_; }
     void useListAppearance(ListAppearance* lists);
     void setListFont(const ListFont& font);

@@ -59,7 +59,7 @@ public:
 
     School& school;
     Platform platform;
-    // The interface preferences file, made and read with the colours window.
+    // The interface preferences file, made and read once the colours window exists.
     std::unique_ptr<PreferencesFile> preferences;
 
     // Member                                    objectName  what it is
