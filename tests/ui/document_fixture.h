@@ -8,7 +8,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QPointer>
+#include <QTabBar>
 #include <QTimer>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QtTest>
 #include <functional>
@@ -33,6 +35,22 @@ namespace zenkora::fixture {
 inline QTreeWidget* listOfTab(const QWidget* listsPage, int tab) {
     static const char* const names[] = {"sinflist", "fanlist", "xonalist", "ustozlist", "uquvchilist"};
     return named<QTreeWidget>(listsPage, names[tab]);
+}
+
+// Shows the tab's list on the lists page, as its tab is chosen, and gives it.
+inline QTreeWidget* showListOfTab(QWidget* listsPage, int tab) {
+    named<QTabBar>(listsPage, "TabSet1")->setCurrentIndex(tab);
+    return listOfTab(listsPage, tab);
+}
+
+// Selects row `r` of the tab's list alone and gives the Change command; true when `editor`
+// then waits over the main window.
+inline bool changeRow(QWidget* mainWindow, QWidget* listsPage, int tab, int r, QWidget* editor) {
+    QTreeWidget* l = showListOfTab(listsPage, tab);
+    l->clearSelection();
+    l->setCurrentItem(l->topLevelItem(r), 0, QItemSelectionModel::Select);
+    named<QToolButton>(listsPage, "SpeedButton3")->click();
+    return waitsOver(mainWindow, editor);
 }
 
 // Four classes, three subjects, two rooms and three teachers, out of alphabetical order

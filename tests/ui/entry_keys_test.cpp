@@ -99,12 +99,7 @@ class EntryKeysTest : public QObject {
         QTest::qWait(60);
         if (menu && menu->isVisible()) out = "menu still open";
         delete t.data();
-        if (auto* w = QApplication::activeModalWidget(); w && out.isEmpty()) {
-            out = w->objectName();
-            w->close();
-            if (auto* dialog = qobject_cast<QDialog*>(w)) dialog->reject();
-            if (!QTest::qWaitFor([w] { return !w->isVisible(); })) out += " (still open)";
-        }
+        if (out.isEmpty()) out = closeOpenedWindow();
         if (out.isEmpty() && !d.school.sameData(oldin)) out = "changed";
         return out;
     }

@@ -135,12 +135,7 @@ QString tusi(Namuna& d, QWidget* view, const QKeySequence& key, const std::funct
     QTest::keySequence(QApplication::focusWidget(), key);
     QTest::qWait(60);
     delete t.data();
-    if (auto* w = QApplication::activeModalWidget(); w && out.isEmpty()) {
-        out = w->objectName();
-        w->close();
-        if (auto* dialog = qobject_cast<QDialog*>(w)) dialog->reject();
-        if (!QTest::qWaitFor([w] { return !w->isVisible(); })) out += " (still open)";
-    }
+    if (out.isEmpty()) out = closeOpenedWindow();
     return out;
 }
 

@@ -127,17 +127,10 @@ struct Ochiq {
         d.boshlash({path});
     }
     ListsPage& page() { return *d.mainWindow.listsPage(); }
-    QTreeWidget* list(int tab) {
-        named<QTabBar>(&page(), "TabSet1")->setCurrentIndex(tab);
-        return listOfTab(&page(), tab);
-    }
+    QTreeWidget* list(int tab) { return showListOfTab(&page(), tab); }
     // Opens the editor on row `r` of the tab's list with the Change command.
     void open(int tab, int r, QWidget* editor) {
-        QTreeWidget* l = list(tab);
-        l->clearSelection();
-        l->setCurrentItem(l->topLevelItem(r), 0, QItemSelectionModel::Select);
-        named<QToolButton>(&page(), "SpeedButton3")->click();
-        QVERIFY2(waitsOver(&d.mainWindow, editor), qPrintable(l->topLevelItem(r)->text(1)));
+        QVERIFY2(changeRow(&d.mainWindow, &page(), tab, r, editor), qPrintable(list(tab)->topLevelItem(r)->text(1)));
     }
     // The row of the tab's list that shows this name.
     int row(int tab, const QString& name) { return ustun(list(tab), 1).indexOf(name); }

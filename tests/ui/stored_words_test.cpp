@@ -95,17 +95,10 @@ struct Ochiq {
         d.windows.settingsWindow->close();
         return QTest::qWaitFor([this] { return backTo(&d.mainWindow); }) ? shown : QStringLiteral("(settings not closed)");
     }
-    QTreeWidget* list(int tab) {
-        named<QTabBar>(&page(), "TabSet1")->setCurrentIndex(tab);
-        return listOfTab(&page(), tab);
-    }
+    QTreeWidget* list(int tab) { return showListOfTab(&page(), tab); }
     // Opens the editor on row `r` of the tab's list with the Change command and presses OK.
     void okOnRow(int tab, int r, QWidget* editor) {
-        QTreeWidget* l = list(tab);
-        l->clearSelection();
-        l->setCurrentItem(l->topLevelItem(r), 0, QItemSelectionModel::Select);
-        named<QToolButton>(&page(), "SpeedButton3")->click();
-        QVERIFY2(waitsOver(&d.mainWindow, editor), qPrintable(l->topLevelItem(r)->text(1)));
+        QVERIFY2(changeRow(&d.mainWindow, &page(), tab, r, editor), qPrintable(list(tab)->topLevelItem(r)->text(1)));
         named<QPushButton>(editor, "Button1")->click();
         QTRY_VERIFY(backTo(&d.mainWindow));
     }

@@ -1,6 +1,8 @@
 #pragma once
 #include <QApplication>
 #include <QDialog>
+#include <QString>
+#include <QtTest>
 #include <QWidget>
 
 // True when `window` is open over `owner` as the program opens it: it is the window that
@@ -14,6 +16,18 @@ inline bool waitsOver(QWidget* owner, QWidget* window) {
 // Nothing is waited for any more and the owner takes keys again.
 inline bool backTo(QWidget* owner) {
     return owner->isEnabled() && QApplication::activeModalWidget() == nullptr;
+}
+
+// The window a command left open over the program: its objectName, after closing it as
+// Escape would (with " (still open)" when it does not close); empty when none is open.
+inline QString closeOpenedWindow() {
+    QWidget* w = QApplication::activeModalWidget();
+    if (!w) return {};
+    QString name = w->objectName();
+    w->close();
+    if (auto* dialog = qobject_cast<QDialog*>(w)) dialog->reject();
+    if (!QTest::qWaitFor([w] { return !w->isVisible(); })) name += " (still open)";
+    return name;
 }
 
 // The control of `window` that carries this objectName (its form-designer name). A test
