@@ -26,6 +26,7 @@
 #include "ui/substitutions/substitutions_page.h"
 #include "ui/mainwindow/window_set.h"
 #include "ui/widgets/qt_text.h"
+#include "ui/widgets/swatch_colours.h"
 
 using namespace zenkora;
 
@@ -162,7 +163,7 @@ private slots:
         QVERIFY(o.xatolar.isEmpty());
         QVERIFY(!QFile::exists(o.fayl.yul));
         // The states show the "Standart" colours, not white; the list background stays white.
-        for (int n = 2; n <= 11; ++n) QCOMPARE(o.coloursWindow.rang(n), ColoursWindow::standartRang(n));
+        for (int n = 2; n <= 11; ++n) QCOMPARE(o.coloursWindow.rang(n), standardSwatchColour(n));
         o.settingsWindow.findChild<QCheckBox*>("CheckBox1")->setChecked(true);
         o.settingsWindow.acceptSettings();
         const QList<int> q = o.fayldan();

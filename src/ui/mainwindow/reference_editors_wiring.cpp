@@ -13,6 +13,7 @@
 #include "ui/settings/colours_window.h"
 #include "ui/settings/settings_window.h"
 #include "ui/mainwindow/window_set.h"
+#include "ui/widgets/swatch_colours.h"
 
 namespace zenkora {
 
@@ -44,7 +45,7 @@ void wireReferenceEditors(WindowSet& w) {
     // The grids take their colours from the colours window whenever they paint.
     QPointer<ColoursWindow> ranglar(w.coloursWindow);
     for (IshVaqtiAsboblari* a : {sinf->ishVaqti, ustoz->ishVaqti}) {
-        a->rang = [ranglar](int shape) { return ranglar ? ranglar->rang(shape) : ColoursWindow::standartRang(shape); };
+        a->rang = [ranglar](int shape) { return ranglar ? ranglar->rang(shape) : standardSwatchColour(shape); };
         if (ranglar)
             QObject::connect(ranglar, &ColoursWindow::ranglarUzgardi, a, [a] {
                 a->repaintGrids();

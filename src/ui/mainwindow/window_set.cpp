@@ -48,6 +48,7 @@
 #include "ui/substitutions/substitution_editor.h"
 #include "ui/substitutions/substitution_help.h"
 #include "ui/substitutions/substitutions_page.h"
+#include "ui/widgets/swatch_colours.h"
 #include "ui/widgets/window_focus.h"
 
 namespace zenkora {
@@ -101,7 +102,7 @@ WindowSet::WindowSet(School& s) : school(s) {
     wirePreferences(*this, *listAppearance);
     // The grids and the room choice paint with the user's swatch colours.
     const auto swatch = [colours = QPointer<ColoursWindow>(coloursWindow)](int shape) {
-        return colours ? colours->rang(shape) : ColoursWindow::standartRang(shape);
+        return colours ? colours->rang(shape) : standardSwatchColour(shape);
     };
     mainWindow->timetablePage()->setSwatches(swatch);
     roomChoiceWindow->setSwatches(swatch);

@@ -24,6 +24,7 @@
 #include "ui/platform/colour_dialog.h"
 #include "ui/settings/preferences_file.h"
 #include "ui/widgets/qt_text.h"
+#include "ui/widgets/swatch_colours.h"
 #include "ui/widgets/tool_icons.h"
 #include "ui/platform/platform.h"
 
@@ -159,8 +160,7 @@ PrintWizard::PrintWizard(School& school, Platform& platform, QWidget* owner)
             colourSwatches_[u]->setAutoFillBackground(true);
             colourSwatches_[u]->setMinimumWidth(120);
             colourSwatches_[u]->installEventFilter(this);
-            setSwatchColour(k, QColor(static_cast<int>(ranglar[k] & 0xFF), static_cast<int>((ranglar[k] >> 8) & 0xFF),
-                                      static_cast<int>((ranglar[k] >> 16) & 0xFF)));
+            setSwatchColour(k, storedColour(static_cast<int32_t>(ranglar[k])));
             colourButtons_[u] = new QToolButton(g);
             colourButtons_[u]->setObjectName(QStringLiteral("SpeedButton%1").arg(k));
             colourButtons_[u]->setText(QStringLiteral("..."));

@@ -41,8 +41,6 @@ void RangNamuna::mousePressEvent(QMouseEvent* e) {
     if (e->button() == Qt::LeftButton) emit bosildi();
 }
 
-QColor ColoursWindow::standartRang(int n) { return standardSwatchColour(n); }
-
 ColoursWindow::ColoursWindow(SettingsWindow* settings, ListAppearance* lists, QWidget* parent)
     : QDialog(parent), settings_(settings), lists_(lists) {
     setObjectName("Form32");
@@ -171,14 +169,14 @@ void ColoursWindow::acceptColours() {
 }
 
 void ColoursWindow::standartHolatRanglari() {
-    for (int n = birinchi + 1; n <= oxirgi; ++n) swatches_[n]->setRang(standartRang(n));
+    for (int n = birinchi + 1; n <= oxirgi; ++n) swatches_[n]->setRang(standardSwatchColour(n));
     emit ranglarUzgardi();
 }
 
 void ColoursWindow::restoreDefaultColours() {
     chosenSwatch_ = rangtanlovYuq;
     if (lists_) lists_->backgroundColour = QColor(255, 255, 255);
-    for (int n = birinchi; n <= oxirgi; ++n) swatches_[n]->setRang(standartRang(n));
+    for (int n = birinchi; n <= oxirgi; ++n) swatches_[n]->setRang(standardSwatchColour(n));
     emit ranglarUzgardi();
 }
 

@@ -52,8 +52,6 @@ public:
     // The colour of swatch n (2..11), and setting it without telling the painters.
     QColor rang(int n) const;
     void setSwatchColour(int n, const QColor& c);
-    // The "Standart" colour of swatch n.
-    static QColor standartRang(int n);
     // The state swatches (all but the list background) take their "Standart" colours.
     void standartHolatRanglari();
 

@@ -11,13 +11,11 @@
 #include "ui/settings/list_appearance.h"
 #include "ui/settings/settings_window.h"
 #include "ui/widgets/qt_text.h"
+#include "ui/widgets/swatch_colours.h"
 
 namespace zenkora {
 
 namespace {
-
-QColor rang(int32_t v) { return QColor(v & 0xFF, (v >> 8) & 0xFF, (v >> 16) & 0xFF); }
-int32_t qiymat(const QColor& c) { return rangQiymati(c.red(), c.green(), c.blue()); }
 
 bool yozsaBuladi(const QString& papka) {
     if (papka.isEmpty() || !QFileInfo(papka).isDir()) return false;
@@ -45,8 +43,8 @@ PreferencesFile::PreferencesFile(ColoursWindow* colours, SettingsWindow* setting
 Preferences PreferencesFile::joriy() const {
     Preferences p;
     if (colours_) {
-        p.fonRangi = qiymat(colours_->rang(ColoursWindow::birinchi));
-        for (int h = 0; h < holatlarSoni; ++h) p.ranglar[h] = qiymat(colours_->rang(ColoursWindow::birinchi + 1 + h));
+        p.fonRangi = colourToStore(colours_->rang(ColoursWindow::birinchi));
+        for (int h = 0; h < holatlarSoni; ++h) p.ranglar[h] = colourToStore(colours_->rang(ColoursWindow::birinchi + 1 + h));
     }
     if (lists_) p.shriftUlchami = lists_->listFont.pointSize();
     if (settings_) {
@@ -63,12 +61,12 @@ Preferences PreferencesFile::joriy() const {
 
 void PreferencesFile::qullash(const Preferences& p) {
     if (lists_) {
-        lists_->backgroundColour = rang(p.fonRangi);
+        lists_->backgroundColour = storedColour(p.fonRangi);
         if (p.shriftUlchami > 0) lists_->listFont.setPointSize(p.shriftUlchami);
     }
     if (colours_) {
-        colours_->setSwatchColour(ColoursWindow::birinchi, rang(p.fonRangi));
-        for (int h = 0; h < holatlarSoni; ++h) colours_->setSwatchColour(ColoursWindow::birinchi + 1 + h, rang(p.ranglar[h]));
+        colours_->setSwatchColour(ColoursWindow::birinchi, storedColour(p.fonRangi));
+        for (int h = 0; h < holatlarSoni; ++h) colours_->setSwatchColour(ColoursWindow::birinchi + 1 + h, storedColour(p.ranglar[h]));
     }
     if (settings_) {
         InterfaceOptions o;

@@ -1,14 +1,20 @@
 #include "ui/widgets/swatch_colours.h"
 
+#include "engine/settings/preferences.h"
+
 namespace zenkora {
 
 QColor standardSwatchColour(int n) {
-    constexpr int birinchi = 2, oxirgi = 11;
-    static const QColor ranglar[oxirgi + 1] = {
-        {}, {}, QColor(255, 255, 255), QColor(244, 244, 244), QColor(148, 255, 148), QColor(255, 148, 148),
-        QColor(148, 255, 148), QColor(255, 148, 148), QColor(255, 255, 148), QColor(0, 240, 255),
-        QColor(118, 188, 255), QColor(254, 176, 0)};
-    return n >= birinchi && n <= oxirgi ? ranglar[n] : QColor();
+    // The preferences' own defaults, so a fresh preferences file and the "Standart" button
+    // can never tell two different colours.
+    static const Preferences standart;
+    if (n == 2) return storedColour(standart.fonRangi);
+    if (n >= 3 && n < 3 + holatlarSoni) return storedColour(standart.ranglar[static_cast<std::size_t>(n - 3)]);
+    return QColor();
 }
+
+QColor storedColour(int32_t value) { return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF); }
+
+int32_t colourToStore(const QColor& c) { return rangQiymati(c.red(), c.green(), c.blue()); }
 
 }  // namespace zenkora
