@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QPointer>
 #include <QTabBar>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -21,6 +22,7 @@
 #include "engine/document/document_writer.h"
 #include "engine/school/school.h"
 #include "ui/documents/document_commands.h"
+#include "ui/lists/lists_page.h"
 #include "ui/mainwindow/main_window.h"
 #include "ui/platform/message_dialog.h"
 #include "ui/widgets/qt_text.h"
@@ -215,6 +217,22 @@ struct Dastur {
         hujjat().buyruqQatori = QStringList{QStringLiteral("zenkora")} + arguments;
         mainWindow.show();
     }
+};
+
+// The program of one edition started on a copy of a document, with its lists page.
+struct DasturNusxada {
+    DasturNusxada(Edition ed, const QByteArray& bytes) : d(ed) {
+        path = dir.filePath("maktab.kvt");
+        QFile f(path);
+        if (f.open(QIODevice::WriteOnly)) f.write(bytes);
+        f.close();
+        d.boshlash({path});
+    }
+    ListsPage& page() { return *d.mainWindow.listsPage(); }
+    QTreeWidget* list(int tab) { return showListOfTab(&page(), tab); }
+    QTemporaryDir dir;
+    QString path;
+    Dastur d;
 };
 
 }  // namespace zenkora::fixture

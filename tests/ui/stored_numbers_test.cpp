@@ -117,17 +117,9 @@ QByteArray chekkaHujjat(Edition ed) {
     return hujjatYoz(chekkaMaktab(ed), path) ? baytlar(path) : QByteArray();
 }
 
-// The program of one edition on a copy of a document.
-struct Ochiq {
-    Ochiq(Edition ed, const QByteArray& bytes) : d(ed) {
-        path = dir.filePath("maktab.kvt");
-        QFile f(path);
-        if (f.open(QIODevice::WriteOnly)) f.write(bytes);
-        f.close();
-        d.boshlash({path});
-    }
-    ListsPage& page() { return *d.mainWindow.listsPage(); }
-    QTreeWidget* list(int tab) { return showListOfTab(&page(), tab); }
+// The program on a copy of a document, and what these checks do in it.
+struct Ochiq : DasturNusxada {
+    using DasturNusxada::DasturNusxada;
     // Opens the editor on row `r` of the tab's list with the Change command.
     void open(int tab, int r, QWidget* editor) {
         QVERIFY2(changeRow(&d.mainWindow, &page(), tab, r, editor), qPrintable(list(tab)->topLevelItem(r)->text(1)));
@@ -142,9 +134,6 @@ struct Ochiq {
         d.school.uzgardi = 1;  // saved even where nothing counted as a change
         named<QAction>(&d.mainWindow, "Saqlash1")->trigger();
     }
-    QTemporaryDir dir;
-    QString path;
-    Dastur d;
 };
 
 QWidget* editorOf(WindowSet& w, int tab) {

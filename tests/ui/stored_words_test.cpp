@@ -77,16 +77,9 @@ QByteArray exampleInRussianWords() {
     return QByteArray::fromStdString(jadvalMatni(s));
 }
 
-// The program of one edition on a copy of a document.
-struct Ochiq {
-    Ochiq(Edition ed, const QByteArray& bytes) : d(ed) {
-        path = dir.filePath("maktab.kvt");
-        QFile f(path);
-        if (f.open(QIODevice::WriteOnly)) f.write(bytes);
-        f.close();
-        d.boshlash({path});
-    }
-    ListsPage& page() { return *d.mainWindow.listsPage(); }
+// The program on a copy of a document, and what these checks do in it.
+struct Ochiq : DasturNusxada {
+    using DasturNusxada::DasturNusxada;
     // The district kind the settings window shows, opened from the menu and closed again.
     QString districtKindShown() {
         named<QAction>(&d.mainWindow, "Sozlash2")->trigger();
@@ -95,7 +88,6 @@ struct Ochiq {
         d.windows.settingsWindow->close();
         return QTest::qWaitFor([this] { return backTo(&d.mainWindow); }) ? shown : QStringLiteral("(settings not closed)");
     }
-    QTreeWidget* list(int tab) { return showListOfTab(&page(), tab); }
     // Opens the editor on row `r` of the tab's list with the Change command and presses OK.
     void okOnRow(int tab, int r, QWidget* editor) {
         QVERIFY2(changeRow(&d.mainWindow, &page(), tab, r, editor), qPrintable(list(tab)->topLevelItem(r)->text(1)));
@@ -118,9 +110,6 @@ struct Ochiq {
             QTest::qWait(QApplication::keyboardInputInterval() + 10);  // the next name is a new search
         }
     }
-    QTemporaryDir dir;
-    QString path;
-    Dastur d;
 };
 
 // The example with every text of the records the editors open made longer than its field
