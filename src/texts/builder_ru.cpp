@@ -41,6 +41,7 @@ BuilderTexts builderTextsRu() {
     t.izlashdaTugallanmaganOxiri = "";
     t.izlashdaTuzilgan = "Расписание найдено, идет улучшение расписания.";
     t.izlashToxtatildi = "Поиск остановлен.";
+    t.sinovQabulQilindi = "Найденное расписание принято.";
     t.yomonrogiSavoli = "Вы действительно хотите принять худшее расписание вместо лучшего?";
     t.ha = "     &Да     ";
     t.yuq = "     &Нет     ";

@@ -26,6 +26,7 @@ struct BuilderTexts {
     std::string izlashdaTugallanmaganOxiri;
     std::string izlashdaTuzilgan;         // status of a complete timetable after a construction
     std::string izlashToxtatildi;         // status once Stop has ended the search
+    std::string sinovQabulQilindi;        // status once Accept has put the waiting trial in
     std::string yomonrogiSavoli;          // accepting a worse trial
     std::string ha, yuq;                  // the question's buttons
 };

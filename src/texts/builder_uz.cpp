@@ -41,6 +41,7 @@ BuilderTexts builderTextsUz() {
     t.izlashdaTugallanmaganOxiri = " ta.";
     t.izlashdaTuzilgan = "Dars jadvali tuzildi!!! Yaxshirog' jadval qidirilmoqda.";
     t.izlashToxtatildi = "Izlash to'xtatildi.";
+    t.sinovQabulQilindi = "Topilgan jadval qabul qilindi.";
     t.yomonrogiSavoli = "Haqiqatan ham, yaxshi dars jadvalini o'rniga yomonrog'ini qabul qilmoqchimisiz?";
     t.ha = "     &Ha     ";
     t.yuq = "     &Yo'q     ";

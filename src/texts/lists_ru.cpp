@@ -76,6 +76,7 @@ ListsTexts listsTextsRu() {
     t.taxrirTanlanmadi = "Выберите строку для редактирования";
     t.uchirishTanlanmadi = "Выберите строку для удаления";
     t.uchirishSavol = " удалён из списка. Можно?";
+    t.uchirishYana = "и ещё %1 (всего %2)";
     t.qolganlariSavol = "Удалить остальные отмеченные?";
     t.yanaKiritasizmi = "    Сведения добавлены. Ввести ещё?       ";
     t.fanOyna = "Предмет";

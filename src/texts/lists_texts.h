@@ -55,6 +55,8 @@ struct ListsTexts {
     std::string taxrirTanlanmadi;    // Edit without a row
     std::string uchirishTanlanmadi;  // Delete without a row
     std::string uchirishSavol;       // after the names and a line break
+    // After the names the question has room for: %1 the rows left out, %2 all chosen.
+    std::string uchirishYana;
     std::string qolganlariSavol;     // go on with the other selected rows?
     std::string yanaKiritasizmi;     // after an add pass
 

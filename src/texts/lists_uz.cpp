@@ -77,6 +77,7 @@ ListsTexts listsTextsUz() {
     t.taxrirTanlanmadi = "Taxrirlash uchun qator tanlanmadi!";
     t.uchirishTanlanmadi = "O'chirish uchun qator tanlanmadi!";
     t.uchirishSavol = " Ro'yxatdan o'chirilmoqda. Maylimi?";
+    t.uchirishYana = "va yana %1 ta (hammasi %2 ta)";
     t.qolganlariSavol = "Qolgan belgilanganlar o'chirilsinmi?";
     t.yanaKiritasizmi = "    Ma'lumot qo'shildi. Yana kiritasizmi?       ";
     t.fanOyna = "Fan";

@@ -5,6 +5,8 @@
 #include <QHelpEvent>
 #include <QProxyStyle>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QToolTip>
@@ -14,6 +16,7 @@
 #include <QTreeWidget>
 
 #include "document_fixture.h"
+#include "engine/samples/school_generator.h"
 #include "ui/mainwindow/lists_filling.h"
 #include "ui/widgets/pick_lists.h"
 #include "ui/lists/class_editor.h"
@@ -188,6 +191,75 @@ private slots:
         QCOMPARE(d.school.ustozsoni, 0);
         QCOMPARE(d.school.vakantindeks, 0);
         QCOMPARE(named<QTreeWidget>(&p, "ustozlist")->topLevelItemCount(), 0);
+    }
+
+    // Ctrl+A and Delete over a whole list ask a question that fits the screen, buttons
+    // included: the names in order while they have room, then how many more of how many;
+    // "No" keeps every record.
+    void deleteQuestionFitsTheScreen_data() {
+        QTest::addColumn<Edition>("edition");
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<bool>("full");  // the full-capacity school, else the small one
+        QTest::addColumn<bool>("cut");   // more names than the question has room for
+        QTest::newRow("uz teachers, full") << Edition::uz << int(ListsPage::ustozlar) << true << true;
+        QTest::newRow("ru pupils, full") << Edition::ru << int(ListsPage::uquvchilar) << true << true;
+        QTest::newRow("ru classes, full") << Edition::ru << int(ListsPage::sinflar) << true << false;
+        QTest::newRow("uz teachers, small") << Edition::uz << int(ListsPage::ustozlar) << false << false;
+    }
+    void deleteQuestionFitsTheScreen() {
+        QFETCH(Edition, edition);
+        QFETCH(int, tab);
+        QFETCH(bool, full);
+        QFETCH(bool, cut);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("maktab.kvt");
+        QVERIFY(hujjatYoz(full ? makeFullCapacitySchool(edition) : kichikMaktab(edition), path));
+        DasturNusxada p(edition, baytlar(path));
+        const Texts& tx = p.d.school.tx();
+        QTreeWidget* list = p.list(tab);
+        const int n = list->topLevelItemCount();
+        QVERIFY(full ? n > 100 : n >= 2);
+        QStringList rows;
+        for (int i = 0; i < n; ++i) rows << list->topLevelItem(i)->text(1);
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(list->selectedItems().size(), n);
+
+        const School oldin = p.d.school;
+        QString savol;
+        QRect dialog, screen;
+        QList<QRect> buttons;
+        whenModal<MessageDialog>([&](MessageDialog* m) {
+            savol = matni(m);
+            dialog = m->frameGeometry();
+            screen = m->screen()->availableGeometry();
+            for (QPushButton* b : m->buttons()) buttons << QRect(b->mapToGlobal(QPoint(0, 0)), b->size());
+            bos(m, tx.shell.tugmaYuq);
+        });
+        QTest::keyClick(list, Qt::Key_Delete);
+        QTRY_VERIFY(!savol.isEmpty());
+        QVERIFY2(screen.contains(dialog), qPrintable(QStringLiteral("%1x%2 at %3,%4")
+                                                         .arg(dialog.width()).arg(dialog.height()).arg(dialog.x()).arg(dialog.y())));
+        QCOMPARE(buttons.size(), 2);
+        for (const QRect& b : buttons) QVERIFY(screen.contains(b));
+
+        // The names in row order, each whole, then the words for the rest and the question.
+        QStringList lines = savol.split(QLatin1Char('\n'));
+        QCOMPARE(lines.takeLast(), q(tx.lists.uchirishSavol));
+        QString body = lines.join(QLatin1Char(' '));
+        int shown = 0;
+        while (shown < n && body.startsWith(rows[shown])) {
+            body.remove(0, rows[shown].size());
+            ++shown;
+            if (body.startsWith(QLatin1Char(','))) body.remove(0, 2);
+        }
+        QCOMPARE(shown < n, cut);
+        QVERIFY(shown >= 1);
+        QCOMPARE(body, cut ? QLatin1Char(' ') + q(tx.lists.uchirishYana).arg(n - shown).arg(n) : QString());
+        // A few names stay on the one line they always had.
+        if (!full) QCOMPARE(savol, rows.join(", ") + "\n" + q(tx.lists.uchirishSavol));
+        QVERIFY(p.d.school.sameData(oldin));
+        QCOMPARE(p.d.school.uzgardi, 0);
     }
 
     void classPickerMarksTwoClassesAndOkAddsThem() {

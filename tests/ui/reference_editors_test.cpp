@@ -26,6 +26,7 @@
 #include "ui/lists/working_time_tools.h"
 #include "ui/mainwindow/lists_filling.h"
 #include "ui/widgets/pick_lists.h"
+#include "edition_rows.h"
 #include "window_checks.h"
 
 using namespace zenkora;
@@ -525,6 +526,37 @@ private slots:
         QVERIFY(!e->isVisible());
         QVERIFY(named<QLineEdit>(e, "Edit1")->text().isEmpty());
         QCOMPARE(d.mainWindow.statusText(1), QString("Hammasi: 255 ta"));
+    }
+
+    // "Enter more?" answered yes opens the next form on the school's working week, as the
+    // first one: in a five-day school no teacher entered so is stored working on Saturday.
+    void teachersEnteredOneAfterAnotherWorkTheSchoolsDays_data() { editionRows(); }
+    void teachersEnteredOneAfterAnotherWorkTheSchoolsDays() {
+        QFETCH(Edition, edition);
+        Maktab d(edition);
+        d.school.sozlamalar.ishkuni = 5;
+        const Texts& tx = d.school.tx();
+        named<QTabBar>(&d.page(), "TabSet1")->setCurrentIndex(ListsPage::ustozlar);
+        named<QToolButton>(&d.page(), "SpeedButton1")->click();
+        TeacherEditor* e = d.windows.teacherEditor;
+        QVERIFY(waitsOver(&d.mainWindow, e));
+        const int oldin = d.school.ustozsoni;
+        for (const char* nom : {"Birinchi B.", "Ikkinchi I.", "Uchinchi U."}) {
+            QTest::keyClicks(named<QLineEdit>(e, "Edit1"), nom);
+            Javoblar j({nom[0] == 'U' ? tx.shell.tugmaYuq : tx.shell.tugmaHa});
+            named<QPushButton>(e, "Button1")->click();
+            QTRY_COMPARE(j.matnlar, QStringList{q(tx.lists.yanaKiritasizmi)});
+        }
+        QTRY_VERIFY(backTo(&d.mainWindow));
+        QCOMPARE(d.school.ustozsoni, oldin + 3);
+        for (int t = oldin + 1; t <= d.school.ustozsoni; ++t)
+            for (int kun = 1; kun <= ishKunlari; ++kun)
+                for (int soat : {1, 7, 14}) {
+                    const soattype& c = d.school.ustozbaza[t].jadval[kun].soatlar[soat];
+                    const int ish = kun <= 5 ? 1 : 0;
+                    QVERIFY2(c.toqish == ish && c.juftish == ish,
+                             qPrintable(QStringLiteral("teacher %1, day %2, period %3").arg(t).arg(kun).arg(soat)));
+                }
     }
 
     void gridsPaintTheBandTheDaysAndKeepMethodicalDays() {

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -254,6 +255,52 @@ private slots:
 
         bosish(w, "Button1");
         QVERIFY(!w->isVisible());
+        QVERIFY(backTo(&p->mainWindow));
+    }
+
+    // The command row keeps every button in its place, Accept shown or not: a click where
+    // Stop stood before the start never lands on Accept once the search has stopped itself,
+    // and the status says when a trial has been put in.
+    void commandButtonsKeepTheirPlaces_data() { editionRows(); }
+    void commandButtonsKeepTheirPlaces() {
+        QFETCH(Edition, edition);
+        auto p = dastur(makeMidSizeSchool(edition));
+        QVERIFY(p);
+        SearchWindow* w = ochish(*p);
+        QVERIFY(w);
+        const BuilderTexts& t = p->school.tx().builder;
+        ctl<QComboBox>(w, "ComboBox1")->setCurrentText(q(t.rejimlar[0]));  // stops at a better trial
+        const auto joylar = [w] {
+            w->layout()->activate();  // a button shown or hidden lays the row out again
+            QList<QRect> v;
+            for (const char* name : {"ComboBox1", "SpeedButton1", "SpeedButton2", "SpeedButton3"})
+                v << ctl<QWidget>(w, name)->geometry();
+            return v;
+        };
+        const QList<QRect> boshida = joylar();
+        const QPoint toxtatishJoyi = boshida[2].center();
+
+        bosish(w, "SpeedButton1");
+        QCOMPARE(joylar(), boshida);
+        QTRY_VERIFY_WITH_TIMEOUT(korinadi(w, "SpeedButton3"), 30000);
+        QCOMPARE(w->searchCount(), 0);
+        QCOMPARE(joylar(), boshida);
+
+        const School oldin = p->school;
+        QWidget* ostida = w->childAt(toxtatishJoyi);
+        QVERIFY(ostida);
+        QCOMPARE(ostida->objectName(), QString("SpeedButton2"));
+        QTest::mouseClick(ostida, Qt::LeftButton, {}, ostida->mapFrom(w, toxtatishJoyi));
+        QVERIFY(p->school.sameData(oldin));
+        QCOMPARE(p->school.uzgardi, 0);
+        QCOMPARE(matn(w, "Edit15"), q(t.izlashToxtatildi));
+        QVERIFY(korinadi(w, "SpeedButton3"));  // the trial still waits
+
+        bosish(w, "SpeedButton3");
+        QCOMPARE(p->school.uzgardi, 1);
+        QCOMPARE(joylar(), boshida);
+        QCOMPARE(matn(w, "Edit15"), q(t.sinovQabulQilindi));
+        bosish(w, "Button1");
         QVERIFY(backTo(&p->mainWindow));
     }
 

@@ -141,6 +141,11 @@ SearchWindow::SearchWindow(School& school, Platform& platform, QWidget* owner)
     startButton = commandButton("SpeedButton1", t.boshlash);
     stopButton = commandButton("SpeedButton2", t.toxtatish);
     acceptButton = commandButton("SpeedButton3", t.qabulQilish);
+    // Accept comes and goes while the pointer rests on the row: hidden, it keeps its room,
+    // so that Stop never slides to where Accept then appears.
+    QSizePolicy keepsRoom = acceptButton->sizePolicy();
+    keepsRoom.setRetainSizeWhenHidden(true);
+    acceptButton->setSizePolicy(keepsRoom);
     acceptButton->hide();
     auto* boshqaruv = new QHBoxLayout;
     boshqaruv->addWidget(modeCombo, 1);
@@ -329,7 +334,7 @@ void SearchWindow::stopSearch() {
     searchTimer->setInterval(idleInterval);
 }
 
-// Once halted, the status line says so until the next start, whatever trial comes or is accepted.
+// Once halted, the status line says so until the next start or an Accept, whatever trial comes.
 void SearchWindow::sayStopped() {
     stopped_ = true;
     statusEdit->setText(q(school_.tx().builder.izlashToxtatildi));
@@ -346,6 +351,9 @@ void SearchWindow::acceptWaitingTrial() {
     commitTrial();
     showAccepted();
     acceptButton->hide();
+    // The status said the search had stopped; now it says what the click did.
+    statusEdit->setText(q(school_.tx().builder.sinovQabulQilindi));
+    colour(statusEdit, session_->builder().qabuljarima().sinfqolgan <= 0);
 }
 
 void SearchWindow::commitTrial() {

@@ -77,7 +77,7 @@ private:
     std::unique_ptr<SearchSession> session_;
     int searchCount_ = 0;
     bool trialWaiting_ = false;  // a constructed trial waits in the builder
-    bool stopped_ = false;       // Stop ended the search; the status says so until the next Start
+    bool stopped_ = false;       // the search was halted; no later trial rewrites the status until the next Start
     QElapsedTimer clock_;        // since Start
     QString timeText_ = QStringLiteral("00:00:00");
 

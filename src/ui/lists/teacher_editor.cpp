@@ -420,9 +420,9 @@ bool TeacherEditor::addTeachers() {
     }
     namesEdit->clear();
     emit ruyxatniBushat();
-    for (QTableWidget* g : {oddWeekGrid, evenWeekGrid})
-        for (int kun = 1; kun <= ishKunlari; ++kun)
-            for (int soat = 1; soat <= soatlar; ++soat) katakniYozish(g, kun, soat, QStringLiteral(" "));
+    // The next names start from the school's working week, as the first opening did: a day
+    // the school does not work is no working day of a new teacher.
+    ishVaqti->setIshVaqti(tuliqIshVaqti(school_.sozlamalar.ishkuni));
     const bool vakant = school_.ustozsoni >= 1 && vakantNomimi(school_.ustozbaza[school_.ustozsoni].familiya);
     if (yanaSurash(n) && !vakant) {
         platform_.sounds.play(Sound::tushdi);

@@ -1,9 +1,12 @@
 // The lists page's commands: add, change and delete the records of the current tab, the
 // standard subjects and the vacancy teacher, and the rows they write.
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QSignalBlocker>
+#include <QScreen>
 #include <QTabBar>
+#include <algorithm>
 
 #include "engine/lists/catalogue.h"
 #include "engine/lists/classes.h"
@@ -22,6 +25,7 @@
 #include "ui/load/load_page.h"
 #include "ui/mainwindow/main_window.h"
 #include "ui/mainwindow/window_set.h"
+#include "ui/widgets/fitted_name_list.h"
 #include "ui/widgets/list_appearance_sort.h"
 #include "ui/platform/message_dialog.h"
 #include "ui/widgets/qt_text.h"
@@ -206,6 +210,19 @@ void MainWindow::changeListEntry() {
     }
 }
 
+// The names of the rows to delete as the question shows them: a whole list would stand
+// on one line wider than the screen, its buttons beyond reach while Enter says yes. As
+// many names as fit in lines half the screen's width and height, then how many more.
+QString MainWindow::deletionNames(const QStringList& names) const {
+    const QRect area = screen()->availableGeometry();
+    const QFontMetrics metrics(QApplication::font("QLabel"));
+    const int width = std::clamp(area.width() / 2, 200, 640);
+    const int lines = std::clamp(area.height() / 2 / std::max(metrics.lineSpacing(), 1), 1, 12);
+    const QString more = q(tx().lists.uchirishYana);
+    return fittedNameList(names, metrics, width, lines,
+                          [&](int left) { return more.arg(left).arg(names.size()); });
+}
+
 void MainWindow::deleteListEntries() {
     const int tab = listsPage_->currentTab();
     if (!isTab(tab)) return;
@@ -220,8 +237,9 @@ void MainWindow::deleteListEntries() {
     }
     QStringList names;
     for (int r : rows) names << page.cell(tab, r, 1);
-    const bool confirmed = platform().messages.show(s(names.join(", ")) + "\n\r" + t.lists.uchirishSavol, DialogKind::confirmation,
-                                        mbOK | mbCancel, {t.shell.tugmaHa, t.shell.tugmaYuq}) == mrOk;
+    const bool confirmed = platform().messages.show(s(deletionNames(names)) + "\n\r" + t.lists.uchirishSavol,
+                                                    DialogKind::confirmation, mbOK | mbCancel,
+                                                    {t.shell.tugmaHa, t.shell.tugmaYuq}) == mrOk;
     if (tab == ListsPage::uquvchilar) {
         if (confirmed) {
             std::vector<std::pair<std::string, int>> uquvchilar;

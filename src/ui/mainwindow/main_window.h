@@ -148,6 +148,9 @@ private:
     virtual void firstShow();
     virtual bool mayClose();
 
+    // The names of the rows to delete, as many as the question has room for (lists_commands.cpp).
+    QString deletionNames(const QStringList& names) const;
+
     // Document commands.
     virtual void newDocument();
     virtual void openDocument();
