@@ -13,6 +13,7 @@
 #include <QWheelEvent>
 
 #include "document_fixture.h"
+#include "engine/load/curriculum.h"
 #include "engine/load/hour_texts.h"
 #include "engine/load/name_lookup.h"
 #include "ui/load/load_page.h"
@@ -71,6 +72,24 @@ struct Namuna : Dastur {
         QWidget* under = QApplication::widgetAt(at);
         QVERIFY(under);
         QTest::mouseClick(under, Qt::LeftButton, {}, under->mapFromGlobal(at));
+    }
+    // What a view shows at a point of the grid's viewport: the grid's own cell, or a fixed
+    // part's lying over it.
+    QString shownAt(QPoint at) {
+        const QPoint global = grid()->viewport()->mapToGlobal(at);
+        QWidget* under = QApplication::widgetAt(global);
+        auto* view = under ? qobject_cast<QAbstractItemView*>(under->parentWidget()) : nullptr;
+        if (!view || view->viewport() != under) return QStringLiteral("<no view>");
+        return view->indexAt(under->mapFromGlobal(global)).data().toString();
+    }
+    // A wheel turn given to whatever lies at a point of the grid's viewport.
+    void turnWheelAt(QPoint at, QPoint angle) {
+        const QPoint global = grid()->viewport()->mapToGlobal(at);
+        QWidget* under = QApplication::widgetAt(global);
+        QVERIFY(under);
+        QWheelEvent wheel(under->mapFromGlobal(global), global, QPoint(), angle, Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(under, &wheel);
     }
 };
 
@@ -298,6 +317,63 @@ private slots:
                 if (it.value() == " 0" && cellsBefore.value(it.key()) == " ") it.value() = " ";
             QCOMPARE(cells, cellsBefore);
         }
+    }
+    // A wheel turned anywhere over the grid, its fixed parts included, scrolls all of it
+    // together: the subject name and the class name shown beside a cell are the ones a
+    // pick in that cell changes.
+    void theFixedPartsScrollWithTheirCells_data() {
+        QTest::addColumn<int>("edition");
+        QTest::addColumn<QString>("part");
+        QTest::addColumn<QPoint>("angle");
+        for (Edition ed : {Edition::uz, Edition::ru})
+            for (const char* part : {"subject names", "class headings", "corner", "cells"})
+                for (const auto& [way, angle] : {std::pair{"down", QPoint(0, -120)}, std::pair{"right", QPoint(-120, 0)}})
+                    QTest::newRow(qPrintable(QString("%1: %2, %3").arg(ed == Edition::uz ? "uz" : "ru", part, way)))
+                        << static_cast<int>(ed) << QString(part) << angle;
+    }
+    void theFixedPartsScrollWithTheirCells() {
+        QFETCH(int, edition);
+        QFETCH(QString, part);
+        QFETCH(QPoint, angle);
+        Namuna d(static_cast<Edition>(edition));
+        d.mainWindow.resize(800, 500);
+        School& s = d.school;
+        QTableWidget* g = d.grid();
+        QScrollBar* bar = angle.y() != 0 ? g->verticalScrollBar() : g->horizontalScrollBar();
+        QTRY_VERIFY(g->verticalScrollBar()->maximum() > 2 && g->horizontalScrollBar()->maximum() > 2);
+        // The fixed parts end where the first data row and the first class column begin.
+        const int fixedWidth = g->columnWidth(0) + g->columnWidth(1) + g->columnWidth(2) + g->columnWidth(3);
+        const int fixedHeight = g->rowHeight(0) + g->rowHeight(1);
+        const QPoint nameAt(g->columnWidth(0) + g->columnWidth(1) + g->columnWidth(2) / 2, 0);
+        const QPoint headingAt(0, g->rowHeight(0) + g->rowHeight(1) / 2);
+        const QMap<QString, QPoint> places = {
+            {"subject names", {nameAt.x(), fixedHeight + 3 * g->rowHeight(2)}},
+            {"class headings", {fixedWidth + 3 * g->columnWidth(4), headingAt.y()}},
+            {"corner", {nameAt.x(), headingAt.y()}},
+            {"cells", {fixedWidth + 3 * g->columnWidth(4), fixedHeight + 3 * g->rowHeight(2)}}};
+        const int top = bar->value();
+        for (int turn = 0; turn < 3; ++turn) d.turnWheelAt(places[part], angle);
+        const int scrolled = bar->value();
+        const Reja before = rejasi(s);
+        // A cell some rows and columns into the data, and what stands beside it and above it.
+        const QPoint cellAt(fixedWidth + 2 * g->columnWidth(4) + g->columnWidth(4) / 2, fixedHeight + 2 * g->rowHeight(2) + g->rowHeight(2) / 2);
+        const QModelIndex cell = g->indexAt(cellAt);
+        QVERIFY(cell.row() >= 2 && cell.column() >= 4);
+        const QString subject = d.shownAt({nameAt.x(), cellAt.y()}), heading = d.shownAt({cellAt.x(), headingAt.y()});
+        QCOMPARE(subject, g->item(cell.row(), 2)->text());
+        QCOMPARE(heading, g->item(1, cell.column())->text());
+        const int fan = fanNomidan(s, subject.mid(1).toStdString()), sinf = sinfNomidan(s, heading.mid(1).toStdString());
+        QVERIFY(fan != 0 && sinf != 0);
+        d.clickOnScreen(QPoint(cell.column(), cell.row()));
+        QComboBox* e = d.shownEditor();
+        QVERIFY(e);
+        const int band = e->currentIndex();
+        QTest::keyClick(e, band < soatBandlari - 1 ? Qt::Key_Down : Qt::Key_Up);
+        Reja expected = before;
+        expected[static_cast<std::size_t>(fan - 1)][static_cast<std::size_t>(sinf)] =
+            static_cast<uint8_t>(bandQiymati(band < soatBandlari - 1 ? band + 1 : band - 1));
+        QVERIFY2(rejasi(s) == expected, qPrintable(QString("%1 in %2 changes").arg(subject, heading)));
+        QVERIFY2(scrolled > top, "the grid scrolled");
     }
 };
 
