@@ -375,6 +375,46 @@ private slots:
         QVERIFY2(rejasi(s) == expected, qPrintable(QString("%1 in %2 changes").arg(subject, heading)));
         QVERIFY2(scrolled > top, "the grid scrolled");
     }
+
+    // Typing a value's text into a cell, or into its open list and then Enter, picks that
+    // value, a decimal point standing for the comma; the cell's class total follows.
+    void typingAValuePicksIt() {
+        struct Row {
+            uint8_t asli;
+            const char* typed;
+            int picked;  // half-hours
+        };
+        const Row rows[] = {{6, "3", 6}, {6, "3,5", 7}, {6, "3.5", 7}, {6, "1", 2}, {0, "1", 2},
+                            {6, "1,5", 3}, {6, "10", 20}, {6, "0,5", 1}, {6, "0", 0}, {6, "4", 8}};
+        for (Edition ed : {Edition::uz, Edition::ru})
+            for (bool listOpen : {false, true})
+                for (const Row& r : rows) {
+                    Namuna d(ed);
+                    School& s = d.school;
+                    const auto [fan, sinf, keyingi] = birinchiYozuv(s);
+                    s.fanbaza[fan].uquvreja[sinf] = r.asli;
+                    d.mainWindow.refreshCurriculum();
+                    const QPoint at = d.cellOf(fan, sinf);
+                    d.click(at);
+                    QVERIFY(d.shownEditor());
+                    if (listOpen) {
+                        QComboBox* e = d.shownEditor();
+                        e->showPopup();
+                        QTRY_VERIFY(e->view()->isVisible());
+                        QTest::keyClicks(e->view(), r.typed);
+                        QTest::keyClick(e->view(), Qt::Key_Return);
+                        QTRY_VERIFY(!e->view()->isVisible());
+                    } else {
+                        QTest::keyClicks(d.shownEditor(), r.typed);
+                    }
+                    const QString what = QString("%1 typed on %2%3").arg(r.typed).arg(r.asli).arg(listOpen ? ", list open" : "");
+                    QVERIFY2(int(s.fanbaza[fan].uquvreja[sinf]) == r.picked, qPrintable(what));
+                    QCOMPARE(d.shownEditor()->currentIndex(), qiymatBandi(r.picked));
+                    long long column = 0;
+                    for (int f = 1; f <= s.fansoni; ++f) column += rejaQiymati(s, f, sinf);
+                    if (r.picked != r.asli) QCOMPARE(d.grid()->item(0, at.x())->text(), q(jamiMatni(column, " 0")));
+                }
+    }
 };
 
 QTEST_MAIN(CurriculumEditTest)
