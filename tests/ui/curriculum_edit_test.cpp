@@ -376,6 +376,52 @@ private slots:
         QVERIFY2(scrolled > top, "the grid scrolled");
     }
 
+    // A cell the keys move to is brought out from under the fixed rows and columns: its
+    // hours list stands in sight, beside its subject's name and under its class's.
+    void aCellMovedToLeavesTheFixedParts_data() {
+        QTest::addColumn<int>("edition");
+        QTest::addColumn<bool>("up");
+        for (Edition ed : {Edition::uz, Edition::ru})
+            for (bool up : {false, true})
+                QTest::newRow(qPrintable(QString("%1: %2").arg(ed == Edition::uz ? "uz" : "ru", up ? "up" : "left")))
+                    << static_cast<int>(ed) << up;
+    }
+    void aCellMovedToLeavesTheFixedParts() {
+        QFETCH(int, edition);
+        QFETCH(bool, up);
+        Namuna d(static_cast<Edition>(edition));
+        d.mainWindow.resize(800, 500);
+        QTableWidget* g = d.grid();
+        QTRY_VERIFY(g->verticalScrollBar()->maximum() > 2 && g->horizontalScrollBar()->maximum() > 2);
+        const int fixedWidth = g->columnWidth(0) + g->columnWidth(1) + g->columnWidth(2) + g->columnWidth(3);
+        const int fixedHeight = g->rowHeight(0) + g->rowHeight(1);
+        const QPoint inCells(fixedWidth + g->columnWidth(4) / 2, fixedHeight + g->rowHeight(2) / 2);
+        for (int turn = 0; turn < 2; ++turn) d.turnWheelAt(inCells, up ? QPoint(0, -120) : QPoint(-120, 0));
+        // The first cell wholly in sight beside the fixed parts, then one step up or left from it.
+        QModelIndex first = g->indexAt(inCells);
+        if (g->columnViewportPosition(first.column()) < fixedWidth) first = first.siblingAtColumn(first.column() + 1);
+        if (g->rowViewportPosition(first.row()) < fixedHeight) first = first.siblingAtRow(first.row() + 1);
+        QVERIFY(up ? first.row() > 2 : first.column() > 4);
+        d.clickOnScreen({first.column(), first.row()});
+        QVERIFY(d.shownEditor());
+        if (up) {
+            QTest::keyClick(d.shownEditor(), Qt::Key_Escape);
+            QTest::keyClick(g, Qt::Key_Up);
+        } else {
+            QTest::keyClick(d.shownEditor(), Qt::Key_Left);
+        }
+        QComboBox* e = d.shownEditor();
+        QVERIFY(e);
+        QCOMPARE(g->currentRow(), first.row() - (up ? 1 : 0));
+        QCOMPARE(g->currentColumn(), first.column() - (up ? 0 : 1));
+        QVERIFY2(e->y() >= fixedHeight && e->x() >= fixedWidth,
+                 qPrintable(QString("the list at %1,%2 under the fixed parts").arg(e->x()).arg(e->y())));
+        const QPoint middle = e->geometry().center();
+        QCOMPARE(d.shownAt({g->columnWidth(0) + g->columnWidth(1) + g->columnWidth(2) / 2, middle.y()}),
+                 g->item(g->currentRow(), 2)->text());
+        QCOMPARE(d.shownAt({middle.x(), g->rowHeight(0) + g->rowHeight(1) / 2}), g->item(1, g->currentColumn())->text());
+    }
+
     // Typing a value's text into a cell, or into its open list and then Enter, picks that
     // value, a decimal point standing for the comma; the cell's class total follows.
     void typingAValuePicksIt() {

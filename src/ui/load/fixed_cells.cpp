@@ -6,6 +6,7 @@
 #include <QScrollBar>
 #include <QTableView>
 #include <QWheelEvent>
+#include <algorithm>
 #include <utility>
 
 namespace zenkora {
@@ -119,6 +120,25 @@ bool FixedCells::eventFilter(QObject* watched, QEvent* event) {
     QCoreApplication::sendEvent(viewport_, &turn);
     event->setAccepted(turn.isAccepted());
     return true;
+}
+
+FixedCellsTable::FixedCellsTable(int rows, int columns, int fixedRows, int fixedColumns, QWidget* parent)
+    : QTableWidget(rows, columns, parent), fixedRows_(fixedRows), fixedColumns_(fixedColumns) {}
+
+void FixedCellsTable::scrollTo(const QModelIndex& index, ScrollHint hint) {
+    QTableWidget::scrollTo(index, hint);
+    if (!index.isValid()) return;
+    // The table scrolls its fixed rows and columns away like any other; a cell that lies
+    // in sight of it but under them is brought down or right, step by step.
+    int height = 0, width = 0;
+    for (int r = 0; r < std::min(fixedRows_, rowCount()); ++r) height += rowHeight(r);
+    for (int c = 0; c < std::min(fixedColumns_, columnCount()); ++c) width += columnWidth(c);
+    QScrollBar *down = verticalScrollBar(), *across = horizontalScrollBar();
+    if (index.row() >= fixedRows_)
+        while (rowViewportPosition(index.row()) < height && down->value() > down->minimum()) down->setValue(down->value() - 1);
+    if (index.column() >= fixedColumns_)
+        while (columnViewportPosition(index.column()) < width && across->value() > across->minimum())
+            across->setValue(across->value() - 1);
 }
 
 }  // namespace zenkora

@@ -1,7 +1,6 @@
 #pragma once
 #include <QObject>
-
-class QTableView;
+#include <QTableWidget>
 
 namespace zenkora {
 
@@ -29,6 +28,17 @@ private:
     QWidget* viewport_;  // the grid's, kept: events still come while the grid is destroyed
     int rows_, columns_;
     QTableView *burchak_ = nullptr, *qatorlar_ = nullptr, *ustunlar_ = nullptr;
+};
+
+// The table FixedCells keeps the first rows and columns of: a cell it scrolls to, the
+// current cell the keys or a click moved to, comes to lie beside them, never under them.
+class FixedCellsTable : public QTableWidget {
+public:
+    FixedCellsTable(int rows, int columns, int fixedRows, int fixedColumns, QWidget* parent);
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+
+private:
+    int fixedRows_, fixedColumns_;
 };
 
 }  // namespace zenkora
