@@ -16,6 +16,7 @@
 #include "engine/load/curriculum.h"
 #include "engine/load/hour_texts.h"
 #include "engine/load/name_lookup.h"
+#include "engine/samples/school_generator.h"
 #include "ui/load/load_page.h"
 #include "window_checks.h"
 
@@ -26,10 +27,22 @@ namespace {
 
 const QString namuna = QStringLiteral(ZENKORA_SOURCE_DIR "/examples/maktab.kvt");
 
-// The program started on the sample school, its loads page showing the curriculum.
+// The full-capacity school (135 classes) as a document, written once.
+QString tolaMaktab() {
+    static QTemporaryDir dir;
+    static const QString path = [] {
+        const QString p = dir.filePath("tola.kvt");
+        hujjatYoz(makeFullCapacitySchool(), p);
+        return p;
+    }();
+    return path;
+}
+
+// The program started on the sample school (or another document), its loads page showing
+// the curriculum.
 struct Namuna : Dastur {
-    explicit Namuna(Edition ed) : Dastur(ed) {
-        boshlash({namuna});
+    explicit Namuna(Edition ed, const QString& document = namuna) : Dastur(ed) {
+        boshlash({document});
         mainWindow.showPage(MainWindow::yuklamalar);
         QTest::qWait(20);  // the page's queued refill
         school.uzgardi = 0;
@@ -323,19 +336,26 @@ private slots:
     // pick in that cell changes.
     void theFixedPartsScrollWithTheirCells_data() {
         QTest::addColumn<int>("edition");
+        QTest::addColumn<bool>("full");
         QTest::addColumn<QString>("part");
         QTest::addColumn<QPoint>("angle");
         for (Edition ed : {Edition::uz, Edition::ru})
-            for (const char* part : {"subject names", "class headings", "corner", "cells"})
-                for (const auto& [way, angle] : {std::pair{"down", QPoint(0, -120)}, std::pair{"right", QPoint(-120, 0)}})
-                    QTest::newRow(qPrintable(QString("%1: %2, %3").arg(ed == Edition::uz ? "uz" : "ru", part, way)))
-                        << static_cast<int>(ed) << QString(part) << angle;
+            for (bool full : {false, true})
+                for (const char* part : {"subject names", "class headings", "corner", "cells"})
+                    for (const auto& [way, angle] : {std::pair{"down", QPoint(0, -120)}, std::pair{"right", QPoint(-120, 0)}}) {
+                        // The full-capacity school for the fixed parts that scroll.
+                        if (full && (QString(part) == "corner" || QString(part) == "cells")) continue;
+                        QTest::newRow(qPrintable(QString("%1, %2: %3, %4")
+                                                     .arg(ed == Edition::uz ? "uz" : "ru", full ? "full capacity" : "example", part, way)))
+                            << static_cast<int>(ed) << full << QString(part) << angle;
+                    }
     }
     void theFixedPartsScrollWithTheirCells() {
         QFETCH(int, edition);
+        QFETCH(bool, full);
         QFETCH(QString, part);
         QFETCH(QPoint, angle);
-        Namuna d(static_cast<Edition>(edition));
+        Namuna d(static_cast<Edition>(edition), full ? tolaMaktab() : namuna);
         d.mainWindow.resize(800, 500);
         School& s = d.school;
         QTableWidget* g = d.grid();
