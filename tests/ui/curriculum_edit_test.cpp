@@ -13,8 +13,10 @@
 #include <QWheelEvent>
 
 #include "document_fixture.h"
+#include "engine/load/curriculum.h"
 #include "engine/load/hour_texts.h"
 #include "engine/load/name_lookup.h"
+#include "engine/samples/school_generator.h"
 #include "ui/load/load_page.h"
 #include "window_checks.h"
 
@@ -25,10 +27,22 @@ namespace {
 
 const QString namuna = QStringLiteral(ZENKORA_SOURCE_DIR "/examples/maktab.kvt");
 
-// The program started on the sample school, its loads page showing the curriculum.
+// The full-capacity school (135 classes) as a document, written once.
+QString tolaMaktab() {
+    static QTemporaryDir dir;
+    static const QString path = [] {
+        const QString p = dir.filePath("tola.kvt");
+        hujjatYoz(makeFullCapacitySchool(), p);
+        return p;
+    }();
+    return path;
+}
+
+// The program started on the sample school (or another document), its loads page showing
+// the curriculum.
 struct Namuna : Dastur {
-    explicit Namuna(Edition ed) : Dastur(ed) {
-        boshlash({namuna});
+    explicit Namuna(Edition ed, const QString& document = namuna) : Dastur(ed) {
+        boshlash({document});
         mainWindow.showPage(MainWindow::yuklamalar);
         QTest::qWait(20);  // the page's queued refill
         school.uzgardi = 0;
@@ -71,6 +85,24 @@ struct Namuna : Dastur {
         QWidget* under = QApplication::widgetAt(at);
         QVERIFY(under);
         QTest::mouseClick(under, Qt::LeftButton, {}, under->mapFromGlobal(at));
+    }
+    // What a view shows at a point of the grid's viewport: the grid's own cell, or a fixed
+    // part's lying over it.
+    QString shownAt(QPoint at) {
+        const QPoint global = grid()->viewport()->mapToGlobal(at);
+        QWidget* under = QApplication::widgetAt(global);
+        auto* view = under ? qobject_cast<QAbstractItemView*>(under->parentWidget()) : nullptr;
+        if (!view || view->viewport() != under) return QStringLiteral("<no view>");
+        return view->indexAt(under->mapFromGlobal(global)).data().toString();
+    }
+    // A wheel turn given to whatever lies at a point of the grid's viewport.
+    void turnWheelAt(QPoint at, QPoint angle) {
+        const QPoint global = grid()->viewport()->mapToGlobal(at);
+        QWidget* under = QApplication::widgetAt(global);
+        QVERIFY(under);
+        QWheelEvent wheel(under->mapFromGlobal(global), global, QPoint(), angle, Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(under, &wheel);
     }
 };
 
@@ -298,6 +330,156 @@ private slots:
                 if (it.value() == " 0" && cellsBefore.value(it.key()) == " ") it.value() = " ";
             QCOMPARE(cells, cellsBefore);
         }
+    }
+    // A wheel turned anywhere over the grid, its fixed parts included, scrolls all of it
+    // together: the subject name and the class name shown beside a cell are the ones a
+    // pick in that cell changes.
+    void theFixedPartsScrollWithTheirCells_data() {
+        QTest::addColumn<int>("edition");
+        QTest::addColumn<bool>("full");
+        QTest::addColumn<QString>("part");
+        QTest::addColumn<QPoint>("angle");
+        for (Edition ed : {Edition::uz, Edition::ru})
+            for (bool full : {false, true})
+                for (const char* part : {"subject names", "class headings", "corner", "cells"})
+                    for (const auto& [way, angle] : {std::pair{"down", QPoint(0, -120)}, std::pair{"right", QPoint(-120, 0)}}) {
+                        // The full-capacity school for the fixed parts that scroll.
+                        if (full && (QString(part) == "corner" || QString(part) == "cells")) continue;
+                        QTest::newRow(qPrintable(QString("%1, %2: %3, %4")
+                                                     .arg(ed == Edition::uz ? "uz" : "ru", full ? "full capacity" : "example", part, way)))
+                            << static_cast<int>(ed) << full << QString(part) << angle;
+                    }
+    }
+    void theFixedPartsScrollWithTheirCells() {
+        QFETCH(int, edition);
+        QFETCH(bool, full);
+        QFETCH(QString, part);
+        QFETCH(QPoint, angle);
+        Namuna d(static_cast<Edition>(edition), full ? tolaMaktab() : namuna);
+        d.mainWindow.resize(800, 500);
+        School& s = d.school;
+        QTableWidget* g = d.grid();
+        QScrollBar* bar = angle.y() != 0 ? g->verticalScrollBar() : g->horizontalScrollBar();
+        QTRY_VERIFY(g->verticalScrollBar()->maximum() > 2 && g->horizontalScrollBar()->maximum() > 2);
+        // The fixed parts end where the first data row and the first class column begin.
+        const int fixedWidth = g->columnWidth(0) + g->columnWidth(1) + g->columnWidth(2) + g->columnWidth(3);
+        const int fixedHeight = g->rowHeight(0) + g->rowHeight(1);
+        const QPoint nameAt(g->columnWidth(0) + g->columnWidth(1) + g->columnWidth(2) / 2, 0);
+        const QPoint headingAt(0, g->rowHeight(0) + g->rowHeight(1) / 2);
+        const QMap<QString, QPoint> places = {
+            {"subject names", {nameAt.x(), fixedHeight + 3 * g->rowHeight(2)}},
+            {"class headings", {fixedWidth + 3 * g->columnWidth(4), headingAt.y()}},
+            {"corner", {nameAt.x(), headingAt.y()}},
+            {"cells", {fixedWidth + 3 * g->columnWidth(4), fixedHeight + 3 * g->rowHeight(2)}}};
+        const int top = bar->value();
+        for (int turn = 0; turn < 3; ++turn) d.turnWheelAt(places[part], angle);
+        const int scrolled = bar->value();
+        const Reja before = rejasi(s);
+        // A cell some rows and columns into the data, and what stands beside it and above it.
+        const QPoint cellAt(fixedWidth + 2 * g->columnWidth(4) + g->columnWidth(4) / 2, fixedHeight + 2 * g->rowHeight(2) + g->rowHeight(2) / 2);
+        const QModelIndex cell = g->indexAt(cellAt);
+        QVERIFY(cell.row() >= 2 && cell.column() >= 4);
+        const QString subject = d.shownAt({nameAt.x(), cellAt.y()}), heading = d.shownAt({cellAt.x(), headingAt.y()});
+        QCOMPARE(subject, g->item(cell.row(), 2)->text());
+        QCOMPARE(heading, g->item(1, cell.column())->text());
+        const int fan = fanNomidan(s, subject.mid(1).toStdString()), sinf = sinfNomidan(s, heading.mid(1).toStdString());
+        QVERIFY(fan != 0 && sinf != 0);
+        d.clickOnScreen(QPoint(cell.column(), cell.row()));
+        QComboBox* e = d.shownEditor();
+        QVERIFY(e);
+        const int band = e->currentIndex();
+        QTest::keyClick(e, band < soatBandlari - 1 ? Qt::Key_Down : Qt::Key_Up);
+        Reja expected = before;
+        expected[static_cast<std::size_t>(fan - 1)][static_cast<std::size_t>(sinf)] =
+            static_cast<uint8_t>(bandQiymati(band < soatBandlari - 1 ? band + 1 : band - 1));
+        QVERIFY2(rejasi(s) == expected, qPrintable(QString("%1 in %2 changes").arg(subject, heading)));
+        QVERIFY2(scrolled > top, "the grid scrolled");
+    }
+
+    // A cell the keys move to is brought out from under the fixed rows and columns: its
+    // hours list stands in sight, beside its subject's name and under its class's.
+    void aCellMovedToLeavesTheFixedParts_data() {
+        QTest::addColumn<int>("edition");
+        QTest::addColumn<bool>("up");
+        for (Edition ed : {Edition::uz, Edition::ru})
+            for (bool up : {false, true})
+                QTest::newRow(qPrintable(QString("%1: %2").arg(ed == Edition::uz ? "uz" : "ru", up ? "up" : "left")))
+                    << static_cast<int>(ed) << up;
+    }
+    void aCellMovedToLeavesTheFixedParts() {
+        QFETCH(int, edition);
+        QFETCH(bool, up);
+        Namuna d(static_cast<Edition>(edition));
+        d.mainWindow.resize(800, 500);
+        QTableWidget* g = d.grid();
+        QTRY_VERIFY(g->verticalScrollBar()->maximum() > 2 && g->horizontalScrollBar()->maximum() > 2);
+        const int fixedWidth = g->columnWidth(0) + g->columnWidth(1) + g->columnWidth(2) + g->columnWidth(3);
+        const int fixedHeight = g->rowHeight(0) + g->rowHeight(1);
+        const QPoint inCells(fixedWidth + g->columnWidth(4) / 2, fixedHeight + g->rowHeight(2) / 2);
+        for (int turn = 0; turn < 2; ++turn) d.turnWheelAt(inCells, up ? QPoint(0, -120) : QPoint(-120, 0));
+        // The first cell wholly in sight beside the fixed parts, then one step up or left from it.
+        QModelIndex first = g->indexAt(inCells);
+        if (g->columnViewportPosition(first.column()) < fixedWidth) first = first.siblingAtColumn(first.column() + 1);
+        if (g->rowViewportPosition(first.row()) < fixedHeight) first = first.siblingAtRow(first.row() + 1);
+        QVERIFY(up ? first.row() > 2 : first.column() > 4);
+        d.clickOnScreen({first.column(), first.row()});
+        QVERIFY(d.shownEditor());
+        if (up) {
+            QTest::keyClick(d.shownEditor(), Qt::Key_Escape);
+            QTest::keyClick(g, Qt::Key_Up);
+        } else {
+            QTest::keyClick(d.shownEditor(), Qt::Key_Left);
+        }
+        QComboBox* e = d.shownEditor();
+        QVERIFY(e);
+        QCOMPARE(g->currentRow(), first.row() - (up ? 1 : 0));
+        QCOMPARE(g->currentColumn(), first.column() - (up ? 0 : 1));
+        QVERIFY2(e->y() >= fixedHeight && e->x() >= fixedWidth,
+                 qPrintable(QString("the list at %1,%2 under the fixed parts").arg(e->x()).arg(e->y())));
+        const QPoint middle = e->geometry().center();
+        QCOMPARE(d.shownAt({g->columnWidth(0) + g->columnWidth(1) + g->columnWidth(2) / 2, middle.y()}),
+                 g->item(g->currentRow(), 2)->text());
+        QCOMPARE(d.shownAt({middle.x(), g->rowHeight(0) + g->rowHeight(1) / 2}), g->item(1, g->currentColumn())->text());
+    }
+
+    // Typing a value's text into a cell, or into its open list and then Enter, picks that
+    // value, a decimal point standing for the comma; the cell's class total follows.
+    void typingAValuePicksIt() {
+        struct Row {
+            uint8_t asli;
+            const char* typed;
+            int picked;  // half-hours
+        };
+        const Row rows[] = {{6, "3", 6}, {6, "3,5", 7}, {6, "3.5", 7}, {6, "1", 2}, {0, "1", 2},
+                            {6, "1,5", 3}, {6, "10", 20}, {6, "0,5", 1}, {6, "0", 0}, {6, "4", 8}};
+        for (Edition ed : {Edition::uz, Edition::ru})
+            for (bool listOpen : {false, true})
+                for (const Row& r : rows) {
+                    Namuna d(ed);
+                    School& s = d.school;
+                    const auto [fan, sinf, keyingi] = birinchiYozuv(s);
+                    s.fanbaza[fan].uquvreja[sinf] = r.asli;
+                    d.mainWindow.refreshCurriculum();
+                    const QPoint at = d.cellOf(fan, sinf);
+                    d.click(at);
+                    QVERIFY(d.shownEditor());
+                    if (listOpen) {
+                        QComboBox* e = d.shownEditor();
+                        e->showPopup();
+                        QTRY_VERIFY(e->view()->isVisible());
+                        QTest::keyClicks(e->view(), r.typed);
+                        QTest::keyClick(e->view(), Qt::Key_Return);
+                        QTRY_VERIFY(!e->view()->isVisible());
+                    } else {
+                        QTest::keyClicks(d.shownEditor(), r.typed);
+                    }
+                    const QString what = QString("%1 typed on %2%3").arg(r.typed).arg(r.asli).arg(listOpen ? ", list open" : "");
+                    QVERIFY2(int(s.fanbaza[fan].uquvreja[sinf]) == r.picked, qPrintable(what));
+                    QCOMPARE(d.shownEditor()->currentIndex(), qiymatBandi(r.picked));
+                    long long column = 0;
+                    for (int f = 1; f <= s.fansoni; ++f) column += rejaQiymati(s, f, sinf);
+                    if (r.picked != r.asli) QCOMPARE(d.grid()->item(0, at.x())->text(), q(jamiMatni(column, " 0")));
+                }
     }
 };
 

@@ -1,8 +1,10 @@
 #include "ui/load/curriculum_cells.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPolygon>
@@ -59,6 +61,38 @@ QStyle* hoursBoxStyle() {
     return style;
 }
 
+// Type-ahead over the hours: the keys typed in a short run are one value's text, which
+// picks that value itself ("3" picks 3, never the 3,5 after it); a point stands for the
+// comma, and "0" is the empty first item. A run no value begins with starts again at the
+// key just typed.
+class HoursTyping {
+public:
+    // The list position the keys typed so far name, or -1 while they only begin a value.
+    int type(const QString& text) {
+        if (!last_.isValid() || last_.elapsed() > QApplication::keyboardInputInterval()) typed_.clear();
+        last_.start();
+        QString key = text;
+        key.replace(QLatin1Char('.'), QLatin1Char(','));
+        typed_ = begins(typed_ + key) ? typed_ + key : begins(key) ? key : QString();
+        return typed_.isEmpty() ? -1 : darsSoatBandiRaqami(s(typed_));
+    }
+    // Whether the keys are the hours list's: digits, the comma and the point.
+    static bool takes(const QString& text) {
+        return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) {
+            return c.isDigit() || c == QLatin1Char(',') || c == QLatin1Char('.');
+        });
+    }
+
+private:
+    static bool begins(const QString& typed) {
+        for (int i = 0; i < soatBandlari; ++i)
+            if (q(darsSoatBandi(i)).startsWith(typed)) return true;
+        return false;
+    }
+    QString typed_;
+    QElapsedTimer last_;
+};
+
 }  // namespace
 
 // The hours list as it stands in a cell: a value and a small arrow, drawn in the cell's
@@ -69,6 +103,7 @@ public:
         setObjectName(QStringLiteral("ComboBox2"));
         setStyle(hoursBoxStyle());
         setMaxVisibleItems(25);
+        view()->installEventFilter(this);
         for (int i = 0; i < soatBandlari; ++i) addItem(q(soatMatni(bandQiymati(i))).mid(1));
         // The open list is wider than the cell.
         view()->setMinimumWidth(56);
@@ -86,6 +121,24 @@ public:
     QSize sizeHint() const override { return minimumSizeHint(); }
 
 protected:
+    // A value typed into the cell is picked, and written, as a value chosen with the keys is.
+    void keyPressEvent(QKeyEvent* event) override {
+        if (!HoursTyping::takes(event->text())) return QComboBox::keyPressEvent(event);
+        const int band = typing_.type(event->text());
+        if (band >= 0 && band != currentIndex()) {
+            setCurrentIndex(band);
+            emit activated(band);
+        }
+    }
+    // In the open list a value typed moves there; Enter or a click picks it.
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != view() || event->type() != QEvent::KeyPress) return QComboBox::eventFilter(watched, event);
+        const QString text = static_cast<QKeyEvent*>(event)->text();
+        if (!HoursTyping::takes(text)) return QComboBox::eventFilter(watched, event);
+        const int band = typing_.type(text);
+        if (band >= 0) view()->setCurrentIndex(model()->index(band, 0));
+        return true;
+    }
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         QStyleOptionComboBox o;
@@ -115,6 +168,9 @@ protected:
         QCoreApplication::sendEvent(viewport, &turn);
         event->setAccepted(turn.isAccepted());
     }
+
+private:
+    HoursTyping typing_;
 };
 
 CurriculumCells::CurriculumCells(QTableView* grid, Topish topish, Yozish yozish)

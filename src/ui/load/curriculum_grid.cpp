@@ -1,6 +1,6 @@
-// The curriculum grid of the loads page: its hour cells filled from the records, its
-// totals summed from the cells, and the in-place hours editor. Rows and columns are bound
-// to their subject and class by the names the frame wrote, never by position.
+// The curriculum grid of the loads page: its hour cells and totals filled from the records,
+// and the in-place hours editor. Rows and columns are bound to their subject and class by
+// the names the frame wrote, never by position.
 #include <algorithm>
 #include <utility>
 #include <QComboBox>
@@ -44,11 +44,6 @@ int nomiBilan(const QString& text, const School& s, Lookup lookup) {
     return lookup(s, zenkora::s(text.mid(1)));
 }
 
-long long qiymati(const QTableWidget* t, int row, int column) {
-    const QTableWidgetItem* i = t->item(row, column);
-    return i && !i->text().isEmpty() ? matnQiymati(zenkora::s(i->text())) : 0;
-}
-
 }  // namespace
 
 int LoadPage::rejaFani(int row) const {
@@ -72,13 +67,32 @@ void LoadPage::fillCurriculum() {
     joylanmoqda_ = laying;
 }
 
+std::vector<int> LoadPage::rejaFanlari() const {
+    std::vector<int> fanlar;
+    for (int r = birinchiQator; r < curriculumGrid->rowCount(); ++r) fanlar.push_back(rejaFani(r));
+    return fanlar;
+}
+
+std::vector<int> LoadPage::rejaSinflari() const {
+    std::vector<int> sinflar;
+    for (int k = birinchiUstun; k < curriculumGrid->columnCount(); ++k) sinflar.push_back(rejaSinfi(k));
+    return sinflar;
+}
+
+RejaJadvali LoadPage::rejaHolati() const {
+    const std::vector<int> fanlar = rejaFanlari(), sinflar = rejaSinflari();
+    if (school_) return rejaJadvali(*school_, fanlar, sinflar);
+    RejaJadvali j;  // before a school: blank cells, zero totals
+    j.kataklar.assign(fanlar.size(), std::vector<std::string>(sinflar.size()));
+    j.qatorJami.assign(fanlar.size(), 0);
+    j.ustunJami.assign(sinflar.size(), 0);
+    return j;
+}
+
 void LoadPage::rejanitoldirish() {
     if (!school_) return;
-    const School& s = *school_;
-    std::vector<int> fanlar, sinflar;
-    for (int r = birinchiQator; r < curriculumGrid->rowCount(); ++r) fanlar.push_back(rejaFani(r));
-    for (int k = birinchiUstun; k < curriculumGrid->columnCount(); ++k) sinflar.push_back(rejaSinfi(k));
-    const RejaJadvali j = rejaJadvali(s, fanlar, sinflar);
+    const std::vector<int> fanlar = rejaFanlari(), sinflar = rejaSinflari();
+    const RejaJadvali j = rejaJadvali(*school_, fanlar, sinflar);
     for (std::size_t r = 0; r < fanlar.size(); ++r) {
         if (fanlar[r] == 0) continue;
         for (std::size_t k = 0; k < sinflar.size(); ++k)
@@ -87,22 +101,13 @@ void LoadPage::rejanitoldirish() {
     }
 }
 
+// The totals are the records' sums, which the cells show: a value the hours list lacks,
+// shown as an empty cell, counts nothing in either.
 void LoadPage::rejajami() {
-    const int rows = curriculumGrid->rowCount(), columns = curriculumGrid->columnCount();
-    std::vector<long long> ustun(static_cast<std::size_t>(std::max(0, columns)), 0);
-    long long jami = 0;
-    for (int r = birinchiQator; r < rows; ++r) {
-        long long qator = 0;
-        for (int k = birinchiUstun; k < columns; ++k) {
-            const long long v = qiymati(curriculumGrid, r, k);
-            qator += v;
-            ustun[static_cast<std::size_t>(k)] += v;
-        }
-        jami += qator;
-        katakYoz(curriculumGrid, r, 3, q(jamiMatni(qator)));
-    }
-    for (int k = birinchiUstun; k < columns; ++k) katakYoz(curriculumGrid, 0, k, q(jamiMatni(ustun[static_cast<std::size_t>(k)])));
-    if (rows > 1 && columns > 3) katakYoz(curriculumGrid, 1, 3, q(jamiMatni(jami)));
+    const RejaJadvali j = rejaHolati();
+    for (std::size_t r = 0; r < j.qatorJami.size(); ++r) katakYoz(curriculumGrid, static_cast<int>(r) + birinchiQator, 3, q(jamiMatni(j.qatorJami[r])));
+    for (std::size_t k = 0; k < j.ustunJami.size(); ++k) katakYoz(curriculumGrid, 0, static_cast<int>(k) + birinchiUstun, q(jamiMatni(j.ustunJami[k])));
+    if (curriculumGrid->rowCount() > 1 && curriculumGrid->columnCount() > 3) katakYoz(curriculumGrid, 1, 3, q(jamiMatni(j.jami)));
 }
 
 void LoadPage::rejaUslubi() {
@@ -179,17 +184,12 @@ void LoadPage::rejaKataginiYozish(const QModelIndex& cell, const CurriculumCells
     if (qaytarish) rejaniQaytarish(*school_, yozuv.fan, yozuv.sinf, static_cast<uint8_t>(yozuv.qiymat));
     else rejaniYozish(*school_, yozuv.fan, yozuv.sinf, yozuv.qiymat);
     const int row = cell.row(), column = cell.column();
-    if (rejaFani(row) != yozuv.fan || rejaSinfi(column) != yozuv.sinf) return;
+    if (row < birinchiQator || column < birinchiUstun || rejaFani(row) != yozuv.fan || rejaSinfi(column) != yozuv.sinf) return;
     katakYoz(curriculumGrid, row, column, q(soatMatni(yozuv.qiymat)));
-    long long qator = 0, ustun = 0, jami = 0;
-    for (int k = birinchiUstun; k < curriculumGrid->columnCount(); ++k) qator += qiymati(curriculumGrid, row, k);
-    for (int r = birinchiQator; r < curriculumGrid->rowCount(); ++r) {
-        ustun += qiymati(curriculumGrid, r, column);
-        for (int k = birinchiUstun; k < curriculumGrid->columnCount(); ++k) jami += qiymati(curriculumGrid, r, k);
-    }
-    katakYoz(curriculumGrid, row, 3, q(jamiMatni(qator, " 0")));
-    katakYoz(curriculumGrid, 0, column, q(jamiMatni(ustun, " 0")));
-    katakYoz(curriculumGrid, 1, 3, q(jamiMatni(jami, " 0")));
+    const RejaJadvali j = rejaHolati();
+    katakYoz(curriculumGrid, row, 3, q(jamiMatni(j.qatorJami[static_cast<std::size_t>(row - birinchiQator)], " 0")));
+    katakYoz(curriculumGrid, 0, column, q(jamiMatni(j.ustunJami[static_cast<std::size_t>(column - birinchiUstun)], " 0")));
+    katakYoz(curriculumGrid, 1, 3, q(jamiMatni(j.jami, " 0")));
 }
 
 void LoadPage::endHoursEdit() { curriculumCells_->closeOpenEditor(); }

@@ -1,35 +1,46 @@
 #include "ui/load/fixed_cells.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QTableView>
+#include <QWheelEvent>
+#include <algorithm>
+#include <utility>
 
 namespace zenkora {
 
 FixedCells::FixedCells(QTableView* grid, int rows, int columns)
-    : QObject(grid), grid_(grid), rows_(rows), columns_(columns) {
+    : QObject(grid), grid_(grid), viewport_(grid->viewport()), rows_(rows), columns_(columns) {
     burchak_ = overlay("rejaBurchak");
     qatorlar_ = overlay("rejaQatorlar");
     ustunlar_ = overlay("rejaUstunlar");
-    // Scrolling along: the fixed rows move sideways with the grid, the fixed columns up and down.
-    connect(grid_->horizontalScrollBar(), &QScrollBar::valueChanged, qatorlar_->horizontalScrollBar(), &QScrollBar::setValue);
-    connect(grid_->verticalScrollBar(), &QScrollBar::valueChanged, ustunlar_->verticalScrollBar(), &QScrollBar::setValue);
+    // Scrolling along: the fixed rows move sideways with the grid, the fixed columns up and
+    // down, and none of them moves otherwise. A view whose range is not yet the grid's
+    // takes the grid's place again once its range has grown.
+    for (QScrollBar* bar : {grid_->horizontalScrollBar(), grid_->verticalScrollBar()})
+        connect(bar, &QScrollBar::valueChanged, this, [this] { follow(); });
+    for (QTableView* v : {burchak_, qatorlar_, ustunlar_})
+        for (QScrollBar* bar : {v->horizontalScrollBar(), v->verticalScrollBar()}) {
+            connect(bar, &QScrollBar::valueChanged, this, [this] { follow(); });
+            connect(bar, &QScrollBar::rangeChanged, this, [this] { follow(); });
+        }
     connect(grid_->horizontalHeader(), &QHeaderView::sectionResized, this, [this](int column, int, int size) {
         for (QTableView* v : {burchak_, qatorlar_, ustunlar_}) v->setColumnWidth(column, size);
-        if (column < columns_) sigdir();
+        if (column < columns_) place();
     });
     connect(grid_->verticalHeader(), &QHeaderView::sectionResized, this, [this](int row, int, int size) {
         for (QTableView* v : {burchak_, qatorlar_, ustunlar_}) v->setRowHeight(row, size);
-        if (row < rows_) sigdir();
+        if (row < rows_) place();
     });
     // A new model shape (the frame rebuilt) lays the overlays out again.
-    connect(grid_->model(), &QAbstractItemModel::rowsInserted, this, [this] { joyla(); });
-    connect(grid_->model(), &QAbstractItemModel::rowsRemoved, this, [this] { joyla(); });
-    connect(grid_->model(), &QAbstractItemModel::columnsInserted, this, [this] { joyla(); });
-    connect(grid_->model(), &QAbstractItemModel::columnsRemoved, this, [this] { joyla(); });
-    grid_->viewport()->installEventFilter(this);
-    joyla();
+    connect(grid_->model(), &QAbstractItemModel::rowsInserted, this, [this] { layOut(); });
+    connect(grid_->model(), &QAbstractItemModel::rowsRemoved, this, [this] { layOut(); });
+    connect(grid_->model(), &QAbstractItemModel::columnsInserted, this, [this] { layOut(); });
+    connect(grid_->model(), &QAbstractItemModel::columnsRemoved, this, [this] { layOut(); });
+    viewport_->installEventFilter(this);
+    layOut();
 }
 
 QTableView* FixedCells::overlay(const char* name) {
@@ -52,21 +63,24 @@ QTableView* FixedCells::overlay(const char* name) {
     v->setFrameShape(QFrame::NoFrame);
     v->setWordWrap(false);
     v->setContextMenuPolicy(Qt::NoContextMenu);
+    // A press on a fixed cell half out of sight must not scroll the view to it.
+    v->setAutoScroll(false);
+    v->viewport()->installEventFilter(this);
     v->verticalHeader()->setMinimumSectionSize(1);
     v->horizontalHeader()->setMinimumSectionSize(1);
     return v;
 }
 
-void FixedCells::joyla() {
+void FixedCells::layOut() {
     for (QTableView* v : {burchak_, qatorlar_, ustunlar_}) {
         for (int c = 0; c < grid_->model()->columnCount(); ++c) v->setColumnWidth(c, grid_->columnWidth(c));
         for (int r = 0; r < grid_->model()->rowCount(); ++r) v->setRowHeight(r, grid_->rowHeight(r));
         v->setShowGrid(grid_->showGrid());
     }
-    sigdir();
+    place();
 }
 
-void FixedCells::sigdir() {
+void FixedCells::place() {
     const QRect area = grid_->viewport()->geometry();
     const int rows = std::min(rows_, grid_->model()->rowCount());
     const int columns = std::min(columns_, grid_->model()->columnCount());
@@ -78,17 +92,53 @@ void FixedCells::sigdir() {
     ustunlar_->setGeometry(area.x(), area.y(), w, area.height());
     qatorlar_->setGeometry(area.x(), area.y(), area.width(), h);
     burchak_->setGeometry(area.x(), area.y(), w, h);
-    qatorlar_->horizontalScrollBar()->setValue(grid_->horizontalScrollBar()->value());
-    ustunlar_->verticalScrollBar()->setValue(grid_->verticalScrollBar()->value());
+    follow();
     for (QTableView* v : {ustunlar_, qatorlar_, burchak_}) {
         v->setVisible(rows > 0 && columns > 0);
         v->raise();
     }
 }
 
-bool FixedCells::eventFilter(QObject*, QEvent* event) {
-    if (event->type() == QEvent::Resize) sigdir();
-    return false;
+void FixedCells::follow() {
+    const int across = grid_->horizontalScrollBar()->value(), down = grid_->verticalScrollBar()->value();
+    const std::pair<QTableView*, QPoint> places[] = {{burchak_, {0, 0}}, {qatorlar_, {across, 0}}, {ustunlar_, {0, down}}};
+    for (const auto& [v, at] : places) {
+        v->horizontalScrollBar()->setValue(at.x());
+        v->verticalScrollBar()->setValue(at.y());
+    }
+}
+
+bool FixedCells::eventFilter(QObject* watched, QEvent* event) {
+    // The wheel over a fixed part turns the grid, so that all of it scrolls together.
+    if (event->type() == QEvent::Resize && watched == viewport_) place();
+    if (event->type() != QEvent::Wheel || watched == viewport_) return false;
+    auto* from = static_cast<QWidget*>(watched);
+    const auto* wheel = static_cast<QWheelEvent*>(event);
+    QWheelEvent turn(viewport_->mapFromGlobal(from->mapToGlobal(wheel->position())), wheel->globalPosition(), wheel->pixelDelta(),
+                     wheel->angleDelta(), wheel->buttons(), wheel->modifiers(), wheel->phase(), wheel->inverted(),
+                     wheel->source());
+    QCoreApplication::sendEvent(viewport_, &turn);
+    event->setAccepted(turn.isAccepted());
+    return true;
+}
+
+FixedCellsTable::FixedCellsTable(int rows, int columns, int fixedRows, int fixedColumns, QWidget* parent)
+    : QTableWidget(rows, columns, parent), fixedRows_(fixedRows), fixedColumns_(fixedColumns) {}
+
+void FixedCellsTable::scrollTo(const QModelIndex& index, ScrollHint hint) {
+    QTableWidget::scrollTo(index, hint);
+    if (!index.isValid()) return;
+    // The table scrolls its fixed rows and columns away like any other; a cell that lies
+    // in sight of it but under them is brought down or right, step by step.
+    int height = 0, width = 0;
+    for (int r = 0; r < std::min(fixedRows_, rowCount()); ++r) height += rowHeight(r);
+    for (int c = 0; c < std::min(fixedColumns_, columnCount()); ++c) width += columnWidth(c);
+    QScrollBar *down = verticalScrollBar(), *across = horizontalScrollBar();
+    if (index.row() >= fixedRows_)
+        while (rowViewportPosition(index.row()) < height && down->value() > down->minimum()) down->setValue(down->value() - 1);
+    if (index.column() >= fixedColumns_)
+        while (columnViewportPosition(index.column()) < width && across->value() > across->minimum())
+            across->setValue(across->value() - 1);
 }
 
 }  // namespace zenkora

@@ -1,14 +1,15 @@
 #pragma once
 #include <QObject>
-
-class QTableView;
+#include <QTableWidget>
 
 namespace zenkora {
 
 // Keeps the first rows and columns of a grid in place while the rest scrolls, as a grid
 // with fixed rows and columns does: three views of the same model lie over the grid's
 // viewport (the corner, the fixed rows, the fixed columns), follow its column widths, row
-// heights and scrolling, and take no focus. They paint with the grid's delegate, which the
+// heights and scrolling, and take no focus. The grid's scroll bars alone say where it
+// stands: a wheel turned over a fixed part scrolls the grid, and a fixed part that moved
+// by itself is put back beside its cells. They paint with the grid's delegate, which the
 // grid must have before they are made.
 class FixedCells : public QObject {
 public:
@@ -19,12 +20,25 @@ protected:
 
 private:
     QTableView* overlay(const char* name);
-    void joyla();   // every section size, then the places
-    void sigdir();  // the places of the three views over the grid
+    void layOut();  // every section size, then the places
+    void place();   // the places of the three views over the grid
+    void follow();  // the three views scrolled as the grid is, each in its own direction
 
     QTableView* grid_;
+    QWidget* viewport_;  // the grid's, kept: events still come while the grid is destroyed
     int rows_, columns_;
     QTableView *burchak_ = nullptr, *qatorlar_ = nullptr, *ustunlar_ = nullptr;
+};
+
+// The table FixedCells keeps the first rows and columns of: a cell it scrolls to, the
+// current cell the keys or a click moved to, comes to lie beside them, never under them.
+class FixedCellsTable : public QTableWidget {
+public:
+    FixedCellsTable(int rows, int columns, int fixedRows, int fixedColumns, QWidget* parent);
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+
+private:
+    int fixedRows_, fixedColumns_;
 };
 
 }  // namespace zenkora

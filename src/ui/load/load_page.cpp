@@ -153,7 +153,8 @@ LoadPage::LoadPage(const Texts& tx, QWidget* parent) : QWidget(parent), tx_(tx) 
     teacherPanel->resize(340, 36);
 
     // Until a school's frame is built the grid holds only its headers and blank totals.
-    curriculumGrid = new QTableWidget(2, 4, this);
+    constexpr int fixedRows = 2, fixedColumns = 4;
+    curriculumGrid = new FixedCellsTable(fixedRows, fixedColumns, fixedRows, fixedColumns, this);
     curriculumGrid->setObjectName("reja");
     curriculumGrid->horizontalHeader()->hide();
     curriculumGrid->verticalHeader()->hide();
@@ -169,7 +170,7 @@ LoadPage::LoadPage(const Texts& tx, QWidget* parent) : QWidget(parent), tx_(tx) 
     curriculumGrid->verticalHeader()->setMinimumSectionSize(1);
     const std::array<int, 4> rejaWidths = {20, 102, 103, 42};
     for (int c = 0; c < 4; ++c) ustunkengligi(curriculumGrid, c, rejaWidths[static_cast<std::size_t>(c)]);
-    new FixedCells(curriculumGrid, 2, 4);
+    new FixedCells(curriculumGrid, fixedRows, fixedColumns);
     const std::pair<std::pair<int, int>, const std::string*> headers[] = {
         {{1, 0}, &p.rejaRaqam}, {{1, 1}, &p.rejaSoxa}, {{1, 2}, &p.rejaFan}, {{0, 3}, &p.rejaJami}};
     for (const auto& [at, text] : headers) curriculumGrid->setItem(at.first, at.second, new QTableWidgetItem(q(*text)));

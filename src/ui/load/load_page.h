@@ -29,6 +29,7 @@ namespace zenkora {
 
 struct ListColours;
 struct ListFont;
+struct RejaJadvali;
 class CursorSlots;
 struct Platform;
 
@@ -75,7 +76,7 @@ public:
     int fillLessonList();
     // Rebuilds the load statement of the teacher its list shows.
     void showTeacherLoad();
-    // The curriculum grid's hour cells from the records, then its totals from the cells.
+    // The curriculum grid's hour cells from the records, then its totals.
     void fillCurriculum();
     void rejanitoldirish();
     void rejajami();
@@ -241,6 +242,10 @@ private:
     QComboBox* filterOf(Guruhlash g) const;
     int rejaFani(int row) const;
     int rejaSinfi(int column) const;
+    // The records the grid's rows and columns name (0: none), and their hours and totals.
+    std::vector<int> rejaFanlari() const;
+    std::vector<int> rejaSinflari() const;
+    RejaJadvali rejaHolati() const;
     // The record of a curriculum cell, and the one writer of a cell's hours.
     CurriculumCells::Yozuv rejaYozuvi(const QModelIndex& cell) const;
     void rejaKataginiYozish(const QModelIndex& cell, const CurriculumCells::Yozuv& yozuv, bool qaytarish);
