@@ -398,6 +398,39 @@ private slots:
         QCOMPARE(widths(), before);
     }
 
+    // A resize while the school overview is shown, as a maximise does: the class, teacher
+    // and room grids show every day title whole in the grid's own font once they are shown.
+    void weekGridsShowTheirDayTitlesAfterAResizeOnTheOverview_data() {
+        QTest::addColumn<Edition>("edition");
+        QTest::newRow("uz") << Edition::uz;
+        QTest::newRow("ru") << Edition::ru;
+    }
+    void weekGridsShowTheirDayTitlesAfterAResizeOnTheOverview() {
+        QFETCH(Edition, edition);
+        Jadval j(edition);
+        j.open(TimetablePage::maktab);
+        j.mainWindow.resize(1366, 740);
+        QTRY_COMPARE(j.mainWindow.width(), 1366);
+        struct View {
+            TimetablePage::Sahifa page;
+            const char* grid;
+        };
+        for (const View& v : {View{TimetablePage::sinflar, "sinfr"}, View{TimetablePage::ustozlar, "ustozr"},
+                              View{TimetablePage::xonalar, "xonar"}}) {
+            j.page.showView(v.page);
+            QCoreApplication::processEvents();
+            QTableWidget* grid = named<QTableWidget>(&j.page, v.grid);
+            const QFontMetrics fm(grid->font());
+            for (int d = 1; d <= 6; ++d) {
+                const QString title = grid->item(0, d)->text();
+                QVERIFY2(!title.isEmpty(), v.grid);
+                // Two pixels of margin either side, as the header cells are drawn.
+                QVERIFY2(fm.horizontalAdvance(title) + 4 <= grid->visualRect(grid->model()->index(0, d)).width(),
+                         qPrintable(QStringLiteral("%1 %2: %3 in %4 px").arg(v.grid, title).arg(fm.horizontalAdvance(title)).arg(grid->columnWidth(d))));
+            }
+        }
+    }
+
     void overviewColumnsAndResize() {
         Jadval j;
         j.school.sozlamalar.navbatsoni = 2;

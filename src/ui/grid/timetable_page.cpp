@@ -419,14 +419,6 @@ QString TimetablePage::chosenName(int view) const {
     return chooser->currentText();
 }
 
-std::optional<double> TimetablePage::overviewPeriodWidth() const {
-    const int S = overviewHeader->sectionSize(6);
-    const int C = overviewGrid->columnCount();
-    if (C <= 2) return std::nullopt;
-    const double perDay = (C - 2) / 6.0;
-    return S / perDay;
-}
-
 std::pair<int, int> TimetablePage::paneHeights(int view) const {
     return view == sinflar ? std::pair{classGrid->height(), classLessonList->height()}
                            : std::pair{teacherGrid->height(), teacherLessonList->height()};

@@ -91,8 +91,6 @@ public:
     // The day columns of the three week grids are `katakeni` wide, or as much wider as a
     // day's labels need to show whole.
     void setDayWidth(int katakeni);
-    // The width of one period of the overview's days, while it has period columns.
-    std::optional<double> overviewPeriodWidth() const;
 
     // The class and teacher views share their height between the week grid and the lesson
     // list below it: their heights now, the height they share while shown, and dividing
