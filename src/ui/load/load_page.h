@@ -194,6 +194,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The statement's hours column at its own width, or wider where a row's hours (the
+    // bold total above all) need more.
+    void fitStatementHours();
     QWidget* toolbarPanel = nullptr;
     QToolButton* addLessonButton = nullptr;
     QToolButton* changeLessonButton = nullptr;

@@ -56,6 +56,7 @@ void LoadPage::installStatusHints(const LoadPageHints& h, const std::function<vo
 void LoadPage::setListFont(const ListFont& font) {
     applyListFont(lessonList, font);
     applyListFont(statementList, font, {.colour = true, .size = true, .style = false, .family = true});
+    fitStatementHours();
     applyListFont(curriculumGrid, font, {.colour = true, .size = false, .style = false, .family = false});
 }
 
