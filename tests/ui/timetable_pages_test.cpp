@@ -455,19 +455,24 @@ private slots:
         QCOMPARE(widths(), before);
     }
 
-    // A resize while the school overview is shown, as a maximise does: the class, teacher
-    // and room grids show every day title whole in the grid's own font once they are shown.
+    // A resize while the school overview is shown, as a maximise does, or to a narrow
+    // window: the class, teacher and room grids show every day title whole in the grid's
+    // own font, none drawn smaller than the others.
     void weekGridsShowTheirDayTitlesAfterAResizeOnTheOverview_data() {
         QTest::addColumn<Edition>("edition");
-        QTest::newRow("uz") << Edition::uz;
-        QTest::newRow("ru") << Edition::ru;
+        QTest::addColumn<int>("width");
+        for (int width : {1366, 700}) {
+            QTest::addRow("uz %d", width) << Edition::uz << width;
+            QTest::addRow("ru %d", width) << Edition::ru << width;
+        }
     }
     void weekGridsShowTheirDayTitlesAfterAResizeOnTheOverview() {
         QFETCH(Edition, edition);
+        QFETCH(int, width);
         Jadval j(edition);
         j.open(TimetablePage::maktab);
-        j.mainWindow.resize(1366, 740);
-        QTRY_COMPARE(j.mainWindow.width(), 1366);
+        j.mainWindow.resize(width, 740);
+        QTRY_COMPARE(j.mainWindow.width(), width);
         struct View {
             TimetablePage::Sahifa page;
             const char* grid;

@@ -298,8 +298,12 @@ void TimetablePage::fitDayColumns(QTableWidget* grid) {
     if (drag.overlayOn(grid)) return;
     const auto* cells = dynamic_cast<const CellDelegate*>(grid->itemDelegate());
     const int line = grid->showGrid() ? 1 : 0;
+    const QFontMetrics fm(grid->font());
     for (int d = 1; d < gridColumns && d < grid->columnCount(); ++d) {
         int need = kunKengligi_;
+        // The day's heading in the grid's font, with the margins it is drawn in: a heading
+        // with its hours ("Понедельник - 110/140") is not drawn smaller than the others.
+        if (const QTableWidgetItem* heading = grid->item(0, d)) need = std::max(need, fm.horizontalAdvance(heading->text()) + 4);
         if (cells)
             for (int r = 1; r < grid->rowCount(); ++r)
                 need = cells->neededWidth(r, d, QSize(need, grid->rowHeight(r) - line));
