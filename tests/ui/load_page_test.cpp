@@ -333,7 +333,7 @@ private slots:
                 for (int i = 0; i < list->topLevelItemCount(); ++i) {
                     const QTreeWidgetItem* row = list->topLevelItem(i);
                     // The text, the item's margins either side and a pixel of air.
-                    const QFont font = row->data(3, Qt::FontRole).isValid() ? row->font(3) : list->font();
+                    const QFont font = row->font(3).resolve(list->font());  // as the view draws it
                     const int need = QFontMetrics(font).horizontalAdvance(row->text(3)) + 8;
                     if (need > list->columnWidth(3))
                         return QStringLiteral("%1, %2: \"%3\" needs %4 px of %5").arg(when, teachers->itemText(t), row->text(3))

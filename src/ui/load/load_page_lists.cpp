@@ -144,16 +144,16 @@ void LoadPage::showTeacherLoad() {
 }
 
 void LoadPage::fitStatementHours() {
-    constexpr int hoursColumn = 3, ownWidth = 80;
     // The style's text margin either side of an item, and a pixel of air beside each.
     const int margins = 2 * (statementList->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, statementList) + 2);
-    int widest = ownWidth;
+    int widest = statementHoursWidth_;
     for (int i = 0; i < statementList->topLevelItemCount(); ++i) {
         const QTreeWidgetItem* row = statementList->topLevelItem(i);
-        const QFont font = row->data(hoursColumn, Qt::FontRole).isValid() ? row->font(hoursColumn) : statementList->font();
-        widest = std::max(widest, QFontMetrics(font).horizontalAdvance(row->text(hoursColumn)) + margins);
+        // A row's own font (the bold total's) takes what it leaves unset from the list's.
+        const QFont font = row->font(statementHoursColumn).resolve(statementList->font());
+        widest = std::max(widest, QFontMetrics(font).horizontalAdvance(row->text(statementHoursColumn)) + margins);
     }
-    statementList->setColumnWidth(hoursColumn, widest);
+    statementList->setColumnWidth(statementHoursColumn, widest);
 }
 
 std::vector<int> LoadPage::selectedLessons() const {
