@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QSignalSpy>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolButton>
@@ -448,6 +449,80 @@ private slots:
         QCOMPARE(s.k(3, 3).toqdars[1], 0);
         QCOMPARE(s.k(3, 3).juftdars[1], 0);
         QCOMPARE(s.school.darsbaza[L].quyilgan[1], 0);
+        QVERIFY(s.consistent());
+    }
+
+    // A left click on a lesson picks it for the Delete key as the popup's press does; a
+    // locked lesson goes as the popup's delete takes it. A click that picked nothing, a
+    // move let go over another cell and another class or teacher shown leave nothing to
+    // delete.
+    void leftClickPicksTheLessonForDelete_data() {
+        QTest::addColumn<int>("subPage");
+        QTest::addColumn<int>("lock");
+        QTest::newRow("class grid") << int(TimetablePage::sinflar) << 0;
+        QTest::newRow("teacher grid") << int(TimetablePage::ustozlar) << 0;
+        QTest::newRow("class grid, locked lesson") << int(TimetablePage::sinflar) << 1;
+    }
+    void leftClickPicksTheLessonForDelete() {
+        QFETCH(int, subPage);
+        QFETCH(int, lock);
+        Sahifa s;
+        const int other = s.school.yangiSinf();
+        s.school.sinfbaza[other].nomi = "6-B";
+        s.school.sinfbaza[other].navbat = 1;
+        const int otherTeacher = s.school.yangiUstoz();
+        s.school.ustozbaza[otherTeacher].familiya = "Nazarov";
+        const int L = s.dars(1, 2), M = s.dars(1, 2);
+        s.place(L, 1, 2, 2, toq, s.xonaA, lock);
+        s.place(L, 1, 2, 2, juft, s.xonaA, lock);
+        s.place(M, 1, 4, 4, toq, s.xonaB);
+        s.place(M, 1, 4, 4, juft, s.xonaB);
+        s.open(subPage);
+        QTableWidget* g = s.grid(subPage);
+        s.mainWindow.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&s.mainWindow));
+        s.school.uzgardi = 0;
+        auto pressDelete = [&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete); };
+        auto unchanged = [&] {
+            return s.school.darsbaza[L].quyilgan[1] == 2 && s.school.darsbaza[M].quyilgan[1] == 2 && s.school.uzgardi == 0;
+        };
+
+        moveOnGrid(g, s.mid(g, 3, 3, 5), s.mid(g, 3, 3, 5));  // an empty cell
+        QVERIFY(!s.page.picked().bor());
+        pressDelete();
+        QVERIFY(unchanged());
+
+        // Let go over the other lesson's cell: refused, nothing moves, the pressed cell stays
+        // current, and still the key takes nothing.
+        moveOnGrid(g, s.mid(g, 2, 2, 5), s.mid(g, 4, 4, 5));
+        QCOMPARE(s.k(2, 2).toqdars[1], L);
+        QCOMPARE(g->currentRow(), 2);
+        pressDelete();
+        QVERIFY(unchanged());
+
+        // Picked by a click, then another class or teacher shown by its tab.
+        moveOnGrid(g, s.mid(g, 4, 4, 5), s.mid(g, 4, 4, 5));
+        QCOMPARE(s.page.picked().dars, M);
+        QTabBar* tabs = named<QTabBar>(&s.page, subPage == TimetablePage::sinflar ? "TabControl4" : "TabControl5");
+        const QString away = subPage == TimetablePage::sinflar ? "6-B" : "Nazarov";
+        for (int i = 0; i < tabs->count(); ++i)
+            if (tabs->tabText(i).trimmed() == away) tabs->setCurrentIndex(i);
+        QCOMPARE(s.page.chosenName(subPage), away);
+        pressDelete();
+        QVERIFY(unchanged());
+        s.open(subPage);  // back to the first class or teacher
+
+        moveOnGrid(g, s.mid(g, 2, 2, 5), s.mid(g, 2, 2, 5));
+        QCOMPARE(s.page.picked().dars, L);
+        QCOMPARE(QApplication::focusWidget(), g);
+        pressDelete();
+        QCOMPARE(s.k(2, 2).toqsoni + s.k(2, 2).juftsoni, 0);
+        QCOMPARE(s.u(2, 2).toqdars + s.u(2, 2).juftdars, 0);
+        QCOMPARE(s.x(s.xonaA, 2, 2).toqdars, 0);
+        QCOMPARE(s.school.darsbaza[L].quyilgan[1], 0);
+        QCOMPARE(s.school.darsbaza[M].quyilgan[1], 2);
+        QCOMPARE(s.school.uzgardi, 1);
+        QVERIFY(!s.page.picked().bor());
         QVERIFY(s.consistent());
     }
 

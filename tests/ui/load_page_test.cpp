@@ -27,6 +27,7 @@
 #include "ui/load/lesson_editor.h"
 #include "ui/load/load_page.h"
 #include "ui/load/transfer_wizard.h"
+#include "ui/widgets/list_look.h"
 #include "window_checks.h"
 
 using namespace zenkora;
@@ -308,6 +309,46 @@ private slots:
         named<QToolButton>(&p, "UpDown14")->click();  // on the first teacher: stays, rebuilt
         QCOMPARE(named<QComboBox>(&p, "ComboBox9")->currentIndex(), 0);
         QCOMPARE(list->topLevelItem(0)->text(1) + list->topLevelItem(list->topLevelItemCount() - 4)->text(3), before);
+    }
+
+    // The hours column holds its texts whole for every teacher, the bold total ("Jami:
+    // 610,5 / 16,5") included, in both editions and after the list font grows.
+    void loadStatementHoursShowWhole_data() {
+        QTest::addColumn<Edition>("edition");
+        QTest::newRow("uz") << Edition::uz;
+        QTest::newRow("ru") << Edition::ru;
+    }
+    void loadStatementHoursShowWhole() {
+        QFETCH(Edition, edition);
+        Namuna d(edition);
+        d.school.yuklamaXaftalari.xaftalar = 37;  // a long year makes the longest totals
+        LoadPage& p = d.page();
+        named<QTabBar>(&p, "TabSet2")->setCurrentIndex(LoadPage::tarifikatsiya);
+        QTreeWidget* list = named<QTreeWidget>(&p, "Tarifikatsiya");
+        QComboBox* teachers = named<QComboBox>(&p, "ComboBox9");
+        auto allWhole = [&](const QString& when) {
+            for (int t = 0; t < teachers->count(); ++t) {
+                teachers->setCurrentIndex(t);
+                p.showTeacherLoad();
+                for (int i = 0; i < list->topLevelItemCount(); ++i) {
+                    const QTreeWidgetItem* row = list->topLevelItem(i);
+                    // The text, the item's margins either side and a pixel of air.
+                    const QFont font = row->font(3).resolve(list->font());  // as the view draws it
+                    const int need = QFontMetrics(font).horizontalAdvance(row->text(3)) + 8;
+                    if (need > list->columnWidth(3))
+                        return QStringLiteral("%1, %2: \"%3\" needs %4 px of %5").arg(when, teachers->itemText(t), row->text(3))
+                            .arg(need).arg(list->columnWidth(3));
+                }
+            }
+            return QString();
+        };
+        QCOMPARE(allWhole("as started"), QString());
+        ListFont larger;
+        larger.font = list->font();
+        larger.font.setPointSizeF(larger.font.pointSizeF() + 3);
+        p.setListFont(larger);
+        QCOMPARE(allWhole("larger font"), QString());
+        QCOMPARE(list->columnWidth(3) >= 80, true);
     }
 
     void curriculumGridShowsTheHoursAndTheEditorTotalsThem() {

@@ -296,13 +296,17 @@ private slots:
         QCOMPARE(named<QWidget>(w->substitutionsPage(), "Panel14")->width(), 90);  // 400 - 310
     }
 
-    void schoolPageCellFollowsItsDaySection() {
+    // The overview's periods paint at their own columns' width: its day sections do not
+    // narrow the week grids' days.
+    void schoolPageLeavesTheWeekGridsTheirDays() {
         TimetablePage* t = w->timetablePage();
         named<QTabWidget>(t, "TabbedNotebook2")->setCurrentIndex(TimetablePage::maktab);
         named<QHeaderView>(t, "HeaderControl1")->resizeSection(6, 300);
         named<QTableWidget>(t, "umumiyr")->setColumnCount(2 + 6 * 8);
         w->applyResizeRule(850, 639);
-        QCOMPARE(w->katakeni, 36);  // N(300 / 8) - 2, 37.5 going to 38
+        QCOMPARE(w->katakeni, 128);
+        for (const char* grid : {"sinfr", "ustozr", "xonar"})
+            for (int day = 1; day <= 6; ++day) QCOMPARE(named<QTableWidget>(t, grid)->columnWidth(day), 129);
     }
 
     void windowTracksTheRealResize() {

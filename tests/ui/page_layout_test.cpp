@@ -2,6 +2,8 @@
 // timetable pages show their tab strips and give the grid its share, and the filter strips
 // hold their label and box inside their frame.
 #include <QComboBox>
+#include <QPaintEngine>
+#include <QPaintDevice>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -40,6 +42,55 @@ void stripShown(const QTabBar* tabs) {
     QVERIFY2(tabs->height() >= tabs->fontMetrics().height(), qPrintable(tabs->objectName()));
     const QWidget* page = tabs->parentWidget();
     QVERIFY2(page->rect().contains(tabs->geometry()), qPrintable(tabs->objectName()));
+}
+
+// The texts a widget paints, each with the font it is painted in.
+struct DrawnText {
+    QString text;
+    QFont font;
+};
+
+class TextRecorder : public QPaintDevice {
+public:
+    std::vector<DrawnText> texts;
+    TextRecorder(QSize size) : size_(size) {}
+    QPaintEngine* paintEngine() const override { return &engine_; }
+
+protected:
+    int metric(PaintDeviceMetric m) const override {
+        switch (m) {
+        case PdmWidth: return size_.width();
+        case PdmHeight: return size_.height();
+        case PdmDpiX: case PdmDpiY: case PdmPhysicalDpiX: case PdmPhysicalDpiY: return 96;
+        case PdmDepth: return 32;
+        case PdmDevicePixelRatio: return 1;
+        case PdmDevicePixelRatioScaled: return int(devicePixelRatioFScale());
+        default: return 0;
+        }
+    }
+
+private:
+    class Engine : public QPaintEngine {
+    public:
+        explicit Engine(TextRecorder& owner) : QPaintEngine(QPaintEngine::AllFeatures), owner_(owner) {}
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState&) override {}
+        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+        void drawTextItem(const QPointF&, const QTextItem& item) override { owner_.texts.push_back({item.text(), item.font()}); }
+        Type type() const override { return QPaintEngine::User; }
+
+    private:
+        TextRecorder& owner_;
+    };
+    QSize size_;
+    mutable Engine engine_{*const_cast<TextRecorder*>(this)};
+};
+
+std::vector<DrawnText> drawnTexts(QWidget* w) {
+    TextRecorder recorder(w->size());
+    w->render(&recorder, QPoint(), QRegion(), QWidget::DrawChildren);
+    return recorder.texts;
 }
 
 }  // namespace
@@ -100,20 +151,23 @@ private slots:
         QVERIFY(holds(named<QFrame>(w.loadPage(), "Shape2"), named<QPushButton>(w.loadPage(), "Panel10")));
         QVERIFY(holds(named<QFrame>(w.loadPage(), "Shape2"), named<QComboBox>(w.loadPage(), "Comsinf")));
 
-        // Every toolbar caption of the page is drawn whole: in the button's font when it fits,
-        // else in the largest half-point size that does ("Копировать" in 72 pixels).
-        for (QToolButton* b : w.loadPage()->findChildren<QToolButton*>(QRegularExpression("^SpeedButton"))) {
-            const int room = b->width() - 8;
-            const QFont f = fittingFont(b->font(), b->text(), room);
-            QVERIFY2(QFontMetrics(f).horizontalAdvance(b->text()) <= room, qPrintable(b->text()));
-            if (f.pointSizeF() < b->font().pointSizeF()) {
-                QFont larger = f;
-                larger.setPointSizeF(f.pointSizeF() + 0.5);
-                QVERIFY(QFontMetrics(larger).horizontalAdvance(b->text()) > room);
-            } else {
-                QCOMPARE(f, b->font());
+        // Every toolbar caption of the window, on every page and in every view of the loads
+        // page, is drawn whole ("Копировать" in 72 pixels) and in one size with its
+        // neighbours.
+        QStringList drawn;
+        for (int view : {LoadPage::reja_, LoadPage::darslar, LoadPage::tarifikatsiya}) {
+            named<QTabBar>(w.loadPage(), "TabSet2")->setCurrentIndex(view);
+            for (QToolButton* b : w.findChildren<QToolButton*>(QRegularExpression("^SpeedButton"))) {
+                if (b->window() != &w || b->text().isEmpty() || b->toolButtonStyle() != Qt::ToolButtonTextUnderIcon) continue;
+                const std::vector<DrawnText> texts = drawnTexts(b);
+                QCOMPARE(texts.size(), std::size_t(1));
+                QCOMPARE(texts.front().text, b->text());
+                drawn << QStringLiteral("%1 pt").arg(texts.front().font.pointSizeF());
             }
         }
+        QVERIFY(drawn.size() >= 14);  // the lists', loads' and substitutions' captions
+        drawn.removeDuplicates();
+        QCOMPARE(drawn.size(), 1);
 
         w.showPage(MainWindow::almashtirishlar);
         QTest::qWait(50);

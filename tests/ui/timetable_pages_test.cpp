@@ -17,6 +17,7 @@
 #include "engine/grid/cell_picture.h"
 #include "engine/grid/page_facts.h"
 #include "engine/samples/school_generator.h"
+#include "ui/grid/cell_delegate.h"
 #include "ui/grid/cell_painter.h"
 #include "ui/grid/timetable_page.h"
 #include "ui/settings/colours_window.h"
@@ -219,6 +220,62 @@ private slots:
         QVERIFY(probe(shot(teacherGrid), teacherGrid, 3, 1, 0, QColor(10, 200, 10)).colourOf > 90);
     }
 
+    // Labels of half-hour rows keep the tails of g and y: every letter's ink lies inside the
+    // half it is written in and inside the cell, on the class, teacher and room grids, for
+    // a lesson in one half, the other, and groups side by side.
+    void halfHourLabelsShowTheirLettersWhole() {
+        Jadval j;
+        auto subject = [&](const char* name) {
+            const int f = j.school.yangiFan();
+            j.school.fanbaza[f].nomi = name;
+            j.school.fanbaza[f].qisqanomi = name;
+            return f;
+        };
+        const int geo = subject("Geografiya"), ingliz = subject("Ingliz tili"), algebra = subject("Algebra");
+        const int odd = j.dars({{geo, j.t1}}, false, 1), even = j.dars({{ingliz, j.t1}}, false, 1);
+        const int groups = j.dars({{algebra, j.t2}, {geo, j.t3}}, false, 1);
+        j.place(odd, 1, 1, 1, toq, j.xona);
+        j.place(even, 1, 1, 2, juft, j.xona);
+        j.place(groups, 1, 2, 1, toq);
+        j.place(groups, 2, 2, 1, juft);
+        j.k(2, 1).toqsoni = j.k(2, 1).juftsoni = 2;
+        j.open(TimetablePage::sinflar);
+        j.chooseClass();
+        struct View {
+            TimetablePage::Sahifa page;
+            const char *grid, *tabs, *name;
+        };
+        int written = 0;
+        for (const View& v : {View{TimetablePage::sinflar, "sinfr", "TabControl4", "0-Sinov"},
+                              View{TimetablePage::ustozlar, "ustozr", "TabControl5", "A-Sinovchi"},
+                              View{TimetablePage::xonalar, "xonar", "TabSet5", "S-1"}}) {
+            j.page.showView(v.page);
+            QTabBar* tabs = named<QTabBar>(&j.page, v.tabs);
+            for (int i = 0; i < tabs->count(); ++i)
+                if (tabs->tabText(i).trimmed() == v.name) tabs->setCurrentIndex(i);
+            QCOMPARE(j.page.chosenName(v.page), QString(v.name));
+            QCoreApplication::processEvents();
+            QTableWidget* grid = named<QTableWidget>(&j.page, v.grid);
+            const auto* cells = dynamic_cast<const CellDelegate*>(grid->itemDelegate());
+            QVERIFY(cells);
+            for (int d = 1; d <= 2; ++d)
+                for (int p = 1; p <= 2; ++p) {
+                    const QModelIndex idx = grid->model()->index(p, d);
+                    const QRect cell = grid->visualRect(idx);
+                    for (const CellLine& line : cells->cellLines(idx, cell)) {
+                        ++written;
+                        const QFontMetrics fm(line.font);
+                        const QRect ink = fm.boundingRect(line.text).translated(line.at + QPoint(0, fm.ascent()));
+                        QVERIFY2((line.room & cell).contains(ink),
+                                 qPrintable(QStringLiteral("%1 [%2,%3] %4: ink %5..%6 in rows %7..%8")
+                                                .arg(v.grid).arg(p).arg(d).arg(line.text)
+                                                .arg(ink.top()).arg(ink.bottom()).arg((line.room & cell).top()).arg((line.room & cell).bottom())));
+                    }
+                }
+        }
+        QVERIFY(written >= 6);
+    }
+
     void classHeadersAndLessonList() {
         Jadval j;
         QTableWidget* classGrid = named<QTableWidget>(&j.page, "sinfr");
@@ -396,6 +453,44 @@ private slots:
         QVERIFY(p.dragState().overlayOn(classGrid));
         classGrid->viewport()->repaint();
         QCOMPARE(widths(), before);
+    }
+
+    // A resize while the school overview is shown, as a maximise does, or to a narrow
+    // window: the class, teacher and room grids show every day title whole in the grid's
+    // own font, none drawn smaller than the others.
+    void weekGridsShowTheirDayTitlesAfterAResizeOnTheOverview_data() {
+        QTest::addColumn<Edition>("edition");
+        QTest::addColumn<int>("width");
+        for (int width : {1366, 700}) {
+            QTest::addRow("uz %d", width) << Edition::uz << width;
+            QTest::addRow("ru %d", width) << Edition::ru << width;
+        }
+    }
+    void weekGridsShowTheirDayTitlesAfterAResizeOnTheOverview() {
+        QFETCH(Edition, edition);
+        QFETCH(int, width);
+        Jadval j(edition);
+        j.open(TimetablePage::maktab);
+        j.mainWindow.resize(width, 740);
+        QTRY_COMPARE(j.mainWindow.width(), width);
+        struct View {
+            TimetablePage::Sahifa page;
+            const char* grid;
+        };
+        for (const View& v : {View{TimetablePage::sinflar, "sinfr"}, View{TimetablePage::ustozlar, "ustozr"},
+                              View{TimetablePage::xonalar, "xonar"}}) {
+            j.page.showView(v.page);
+            QCoreApplication::processEvents();
+            QTableWidget* grid = named<QTableWidget>(&j.page, v.grid);
+            const QFontMetrics fm(grid->font());
+            for (int d = 1; d <= 6; ++d) {
+                const QString title = grid->item(0, d)->text();
+                QVERIFY2(!title.isEmpty(), v.grid);
+                // Two pixels of margin either side, as the header cells are drawn.
+                QVERIFY2(fm.horizontalAdvance(title) + 4 <= grid->visualRect(grid->model()->index(0, d)).width(),
+                         qPrintable(QStringLiteral("%1 %2: %3 in %4 px").arg(v.grid, title).arg(fm.horizontalAdvance(title)).arg(grid->columnWidth(d))));
+            }
+        }
     }
 
     void overviewColumnsAndResize() {

@@ -58,20 +58,34 @@ QStringList labelParts(const QString& text, bool atCommas) {
 
 bool CellPainter::lineFits(const CellLine& line) const {
     const QFontMetrics fm(line.font);
+    // The descent counts: the tails of g and y are part of the label.
     return line.at.x() >= line.room.left() && line.at.x() + fm.horizontalAdvance(line.text) <= line.room.right() + 1 &&
-           line.at.y() >= line.room.top() && line.at.y() + fm.ascent() <= line.room.bottom() + 1;
+           line.at.y() >= line.room.top() && line.at.y() + fm.height() <= line.room.bottom() + 1;
+}
+
+const QFont& CellPainter::fontFor(int roomHeight) const {
+    if (roomHeight == roomHeight_) return roomFont_;
+    roomHeight_ = roomHeight;
+    roomFont_ = font_;
+    // A half-hour strip is lower than the full font: a pixel or two less lets its letters
+    // show whole, the tails under the line included.
+    while (QFontMetrics(roomFont_).height() > roomHeight && roomFont_.pixelSize() > 8)
+        roomFont_.setPixelSize(roomFont_.pixelSize() - 1);
+    return roomFont_;
 }
 
 std::vector<CellLine> CellPainter::lines(const Bulak& b, QSize cell) const {
     if (b.matn.empty() || b.segment >= bulaklarSoni) return {};
     const QString text = QString::fromStdString(b.matn);
-    const QFontMetrics fm(font_);
     const QRect room = segmentRoom(b.segment, cell);
+    // Both halves write in one font, the one the lower (and lower-lying) half holds whole.
+    const QFont& font = b.segment >= 6 ? fontFor(segmentRoom(12, cell).height()) : font_;
+    const QFontMetrics fm(font);
     const Nuqta anchor = matnNuqtasi(b.segment, cell.width());
     const Nuqta q = qulfNuqtasi(b.segment, cell.width());
     const QRect flag = b.qulf ? QRect(q.x, q.y, 11, 11) : QRect();
     auto line = [&](const QString& s, int y) {
-        CellLine l{s, QPoint(anchor.x, y), room, font_};
+        CellLine l{s, QPoint(anchor.x, y), room, font};
         // The lock mark covers whatever text runs under it.
         if (b.qulf && y < flag.bottom() + 1 && y + fm.height() > flag.top() && flag.right() >= anchor.x)
             l.room.setRight(std::min(l.room.right(), flag.left() - 1));
@@ -142,8 +156,6 @@ void CellPainter::paint(QPainter& p, QPoint origin, QSize cell, const KatakRasmi
     const int W = katakeni + 3;
     p.save();
     p.setClipRect(QRect(origin, QSize(W, 31)), Qt::IntersectClip);
-    p.setFont(font_);
-    const QFontMetrics fm(font_);
     for (const Bulak& b : r) {
         const Tortburchak t = bulakChegarasi(b.segment, katakeni);
         if (t.ung <= t.chap) continue;
@@ -156,6 +168,8 @@ void CellPainter::paint(QPainter& p, QPoint origin, QSize cell, const KatakRasmi
         if (b.matn.empty()) continue;
         p.setPen(Qt::black);
         for (const CellLine& l : lines(b, cell)) {
+            const QFontMetrics fm(l.font);
+            p.setFont(l.font);
             const QRect textBox(origin + l.at, QSize(fm.horizontalAdvance(l.text), fm.height()));
             if (!shaffof(rang)) p.fillRect(textBox, rang);
             p.drawText(textBox, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, l.text);

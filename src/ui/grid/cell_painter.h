@@ -51,7 +51,13 @@ public:
 
 private:
     bool lineFits(const CellLine& line) const;
+    // The font a half-hour strip's label is written in: the cell font, or smaller where
+    // the strip's `roomHeight` rows would cut its letters. The last answer is kept: the
+    // cells of a grid are all one height.
+    const QFont& fontFor(int roomHeight) const;
     QFont font_;
+    mutable int roomHeight_ = -1;
+    mutable QFont roomFont_;
 };
 
 // The 11 by 11 lock mark: a small flag on a transparent background.

@@ -88,7 +88,11 @@ void TimetablePage::sinfSahifasi(bool barchaKunlar) {
     const QString name = classCombo->currentText();
     overlayniUchirish();
     if (!name.isEmpty()) {
-        if (int c = sinfByName(name)) joriysinf = c;
+        if (int c = sinfByName(name); c && c != joriysinf) {
+            joriysinf = c;
+            // A lesson picked on another class is not the one Delete would seem to take.
+            if (tanlangan.grid == classGrid) tanlangan = {};
+        }
         sinftanlov = joriysinf;
         emit sinfTanlandi(sinftanlov);
         kunSarlavhalari(barchaKunlar ? ishKunlari : school_->sozlamalar.ishkuni);
@@ -146,7 +150,10 @@ void TimetablePage::ustozSahifasi(bool tabdan) {
     const QString name = teacherCombo->currentText();
     overlayniUchirish();
     if (!name.isEmpty()) {
-        if (int t = ustozByName(name)) joriyustoz = t;
+        if (int t = ustozByName(name); t && t != joriyustoz) {
+            joriyustoz = t;
+            if (tanlangan.grid == teacherGrid) tanlangan = {};
+        }
         ustoztanlov = joriyustoz;
         emit ustozTanlandi(ustoztanlov);
         repaintGrid(teacherGrid);

@@ -126,7 +126,10 @@ void TimetablePage::gridQuyildi(QTableWidget* grid, QPoint pos) {
     }
     okniUchirish(xaftaturi);
     drag.tugat();
-    tanlangan = {};
+    // A click that moved nothing leaves the lesson picked, as the popup's press does: the
+    // Delete key then takes it. A lesson moved elsewhere, or let go over another cell, is
+    // picked no more.
+    if (xaftaturi != 0 || hit.kun != tanlangan.kun || hit.soat != tanlangan.soat) tanlangan = {};
     quyilgandanKeyin(grid);
 }
 

@@ -38,8 +38,9 @@ void TimetablePage::popupniQurish() {
     substituteAction = item("Almashtirish1", tx.grid.ornigaQuyish);
 
     connect(deleteLessonAction, &QAction::triggered, this, &TimetablePage::deletePickedLesson);
-    // Delete on a grid deletes the lesson picked on it, ahead of the window's own Delete
-    // (which has nothing to delete on this page); with nothing picked, or with the current
+    // Delete on a grid deletes the lesson picked on it by a left click or the popup's
+    // press, ahead of the window's own Delete (which has nothing to delete on this page);
+    // with nothing picked, or with the current
     // cell moved off the pick by the arrow keys, the key is left alone. In the open menu
     // the key does what its entry does.
     for (QTableWidget* grid : {classGrid, teacherGrid})

@@ -298,8 +298,12 @@ void TimetablePage::fitDayColumns(QTableWidget* grid) {
     if (drag.overlayOn(grid)) return;
     const auto* cells = dynamic_cast<const CellDelegate*>(grid->itemDelegate());
     const int line = grid->showGrid() ? 1 : 0;
+    const QFontMetrics fm(grid->font());
     for (int d = 1; d < gridColumns && d < grid->columnCount(); ++d) {
         int need = kunKengligi_;
+        // The day's heading in the grid's font, with the margins it is drawn in: a heading
+        // with its hours ("Понедельник - 110/140") is not drawn smaller than the others.
+        if (const QTableWidgetItem* heading = grid->item(0, d)) need = std::max(need, fm.horizontalAdvance(heading->text()) + 4);
         if (cells)
             for (int r = 1; r < grid->rowCount(); ++r)
                 need = cells->neededWidth(r, d, QSize(need, grid->rowHeight(r) - line));
@@ -417,14 +421,6 @@ void TimetablePage::chooseTeacherAt(int index) {
 QString TimetablePage::chosenName(int view) const {
     const QComboBox* chooser = view == sinflar ? classCombo : view == ustozlar ? teacherCombo : roomCombo;
     return chooser->currentText();
-}
-
-std::optional<double> TimetablePage::overviewPeriodWidth() const {
-    const int S = overviewHeader->sectionSize(6);
-    const int C = overviewGrid->columnCount();
-    if (C <= 2) return std::nullopt;
-    const double perDay = (C - 2) / 6.0;
-    return S / perDay;
 }
 
 std::pair<int, int> TimetablePage::paneHeights(int view) const {

@@ -89,10 +89,8 @@ public:
     // Writes the day and period headers of the three week grids.
     void writeGridHeaders(const Texts& tx);
     // The day columns of the three week grids are `katakeni` wide, or as much wider as a
-    // day's labels need to show whole.
+    // day's heading and labels need to show whole.
     void setDayWidth(int katakeni);
-    // The width of one period of the overview's days, while it has period columns.
-    std::optional<double> overviewPeriodWidth() const;
 
     // The class and teacher views share their height between the week grid and the lesson
     // list below it: their heights now, the height they share while shown, and dividing
@@ -175,7 +173,7 @@ private:
     void wire();
     void wireToolbarRequests();
 
-    // Widens each day column of `grid` from the day width to what its labels need.
+    // Widens each day column of `grid` from the day width to what its heading and labels need.
     void fitDayColumns(QTableWidget* grid);
 
     // The class and teacher pages.

@@ -209,7 +209,7 @@ LoadPage::LoadPage(const Texts& tx, QWidget* parent) : QWidget(parent), tx_(tx) 
         header->setSectionResizeMode(1, QHeaderView::ResizeToContents);
         statementList->setColumnWidth(0, 30);
         statementList->setColumnWidth(2, 150);
-        statementList->setColumnWidth(3, 80);
+        statementList->setColumnWidth(statementHoursColumn, statementHoursWidth_);
     }
 
     viewTabs = new QTabBar(this);

@@ -195,6 +195,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The statement's hours column at its own width, or wider where a row's hours (the
+    // bold total above all) need more. Its own width is that of the list's font.
+    void fitStatementHours();
+    static constexpr int statementHoursColumn = 3;
+    int statementHoursWidth_ = 80;
     QWidget* toolbarPanel = nullptr;
     QToolButton* addLessonButton = nullptr;
     QToolButton* changeLessonButton = nullptr;

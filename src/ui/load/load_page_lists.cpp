@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QTreeWidget>
 #include <algorithm>
 
@@ -138,7 +139,21 @@ void LoadPage::showTeacherLoad() {
                 item->setFont(c, font);
             }
     qatorlarniAlmashtir(statementList, items);
+    fitStatementHours();
     if (currentView() == tarifikatsiya) emit countChanged(static_cast<int>(std::max<qsizetype>(0, items.size() - 4)));
+}
+
+void LoadPage::fitStatementHours() {
+    // The style's text margin either side of an item, and a pixel of air beside each.
+    const int margins = 2 * (statementList->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, statementList) + 2);
+    int widest = statementHoursWidth_;
+    for (int i = 0; i < statementList->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* row = statementList->topLevelItem(i);
+        // A row's own font (the bold total's) takes what it leaves unset from the list's.
+        const QFont font = row->font(statementHoursColumn).resolve(statementList->font());
+        widest = std::max(widest, QFontMetrics(font).horizontalAdvance(row->text(statementHoursColumn)) + margins);
+    }
+    statementList->setColumnWidth(statementHoursColumn, widest);
 }
 
 std::vector<int> LoadPage::selectedLessons() const {

@@ -55,7 +55,12 @@ void LoadPage::installStatusHints(const LoadPageHints& h, const std::function<vo
 // curriculum grid, whose cells are sized for its own font, takes only the text colour.
 void LoadPage::setListFont(const ListFont& font) {
     applyListFont(lessonList, font);
+    // The font rule scales the hours column from its own width, not from one a long total
+    // widened it to.
+    statementList->setColumnWidth(statementHoursColumn, statementHoursWidth_);
     applyListFont(statementList, font, {.colour = true, .size = true, .style = false, .family = true});
+    statementHoursWidth_ = statementList->columnWidth(statementHoursColumn);
+    fitStatementHours();
     applyListFont(curriculumGrid, font, {.colour = true, .size = false, .style = false, .family = false});
 }
 

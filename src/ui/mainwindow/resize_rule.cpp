@@ -59,11 +59,11 @@ void MainWindow::applyResizeRule(int W, int H) {
 
     shareGridHeights(H);
 
-    // Full integers: a byte would wrap on windows wider than about 1600 pixels.
+    // Full integers: a byte would wrap on windows wider than about 1600 pixels. The week
+    // grids take the width whichever page is shown: the overview's period cells paint at
+    // their own columns' width, and a resize on its page left the day columns as narrow as
+    // its periods until the next resize.
     katakeni = roundHalfEven((W - 80) / 6.0);
-    if (timetablePage_->currentView() == TimetablePage::maktab)
-        if (const std::optional<double> period = timetablePage_->overviewPeriodWidth())
-            katakeni = roundHalfEven(*period) - 2;
     timetablePage_->setDayWidth(katakeni);
 }
 

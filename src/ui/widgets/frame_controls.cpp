@@ -105,9 +105,22 @@ protected:
         QStylePainter p(this);
         QStyleOptionToolButton option;
         initStyleOption(&option);
-        // The style elides what does not fit; the margin is the style's own around the label.
-        option.font = fittingFont(option.font, option.text, width() - 8);
+        option.font = captionFont(option.font);
         p.drawComplexControl(QStyle::CC_ToolButton, option);
+    }
+
+private:
+    // What the style leaves the caption: the button inside its frame; it elides more.
+    int captionRoom() const { return width() - 2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this); }
+
+    // One size for every toolbar caption of the window, the largest in which each shows
+    // whole: a caption smaller than its neighbours looks like another kind of button. The
+    // hidden ones count too, so the size stays as views show and hide buttons.
+    QFont captionFont(QFont font) const {
+        for (QToolButton* b : window()->findChildren<QToolButton*>())
+            if (const auto* caption = dynamic_cast<const CaptionButton*>(b))
+                font = fittingFont(font, caption->text(), caption->captionRoom());
+        return font;
     }
 };
 

@@ -25,7 +25,8 @@ enum class ToolIcon { add, change, remove, print, create, vacancy, clear, copy, 
 void ustunkengligi(QTableWidget* grid, int column, int width);
 
 // A toolbar button: picture above caption, with its hint as tooltip. The buttons keep their
-// fixed width, so a caption wider than the button is drawn in a smaller font, never cut.
+// fixed width, so where a caption is wider than its button every toolbar caption of the
+// window is drawn in the smaller font it fits, never one cut or one smaller than the rest.
 QToolButton* speedButton(QWidget* parent, const char* name, const std::string& caption, ToolIcon icon);
 
 // `font`, made smaller in half points until `text` fits in `width` pixels (down to 6 points).
