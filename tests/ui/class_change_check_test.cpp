@@ -12,10 +12,12 @@
 
 #include "document_fixture.h"
 #include "edition_rows.h"
+#include "engine/builder/timetable_builder.h"
 #include "engine/document/document_reader.h"
 #include "engine/grid/cells.h"
 #include "engine/lists/classes.h"
 #include "engine/lists/removal_list.h"
+#include "engine/samples/school_generator.h"
 #include "ui/lists/change_confirmation.h"
 #include "ui/lists/class_editor.h"
 #include "ui/load/copy_wizard.h"
@@ -35,7 +37,7 @@ School namuna(Edition ed) {
     return r.school ? *r.school : School(ed);
 }
 
-QByteArray hujjat(const School& s) {
+QByteArray hujjatBaytlari(const School& s) {
     QTemporaryDir dir;
     const QString path = dir.filePath("m.kvt");
     return hujjatYoz(s, path) ? baytlar(path) : QByteArray();
@@ -117,36 +119,58 @@ struct Ochiq : DasturNusxada {
 class ClassChangeCheckTest : public QObject {
     Q_OBJECT
 private slots:
-    void untouchedOkKeepsAClassAsItStands_data() {
+    // The three documents (the example with 1-A at 35 or 100 pupils, or with 1-A's
+    // stored time closing Tuesday) and the full-capacity school with one class at 100 pupils
+    // and another whose stored time closes a period where its lesson stands: every class
+    // opened and closed with Enter, the document saves byte for byte.
+    void untouchedOkKeepsEveryClassAsItStands_data() {
         QTest::addColumn<Edition>("edition");
-        QTest::addColumn<int>("uquvchi");      // 1-A's planned pupils; 0 keeps them
-        QTest::addColumn<bool>("seshanbaYopiq");  // 1-A's stored time closes Tuesday
-        for (auto [ed, nom] : {std::pair{Edition::uz, "uz"}, std::pair{Edition::ru, "ru"}}) {
-            QTest::newRow(qPrintable(QString("%1 35 pupils").arg(nom))) << ed << 35 << false;
-            QTest::newRow(qPrintable(QString("%1 100 pupils").arg(nom))) << ed << 100 << false;
-            QTest::newRow(qPrintable(QString("%1 Tuesday closed").arg(nom))) << ed << 0 << true;
-        }
+        QTest::addColumn<QString>("hujjat");
+        for (auto [ed, nom] : {std::pair{Edition::uz, "uz"}, std::pair{Edition::ru, "ru"}})
+            for (const char* h : {"1-A 35 pupils", "1-A 100 pupils", "1-A Tuesday closed", "full capacity"})
+                QTest::newRow(qPrintable(QString("%1 %2").arg(nom, h))) << ed << QString(h);
     }
-    void untouchedOkKeepsAClassAsItStands() {
+    void untouchedOkKeepsEveryClassAsItStands() {
         QFETCH(Edition, edition);
-        QFETCH(int, uquvchi);
-        QFETCH(bool, seshanbaYopiq);
-        School s = namuna(edition);
-        const int c = sinfTopish(s, "1-A");
-        QVERIFY(c > 0);
-        if (uquvchi) s.sinfbaza[c].uquvchisoni = static_cast<uint8_t>(uquvchi);
-        if (seshanbaYopiq)
-            for (int p = 1; p <= soatlar; ++p) s.sinfbaza[c].jadval[2][p].toqyopiq = s.sinfbaza[c].jadval[2][p].juftyopiq = 1;
-        QVERIFY(tuzatiladiganJoyiBor(s, c));
-        const QByteArray original = hujjat(s);
+        QFETCH(QString, hujjat);
+        School s(edition);
+        std::vector<int> tuzatiladigan;
+        if (hujjat == "full capacity") {
+            s = makeFullCapacitySchool(edition, 1);
+            TimetableBuilder b(s, PenaltyWeights{}, BuilderParams::fromSchool(s), std::make_unique<SeededRandom>(1));
+            b.construct();
+            b.commit();
+            s.sinfbaza[1].uquvchisoni = 100;
+            // The first placed lesson of class 2 loses its period in the stored time.
+            for (int kun = 1, topildi = 0; kun <= ishKunlari && !topildi; ++kun)
+                for (int p = 1; p <= soatlar && !topildi; ++p)
+                    if (s.sinfbaza[2].jadval[kun][p].toqsoni > 0) {
+                        s.sinfbaza[2].jadval[kun][p].toqyopiq = 1;
+                        topildi = 1;
+                    }
+            s.uzgardi = 0;
+            tuzatiladigan = {1, 2};
+        } else {
+            s = namuna(edition);
+            const int c = sinfTopish(s, "1-A");
+            QVERIFY(c > 0);
+            if (hujjat.contains("pupils")) s.sinfbaza[c].uquvchisoni = static_cast<uint8_t>(hujjat.split(' ')[1].toInt());
+            if (hujjat.contains("Tuesday"))
+                for (int p = 1; p <= soatlar; ++p) s.sinfbaza[c].jadval[2][p].toqyopiq = s.sinfbaza[c].jadval[2][p].juftyopiq = 1;
+            tuzatiladigan = {c};
+        }
+        for (int c : tuzatiladigan) QVERIFY2(tuzatiladiganJoyiBor(s, c), s.sinfbaza[c].nomi.c_str());
+        const QByteArray original = hujjatBaytlari(s);
         QVERIFY(!original.isEmpty());
 
         Ochiq o(edition, original);
         QTRY_VERIFY(o.d.school.sinfsoni == s.sinfsoni);
-        o.open("1-A");
         Tasdiq t;
-        o.enter();
-        QVERIFY2(!t.soralgan, qPrintable(t.ruyxat));
+        for (int c = 1; c <= s.sinfsoni; ++c) {
+            o.open(q(s.sinfbaza[c].nomi));
+            o.enter();
+            QVERIFY2(!t.soralgan, qPrintable(q(s.sinfbaza[c].nomi) + ": " + t.ruyxat));
+        }
         QCOMPARE(o.save(), original);
     }
 
