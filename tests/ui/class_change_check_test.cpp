@@ -213,7 +213,8 @@ private slots:
             QCOMPARE(tasdiq.sinf, QString("1-A"));
             QCOMPARE(tasdiq.sabab, q(sabab));
         } else {
-            QVERIFY2(tasdiq.ruyxat.startsWith(q("1-A" + sabab + t.sinfSarlavhasi2 + "\n\n")), qPrintable(tasdiq.ruyxat));
+            const QString boshi = (q("1-A" + sabab)).trimmed() + "\n" + q(t.sinfSarlavhasi2) + "\n\n";
+            QVERIFY2(tasdiq.ruyxat.startsWith(boshi), qPrintable(tasdiq.ruyxat));
         }
         // Each reason lists its own lines: attached rooms only for the pupils, and closing
         // Tuesday alone lists Tuesday's lessons and nothing else.

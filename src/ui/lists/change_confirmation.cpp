@@ -80,8 +80,8 @@ void ChangeConfirmationWindow::sinfSarlavhasi(const QString& sinf, SinfSababi sa
     headingLabel->setText(q(davomi));
     sentenceView->hide();
     sinfSarlavhasi_->setVisible(t.sarlavhaBor);
-    // Without a heading the list itself says why the lessons go.
-    ruyxatBoshi_ = t.sarlavhaBor ? QString() : sinf + q(davomi + t.sinfSarlavhasi2);
+    // Without a heading the list itself says why the lessons go, in the heading's two lines.
+    ruyxatBoshi_ = t.sarlavhaBor ? QString() : (sinf + q(davomi)).trimmed() + '\n' + q(t.sinfSarlavhasi2);
 }
 
 void ChangeConfirmationWindow::ustozSarlavhasi(const QString& familiya) {
