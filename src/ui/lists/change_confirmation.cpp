@@ -100,7 +100,9 @@ void ChangeConfirmationWindow::darsSarlavhasi(const QString& dars) {
 
 void ChangeConfirmationWindow::ruyxat(const std::vector<std::string>& qatorlar) {
     QStringList l;
-    if (!ruyxatBoshi_.isEmpty()) l << ruyxatBoshi_ << QString();
+    if (!ruyxatBoshi_.isEmpty()) l << ruyxatBoshi_;
+    // One empty line after the heading; a rooms section alone brings its own.
+    if (!ruyxatBoshi_.isEmpty() && (qatorlar.empty() || !qatorlar.front().empty())) l << QString();
     for (const std::string& x : qatorlar) l << q(x);
     changesView->setPlainText(l.join('\n'));
 }
