@@ -225,7 +225,8 @@ void ClassEditor::addPickedClasses() {
 }
 
 // Each class is confirmed and stored, or cancelled, on its own; the document counts as
-// changed even when every change is cancelled.
+// changed even when every change is cancelled. Each class is weighed against what it
+// stores, so only what this OK changes for it can take its lessons off the timetable.
 void ClassEditor::changeEditedClasses() {
     const Texts& tx = school_.tx();
     Platform& p = platform_;
