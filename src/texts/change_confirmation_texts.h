@@ -8,6 +8,9 @@ namespace zenkora {
 struct ChangeConfirmationTexts {
     std::string sarlavha;                  // window caption
     std::string sinfSarlavhasi1, sinfSarlavhasi2;  // after the class name, and the second line
+    // In place of sinfSarlavhasi1, naming what the edit changed: the planned pupils were
+    // raised, the working time was changed, or both.
+    std::string sinfUquvchiOshdi, sinfVaqtYopildi, sinfIkkalasi;
     std::string ustozSarlavhasi;           // after the teacher's name
     std::string ok, bekor;
     bool sarlavhaBor = true;               // the Russian edition's window shows no heading

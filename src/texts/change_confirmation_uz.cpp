@@ -6,6 +6,9 @@ ChangeConfirmationTexts changeConfirmationTextsUz() {
     ChangeConfirmationTexts t;
     t.sarlavha = "Tayyorlangan o'zgartirishni tasdiqlash";
     t.sinfSarlavhasi1 = "-sinfning o'quvchilari soni ortirilgani yoki, sinfning ish vaqti o'zgartirilgani ";
+    t.sinfUquvchiOshdi = "-sinfning o'quvchilari soni ortirilgani ";
+    t.sinfVaqtYopildi = "-sinfning ish vaqti o'zgartirilgani ";
+    t.sinfIkkalasi = "-sinfning o'quvchilari soni ortirilgani va ish vaqti o'zgartirilgani ";
     t.sinfSarlavhasi2 = "uchun dars jadvalida quyidagi o'zgartirishlar amalga oshirilmoqda:";
     t.ustozSarlavhasi = std::string("ning ish vaqti yoki uslubiy kun(lar)i o") + "'" + "zgarganligi uchun dars jadvalida quyidagi o" +
                         "'" + "zgartirishlar amalga oshirilmoqda:";

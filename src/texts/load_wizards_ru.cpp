@@ -22,6 +22,11 @@ LoadWizardsTexts loadWizardsTextsRu() {
     t.ok = "ОК";
     t.qulda = "Назначается вручную";
     t.darsTanlanmadi = "Не выбраны уроки для передачи другому учителю!";
+    t.kichikXonalar = "В кабинетах, закреплённых за следующими уроками, мест меньше, чем учащихся в группе:";
+    t.kichikXonaJoy = " (мест: ";
+    t.kichikXonaUquvchi = ", учащихся: ";
+    t.kichikXonalarYana1 = "... и ещё групп уроков: ";
+    t.kichikXonalarYana2 = ".";
 
     t.diqqat = "Внимание!";
 

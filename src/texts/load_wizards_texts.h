@@ -18,6 +18,11 @@ struct LoadWizardsTexts {
     std::string qulda;            // the new teacher has no own room
     std::string darsTanlanmadi;   // no lesson row chosen
 
+    // Both wizards, afterwards: the lessons they gave rooms too small for their groups. A
+    // line names the class, teacher, subject, then each room + kichikXonaJoy + seats +
+    // kichikXonaUquvchi + the group's pupils + ")"; past the lines shown, Yana1 + n + Yana2.
+    std::string kichikXonalar, kichikXonaJoy, kichikXonaUquvchi, kichikXonalarYana1, kichikXonalarYana2;
+
     // Check report.
     std::string diqqat;
 

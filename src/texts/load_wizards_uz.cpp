@@ -22,6 +22,11 @@ LoadWizardsTexts loadWizardsTextsUz() {
     t.ok = "Ok";
     t.qulda = "Qo'lda topshiriladi";
     t.darsTanlanmadi = "Boshqa ustozga o'tkazish uchun dars(lar) tanlanmadi!";
+    t.kichikXonalar = "Quyidagi darslarga biriktirilgan xonalarda guruhning o'quvchilariga joy yetmaydi:";
+    t.kichikXonaJoy = " (joylar soni: ";
+    t.kichikXonaUquvchi = ", o'quvchilar soni: ";
+    t.kichikXonalarYana1 = "... va yana ";
+    t.kichikXonalarYana2 = " ta dars guruhi.";
 
     t.diqqat = "Diqqat!";
 

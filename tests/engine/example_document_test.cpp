@@ -30,18 +30,6 @@ School sample() {
     return read.school ? *read.school : School();
 }
 
-// The class as its editor shows it: OK without a change gives these settings.
-SinfMalumot sinfSozlamalari(const School& s, int c) {
-    const sinftype& k = s.sinfbaza[c];
-    SinfMalumot m{k.navbat, k.uquvchisoni, k.kunlikmin, k.kunlikmax, {}};
-    for (int kun = 1; kun <= kunlar; ++kun)
-        for (int soat = 1; soat <= soatlar; ++soat) {
-            m.ish.toq[kun][soat] = !k.jadval[kun][soat].toqyopiq;
-            m.ish.juft[kun][soat] = !k.jadval[kun][soat].juftyopiq;
-        }
-    return m;
-}
-
 UstozMalumot ustozSozlamalari(const School& s, int t) {
     const ustoztype& u = s.ustozbaza[t];
     UstozMalumot m;
@@ -97,7 +85,13 @@ TEST(ExampleDocument, SamplePassesEveryCheckAnEditRuns) {
     const School s = sample();
     ASSERT_GT(s.sinfsoni, 0);
     for (int c = 1; c <= s.sinfsoni; ++c) {
-        const OzgarishRuyxati r = sinfTasiri(s, c, sinfSozlamalari(s, c));
+        // Measured from a class of one pupil working every period, the check weighs every
+        // room against the stored pupils and every placement against the stored time.
+        SinfMalumot birUquvchi;
+        birUquvchi.uquvchisoni = 1;
+        for (auto* hafta : {&birUquvchi.ish.toq, &birUquvchi.ish.juft})
+            for (auto& kun : *hafta) kun.fill(true);
+        const OzgarishRuyxati r = sinfTasiri(s, c, birUquvchi, sinfSozlamalari(s, c));
         EXPECT_TRUE(r.bush()) << s.sinfbaza[c].nomi << ": " << (r.qatorlar.size() > 2 ? r.qatorlar[2] : "");
     }
     for (int t = 1; t <= s.ustozsoni; ++t)

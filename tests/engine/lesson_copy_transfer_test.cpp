@@ -3,6 +3,7 @@
 #include "engine/grid/placement.h"
 #include "engine/load/lesson_copy.h"
 #include "engine/load/lesson_transfer.h"
+#include "engine/load/small_rooms.h"
 #include "load_fixture.h"
 
 using namespace zenkora;
@@ -165,4 +166,48 @@ TEST(LessonTransfer, RoomsRefusalsAndCapacity) {
     EXPECT_EQ(darslarniUtkazish(t, {M}, t.aliyev, 0, std::nullopt).rad,
               "Aliyev B. ustozning darslari 500 tadan oshib ketadi. Buyruq bajarilmadi!");
     EXPECT_TRUE(t.sameData(oldin));
+}
+
+// The copies keep the rooms of the lessons they copy, also where a room seats fewer than
+// the target's group; the user is told which lessons and rooms, in the edition's words.
+TEST(LessonCopy, CopiesKeepTheirRoomsAndTheSmallOnesAreNamed) {
+    struct Row {
+        Edition ed;
+        std::vector<std::string> manba, qatorlar;
+        std::string oxiri;  // the message's last line when only one line is shown
+    };
+    const Row rows[] = {
+        {Edition::uz,
+         {"5-A sinf, Karimov A., Matematika, 101 (joylar soni: 12, o'quvchilar soni: 25)",
+          "5-A sinf, Sobirov D., Ona tili, 103 (joylar soni: 11, o'quvchilar soni: 12)"},
+         {"5-B sinf, Karimov A., Matematika, 101 (joylar soni: 12, o'quvchilar soni: 27)",
+          "5-B sinf, Aliyev B., Fizika, 104 (joylar soni: 13, o'quvchilar soni: 14)",
+          "5-B sinf, Sobirov D., Ona tili, 103 (joylar soni: 11, o'quvchilar soni: 14), "
+          "104 (joylar soni: 13, o'quvchilar soni: 14)"},
+         "... va yana 2 ta dars guruhi."},
+        {Edition::ru,
+         {"5-A класс, Karimov A., Matematika, 101 (мест: 12, учащихся: 25)",
+          "5-A класс, Sobirov D., Ona tili, 103 (мест: 11, учащихся: 12)"},
+         {"5-B класс, Karimov A., Matematika, 101 (мест: 12, учащихся: 27)",
+          "5-B класс, Aliyev B., Fizika, 104 (мест: 13, учащихся: 14)",
+          "5-B класс, Sobirov D., Ona tili, 103 (мест: 11, учащихся: 14), 104 (мест: 13, учащихся: 14)"},
+         "... и ещё групп уроков: 2."},
+    };
+    for (const Row& r : rows) {
+        YukMaktab s(r.ed);
+        // 5-A's 25 pupils fit 12 a group in the 13-seat room; 5-B's 27 bring 14.
+        const int bir = s.dars(s.a5, {{s.mat, s.karimov, {s.x102, s.x101}}});
+        const int ikki = s.dars(s.a5, {{s.fiz, s.aliyev, {s.x104}}, {s.ona, s.sobirov, {s.x103, s.x104}}}, true);
+        EXPECT_EQ(kichikXonalar(s, {bir, ikki, bir}), r.manba);
+
+        const NusxaNatija n = darslarniNusxalash(s, s.a5, {s.b5});
+        ASSERT_EQ(n.rad, "");
+        for (int L : n.darslar) EXPECT_EQ(s.darsbaza[L].guruhlar[1].biriktirilgan, L == n.darslar.front() ? 2 : 1);
+        EXPECT_EQ(s.darsbaza[n.darslar.back()].guruhlar[2].biriktirilgan, 2);
+        const std::vector<std::string> q = kichikXonalar(s, n.darslar);
+        EXPECT_EQ(q, r.qatorlar);
+        const std::string xabar = kichikXonalarXabari(s, q, 1);
+        EXPECT_EQ(xabar, s.tx().loadWizards.kichikXonalar + "\n" + r.qatorlar[0] + "\n" + r.oxiri);
+        EXPECT_EQ(kichikXonalarXabari(s, {}), "");
+    }
 }

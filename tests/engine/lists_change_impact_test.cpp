@@ -182,3 +182,67 @@ TEST(TeacherEdit, RussianLinesUseTheirOwnWords) {
     m.ish.toq[1][5] = false;
     EXPECT_EQ(ustozTasiri(s, s.t1, m).qatorlar.back(), "Понедельник, 5- час: 7-A -класс, Fizika, 12");
 }
+
+// The check weighs only what the edit changes against what the class stores: a class that
+// already sits in a small room or keeps a lesson in its closed time loses nothing to an OK
+// that changes neither, and each change names itself as the reason.
+TEST(ClassEdit, OnlyRaisedPupilsAndNewlyClosedTimeListAnything) {
+    struct Row {
+        const char* nomi;
+        int uquvchi;          // stored 41: already too many for the 20 seats
+        bool dushanba5Yopiq;  // Monday 5 closes in this edit (Tuesday 1 is closed already)
+        std::vector<std::string> qatorlar;
+        bool uquvchiOshdi, vaqtYopildi;
+    };
+    const std::string kichik = "Seshanba, 3- soat, 7-A sinf, Nazarov, Fizika";
+    const std::string yopiq = "Dushanba, 5- soat, 7-A sinf, Olimova, Kimyo";
+    const std::vector<std::string> xonaBulimi = {
+        "", "Quyidagi darslarga biriktirilgan xonalarning joylari soni kamligi uchun",
+        "yuklamalardan xonalar olib tashlanmoqda:", "", "7-A sinf, Nazarov, Fizika, 20 joy"};
+    auto bilan = [&](std::vector<std::string> a, const std::vector<std::string>& b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    };
+    const std::vector<std::string> bosh = {"Quyidagi darslar jadvaldan olib tashlanmoqda:", ""};
+    const Row rows[] = {
+        {"unchanged", 41, false, {}, false, false},
+        {"pupils lowered", 30, false, {}, false, false},
+        {"pupils raised", 42, false, bilan(bilan(bosh, {kichik}), xonaBulimi), true, false},
+        {"period closed", 41, true, bilan(bosh, {yopiq}), false, true},
+        {"both", 42, true, bilan(bilan(bosh, {yopiq, kichik}), xonaBulimi), true, true},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.nomi);
+        Maktab s;
+        s.sinfbaza[s.c].uquvchisoni = 41;
+        s.xonabaza[s.r12].joysoni = 60;
+        const int small = s.dars(s.c, {{s.f1, s.t1, {s.r20}}});
+        const int other = s.dars(s.c, {{s.f2, s.t2, {s.r12}}});
+        const int stale = s.dars(s.c, {{s.f2, s.t3, {s.r12}}});
+        darsniquyish(s, small, 0, 2, 3, 3);  // in the 20-seat room
+        darsniquyish(s, other, 0, 1, 5, 3);
+        darsniquyish(s, stale, 0, 2, 1, 3);
+        s.k(s.c, 2, 1).toqyopiq = s.k(s.c, 2, 1).juftyopiq = 1;
+
+        SinfMalumot m = sinfSozlamalari(s, s.c);
+        EXPECT_FALSE(m.ish.toq[2][1]);  // the stored time, as the editor shows it
+        m.uquvchisoni = r.uquvchi;
+        if (r.dushanba5Yopiq) m.ish.toq[1][5] = m.ish.juft[1][5] = false;
+        const School oldin = s;
+        const OzgarishRuyxati o = sinfTasiri(s, s.c, m);
+        EXPECT_TRUE(s.sameData(oldin));
+        EXPECT_EQ(o.bush(), r.qatorlar.empty());
+        if (!r.qatorlar.empty()) {
+            EXPECT_EQ(o.qatorlar, r.qatorlar);
+        }
+        EXPECT_EQ(o.uquvchiOshdi, r.uquvchiOshdi);
+        EXPECT_EQ(o.vaqtYopildi, r.vaqtYopildi);
+
+        sinfTasiriniQullash(s, s.c, o, r.uquvchi);
+        sinfniSaqlash(s, s.c, m);
+        EXPECT_EQ(s.darsbaza[stale].quyilgan[1], 2);  // the user's own arrangement stays
+        EXPECT_EQ(s.darsbaza[small].quyilgan[1], r.uquvchiOshdi ? 0 : 2);
+        EXPECT_EQ(s.darsbaza[other].quyilgan[1], r.vaqtYopildi ? 0 : 2);
+        EXPECT_EQ(s.darsbaza[small].guruhlar[1].biriktirilgan, r.uquvchiOshdi ? 0 : 1);
+    }
+}

@@ -351,6 +351,33 @@ private slots:
         YASHIL(o.s());
     }
 
+    // Rooms the transfer gives stay given even where they seat fewer than the class brings;
+    // the user is then told which, and kept rooms say nothing.
+    void transferTellsOfTheSmallRoomsItGives_data() {
+        QTest::addColumn<bool>("yangiXona");
+        QTest::newRow("new rooms") << true;
+        QTest::newRow("rooms kept") << false;
+    }
+    void transferTellsOfTheSmallRoomsItGives() {
+        QFETCH(bool, yangiXona);
+        School s = maktab();
+        s.sinfbaza[1].uquvchisoni = 35;  // 5-A, in rooms of 30 seats
+        Oyna o(std::move(s), LoadPage::darslar);
+        o.qator(2, 1, true);  // 5-A Olimova Fizika, no room
+        named<QToolButton>(&o.load(), "SpeedButton44")->click();
+        TransferWizard* wiz = o.w().transferWizard;
+        named<QComboBox>(wiz, "ComboBox1")->setCurrentText("Tursunov");  // own room 33
+        if (yangiXona) QTest::mouseClick(named<QCheckBox>(wiz, "CheckBox1"), Qt::LeftButton);
+        Javoblar j({o.sh().tugmaOk});
+        QTest::mouseClick(named<QPushButton>(wiz, "Button1"), Qt::LeftButton);
+        QTRY_VERIFY(backTo(&o.p.mainWindow));
+        QCOMPARE(int(o.s().darsbaza[2].guruhlar[1].biriktirilgan), yangiXona ? 1 : 0);
+        QCOMPARE(j.matnlar, yangiXona ? QStringList{"Quyidagi darslarga biriktirilgan xonalarda guruhning o'quvchilariga "
+                                                    "joy yetmaydi:\n5-A sinf, Tursunov, Fizika, 33 (joylar soni: 30, "
+                                                    "o'quvchilar soni: 35)"}
+                                      : QStringList{});
+    }
+
     // The room field borrows the lesson editor's room picker: what is picked there is the
     // wizard's room choice and text, as the picker's rules say, and the hidden lesson editor
     // keeps its own rooms.

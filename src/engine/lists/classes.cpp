@@ -27,31 +27,39 @@ void sozlamalarniYozish(sinftype& k, const SinfMalumot& m) {
 std::string ism(const School& s, int t) { return t >= 1 && t <= s.ustozsoni ? s.ustozbaza[t].familiya : std::string(); }
 std::string fanNomi(const School& s, int f) { return f >= 1 && f <= s.fansoni ? s.fanbaza[f].nomi : std::string(); }
 
-// The scan of one class edit, kept apart so that each rule reads as one function.
+// The scan of one class edit, kept apart so that each rule reads as one function. Each
+// rule runs only for what the edit changes: a class that already sits in small rooms or
+// keeps a lesson in its closed time is the user's own arrangement, and an untouched OK
+// must not take it apart.
 class SinfSkaneri {
 public:
-    SinfSkaneri(const School& s, int c, const SinfMalumot& m) : s_(s), tx_(s.tx()), c_(c), m_(m) {}
+    SinfSkaneri(const School& s, int c, const SinfMalumot& oldin, const SinfMalumot& m)
+        : s_(s), tx_(s.tx()), c_(c), oldin_(oldin), m_(m), oshdi_(m.uquvchisoni > oldin.uquvchisoni) {}
 
     OzgarishRuyxati operator()() {
         r_.qatorlar = {tx_.lists.olibTashlanmoqda, ""};
         const int ishkuni = std::clamp<int>(s_.sozlamalar.ishkuni, 0, ishKunlari);
         for (int kun = 1; kun <= ishkuni; ++kun)
             for (int soat = 1; soat <= soatlar; ++soat) katak(kun, soat);
-        xonalar();
+        if (oshdi_) xonalar();
         return std::move(r_);
     }
 
 private:
     enum class Tur { oddiy, toqYopiq, juftYopiq };
 
-    bool ishlaydi(Xafta h, int kun, int soat) const { return h == toq ? m_.ish.toq[kun][soat] : m_.ish.juft[kun][soat]; }
+    static bool ishlaydi(const SinfMalumot& m, Xafta h, int kun, int soat) {
+        return h == toq ? m.ish.toq[kun][soat] : m.ish.juft[kun][soat];
+    }
+    // The half stops being working time with this edit.
+    bool yopildi(Xafta h, int kun, int soat) const { return ishlaydi(oldin_, h, kun, soat) && !ishlaydi(m_, h, kun, soat); }
 
     bool kichik(const sinfsoattype& k, Xafta h, int g) const {
         const int x = k.xona(h)[g];
-        return xonasi(s_, x) && s_.xonabaza[x].joysoni < yaxlitBulish(m_.uquvchisoni, k.soni(h));
+        return oshdi_ && xonasi(s_, x) && s_.xonabaza[x].joysoni < yaxlitBulish(m_.uquvchisoni, k.soni(h));
     }
 
-    void ruyxatga(const sinfsoattype& k, Xafta h, int g, int kun, int soat, Tur tur) {
+    void ruyxatga(const sinfsoattype& k, Xafta h, int g, int kun, int soat, Tur tur, bool yopiqSababli) {
         const int L = k.dars(h)[g];
         const darstype* d = darsi(s_, L);
         if (!d) return;  // an empty slot names no placement
@@ -64,16 +72,17 @@ private:
         r_.qatorlar.push_back(tx_.kunnomlari[kun] + ", " + std::to_string(soat) + soatSuzi + s_.sinfbaza[c_].nomi +
                               sinfSuzi + ism(s_, d->guruhlar[g].ustoz) + ", " + fanNomi(s_, d->guruhlar[g].fan));
         r_.joylashuvlar = true;
+        (yopiqSababli ? r_.vaqtYopildi : r_.uquvchiOshdi) = true;
         if (g > 1 && birgami(*d)) return;  // removing group 1 takes all of them
         r_.olibtashlash.push_back({L, kun, soat, g});
     }
 
-    // The rule of one half alone: closed, every slot goes; open, the slots in small rooms.
+    // The rule of one half alone: closed now, every slot goes; otherwise the slots in small rooms.
     void yarim(const sinfsoattype& k, Xafta h, int g, int kun, int soat) {
-        if (!ishlaydi(h, kun, soat))
-            ruyxatga(k, h, g, kun, soat, h == toq ? Tur::toqYopiq : Tur::juftYopiq);
+        if (yopildi(h, kun, soat))
+            ruyxatga(k, h, g, kun, soat, h == toq ? Tur::toqYopiq : Tur::juftYopiq, true);
         else if (kichik(k, h, g))
-            ruyxatga(k, h, g, kun, soat, Tur::oddiy);
+            ruyxatga(k, h, g, kun, soat, Tur::oddiy, false);
     }
 
     void katak(int kun, int soat) {
@@ -82,8 +91,10 @@ private:
         if (o > 0 && o == e) {
             for (int g = 1; g <= o; ++g) {
                 if (k.toqdars[g] != 0 && k.toqdars[g] == k.juftdars[g]) {
-                    if (!ishlaydi(toq, kun, soat) || !ishlaydi(juft, kun, soat) || kichik(k, toq, g))
-                        ruyxatga(k, toq, g, kun, soat, Tur::oddiy);
+                    if (yopildi(toq, kun, soat) || yopildi(juft, kun, soat))
+                        ruyxatga(k, toq, g, kun, soat, Tur::oddiy, true);
+                    else if (kichik(k, toq, g))
+                        ruyxatga(k, toq, g, kun, soat, Tur::oddiy, false);
                 } else {
                     yarim(k, toq, g, kun, soat);
                     yarim(k, juft, g, kun, soat);
@@ -113,6 +124,7 @@ private:
                         if (!r_.joylashuvlar) r_.qatorlar.clear();
                         r_.qatorlar.insert(r_.qatorlar.end(), {"", tx_.lists.xonalarSarlavha1, tx_.lists.xonalarSarlavha2, ""});
                         r_.xonalar = true;
+                        r_.uquvchiOshdi = true;
                     }
                     if (qator.empty())
                         qator = s_.sinfbaza[c_].nomi + tx_.lists.xonaQatoriSinf + ism(s_, gr.ustoz) + ", " +
@@ -128,7 +140,9 @@ private:
     const School& s_;
     const Texts& tx_;
     int c_;
+    const SinfMalumot& oldin_;
     const SinfMalumot& m_;
+    bool oshdi_;
     OzgarishRuyxati r_;
 };
 
@@ -155,9 +169,25 @@ int sinfQushish(School& s, std::string_view nomi, const SinfMalumot& m) {
     return c;
 }
 
+SinfMalumot sinfSozlamalari(const School& s, int c) {
+    const sinftype* k = sinfi(s, c);
+    if (!k) return {};
+    SinfMalumot m{k->navbat, k->uquvchisoni, k->kunlikmin, k->kunlikmax, {}};
+    for (int kun = 1; kun <= kunlar; ++kun)
+        for (int soat = 1; soat <= soatlar; ++soat) {
+            m.ish.toq[kun][soat] = k->jadval[kun][soat].toqyopiq == 0;
+            m.ish.juft[kun][soat] = k->jadval[kun][soat].juftyopiq == 0;
+        }
+    return m;
+}
+
 OzgarishRuyxati sinfTasiri(const School& s, int c, const SinfMalumot& m) {
+    return sinfTasiri(s, c, sinfSozlamalari(s, c), m);
+}
+
+OzgarishRuyxati sinfTasiri(const School& s, int c, const SinfMalumot& oldin, const SinfMalumot& m) {
     if (!sinfi(s, c)) return {};
-    return SinfSkaneri(s, c, m)();
+    return SinfSkaneri(s, c, oldin, m)();
 }
 
 void sinfTasiriniQullash(School& s, int c, const OzgarishRuyxati& r, int uquvchisoni) {

@@ -25,11 +25,21 @@ int sinfTopish(const School& s, std::string_view nomi);
 // full or the name is taken. Sets `uzgardi` and `sinfuzgardi`.
 int sinfQushish(School& s, std::string_view nomi, const SinfMalumot& m);
 
-// What giving class `c` the settings of `m` would remove: the placements left in
-// non-working time or in rooms too small for the planned pupils per group (one entry per
-// placed group, one for groups placed together; empty slots are skipped), and the attached
-// rooms that become too small. The lines are the whole text of the confirmation list.
+// The settings class `c` stores: what its editor shows when it opens, so that OK with
+// nothing touched gives these back.
+SinfMalumot sinfSozlamalari(const School& s, int c);
+
+// What giving class `c` the settings of `m` would remove, judged only by what the edit
+// changes against the class's stored settings. Planned pupils raised: the placements in
+// rooms too small for the new pupils per group (one entry per placed group, one for
+// groups placed together; empty slots are skipped) and the attached rooms that are too
+// small. A half of a period that stops being working time: the placements standing in
+// it. Unchanged settings, however the class stands today, list nothing. The lines are
+// the whole text of the confirmation list.
 OzgarishRuyxati sinfTasiri(const School& s, int c, const SinfMalumot& m);
+
+// The same check measured from the settings `oldin` in place of the stored ones.
+OzgarishRuyxati sinfTasiri(const School& s, int c, const SinfMalumot& oldin, const SinfMalumot& m);
 
 // Applies a confirmed change: removes the listed placements and, when rooms were listed,
 // keeps in every group of the class's lessons only the attached rooms that seat its pupils.

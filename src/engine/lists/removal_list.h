@@ -26,6 +26,9 @@ struct OzgarishRuyxati {
     std::vector<std::string> qatorlar;
     bool joylashuvlar = false;  // placements were listed
     bool xonalar = false;       // attached rooms were listed (class edits only)
+    // Why a class edit listed anything: its planned pupils were raised, its working time closed.
+    bool uquvchiOshdi = false;
+    bool vaqtYopildi = false;
     bool bush() const { return !joylashuvlar && !xonalar; }
 };
 

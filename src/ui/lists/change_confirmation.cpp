@@ -70,26 +70,39 @@ ChangeConfirmationWindow::ChangeConfirmationWindow(const Texts& tx, QWidget* par
     connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void ChangeConfirmationWindow::sinfSarlavhasi(const QString& sinf) {
+void ChangeConfirmationWindow::sinfSarlavhasi(const QString& sinf, SinfSababi sabab) {
+    const ChangeConfirmationTexts& t = tx_.changeConfirmation;
+    const std::string& davomi = sabab == SinfSababi::uquvchi    ? t.sinfUquvchiOshdi
+                                : sabab == SinfSababi::vaqt     ? t.sinfVaqtYopildi
+                                : sabab == SinfSababi::ikkalasi ? t.sinfIkkalasi
+                                                                : t.sinfSarlavhasi1;
     classNameLabel->setText(sinf);
+    headingLabel->setText(q(davomi));
     sentenceView->hide();
-    sinfSarlavhasi_->setVisible(tx_.changeConfirmation.sarlavhaBor);
+    sinfSarlavhasi_->setVisible(t.sarlavhaBor);
+    // Without a heading the list itself says why the lessons go, in the heading's two lines.
+    ruyxatBoshi_ = t.sarlavhaBor ? QString() : (sinf + q(davomi)).trimmed() + '\n' + q(t.sinfSarlavhasi2);
 }
 
 void ChangeConfirmationWindow::ustozSarlavhasi(const QString& familiya) {
     sentenceView->setPlainText(familiya + q(tx_.changeConfirmation.ustozSarlavhasi));
+    ruyxatBoshi_.clear();
     sinfSarlavhasi_->hide();
     sentenceView->setVisible(tx_.changeConfirmation.sarlavhaBor);
 }
 
 void ChangeConfirmationWindow::darsSarlavhasi(const QString& dars) {
     sentenceView->setPlainText(dars + q(tx_.changeConfirmation.darsSarlavhasi));
+    ruyxatBoshi_.clear();
     sinfSarlavhasi_->hide();
     sentenceView->setVisible(tx_.changeConfirmation.sarlavhaBor);
 }
 
 void ChangeConfirmationWindow::ruyxat(const std::vector<std::string>& qatorlar) {
     QStringList l;
+    if (!ruyxatBoshi_.isEmpty()) l << ruyxatBoshi_;
+    // One empty line after the heading; a rooms section alone brings its own.
+    if (!ruyxatBoshi_.isEmpty() && (qatorlar.empty() || !qatorlar.front().empty())) l << QString();
     for (const std::string& x : qatorlar) l << q(x);
     changesView->setPlainText(l.join('\n'));
 }

@@ -18,9 +18,14 @@ class ChangeConfirmationWindow : public QDialog {  // objectName "Form26"
 public:
     explicit ChangeConfirmationWindow(const Texts& tx, QWidget* parent = nullptr);
 
-    // The heading of a class edit (the class name, then the two heading lines), or of a
-    // teacher edit (one sentence naming the teacher's stored name).
-    void sinfSarlavhasi(const QString& sinf);
+    // What a class edit changed, for its heading: unnamed, the planned pupils raised, the
+    // working time closed, or both.
+    enum class SinfSababi { nomsiz, uquvchi, vaqt, ikkalasi };
+
+    // The heading of a class edit (the class name, then the two heading lines; where the
+    // edition's window shows no heading, the list's first line), or of a teacher edit (one
+    // sentence naming the teacher's stored name).
+    void sinfSarlavhasi(const QString& sinf, SinfSababi sabab = SinfSababi::nomsiz);
     void ustozSarlavhasi(const QString& familiya);
     // The heading of a lesson edit: one sentence naming the lesson (class and subject).
     void darsSarlavhasi(const QString& dars);
@@ -40,6 +45,7 @@ private:
     QLabel* secondHeadingLabel = nullptr;
     QPlainTextEdit* sentenceView = nullptr;  // the heading of a teacher or lesson edit
     QPlainTextEdit* changesView = nullptr;
+    QString ruyxatBoshi_;  // the class heading, where the window shows none
     QPushButton* okButton = nullptr;
     QPushButton* cancelButton = nullptr;
 };

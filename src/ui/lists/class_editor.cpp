@@ -162,13 +162,7 @@ void ClassEditor::openToChange(const QStringList& nomlar, int shown) {
     shiftSpin->showStored(k->navbat);
     // A shift the school no longer has can still be changed to one it has.
     if (shiftSpin->minimum() != shiftSpin->maximum()) shiftSpin->setEnabled(true);
-    IshVaqti v;
-    for (int kun = 1; kun <= kunlar; ++kun)
-        for (int soat = 1; soat <= soatlar; ++soat) {
-            v.toq[kun][soat] = k->jadval[kun][soat].toqyopiq == 0;
-            v.juft[kun][soat] = k->jadval[kun][soat].juftyopiq == 0;
-        }
-    ishVaqti->setIshVaqti(v);
+    ishVaqti->setIshVaqti(sinfSozlamalari(school_, shown).ish);
     mode_ = nomlar.size() > 1 ? EditorMode::changingSeveral : EditorMode::changingOne;
     namesEdit->setText(nomlar.join(", "));
 }
@@ -231,7 +225,8 @@ void ClassEditor::addPickedClasses() {
 }
 
 // Each class is confirmed and stored, or cancelled, on its own; the document counts as
-// changed even when every change is cancelled.
+// changed even when every change is cancelled. Each class is weighed against what it
+// stores, so only what this OK changes for it can take its lessons off the timetable.
 void ClassEditor::changeEditedClasses() {
     const Texts& tx = school_.tx();
     Platform& p = platform_;
@@ -246,7 +241,10 @@ void ClassEditor::changeEditedClasses() {
             p.sounds.beep();
             bool ha = false;
             if (tasdiq_) {
-                tasdiq_->sinfSarlavhasi(nom);
+                using Sabab = ChangeConfirmationWindow::SinfSababi;
+                tasdiq_->sinfSarlavhasi(nom, r.uquvchiOshdi && r.vaqtYopildi ? Sabab::ikkalasi
+                                             : r.uquvchiOshdi               ? Sabab::uquvchi
+                                                                            : Sabab::vaqt);
                 tasdiq_->ruyxat(r.qatorlar);
                 ha = tasdiq_->tasdiqlash();
             }

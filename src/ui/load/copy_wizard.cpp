@@ -12,6 +12,7 @@
 #include "engine/load/curriculum.h"
 #include "engine/load/lesson_copy.h"
 #include "engine/load/name_lookup.h"
+#include "engine/load/small_rooms.h"
 #include "ui/load/wizard_frame.h"
 #include "ui/platform/platform.h"
 #include "ui/platform/window_shape.h"
@@ -177,6 +178,11 @@ void CopyWizard::copy() {
             return;
         }
         emit lessonsChanged(oxirgi);
+        accept();
+        // The copies keep the rooms of the lessons they copy; the user hears which seat too few.
+        const std::string xabar = kichikXonalarXabari(s, kichikXonalar(s, natija.darslar));
+        if (!xabar.empty()) platform_.messages.show(xabar, DialogKind::information, mbOK, {sh.tugmaOk});
+        return;
     }
     accept();
 }

@@ -12,6 +12,7 @@
 
 #include "engine/load/lesson_transfer.h"
 #include "engine/load/name_lookup.h"
+#include "engine/load/small_rooms.h"
 #include "ui/load/wizard_frame.h"
 #include "ui/platform/platform.h"
 #include "ui/widgets/frame_controls.h"
@@ -124,6 +125,11 @@ void TransferWizard::transfer() {
     }
     emit lessonsChanged();
     accept();
+    // Rooms given with the lessons stay given; the user hears which seat too few.
+    if (xonalar) {
+        const std::string xabar = kichikXonalarXabari(s, kichikXonalar(s, natija.utkazildi));
+        if (!xabar.empty()) platform_.messages.show(xabar, DialogKind::information, mbOK, {sh.tugmaOk});
+    }
 }
 
 void TransferWizard::showEvent(QShowEvent* event) {
