@@ -38,8 +38,8 @@ struct StoredWords {
     std::string vakant;    // the vacancy teacher
     std::string erkak;     // pupil genders (the same in both editions)
     std::string ayol;
-    std::string ustozErkak;  // teacher genders as the teacher editor offers them
-    std::string ustozAyol;
+    std::string ustozErkak;  // teacher genders as the teacher editor stores them; the Russian
+    std::string ustozAyol;   // edition shows its "Женской" as "Женский" (teacherEditor.jinslar)
 };
 
 struct Texts {
