@@ -251,11 +251,11 @@ TEST(HisobotJadval, WeekMarksInTheEditionsWords) {
 // A room cell joins the names it has with ", ": a free cell is empty whatever the options,
 // and a free week half is its mark alone.
 TEST(HisobotJadval, RoomCellsHaveNoSeparatorsWithoutNames) {
-    for (Edition e : {Edition::uz, Edition::ru}) {
-        SCOPED_TRACE(e == Edition::uz ? "uz" : "ru");
+    for (const auto& [e, toqBelgi] : {std::pair{Edition::uz, " (t)"}, std::pair{Edition::ru, " (Неч.)"}}) {
+        SCOPED_TRACE(toqBelgi);
         HisobotMaktab s(e);
+        ASSERT_EQ(s.darsbaza[1].sinf, s.a5);
         s.darsbaza[1].guruhlar[1].ustoz = 0;  // Monday 1 in 101: a lesson whose teacher is none
-        const ReportsTexts& t = s.tx().reports;
         for (const auto& [ustoz, fan] : {std::pair{true, true}, std::pair{true, false}, std::pair{false, true}}) {
             HisobotSorovi r;
             r.chopturi = chop::xonaJadvali;
@@ -268,9 +268,8 @@ TEST(HisobotJadval, RoomCellsHaveNoSeparatorsWithoutNames) {
             // Every printed row of 101 has free cells: each is an empty line and "&nbsp;".
             EXPECT_NE(h.find("<TD>\r\n\r\n&nbsp;</TD>"), std::string::npos);
             // Tuesday 1 in 101 is the even week only: the odd half is its mark alone.
-            EXPECT_NE(h.find("<TD>\r\n" + t.toqBelgi + "\r\n<br>\r\n5-"), std::string::npos);
-            EXPECT_NE(h.find(ustoz && fan ? "5-A, Matematika\r\n" : ustoz ? "5-A\r\n" : "5-A, Matematika\r\n"),
-                      std::string::npos);
+            EXPECT_NE(h.find(std::string("<TD>\r\n") + toqBelgi + "\r\n<br>\r\n5-"), std::string::npos);
+            EXPECT_NE(h.find(ustoz && !fan ? "<TD>\r\n5-A\r\n" : "<TD>\r\n5-A, Matematika\r\n"), std::string::npos);
         }
     }
 }
