@@ -38,8 +38,10 @@ struct StoredWords {
     std::string vakant;    // the vacancy teacher
     std::string erkak;     // pupil genders (the same in both editions)
     std::string ayol;
-    std::string ustozErkak;  // teacher genders as the teacher editor stores them; the Russian
-    std::string ustozAyol;   // edition shows its "Женской" as "Женский" (teacherEditor.jinslar)
+    // Teacher genders as the teacher editor stores them; it shows them in the words of
+    // teacherEditor.jinslar ("Женской" is shown as "Женский").
+    std::string ustozErkak;
+    std::string ustozAyol;
 };
 
 struct Texts {
