@@ -32,7 +32,7 @@ LoadTexts loadTextsRu() {
     t.joySinf = " мест.  Этого недостаточно для ";
     t.joyKeyin = " учащихся.";
     t.joyRaqamli = true;
-    t.daftarliFanlar = {"Ona tili", "Rus tili", "Ingliz tili"};
+    t.daftarliFanlar = {"Русский язык", "Узбекиский язык", "Англиский язык"};  // as the subject catalogue names them
 
     t.sigimDarslar = "Число уроков превысит 3750. Команда не выполнена!";
     t.sigimSinfOldi = "У класса ";

@@ -51,7 +51,7 @@ struct ReportsTexts {
 
     // List reports, by print mode 1..5.
     std::array<RuyxatHisobotMatni, 6> ruyxatlar;
-    std::string uquvReja;                       // the curriculum report's heading
+    std::string uquvReja;                       // the curriculum report's title and heading
     std::string darslarSarlavha;                // the lesson list
     std::array<std::string, 12> darslarUstunlar;
     std::string almashtirishlarSarlavha;        // the substitutions
@@ -72,6 +72,9 @@ struct ReportsTexts {
     Qurshov ustozWord, ustozCaption;            // per-teacher title
     Qurshov xonaWord, xonaWordVaqtsiz, xonaCaption;  // per-room title: Word with and without times
     std::array<std::string, 4> xonaOstSarlavha; // room sub-headers: neither, teacher, both, subject
+    // What follows an entry of the odd or the even week only: the marks the edition's
+    // screens give the two halves.
+    std::string toqBelgi, juftBelgi;
 
     // The print wizard's warning for an empty choice, around the first page's caption.
     Qurshov tanlanmadi;

@@ -63,6 +63,8 @@ ReportsTexts reportsTextsUz() {
     t.xonaWord = {"", " xonaning dars jadvali"};
     t.xonaWordVaqtsiz = {"", "xonaning dars jadvali"};
     t.xonaCaption = {"", " xonaning dars jadvali"};
+    t.toqBelgi = " (t)";
+    t.juftBelgi = " (j)";
     t.xonaOstSarlavha = {"Sinf", "Sinf, Ustoz", "Sinf, Ustoz, Fan", "Sinf, Fan"};
     t.yozilmadi = "Hisobot faylini yozib bo'lmadi: ";
     t.ochilmadi = "Hisobot yozildi, lekin uni ochib bo'lmadi: uni ochadigan dastur ishga tushmadi. Hisobot fayli: ";

@@ -28,6 +28,7 @@ TeacherEditorTexts teacherEditorTextsRu() {
     t.qultelefon = "Мобильный телефон";
     t.elektronquti = "Электронная почта";
     t.tavsif = "Краткое описание ";
+    t.jinslar = {"Мужской", "Женский"};
     t.qulTelefonBoshi = "+998";
     t.ruyxatIzohi = "Добавить список учителей";
     t.nomBush = "Не могу сохранить данные: ФИО учителя не задан.";

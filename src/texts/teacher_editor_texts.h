@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <string>
 
 namespace zenkora {
@@ -10,6 +11,7 @@ struct TeacherEditorTexts {
     std::string familiya, lavozimi, fani, xonasi, uslubiyKunlar, bushjoy;
     std::string manzil, uyraqami, jinsi, tugilgansana, millati, malumoti, uquvyurti, tamomlaganyili, ishstaji,
         uytelefon, qultelefon, elektronquti, tavsif;
+    std::array<std::string, 2> jinslar;  // the genders as the editor offers them (stored: StoredWords)
     std::string qulTelefonBoshi;  // what the mobile box starts with
     std::string ruyxatIzohi;      // hint of the list entry button
     std::string nomBush;          // OK without a name

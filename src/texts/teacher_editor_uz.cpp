@@ -28,6 +28,7 @@ TeacherEditorTexts teacherEditorTextsUz() {
     t.qultelefon = "Qo'l telefon nomeri";
     t.elektronquti = "Elektron quti";
     t.tavsif = "Qisqacha tavsif ";
+    t.jinslar = {"Erkak", "Ayol"};
     t.qulTelefonBoshi = "+998";
     t.ruyxatIzohi = "Ustozlar familiyalari ro'yxatini qo'shish";
     t.nomBush = "\"Familiya I.Sh.\" kiritilmadi. Saqlash mumkin emas!";

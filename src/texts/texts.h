@@ -38,7 +38,9 @@ struct StoredWords {
     std::string vakant;    // the vacancy teacher
     std::string erkak;     // pupil genders (the same in both editions)
     std::string ayol;
-    std::string ustozErkak;  // teacher genders as the teacher editor offers them
+    // Teacher genders as the teacher editor stores them; it shows them in the words of
+    // teacherEditor.jinslar ("Женской" is shown as "Женский").
+    std::string ustozErkak;
     std::string ustozAyol;
 };
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/load/curriculum.h"
 #include "engine/load/curriculum_lessons.h"
 #include "engine/load/hour_texts.h"
@@ -185,6 +187,32 @@ TEST(LessonsFromCurriculum, ExactlyTheUncoveredSubjects) {
     // Run again: everything is covered now.
     EXPECT_TRUE(rejadanDarslar(s).darslar.empty());
     EXPECT_EQ(s.darssoni, 6);
+}
+
+// The lessons created for the language subjects get the notebook mark under either
+// edition's catalogue names, whichever edition creates them; the name must match exactly.
+TEST(LessonsFromCurriculum, NotebookMarkForEitherEditionsLanguageSubjects) {
+    const std::pair<const char*, int> fanlar[] = {
+        {"Ona tili", 1},       {"Rus tili", 1},        {"Ingliz tili", 1},     {"Русский язык", 1},
+        {"Узбекиский язык", 1}, {"Англиский язык", 1}, {"русский язык", 0}, {"Математика", 0},
+    };
+    for (Edition e : {Edition::uz, Edition::ru}) {
+        GridMaktab s(e);
+        const int c = s.sinf("5-A", 20);
+        for (const auto& [nomi, daftar] : fanlar) s.fanbaza[s.fan(nomi)].uquvreja[c] = 2;
+        vakantQushish(s);
+        const RejadanNatija n = rejadanDarslar(s);
+        ASSERT_EQ(n.rad, "");
+        ASSERT_EQ(n.darslar.size(), std::size(fanlar));
+        for (int L : n.darslar) {
+            const guruhtype& g = s.darsbaza[L].guruhlar[1];
+            const std::string& nomi = s.fanbaza[g.fan].nomi;
+            SCOPED_TRACE(nomi);
+            const auto* f = std::find_if(std::begin(fanlar), std::end(fanlar), [&](const auto& x) { return nomi == x.first; });
+            ASSERT_NE(f, std::end(fanlar));
+            EXPECT_EQ(g.daftar, f->second);
+        }
+    }
 }
 
 TEST(LessonsFromCurriculum, OneClassAndTheRefusals) {

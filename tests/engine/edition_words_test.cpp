@@ -228,6 +228,10 @@ TEST(EditionWords, FixedListWordsAreReadShownAndKeptInEitherEdition) {
         {Edition::ru, WordList::profile, "Gumanitar", 2, "Гуманитарный", 0, "-"},
         {Edition::uz, WordList::profile, "Естественно-математический", 3, "Tabiiy-matematik", 1, "Gumanitar-filiolog"},
         {Edition::uz, WordList::teacherGender, "Женской", 1, "Ayol", 0, "Erkak"},
+        // The Russian editor offers "Женский" but stores "Женской", as documents hold it.
+        {Edition::ru, WordList::teacherGender, "Женской", 1, "Женский", 0, "Мужской"},
+        {Edition::ru, WordList::teacherGender, "Мужской", 0, "Мужской", 1, "Женской"},
+        {Edition::ru, WordList::teacherGender, "Ayol", 1, "Женский", 0, "Мужской"},
         // Words no edition offers are shown as they are; exact words only.
         {Edition::ru, WordList::education, "Oliy toifali", -1, "Oliy toifali", 0, "Высшее"},
         {Edition::uz, WordList::education, "oliy", -1, "oliy", 3, "-"},

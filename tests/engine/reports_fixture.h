@@ -2,7 +2,8 @@
 // A small school for the report tests: two classes, three subjects, two rooms and three
 // teachers, one of whose names holds the characters HTML reads as markup, with lessons
 // placed every week, in one week half only, in two groups and in different lessons per
-// half; and the rows that the main window's lists would show for it.
+// half, and the school's attributes filled in; and the rows that the main window's lists
+// would show for it.
 #include "engine/grid/placement.h"
 #include "engine/reports/report_request.h"
 #include "grid_fixture.h"
@@ -61,6 +62,11 @@ public:
         joylashuvniYozish(*this, L5, 1, 3, 3, toq, static_cast<uint8_t>(x102), 0);
         joylashuvniYozish(*this, L6, 1, 3, 3, juft, 0, 0);
         ikkala(L7, 1, 6, 5, x101);
+        sozlamalar.viloyatnomi = "Samarqand viloyati";
+        sozlamalar.tumannomi = "Urgut";
+        sozlamalar.tumanturi = "Tuman";
+        sozlamalar.muassasanomi = "12-umumta'lim maktabi";
+        sozlamalar.direktornomi = "Rahimova D.";
         darsvaqtlari[1] = "8:00-8:45";
         darsvaqtlari[2] = "8:50-9:35";
         darsvaqtlari[3] = "9:45-10:30";

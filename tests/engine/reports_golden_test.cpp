@@ -94,6 +94,10 @@ TEST(HisobotOltin, EveryKindInBothEditionsMatchesItsFile) {
             EXPECT_EQ(cp1251ToUtf8(bytes), h.matn);
             EXPECT_EQ(h.matn.find(belgiliNom), std::string::npos);
             EXPECT_EQ(h.matn.find("<i>"), std::string::npos);
+            // No report prints the school's attributes (the help says so).
+            for (const std::string* a : {&s.sozlamalar.viloyatnomi, &s.sozlamalar.tumannomi, &s.sozlamalar.muassasanomi,
+                                         &s.sozlamalar.direktornomi})
+                EXPECT_EQ(h.matn.find(*a), std::string::npos) << *a;
         }
     }
 }

@@ -174,20 +174,119 @@ TEST(HisobotTarifikatsiya, ReportNamesTheStatementsTeacherAndStopsAtTheTotal) {
     EXPECT_EQ(sanoq(hisobot(s, r), "<TR VALIGN=TOP>"), 1);
 }
 
-TEST(HisobotJadval, FiveWorkingDaysKeepSixHeadersAndWriteFiveCells) {
+// A school that works five days gets five day columns in the per-class, per-teacher and
+// room tables: as many headers as every row has cells, no Saturday, and a table as wide as
+// its columns. A row whose only lesson lies on the day off is not printed.
+TEST(HisobotJadval, FiveWorkingDaysHeadFiveDaysOverRowsOfFiveCells) {
     HisobotMaktab s;
     s.sozlamalar.ishkuni = 5;
-    HisobotSorovi r;
-    r.chopturi = chop::sinfJadvali;
-    r.jadval = {{s.b5, 99, 0, -1}, 1, false, false, false};  // stale indexes are left out
-    const std::string h = hisobot(s, r);
-    EXPECT_EQ(sanoq(h, "<TABLE "), 1);
-    EXPECT_EQ(sanoq(h, " >Shanba</th>"), 1);
-    EXPECT_EQ(sanoq(h, "WIDTH=800>"), 1);
-    // Periods 1, 3 and 5 hold lessons (5 only on Saturday): three rows of five cells each.
-    EXPECT_EQ(sanoq(h, "<TR>\r\n<Th >"), 3);
-    EXPECT_EQ(sanoq(h, "<TD>"), 15);
-    EXPECT_EQ(htmlXatosi(h), "");
+    struct Row {
+        int chopturi;
+        JadvalTanlovi jadval;
+        const char* shanba;  // the day header a sixth day would have
+        int kenglik;
+    };
+    const Row rows[] = {
+        {chop::sinfJadvali, {{s.b5, 99, 0, -1}, 1, false, false, false}, "Shanba", 20 + 5 * 130},  // stale indexes left out
+        {chop::sinfJadvali, {{s.a5}, 1, true, true, false}, "Shanba", 49 + 5 * 180},
+        {chop::ustozJadvali, {{s.aliyev}, 1, false, false, false}, ">Sh<", 20 + 5 * 50},
+        {chop::ustozJadvali, {{s.aliyev}, 1, true, true, true}, "Shanba", 49 + 5 * 180},
+        {chop::xonaJadvali, {{s.x101}, 1, false, true, true}, "Shanba", 20 + 5 * 180},
+        {chop::xonaJadvali, {{s.x101}, 1, true, false, false}, ">Sh<", 49 + 5 * 50},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::to_string(row.chopturi) + " " + row.shanba + " " + std::to_string(row.kenglik));
+        HisobotSorovi r;
+        r.chopturi = row.chopturi;
+        r.jadval = row.jadval;
+        const std::string h = hisobot(s, r);
+        EXPECT_EQ(sanoq(h, "<TABLE "), 1);
+        EXPECT_EQ(sanoq(h, "WIDTH=" + std::to_string(row.kenglik) + ">"), 1);
+        const int f = row.chopturi != chop::xonaJadvali && row.jadval.xonalar ? 2 : 1;
+        EXPECT_EQ(sanoq(h, "<TH COLSPAN=" + std::to_string(f) + " >"), 5);
+        EXPECT_EQ(sanoq(h, "<Th CLASS=sub>"), 5 * f);
+        EXPECT_EQ(sanoq(h, "<COL WIDTH="), 1 + (row.jadval.vaqtlar ? 1 : 0) + 5 * f);
+        EXPECT_EQ(h.find(row.shanba), std::string::npos);
+        const int qatorlar = sanoq(h, "<TR>\r\n<Th >");
+        EXPECT_GT(qatorlar, 0);
+        EXPECT_EQ(sanoq(h, "<TD"), 5 * f * qatorlar);
+        EXPECT_EQ(h.find("<Th >5</th>"), std::string::npos);  // period 5 holds lessons on Saturday only
+        EXPECT_EQ(htmlXatosi(h), "");
+    }
+}
+
+// The week marks of the timetable reports are those of the edition's screens in Russian
+// ("Неч.", "Чет.", as the substitutions and the room choice show the halves); the Uzbek
+// edition keeps its "(t)" and "(j)".
+TEST(HisobotJadval, WeekMarksInTheEditionsWords) {
+    struct Row {
+        Edition e;
+        std::string toq, juft;
+    };
+    const Row rows[] = {
+        {Edition::uz, " (t)", " (j)"},
+        {Edition::ru, " (" + texts(Edition::ru).substitutions.toq + ")", " (" + texts(Edition::ru).substitutions.juft + ")"},
+    };
+    for (const Row& row : rows) {
+        const HisobotMaktab s(row.e);
+        const Row& boshqa = rows[row.e == Edition::uz ? 1 : 0];
+        for (int chopturi : {chop::sinfJadvali, chop::ustozJadvali, chop::xonaJadvali}) {
+            for (int kurinish : {0, 1, 2}) {
+                if (chopturi == chop::xonaJadvali && kurinish != 1) continue;
+                SCOPED_TRACE(std::string(row.e == Edition::uz ? "uz " : "ru ") + std::to_string(chopturi) + " " +
+                             std::to_string(kurinish));
+                HisobotSorovi r;
+                r.chopturi = chopturi;
+                r.jadval = {{1, 2}, kurinish, false, true, true};
+                const std::string h = hisobot(s, r);
+                EXPECT_GT(sanoq(h, row.toq), 0);
+                EXPECT_GT(sanoq(h, row.juft), 0);
+                EXPECT_EQ(sanoq(h, boshqa.toq), 0);
+                EXPECT_EQ(sanoq(h, boshqa.juft), 0);
+            }
+        }
+    }
+}
+
+// A room cell joins the names it has with ", ": a free cell is empty whatever the options,
+// and a free week half is its mark alone.
+TEST(HisobotJadval, RoomCellsHaveNoSeparatorsWithoutNames) {
+    for (const auto& [e, toqBelgi] : {std::pair{Edition::uz, " (t)"}, std::pair{Edition::ru, " (Неч.)"}}) {
+        SCOPED_TRACE(toqBelgi);
+        HisobotMaktab s(e);
+        ASSERT_EQ(s.darsbaza[1].sinf, s.a5);
+        s.darsbaza[1].guruhlar[1].ustoz = 0;  // Monday 1 in 101: a lesson whose teacher is none
+        for (const auto& [ustoz, fan] : {std::pair{true, true}, std::pair{true, false}, std::pair{false, true}}) {
+            HisobotSorovi r;
+            r.chopturi = chop::xonaJadvali;
+            r.jadval = {{s.x101, s.x102}, 1, false, fan, ustoz};
+            const std::string h = hisobot(s, r);
+            EXPECT_EQ(h.find(", ,"), std::string::npos);
+            EXPECT_EQ(h.find("\r\n, "), std::string::npos);
+            EXPECT_EQ(h.find(", \r\n"), std::string::npos);
+            EXPECT_EQ(h.find(",  ("), std::string::npos);
+            // Every printed row of 101 has free cells: each is an empty line and "&nbsp;".
+            EXPECT_NE(h.find("<TD>\r\n\r\n&nbsp;</TD>"), std::string::npos);
+            // Tuesday 1 in 101 is the even week only: the odd half is its mark alone.
+            EXPECT_NE(h.find(std::string("<TD>\r\n") + toqBelgi + "\r\n<br>\r\n5-"), std::string::npos);
+            EXPECT_NE(h.find(ustoz && !fan ? "<TD>\r\n5-A\r\n" : "<TD>\r\n5-A, Matematika\r\n"), std::string::npos);
+        }
+    }
+}
+
+// The curriculum report's <title> is its heading, in the edition's words.
+TEST(HisobotReja, TitleIsTheHeadingInTheEditionsWords) {
+    const std::pair<Edition, std::string> rows[] = {{Edition::uz, "O'quv reja"}, {Edition::ru, "Учебный план"}};
+    for (const auto& [e, nomi] : rows) {
+        SCOPED_TRACE(nomi);
+        const HisobotMaktab s(e);
+        HisobotSorovi r;
+        r.chopturi = chop::uquvReja;
+        r.reja = HisobotMaktab::reja();
+        const std::string h = hisobot(s, r);
+        EXPECT_EQ(sanoq(h, "<title>" + nomi + "</title>"), 1);
+        EXPECT_EQ(sanoq(h, "<B><br>\r\n" + nomi + "\r\n</B>"), 1);
+    }
 }
 
 TEST(HisobotJadval, RoomsHaveOnlyTheOneTablePerRoomLayout) {

@@ -288,6 +288,40 @@ TEST(SubstitutionRecords, ListRowsAndTeacherFilter) {
     EXPECT_TRUE(zamenQatorlari(bush, nullptr, format).empty());
 }
 
+// A part recorded as none ("-" in the editor) leaves no separator behind in the row the
+// list shows and the report prints.
+TEST(SubstitutionRecords, PartsRecordedAsNoneLeaveNoSeparator) {
+    struct Row {
+        const char *ustoz, *fan, *xona, *kutilgan;
+    };
+    const Row rows[] = {
+        {"-", "Ingliz tili", "32", "Ingliz tili, 32"},
+        {"-", "Ingliz tili", "-", "Ingliz tili"},
+        {"Bekov", "-", "32", "Bekov, 32"},
+        {"Bekov", "-", "-", "Bekov"},
+        {"-", "-", "-", ""},
+    };
+    for (Edition e : {Edition::uz, Edition::ru}) {
+        UchZamen s(e);
+        for (const Row& row : rows) {
+            SCOPED_TRACE(std::string(row.ustoz) + "|" + row.fan + "|" + row.xona);
+            ZamenKiritma k;
+            k.joy = s.joy();
+            k.eskiUstoz = row.ustoz;
+            k.eskiFan = row.fan;
+            k.eskiXona = row.xona;
+            k.yangiUstoz = row.ustoz;
+            k.yangiFan = row.fan;
+            k.yangiXona = row.xona;
+            const int n = zamenniYozish(s, 0, k).zamen;
+            ASSERT_GT(n, 0);
+            const ZamenQatori q = zamenQatorlari(s, nullptr, {}).at(static_cast<std::size_t>(n - 1));
+            EXPECT_EQ(q.boredi, row.kutilgan);
+            EXPECT_EQ(q.uzgardi, row.kutilgan);
+        }
+    }
+}
+
 TEST(SubstitutionRecords, DeletingTheFirstOfThreeClosesUpInOrder) {
     UchZamen s;
     const zamentype ikkinchi = s.zamenbaza[2], uchinchi = s.zamenbaza[3];

@@ -132,6 +132,27 @@ private slots:
         QCOMPARE(QSet<QString>(ids.begin(), ids.end()).size(), ids.size());
     }
 
+    // What the page says of the program holds in its edition: it names the subjects whose
+    // created lessons get the notebook mark as that edition's catalogue names them (never
+    // by the other edition's names), and says that the school's attributes stay out of the
+    // reports, which print none of them.
+    void namesWhatTheProgramDoesInTheEditionsWords() {
+        for (Edition edition : {Edition::uz, Edition::ru}) {
+            const bool ru = edition == Edition::ru;
+            QFile file(QStringLiteral(ZENKORA_SOURCE_DIR "/media/") + (ru ? "help/ru/index.html" : "help/index.html"));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QString html = QString::fromUtf8(file.readAll());
+            for (const std::string& subject : texts(edition).load.daftarliFanlar)
+                QVERIFY2(html.contains(q(subject)), subject.c_str());
+            for (const KatalogFani& other : texts(ru ? Edition::uz : Edition::ru).lists.katalog)
+                QVERIFY2(!html.contains(q(other.nomi)), other.nomi.c_str());
+
+            static const QRegularExpression item(QStringLiteral("<li>\\s*<b class=\"ui\">(Atributlar|Атрибуты)</b>[^<]*"));
+            const QString attributes = item.match(html).captured();
+            QVERIFY2(attributes.contains(ru ? "в отчёты не попадают" : "hisobotlarga chiqmaydi"), qPrintable(attributes));
+        }
+    }
+
     // A browser that does not start leaves the user the help page's full path; one that
     // shows the page leaves nothing to say.
     void f1SaysWhereTheHelpIsWhenNoBrowserStarts() {

@@ -656,6 +656,32 @@ private slots:
         }
     }
 
+    // The Russian editor offers "Мужской" and "Женский", while it reads and writes the
+    // word Russian documents hold for a woman, "Женской".
+    void russianTeacherGendersAreShownInGoodRussianAndStoredAsDocumentsHoldThem() {
+        Maktab d(Edition::ru);
+        d.school.ustozbaza[1].jinsi = "Женской";
+        d.uzgartirish(ListsPage::ustozlar, {0});
+        TeacherEditor* e = d.windows.teacherEditor;
+        QVERIFY(waitsOver(&d.mainWindow, e));
+        auto* gender = named<QComboBox>(e, "ComboBox3");
+        QStringList items;
+        for (int i = 0; i < gender->count(); ++i) items << gender->itemText(i);
+        QCOMPARE(items, (QStringList{"Мужской", "Женский"}));
+        QCOMPARE(gender->currentText(), QString("Женский"));
+        named<QPushButton>(e, "Button1")->click();
+        QTRY_VERIFY(backTo(&d.mainWindow));
+        QCOMPARE(d.school.ustozbaza[1].jinsi, std::string("Женской"));
+
+        d.school.ustozbaza[1].jinsi = "Мужской";
+        d.uzgartirish(ListsPage::ustozlar, {0});
+        QVERIFY(waitsOver(&d.mainWindow, e));
+        gender->setCurrentIndex(1);
+        named<QPushButton>(e, "Button1")->click();
+        QTRY_VERIFY(backTo(&d.mainWindow));
+        QCOMPARE(d.school.ustozbaza[1].jinsi, std::string("Женской"));
+    }
+
     void russianEditionWindowHasNoHeading() {
         Maktab d(Edition::ru);
         d.uzgartirish(ListsPage::ustozlar, {0});

@@ -213,7 +213,7 @@ private slots:
         TeacherEditor* e = o.d.windows.teacherEditor;
         QVERIFY(waitsOver(&o.d.mainWindow, e));
         QCOMPARE(named<QComboBox>(e, "ComboBox4")->currentText(), QString("Высшее"));
-        QVERIFY(QStringList({"Мужской", "Женской"}).contains(named<QComboBox>(e, "ComboBox3")->currentText()));
+        QVERIFY(QStringList({"Мужской", "Женский"}).contains(named<QComboBox>(e, "ComboBox3")->currentText()));
         named<QPushButton>(e, "Button2")->click();
         QTRY_VERIFY(backTo(&o.d.mainWindow));
         QCOMPARE(o.districtKindShown(), QString("Город"));

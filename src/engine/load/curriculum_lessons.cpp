@@ -46,8 +46,11 @@ darstype yangiDars(const School& s, int c, int f, int ustoz) {
         g.xona[1] = static_cast<uint8_t>(xona);
     }
     g.urni = s.tx().words.chiziq;
-    for (const std::string& nomi : s.tx().load.daftarliFanlar)
-        if (s.fanbaza[f].nomi == nomi) g.daftar = 1;
+    // Either edition's language subjects: a document keeps the names of the edition that
+    // made its subject list, whichever edition creates the lessons.
+    for (Edition e : {Edition::uz, Edition::ru})
+        for (const std::string& nomi : texts(e).load.daftarliFanlar)
+            if (s.fanbaza[f].nomi == nomi) g.daftar = 1;
     return d;
 }
 

@@ -95,7 +95,7 @@ void uquvReja(HisobotMatni& out, const School& s, const HisobotSorovi& r, const 
     std::size_t C = 0;
     for (const auto& q : g) C = std::max(C, q.size());
     const std::size_t R = g.size();
-    out.satr(std::string("<html>") + kodSahifasi + "<title>O'quv  reja</title>");
+    out.satr(std::string("<html>") + kodSahifasi + "<title>" + s.tx().reports.uquvReja + "</title>");
     out.satr("<body><TABLE BORDER=1 BORDERCOLOR=\"#000000\"  CELLSPACING=0 ><TR><TD COLSPAN=" + std::to_string(C) +
              "  BGCOLOR=" + k.c1 + "><P ><FONT SIZE=5 ><B><br>");
     out.satr(s.tx().reports.uquvReja);

@@ -11,6 +11,7 @@ int slotlar(int32_t soni) { return std::clamp<int>(soni, 0, maxGuruh); }
 
 std::string raqam(int k, int soni) { return soni > 1 ? std::to_string(k) + ". " : std::string(); }
 
+
 }  // namespace
 
 const sinfsoattype& SinfJadvali::katak(int c, int kun, int soat) const {
@@ -38,13 +39,13 @@ void SinfJadvali::darsKatagi(HisobotMatni& out, int c, int kun, int soat) const 
         if (g > 1) out.satr("<br>");
         const int L = k.toqdars[static_cast<std::size_t>(g)];
         const bool harXafta = L == k.juftdars[static_cast<std::size_t>(g)];
-        yozuv(L, g, raqam(g, toqSoni) + n_.darsFani(L, g) + (harXafta ? "" : " (t)"));
+        yozuv(L, g, raqam(g, toqSoni) + n_.darsFani(L, g) + (harXafta ? "" : n_.toqBelgi()));
     }
     for (int g = 1; g <= juftSoni; ++g) {
         const int L = k.juftdars[static_cast<std::size_t>(g)];
         if (L == k.toqdars[static_cast<std::size_t>(g)]) continue;  // printed as an every-week entry
         out.satr("<br>");
-        yozuv(L, g, raqam(g, juftSoni) + n_.darsFani(L, g) + " (j)");
+        yozuv(L, g, raqam(g, juftSoni) + n_.darsFani(L, g) + n_.juftBelgi());
     }
     out.satr(band(c, kun, soat) ? "</TD>" : "&nbsp;</TD>");
 }
@@ -56,14 +57,14 @@ void SinfJadvali::xonaKatagi(HisobotMatni& out, int c, int kun, int soat, bool b
     for (int g = 1; g <= toqSoni; ++g) {
         if (g > 1) out.satr("<br>");
         const auto u = static_cast<std::size_t>(g);
-        out.satr(n_.xona(k.toqxona[u]) + (k.toqdars[u] == k.juftdars[u] ? "" : " (t)"));
+        out.satr(n_.xona(k.toqxona[u]) + (k.toqdars[u] == k.juftdars[u] ? "" : n_.toqBelgi()));
         if (ustozlar_) out.satr("<br>");
     }
     for (int g = 1; g <= juftSoni; ++g) {
         const auto u = static_cast<std::size_t>(g);
         if (k.juftdars[u] == k.toqdars[u]) continue;
         out.satr("<br>");
-        out.satr(n_.xona(k.juftxona[u]) + " (j)");
+        out.satr(n_.xona(k.juftxona[u]) + n_.juftBelgi());
         if (ustozlar_) out.satr("<br>");
     }
     out.satr("&nbsp;</TD>");
@@ -89,11 +90,11 @@ void UstozJadvali::darsKatagi(HisobotMatni& out, int t, int kun, int soat) const
     const soattype& k = katak(t, kun, soat);
     const bool birxil = k.toqdars == k.juftdars;
     out.satr("<TD>");
-    out.satr(yozuv(k.toqdars, k.toqguruh) + (birxil ? "" : " (t)"));
+    out.satr(yozuv(k.toqdars, k.toqguruh) + (birxil ? "" : n_.toqBelgi()));
     if (fanlar_) out.satr("<br>" + n_.darsFani(k.toqdars, k.toqguruh));
     if (!birxil) {
         out.satr("<br>");
-        out.satr(yozuv(k.juftdars, k.juftguruh) + " (j)");
+        out.satr(yozuv(k.juftdars, k.juftguruh) + n_.juftBelgi());
         if (fanlar_) out.satr("<br>" + n_.darsFani(k.juftdars, k.juftguruh));
     }
     out.satr("&nbsp;</TD>");
@@ -103,11 +104,11 @@ void UstozJadvali::xonaKatagi(HisobotMatni& out, int t, int kun, int soat, bool 
     const soattype& k = katak(t, kun, soat);
     const bool birxil = k.toqdars == k.juftdars;
     out.satr(biriKetin ? "<TD>" : "<TD >");
-    out.satr(n_.xona(k.toqxona) + (birxil ? "" : " (t)"));
+    out.satr(n_.xona(k.toqxona) + (birxil ? "" : n_.toqBelgi()));
     if (fanlar_) out.satr("<br>");
     if (!birxil) {
         if (!biriKetin || k.toqdars != 0) out.satr("<br>");
-        out.satr(n_.xona(k.juftxona) + " (j)");
+        out.satr(n_.xona(k.juftxona) + n_.juftBelgi());
         if (fanlar_) out.satr("<br>");
     }
     out.satr("&nbsp;</TD>");

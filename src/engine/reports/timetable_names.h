@@ -20,6 +20,9 @@ public:
     std::string darsUstozi(int L, int g) const;
     // The groups of lesson L (0 for a lesson the table does not hold).
     int guruhSoni(int L) const;
+    // What follows an entry of the odd or the even week only, in the edition's words.
+    const std::string& toqBelgi() const { return s_.tx().reports.toqBelgi; }
+    const std::string& juftBelgi() const { return s_.tx().reports.juftBelgi; }
 
 private:
     const guruhtype* guruh(int L, int g) const;

@@ -29,6 +29,13 @@ struct Jadval {
     }
 };
 
+// The width of a table with a column per working day, from its width for six days: the
+// number and time columns stay, the day columns shrink with the week.
+int kenglik(int oltiKunlik, bool vaqtlar, int ishkuni) {
+    const int bosh = vaqtlar ? 49 : 20;
+    return bosh + (oltiKunlik - bosh) * ishkuni / ishKunlari;
+}
+
 // The chosen entities that the table holds; a stale index is left out rather than read.
 std::vector<int> egalar(const std::vector<int>& tanlangan, int soni) {
     std::vector<int> out;
@@ -96,13 +103,14 @@ public:
     void biriKetin() {
         const bool keng = !ustozlar_ || J_.j.qushimcha;  // 130-pixel day columns and full day names
         static constexpr int kenglar[2][4] = {{649, 620, 349, 320}, {1129, 1100, 829, 800}};
-        const int w = kenglar[keng][J_.j.xonalar ? (J_.j.vaqtlar ? 0 : 1) : (J_.j.vaqtlar ? 2 : 3)];
+        const int w = kenglik(kenglar[keng][J_.j.xonalar ? (J_.j.vaqtlar ? 0 : 1) : (J_.j.vaqtlar ? 2 : 3)],
+                              J_.j.vaqtlar, J_.ishkuni);
         for (int e : J_.egalar) {
             out_.satr("<P>");
             out_.satr(jadvalSatri(w));
             out_.satr("<COL WIDTH=20>");
             if (J_.j.vaqtlar) out_.satr("<COL WIDTH=29>");
-            for (int d = 1; d <= ishKunlari; ++d) {
+            for (int d = 1; d <= J_.ishkuni; ++d) {
                 out_.satr(keng ? "<COL WIDTH=130 ALIGN=CENTER>" : "<COL WIDTH=50 ALIGN=CENTER>");
                 if (J_.j.xonalar) out_.satr("<COL WIDTH=50 ALIGN=CENTER>");
             }
@@ -113,19 +121,19 @@ public:
             out_.gauge(5);
             out_.satr("<TH rowSPAN=2 >&nbsp;#&nbsp;</th>");
             if (J_.j.vaqtlar) out_.satr("<TH rowSPAN=2 >" + J_.t.vaqt + "</th>");
-            for (int d = 1; d <= ishKunlari; ++d)
+            for (int d = 1; d <= J_.ishkuni; ++d)
                 out_.satr("<TH COLSPAN=" + son(f_) + " >" + (keng ? J_.t.kunlar : J_.t.qisqaKunlar)[static_cast<std::size_t>(d)] +
                           "</th>");
             out_.satr("</TR>");
             out_.satr("<TR >");
-            for (int d = 1; d <= ishKunlari; ++d) {
+            for (int d = 1; d <= J_.ishkuni; ++d) {
                 out_.satr("<Th CLASS=sub>" + asosiy() + "</th>");
                 if (J_.j.xonalar) out_.satr("<Th CLASS=sub>" + J_.t.xona + "</th>");
             }
             out_.satr("</TR>");
             for (int p = 1; p <= soatlar; ++p) {
                 bool band = false;
-                for (int d = 1; d <= ishKunlari; ++d) band = band || egasi_.band(e, d, p);
+                for (int d = 1; d <= J_.ishkuni; ++d) band = band || egasi_.band(e, d, p);
                 if (!band) continue;
                 out_.satr("<TR>");
                 out_.satr("<Th >" + son(p) + "</th>");
@@ -216,26 +224,36 @@ void xonalar(HisobotMatni& out, const Jadval& J) {
                         : ustoz || fan ? "<COL WIDTH=130 ALIGN=CENTER>"
                                        : "<COL WIDTH=50 ALIGN=CENTER>";
     const std::string& ost = J.t.xonaOstSarlavha[static_cast<std::size_t>(ustoz ? (fan ? 2 : 1) : (fan ? 3 : 0))];
+    // The names of the entry joined by ", ": a name that is empty (a free half, a group
+    // without a teacher) leaves no separator behind.
     auto yozuv = [&](int L, int g) {
-        return n.darsSinfi(L) + (ustoz ? ", " + n.darsUstozi(L, g) : "") + (fan ? ", " + n.darsFani(L, g) : "");
+        std::string matn = n.darsSinfi(L);
+        auto qush = [&matn](const std::string& nom) {
+            if (nom.empty()) return;
+            matn += (matn.empty() ? "" : ", ") + nom;
+        };
+        if (ustoz) qush(n.darsUstozi(L, g));
+        if (fan) qush(n.darsFani(L, g));
+        return matn;
     };
     for (int x : J.egalar) {
         out.satr("<P>");
-        out.satr("<TABLE BORDER=1 CELLSPACING=0 CELLPADDING=3 WIDTH=" + son(kenglar[tur][J.j.vaqtlar ? 0 : 1]) + ">");
+        out.satr("<TABLE BORDER=1 CELLSPACING=0 CELLPADDING=3 WIDTH=" +
+                 son(kenglik(kenglar[tur][J.j.vaqtlar ? 0 : 1], J.j.vaqtlar, J.ishkuni)) + ">");
         out.satr("<COL WIDTH=20>");
         if (J.j.vaqtlar) out.satr("<COL WIDTH=29>");
-        for (int d = 1; d <= ishKunlari; ++d) out.satr(ustun);
+        for (int d = 1; d <= J.ishkuni; ++d) out.satr(ustun);
         const Qurshov& q = !J.word ? J.t.xonaCaption : J.j.vaqtlar ? J.t.xonaWord : J.t.xonaWordVaqtsiz;
         out.satr(J.sarlavha(q, n.xona(x), J.ishkuni + (J.j.vaqtlar ? 2 : 1)));
         out.satr("<TR>");
         out.gauge(5);
         out.satr("<TH rowSPAN=2 >&nbsp;#&nbsp;</th>");
         if (J.j.vaqtlar) out.satr("<TH rowSPAN=2 >" + J.t.vaqt + "</th>");
-        for (int d = 1; d <= ishKunlari; ++d)
+        for (int d = 1; d <= J.ishkuni; ++d)
             out.satr("<TH COLSPAN=1 >" + (ustoz ? J.t.kunlar : J.t.qisqaKunlar)[static_cast<std::size_t>(d)] + "</th>");
         out.satr("</TR>");
         out.satr("<TR >");
-        for (int d = 1; d <= ishKunlari; ++d) out.satr("<Th CLASS=sub>" + ost + "</th>");
+        for (int d = 1; d <= J.ishkuni; ++d) out.satr("<Th CLASS=sub>" + ost + "</th>");
         out.satr("</TR>");
         const HaftaJadval& jadval = J.s.xonabaza[static_cast<std::size_t>(x)].jadval;
         auto katak = [&](int d, int p) -> const soattype& {
@@ -243,7 +261,7 @@ void xonalar(HisobotMatni& out, const Jadval& J) {
         };
         for (int p = 1; p <= soatlar; ++p) {
             bool band = false;
-            for (int d = 1; d <= ishKunlari; ++d) band = band || katak(d, p).toqdars != 0 || katak(d, p).juftdars != 0;
+            for (int d = 1; d <= J.ishkuni; ++d) band = band || katak(d, p).toqdars != 0 || katak(d, p).juftdars != 0;
             if (!band) continue;
             out.satr("<TR>");
             out.satr("<Th >" + son(p) + "</th>");
@@ -252,10 +270,10 @@ void xonalar(HisobotMatni& out, const Jadval& J) {
                 const soattype& k = katak(d, p);
                 const bool birxil = k.toqdars == k.juftdars;
                 out.satr("<TD>");
-                out.satr(yozuv(k.toqdars, k.toqguruh) + (birxil ? "" : " (t)"));
+                out.satr(yozuv(k.toqdars, k.toqguruh) + (birxil ? "" : n.toqBelgi()));
                 if (!birxil) {
                     out.satr("<br>");
-                    out.satr(yozuv(k.juftdars, k.juftguruh) + " (j)");
+                    out.satr(yozuv(k.juftdars, k.juftguruh) + n.juftBelgi());
                 }
                 out.satr("&nbsp;</TD>");
             }

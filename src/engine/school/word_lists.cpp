@@ -15,7 +15,7 @@ constexpr std::size_t listCount = 6;
 // same thing, and the width older documents cut the words to.
 struct ListShape {
     std::array<std::vector<std::string>, 2> shown;   // by edition: uz, ru
-    std::array<std::vector<std::string>, 2> stored;  // the same but for the pupils' genders
+    std::array<std::vector<std::string>, 2> stored;  // the same but for the genders
     std::vector<std::pair<int, int>> pairs;          // uz item, ru item
     std::size_t oldWidth = 0;                        // 0: never cut
 };
@@ -39,7 +39,9 @@ std::array<ListShape, listCount> makeShapes() {
             shapes[static_cast<std::size_t>(list)].stored[k] = std::move(items);
         };
         put(WordList::education, t.lists.malumotlar);
-        put(WordList::teacherGender, {t.words.ustozErkak, t.words.ustozAyol});
+        ListShape& teachers = shapes[static_cast<std::size_t>(WordList::teacherGender)];
+        teachers.shown[k] = {t.teacherEditor.jinslar.begin(), t.teacherEditor.jinslar.end()};
+        teachers.stored[k] = {t.words.ustozErkak, t.words.ustozAyol};
         put(WordList::profile, t.lists.profillar);
         put(WordList::districtKind, {t.settings.tumanTurlari.begin(), t.settings.tumanTurlari.end()});
         put(WordList::fieldOfEducation, t.lists.taLimSoxalari);

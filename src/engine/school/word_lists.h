@@ -13,7 +13,7 @@ namespace zenkora {
 
 enum class WordList {
     education,         // a teacher's education level
-    teacherGender,     // as the teacher editor offers it
+    teacherGender,     // stored as the edition stores it ("Женской"), shown as its editor offers it ("Женский")
     pupilGender,       // stored as "Erkak"/"Ayol" by both editions, shown in the edition's words
     profile,           // a pupil's study profile
     districtKind,      // the school's district or city

@@ -18,9 +18,16 @@ int nomBilan(const std::vector<T>& baza, int soni, const std::string& nom, const
 
 uint8_t bayt(int v) { return static_cast<uint8_t>(std::clamp(v, 0, 255)); }
 
+// Teacher, subject and room joined by ", ". A part stored as none ("-" in the editor) is
+// left out with its separator, so that a lesson given without a teacher does not read as
+// a row with its first name missing.
 std::string uchlik(const School& s, int ustoz, int fan, int xona) {
-    std::string m = ustozNomi(s, ustoz) + ", " + fanNomi(s, fan);
-    if (xona != 0) m += ", " + xonaNomi(s, xona);
+    std::string m;
+    for (const std::string& nom : {ustozNomi(s, ustoz), fanNomi(s, fan), xonaNomi(s, xona)}) {
+        if (nom.empty()) continue;
+        if (!m.empty()) m += ", ";
+        m += nom;
+    }
     return m;
 }
 
