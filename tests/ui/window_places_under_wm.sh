@@ -7,7 +7,9 @@
 #   tests/ui/window_places_under_wm.sh [program] [document]
 #
 # The program defaults to build/bin/zenkora-uz; a program named *-ru gets the Russian
-# edition's clicks. PLACE_SHOTS=folder keeps a screenshot of each opened window.
+# edition's clicks. PLACE_SHOTS=folder keeps a screenshot of each opened window, named
+# with SHOT_TAG; SCREEN=WIDTHxHEIGHT sets the display's size (1600x1000), and MAXIMISE=1
+# maximises the main window first.
 # Exits 77 (skipped) when Xvfb, openbox, xdotool or xwininfo is missing.
 set -uo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
@@ -25,9 +27,9 @@ done
 
 # Where the pages' tabs stand differs with the edition's words.
 if [[ "$(basename "$program")" == *-ru ]]; then
-  lists_tab=(57 32); load_tab=(159 32); timetable_tab=(276 32); lessons_tab=(171 600); rooms_button_at=(644 174)
+  lists_tab=(57 32); load_tab=(159 32); timetable_tab=(276 32); lessons_tab_x=171; rooms_button_at=(644 174)
 else
-  lists_tab=(57 32); load_tab=(140 32); timetable_tab=(298 32); lessons_tab=(147 600); rooms_button_at=(644 174)
+  lists_tab=(57 32); load_tab=(140 32); timetable_tab=(298 32); lessons_tab_x=147; rooms_button_at=(644 174)
 fi
 
 work="$(mktemp -d)"
@@ -40,11 +42,11 @@ trap finish EXIT
 
 # A display of its own: the number in DISPLAY_NUMBER, else whichever is free.
 if [[ -n "${DISPLAY_NUMBER:-}" ]]; then
-  Xvfb ":$DISPLAY_NUMBER" -screen 0 1600x1000x24 2>"$work/xvfb.log" &
+  Xvfb ":$DISPLAY_NUMBER" -screen 0 "${SCREEN:-1600x1000}x24" 2>"$work/xvfb.log" &
   for _ in $(seq 50); do xdpyinfo -display ":$DISPLAY_NUMBER" >/dev/null 2>&1 && break; sleep 0.1; done
   echo "$DISPLAY_NUMBER" >"$work/display"
 else
-  Xvfb -displayfd 3 -screen 0 1600x1000x24 3>"$work/display" 2>"$work/xvfb.log" &
+  Xvfb -displayfd 3 -screen 0 "${SCREEN:-1600x1000}x24" 3>"$work/display" 2>"$work/xvfb.log" &
 fi
 pids+=($!)
 for _ in $(seq 50); do [[ -s "$work/display" ]] && break; sleep 0.1; done
@@ -86,7 +88,7 @@ opens() {
     w="$(active)"
     places+=("$(inside "$w")")
     if [[ -n "${PLACE_SHOTS:-}" && $i == 3 ]] && command -v import >/dev/null; then
-      import -window root "$PLACE_SHOTS/$(basename "$program")-${what// /_}.png"
+      import -window root "$PLACE_SHOTS/$(basename "$program")-${what// /_}${SHOT_TAG:-}.png"
     fi
     [[ $i == 3 && -n "${KEEP_OPEN:-}" ]] && break
     xdotool key Escape
@@ -107,6 +109,13 @@ done
 [[ -n "$main" ]] || { echo "FAIL: the main window did not appear"; cat "$work/program.log"; exit 1; }
 settle is "$main"
 xdotool windowactivate --sync "$main" 2>/dev/null
+if [[ -n "${MAXIMISE:-}" ]]; then  # a double click on the title bar
+  read -r left top < <(xwininfo -id "$main" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} END{print x, y}')
+  xdotool mousemove $((left + 300)) $((top - 10)) click --repeat 2 --delay 80 1
+  sleep 1
+fi
+# The page tabs at the foot of the main window stand 40 pixels above its bottom edge.
+lessons_tab=("$lessons_tab_x" $(($(xwininfo -id "$main" | awk '/Height:/{print $2}') - 40)))
 
 # Lists page: the class window (Enter on a class) and the print wizard (its print button).
 click "$main" "${lists_tab[@]}"
@@ -130,7 +139,7 @@ settle is "$main"
 
 # Timetable page, a class's lesson: its popup's "choose a room" opens the room choice.
 click "$main" "${timetable_tab[@]}"
-choose_room() { click "$main" 686 139 3; xdotool key Down Down Return; }
+choose_room() { click "$main" 87 283 3; xdotool key Down Down Return; }  # Monday's 6th lesson
 opens "room choice" "$main" choose_room
 
 if ((failures)); then echo "$failures check(s) failed"; exit 1; fi
