@@ -5,6 +5,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 
 namespace zenkora {
 
@@ -39,7 +40,9 @@ protected:
         if (type == QEvent::Show && !event->spontaneous()) {
             placing_ = true;
             tries_ = 0;
-            QTimer::singleShot(1000, this, [this] { placing_ = false; });
+            QTimer::singleShot(1000, this, [this, showing = ++showings_] {
+                if (showing == showings_) placing_ = false;  // not a later showing's moment
+            });
         }
         // The window manager answers the showing with moves of its own, and a window may
         // still take its size: for a moment the inside follows the aim, a few times at
@@ -79,6 +82,7 @@ private:
     std::optional<QPoint> given_;
     bool placing_ = false;
     int tries_ = 0;
+    int showings_ = 0;
 };
 
 }  // namespace
