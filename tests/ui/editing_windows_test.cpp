@@ -329,6 +329,30 @@ private slots:
         }
     }
 
+    // Each scope choice shows whole, with room to spare before any other choice, in
+    // both editions.
+    void wizardScopeChoicesStandApartInBothEditions() {
+        for (Edition ed : {Edition::uz, Edition::ru}) {
+            Dastur p(ed);
+            p.boshlash();
+            LockWizard& w = *p.windows.lockWizard;
+            w.start(UstaRejimi::qulflash);
+            QVERIFY(waitsOver(&p.mainWindow, &w));
+            QList<QRadioButton*> choices;
+            for (int i = 1; i <= 6; ++i) choices << named<QRadioButton>(&w, ("RadioButton" + std::to_string(i)).c_str());
+            for (QRadioButton* a : choices) {
+                const QRect inked(a->pos(), QSize(a->sizeHint().width(), a->height()));
+                QVERIFY2(a->sizeHint().width() <= a->width(), qPrintable(a->text()));
+                QVERIFY2(a->parentWidget()->contentsRect().contains(a->geometry()), qPrintable(a->text()));
+                for (QRadioButton* b : choices)
+                    QVERIFY2(a == b || !inked.adjusted(0, 0, 12, 0).intersects(b->geometry()),
+                             qPrintable(a->text() + " / " + b->text()));
+            }
+            named<QToolButton>(&w, "SpeedButton1")->click();
+            QVERIFY(backTo(&p.mainWindow));
+        }
+    }
+
     void newRoomFreesTheOldOneInBothHalvesAndKeepsTheLocks() {
         Oyna o;
         QTableWidget* rooms = named<QTableWidget>(&o.xona(), "StringGrid1");

@@ -1,3 +1,5 @@
+#include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -107,6 +109,39 @@ private slots:
             QTest::keyClick(focus, static_cast<Qt::Key>(key));
         });
         QCOMPARE(d->exec(), result);
+    }
+
+    // A path in a message can be selected and copied, by the mouse and by the keys, while
+    // the default button keeps the focus and Enter and Escape keep their buttons.
+    void theMessageCanBeSelectedAndCopied_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("result");
+        QTest::newRow("enter") << int(Qt::Key_Return) << int(mrOk);
+        QTest::newRow("escape") << int(Qt::Key_Escape) << int(mrCancel);
+    }
+    void theMessageCanBeSelectedAndCopied() {
+        QFETCH(int, key);
+        QFETCH(int, result);
+        const QString path = "/home/ustoz/Hujjatlar/sinf_jadvali.html";
+        MessageDialog d("title", "Hisobot yozildi:\n\r" + path, DialogKind::information, mbOK | mbCancel, {},
+                        standardCaptions(), QCursor(Qt::PointingHandCursor));
+        auto* text = d.findChild<QLabel*>("Message");
+        QString copied, selectedByMouse;
+        QWidget* focusAtStart = nullptr;
+        QTimer::singleShot(0, &d, [&] {
+            focusAtStart = d.focusWidget();
+            QTest::mouseDClick(text, Qt::LeftButton, {}, QPoint(6, text->height() - 4));
+            selectedByMouse = text->selectedText();
+            QGuiApplication::clipboard()->clear();
+            QTest::keyClick(text, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(text, Qt::Key_C, Qt::ControlModifier);
+            copied = QGuiApplication::clipboard()->text();
+            QTest::keyClick(d.focusWidget(), static_cast<Qt::Key>(key));
+        });
+        QCOMPARE(d.exec(), result);
+        QCOMPARE(focusAtStart, d.buttons()[0]);
+        QVERIFY2(!selectedByMouse.isEmpty() && path.contains(selectedByMouse), qPrintable(selectedByMouse));
+        QCOMPARE(copied, "Hisobot yozildi:\n" + path);
     }
 
     void clickingAButtonGivesItsKindWhateverItsCaption() {

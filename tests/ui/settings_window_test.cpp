@@ -146,24 +146,81 @@ private slots:
         QCOMPARE(o.school.uzgardi, uint8_t(1));
     }
 
-    void closingWithoutOkRevertsTheControls() {
+    // Closing undoes no change: the controls keep the draft for the next opening and for
+    // OK; the penalty weights are in force at once; what the document and the preferences
+    // file keep waits for OK, and the editors follow the settings in force meanwhile.
+    void closingWithoutOkKeepsTheDraft() {
         Oynalar o;
-        o.settingsWindow.show();
+        const InterfaceOptions inForce = o.settingsWindow.interfeys();
+        o.settingsWindow.ochish();
         o.settingsWindow.findChild<QLineEdit*>("Edit1")->setText("Samarqand");
         o.spin("SpinEdit1")->setValue(3);
+        o.spin("SpinEdit2")->setValue(5);
         o.spin("SpinEdit13")->setValue(999);
-        o.settingsWindow.findChild<QCheckBox*>("CheckBox3")->setChecked(false);
+        o.spin("SpinEdit20")->setValue(34);
+        o.settingsWindow.findChild<QCheckBox*>("CheckBox3")->setChecked(!inForce.shaxmat);
         o.settingsWindow.chooseToolbarStyle(3);
+        QCOMPARE(o.school.jarimalar.sinfChetki, 999);  // before any OK or closing
+        QCOMPARE(o.editor3("SpinEdit4")->maximum(), 3);
         QTest::mouseClick(o.settingsWindow.findChild<QToolButton*>("SpeedButton4"), Qt::LeftButton);
         QVERIFY(!o.settingsWindow.isVisible());
+
         QCOMPARE(o.school.uzgardi, uint8_t(0));
-        QCOMPARE(o.school.jarimalar.sinfChetki, 30);
-        QCOMPARE(o.settingsWindow.findChild<QLineEdit*>("Edit1")->text(), QString());
-        QCOMPARE(o.spin("SpinEdit1")->value(), 1);
-        QVERIFY(!o.spin("SpinEdit5")->isEnabled());
-        QCOMPARE(o.spin("SpinEdit13")->value(), 30);
-        QVERIFY(o.settingsWindow.findChild<QCheckBox*>("CheckBox3")->isChecked());
-        QCOMPARE(o.settingsWindow.tugmachaUslubi(), 1);
+        QCOMPARE(o.school.sozlamalar.viloyatnomi, std::string());
+        QCOMPARE(int(o.school.sozlamalar.navbatsoni), 1);
+        QCOMPARE(o.school.yuklamaXaftalari.xaftalar, 10);
+        QCOMPARE(o.school.jarimalar.sinfChetki, 999);
+        QVERIFY(o.settingsWindow.interfeys() == inForce);
+        QVERIFY(o.settingsWindow.interfaceForFile() == inForce);
+        QCOMPARE(o.editor3("SpinEdit4")->maximum(), int(o.school.sozlamalar.navbatsoni));
+        QCOMPARE(o.editor3("SpinEdit2")->maximum(), int(o.school.sozlamalar.navbatdarslar));
+
+        o.settingsWindow.ochish();
+        QCOMPARE(o.settingsWindow.findChild<QLineEdit*>("Edit1")->text(), QString("Samarqand"));
+        QCOMPARE(o.spin("SpinEdit1")->value(), 3);
+        QVERIFY(o.spin("SpinEdit5")->isEnabled());
+        QCOMPARE(o.spin("SpinEdit13")->value(), 999);
+        QCOMPARE(o.spin("SpinEdit20")->value(), 34);
+        QCOMPARE(o.settingsWindow.findChild<QCheckBox*>("CheckBox3")->isChecked(), !inForce.shaxmat);
+        QCOMPARE(o.settingsWindow.tugmachaUslubi(), 3);
+
+        // OK puts the kept draft in force, and the editors follow it again.
+        named<QPushButton>(&o.settingsWindow, "Button2")->click();
+        QCOMPARE(o.school.uzgardi, uint8_t(1));
+        QCOMPARE(o.school.sozlamalar.viloyatnomi, std::string("Samarqand"));
+        QCOMPARE(int(o.school.sozlamalar.navbatsoni), 3);
+        QCOMPARE(o.school.yuklamaXaftalari.xaftalar, 34);
+        QCOMPARE(o.settingsWindow.interfeys().uslub, 3);
+        QCOMPARE(o.editor3("SpinEdit4")->maximum(), 3);
+        QCOMPARE(o.editor3("SpinEdit2")->maximum(), 5);
+    }
+
+    // The close button writes nothing into the document: saved after it, the document is
+    // the one read, byte for byte, whether anything was changed in the window or not.
+    void closingLeavesTheDocumentAsRead() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("maktab.kvt");
+        QVERIFY(fixture::hujjatYoz(fixture::kichikMaktab(), path));
+        const QByteArray read = fixture::baytlar(path);
+        fixture::Dastur d;
+        d.boshlash({path});
+        QTRY_VERIFY(d.school.darssoni > 0);
+        SettingsWindow* s = d.windows.settingsWindow;
+        for (bool change : {false, true}) {
+            named<QAction>(&d.mainWindow, "Sozlash2")->trigger();
+            QVERIFY(waitsOver(&d.mainWindow, s));
+            if (change) {
+                named<QLineEdit>(s, "Edit1")->setText("Samarqand");
+                named<QSpinBox>(s, "SpinEdit6")->setValue(5);
+                named<QSpinBox>(s, "SpinEdit17")->setValue(250);
+            }
+            QTest::mouseClick(named<QToolButton>(s, "SpeedButton4"), Qt::LeftButton);
+            QVERIFY(backTo(&d.mainWindow));
+            QCOMPARE(d.school.uzgardi, uint8_t(0));
+            named<QAction>(&d.mainWindow, "Saqlash1")->trigger();
+            QVERIFY2(fixture::baytlar(path) == read, change ? "after changes" : "after nothing changed");
+        }
+        QCOMPARE(d.school.jarimalar.ustozBittaBush, 250);
     }
 
     void standartResetsOnlyThePageShown() {

@@ -78,11 +78,9 @@ LockWizard::LockWizard(School& school, Platform& platform, QWidget* owner)
     for (int i = 1; i <= 6; ++i) {
         auto* r = new QRadioButton(q(t.ustaDoiralari[static_cast<std::size_t>(i - 1)]), scopeBox);
         r->setObjectName(QStringLiteral("RadioButton%1").arg(i));
-        // The whole school, classes and teachers on the left; days, rooms and subjects on the right.
-        // The two columns share the page's width so that "several teachers' lessons" and
-        // "several rooms' lessons" show whole.
-        const bool chap = i <= 3;
-        r->setGeometry(chap ? 4 : 182, 30 + ((chap ? i : i - 3) - 1) * 40, chap ? 178 : 176, 24);
+        // One under another across the page's width: side by side, the longer Uzbek choices
+        // ("Bir nechta ustoz darslarini") ran into the choice beside them.
+        r->setGeometry(8, 24 + (i - 1) * 30, 340, 24);
         connect(r, &QRadioButton::toggled, this, [this, i](bool on) {
             if (!on) return;
             const EditingTexts& tx = school_.tx().editing;

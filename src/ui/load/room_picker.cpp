@@ -77,14 +77,17 @@ void RoomPicker::openToPick(const std::vector<std::string>& tanlangan, QWidget* 
     adjustSize();
     // The window it serves is the one it waits over and stays in front of; a hidden owner
     // would leave that window to sink behind the main window, still waiting.
+    // Its inside is centred on the inside of that window: the frames the window manager
+    // adds are not known before the window is shown the first time.
     QWidget* ustida = (xizmat ? xizmat : parentWidget());
+    std::optional<QPoint> joy;
     if (ustida && ustida->isVisible()) {
         createWinId();
         ustida = ustida->window();
         windowHandle()->setTransientParent(ustida->windowHandle());
-        move(ustida->frameGeometry().center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
+        joy = ustida->geometry().center() - QPoint(width() / 2, height() / 2);
     }
-    openOver(this);
+    openOver(this, Qt::WindowModal, joy);
 }
 
 void RoomPicker::ulchash() {

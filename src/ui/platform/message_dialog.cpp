@@ -59,6 +59,11 @@ MessageDialog::MessageDialog(const QString& title, const QString& message, Dialo
     text_ = new QLabel(shown, this);
     text_->setObjectName("Message");
     text_->setTextFormat(Qt::PlainText);
+    // A message may name a path the user wants to copy. The text takes the keys only when
+    // clicked: the default button keeps the focus, and Enter and Escape still reach the
+    // buttons through the dialog.
+    text_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    text_->setFocusPolicy(Qt::ClickFocus);
     const QSize textSize = text_->sizeHint();
 
     // Buttons of the set in the standard order, with their standard captions and widths.

@@ -257,9 +257,12 @@ QWidget* SettingsWindow::penaltiesPage() {
         penaltyTabs_->addTab(inner, q(t.jarimaSahifalari[p]));
     }
     const PenaltyWeights standart;
-    for (const JarimaBoshqaruvi& j : jarimalar)
-        formlar[j.sahifa]->addRow(q(t.jarimaIzohlari[j.raqam]),
-                                  spin(j.raqam, jarimaOraligi.min, jarimaOraligi.max, standart.*j.vazn));
+    // The weights are stored nowhere: the builder takes each as soon as its box holds it.
+    for (const JarimaBoshqaruvi& j : jarimalar) {
+        QSpinBox* box = spin(j.raqam, jarimaOraligi.min, jarimaOraligi.max, standart.*j.vazn);
+        formlar[j.sahifa]->addRow(q(t.jarimaIzohlari[j.raqam]), box);
+        connect(box, &QSpinBox::valueChanged, this, [this, vazn = j.vazn](int v) { school_.jarimalar.*vazn = v; });
+    }
     layout->addWidget(penaltyTabs_);
     return page;
 }
@@ -320,8 +323,9 @@ void SettingsWindow::nastroyka() {
     yangi.muassasanomi = storedText(schoolNameEdit_);
     yangi.direktornomi = storedText(directorEdit_);
     for (const IshVaqtiBoshqaruvi& c : ishVaqti) yangi.*c.qiymat = static_cast<uint8_t>(spins_[c.raqam]->value());
+    // A window closed without OK left the editors following the settings in force.
+    tellEditors(yangi, school_.sozlamalar);
     sozlamalarniYozish(school_, yangi);
-    for (const JarimaBoshqaruvi& j : jarimalar) school_.jarimalar.*j.vazn = spins_[j.raqam]->value();
     school_.yuklamaXaftalari.xaftalar = spins_[weeksSpin]->value();
     amaldagi_ = kursatilganInterfeys();
     forFile_ = amaldagi_;
@@ -375,13 +379,26 @@ void SettingsWindow::showLoadStatementWeeks(int weeks) {
 }
 
 void SettingsWindow::abandonChanges() {
-    // Leaving without OK abandons the draft: the controls show what is in force again,
-    // and later writes of the preferences file take it too.
-    maktabdanYuklash();
-    interfeysniKursat(amaldagi_);
+    // Closing undoes no change: the controls keep what the user set, for the next opening
+    // and for OK, and the penalty weights are in force already. What the document or the
+    // preferences file keeps waits for OK, so the editors follow the school's settings in
+    // force again, and later writes of the preferences file take the options in force.
     forFile_ = amaldagi_;
+    tellEditors(school_.sozlamalar, shownWorkingTime());
     hide();
     if (platform_) platform_->sounds.play(Sound::ciqish);
+}
+
+Sozlamalar SettingsWindow::shownWorkingTime() const {
+    Sozlamalar s = school_.sozlamalar;
+    for (const IshVaqtiBoshqaruvi& c : ishVaqti) s.*c.qiymat = static_cast<uint8_t>(spins_[c.raqam]->value());
+    return s;
+}
+
+void SettingsWindow::tellEditors(const Sozlamalar& s, const Sozlamalar& than) {
+    if (s.navbatsoni != than.navbatsoni) emit navbatlarKursatildi(s.navbatsoni);
+    if (s.navbatdarslar != than.navbatdarslar) emit kupDarslarKursatildi(s.navbatdarslar);
+    if (s.ishkuni != than.ishkuni) emit ishKunlariKursatildi(s.ishkuni);
 }
 
 void SettingsWindow::reject() { acceptSettings(); }

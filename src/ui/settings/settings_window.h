@@ -1,8 +1,10 @@
 #pragma once
 // The settings window: the school's data and working time, the interface
-// options and the builder's penalty weights. Its controls are a draft: OK puts
-// them in force (the school's settings, the weights and weeks in School, the
-// interface options here), closing without OK shows the values in force again.
+// options and the builder's penalty weights. The penalty weights, stored nowhere,
+// are in force as soon as their boxes hold them. What the document or the
+// preferences file keeps (the school's settings, the interface options, the weeks
+// of the load statement) is a draft until OK puts it in force; closing without OK
+// undoes nothing: the controls keep the draft for the next opening.
 #include <QDialog>
 #include <array>
 #include <functional>
@@ -52,7 +54,7 @@ public:
     void setRefreshRequest(std::function<void(int)> request) { requestRefresh_ = std::move(request); }
 
     // Shows the school's settings, weights and weeks in the controls (after a
-    // document is read, and when a change is abandoned). Out-of-range numbers
+    // document is read). Out-of-range numbers
     // that a document may hold are brought into range.
     void maktabdanYuklash();
     // Shows interface options in the controls (the preferences file's reader).
@@ -103,7 +105,7 @@ public slots:
     void acceptSettings();
     // "Standart": the page shown takes its standard values (and the weeks theirs).
     void restoreDefaults();
-    // The close button: the draft is abandoned and the window hides.
+    // The close button: the window hides, its controls keeping what the user set.
     void abandonChanges();
     // The shift boxes and the class editor follow the number of shifts shown.
     void followShiftCount();
@@ -126,6 +128,11 @@ private:
     void applyToPages();
     void followLessonsPerShift();
     void followWorkingDays();
+    // The school's settings with the working time the controls show.
+    Sozlamalar shownWorkingTime() const;
+    // The class and teacher editors follow the shifts, lessons per shift and working days
+    // of `s` where they differ from `than`.
+    void tellEditors(const Sozlamalar& s, const Sozlamalar& than);
 
     School& school_;
     Platform* platform_ = nullptr;

@@ -1,5 +1,7 @@
 #pragma once
+#include <QPoint>
 #include <Qt>
+#include <optional>
 
 class QDialog;
 
@@ -12,6 +14,10 @@ namespace zenkora {
 // It opens in front with the keys, and gives them back to the window it was opened from
 // when it closes (see window_focus.h).
 // A window serving several openers blocks them all with Qt::ApplicationModal.
-void openOver(QDialog* window, Qt::WindowModality modality = Qt::WindowModal);
+// Its inside opens centred on its owner's inside, the same place each time, unless it is
+// given a place: the top-left corner of its inside, below the frame the window manager
+// draws. Either way the whole window stays on the screen.
+void openOver(QDialog* window, Qt::WindowModality modality = Qt::WindowModal,
+              std::optional<QPoint> place = std::nullopt);
 
 }  // namespace zenkora

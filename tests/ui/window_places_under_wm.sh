@@ -1,0 +1,146 @@
+#!/usr/bin/env bash
+# Windows open in the same place each time, under a real window manager: starts the program
+# in a private Xvfb display with openbox, opens each window three times and checks that its
+# inside stands at the same place on every opening. Offscreen window tests cannot see this:
+# there no window manager frames a window, and the frame is what a reopened window moved by.
+#
+#   tests/ui/window_places_under_wm.sh [program] [document]
+#
+# The program defaults to build/bin/zenkora-uz; a program named *-ru gets the Russian
+# edition's clicks. PLACE_SHOTS=folder keeps a screenshot of each opened window, named
+# with SHOT_TAG; SCREEN=WIDTHxHEIGHT sets the display's size (1600x1000), and MAXIMISE=1
+# maximises the main window first.
+# Exits 77 (skipped) when Xvfb, openbox, xdotool or xwininfo is missing.
+set -uo pipefail
+here="$(cd "$(dirname "$0")" && pwd)"
+root="$(cd "$here/../.." && pwd)"
+program="${1:-$root/build/bin/zenkora-uz}"
+document="${2:-$root/examples/maktab.kvt}"
+
+for tool in Xvfb openbox xdotool xwininfo xprop; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "SKIP: $tool is not installed (scripts/install-deps.sh installs it)"
+    exit 77
+  fi
+done
+[[ -x "$program" ]] || { echo "FAIL: no program at $program"; exit 1; }
+
+# Where the pages' tabs stand differs with the edition's words.
+if [[ "$(basename "$program")" == *-ru ]]; then
+  lists_tab=(57 32); load_tab=(159 32); timetable_tab=(276 32); lessons_tab_x=171; rooms_button_at=(644 174)
+else
+  lists_tab=(57 32); load_tab=(140 32); timetable_tab=(298 32); lessons_tab_x=147; rooms_button_at=(644 174)
+fi
+
+work="$(mktemp -d)"
+pids=()
+finish() {
+  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null; wait "${pids[i]}" 2>/dev/null; done
+  rm -rf "$work"
+}
+trap finish EXIT
+
+# A display of its own: the number in DISPLAY_NUMBER, else whichever is free.
+if [[ -n "${DISPLAY_NUMBER:-}" ]]; then
+  Xvfb ":$DISPLAY_NUMBER" -screen 0 "${SCREEN:-1600x1000}x24" 2>"$work/xvfb.log" &
+  for _ in $(seq 50); do xdpyinfo -display ":$DISPLAY_NUMBER" >/dev/null 2>&1 && break; sleep 0.1; done
+  echo "$DISPLAY_NUMBER" >"$work/display"
+else
+  Xvfb -displayfd 3 -screen 0 "${SCREEN:-1600x1000}x24" 3>"$work/display" 2>"$work/xvfb.log" &
+fi
+pids+=($!)
+for _ in $(seq 50); do [[ -s "$work/display" ]] && break; sleep 0.1; done
+[[ -s "$work/display" ]] || { echo "FAIL: Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
+export DISPLAY=":$(head -1 "$work/display")"
+openbox >"$work/openbox.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 50); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break; sleep 0.1; done
+
+cp "$document" "$work/maktab.kvt"
+HOME="$work" XDG_CONFIG_HOME="$work" "$program" "$work/maktab.kvt" >"$work/program.log" 2>&1 &
+pids+=($!)
+
+failures=0
+active() { xdotool getactivewindow 2>/dev/null || echo 0; }
+settle() { for _ in $(seq 50); do "$@" && return 0; sleep 0.1; done; "$@"; }
+isnt() { [[ "$(active)" != "$1" && "$(active)" != 0 ]]; }
+is() { [[ "$(active)" == "$1" ]]; }
+click() { xdotool mousemove --window "$1" "$2" "$3" click "${4:-1}"; sleep 0.4; }
+# The screen position of a window's inside, once the window manager has done with it.
+inside() {
+  local before="" now
+  for _ in $(seq 20); do
+    now="$(xwininfo -id "$1" 2>/dev/null | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} END{print x "," y}')"
+    [[ "$now" == "$before" ]] && break
+    before="$now"; sleep 0.25
+  done
+  echo "$now"
+}
+
+# opens "what" from-window open-command...: opens the window three times from the window
+# `from` (closing it with Escape in between) and checks it stands in one place.
+opens() {
+  local what="$1" from="$2"; shift 2
+  local places=() w
+  for i in 1 2 3; do
+    "$@"
+    if ! settle isnt "$from"; then echo "FAIL $what: opening $i showed no window"; failures=$((failures + 1)); return; fi
+    w="$(active)"
+    places+=("$(inside "$w")")
+    if [[ -n "${PLACE_SHOTS:-}" && $i == 3 ]] && command -v import >/dev/null; then
+      import -window root "$PLACE_SHOTS/$(basename "$program")-${what// /_}${SHOT_TAG:-}.png"
+    fi
+    [[ $i == 3 && -n "${KEEP_OPEN:-}" ]] && break
+    xdotool key Escape
+    settle is "$from" || { echo "FAIL $what: closing $i did not give the keys back"; failures=$((failures + 1)); return; }
+  done
+  if [[ "${places[0]}" == "${places[1]}" && "${places[1]}" == "${places[2]}" ]]; then
+    echo "ok   $what opens at ${places[0]} each time"
+  else
+    echo "FAIL $what opens at ${places[*]}"; failures=$((failures + 1))
+  fi
+}
+
+main=0
+for _ in $(seq 100); do
+  main="$(xdotool search --name 'maktab - ' 2>/dev/null | head -1)"
+  [[ -n "$main" ]] && break; sleep 0.1
+done
+[[ -n "$main" ]] || { echo "FAIL: the main window did not appear"; cat "$work/program.log"; exit 1; }
+settle is "$main"
+xdotool windowactivate --sync "$main" 2>/dev/null
+if [[ -n "${MAXIMISE:-}" ]]; then  # a double click on the title bar
+  read -r left top < <(xwininfo -id "$main" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} END{print x, y}')
+  xdotool mousemove $((left + 300)) $((top - 10)) click --repeat 2 --delay 80 1
+  sleep 1
+fi
+# The page tabs at the foot of the main window stand 40 pixels above its bottom edge.
+lessons_tab=("$lessons_tab_x" $(($(xwininfo -id "$main" | awk '/Height:/{print $2}') - 40)))
+
+# Lists page: the class window (Enter on a class) and the print wizard (its print button).
+click "$main" "${lists_tab[@]}"
+click "$main" 50 140
+opens "class window" "$main" xdotool key Return
+opens "print wizard" "$main" click "$main" 252 76
+
+# Load page, lessons: the lesson window (Enter on a lesson), and from it the room picker
+# (the "..." button beside the group's rooms).
+click "$main" "${load_tab[@]}"
+click "$main" "${lessons_tab[@]}"
+click "$main" 100 140
+open_lesson() { click "$main" 100 140; xdotool key Return; }
+opens "lesson window" "$main" open_lesson
+KEEP_OPEN=1 opens "lesson window" "$main" open_lesson >/dev/null
+editor="$(active)"
+rooms_button() { click "$editor" "${rooms_button_at[@]}"; }
+opens "room picker" "$editor" rooms_button
+xdotool key Escape
+settle is "$main"
+
+# Timetable page, a class's lesson: its popup's "choose a room" opens the room choice.
+click "$main" "${timetable_tab[@]}"
+choose_room() { click "$main" 87 283 3; xdotool key Down Down Return; }  # Monday's 6th lesson
+opens "room choice" "$main" choose_room
+
+if ((failures)); then echo "$failures check(s) failed"; exit 1; fi
+echo "all place checks passed"
