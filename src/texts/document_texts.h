@@ -13,6 +13,7 @@ struct DocumentTexts {
     std::string ruyxatTuldi;        // a lesson list of a class, teacher or subject is full
     std::string ustmaUst;           // a placement meets another lesson in a class, teacher or room half
     std::string birgaEmas;          // a lesson whose groups go together is placed without all of them
+    std::string ortiqchaQator;      // a line that is not blank follows the document's last record
     std::string ochibBulmadi;       // %1 path, %2 system message
     std::string judaKatta;         // reason: the file is far larger than any school
     std::string yozibBulmadi;       // %1 path, %2 system message

@@ -14,6 +14,7 @@ DocumentTexts documentTextsUz() {
     t.yozibBulmadi = "\"%1\" faylini yozib bo'lmadi: %2. Avvalgi hujjat o'zgarmadi.";
     t.ustmaUst = "joylashuv shu vaqtda turgan boshqa dars bilan ustma-ust tushadi";
     t.birgaEmas = "birga o'tiladigan darsning guruhlari bir vaqtda joylashmagan";
+    t.ortiqchaQator = "oxirgi yozuvdan keyin ortiqcha qator bor";
     t.judaKatta = "fayl dars jadvali uchun juda katta";
     t.faqatOqish = "fayl faqat o'qish uchun";
     t.papkaBor = "bu nomda papka bor";

@@ -80,7 +80,9 @@ struct ReportsTexts {
     Qurshov tanlanmadi;
 
     // Output: what the user is told when a report cannot be written or opened.
-    std::string yozilmadi;       // the file could not be written: + the system's reason
+    std::string yozilmadi;       // the file could not be written: + one of the two below
+    std::string faylTuribdi;     // %1 the full path of a file standing where the reports folder, or a folder on its path, must be
+    std::string yuliVaSababi;    // %1 the full path of the folder or file that failed, %2 the system's reason
     std::string ochilmadi;       // the file is written but no program could open it: + its full path
     std::string officeYuq;       // no LibreOffice: the report opens in the browser instead
     std::string calcOchmadi;     // LibreOffice Calc could not show it: the report opens in the browser instead

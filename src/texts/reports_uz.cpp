@@ -67,6 +67,8 @@ ReportsTexts reportsTextsUz() {
     t.juftBelgi = " (j)";
     t.xonaOstSarlavha = {"Sinf", "Sinf, Ustoz", "Sinf, Ustoz, Fan", "Sinf, Fan"};
     t.yozilmadi = "Hisobot faylini yozib bo'lmadi: ";
+    t.faylTuribdi = "hisobotlar uchun papka kerak bo'lgan joyda \"%1\" fayli turibdi.\nBu faylni boshqa joyga ko'chiring yoki nomini o'zgartiring, so'ng qaytadan chop eting.";
+    t.yuliVaSababi = "\"%1\": %2";
     t.ochilmadi = "Hisobot yozildi, lekin uni ochib bo'lmadi: uni ochadigan dastur ishga tushmadi. Hisobot fayli: ";
     t.officeYuq = "LibreOffice o'rnatilmagan, shuning uchun hisobot brauzerda ochildi. Word va Excel ko'rinishlari "
                   "uchun LibreOffice Writer va Calc dasturlarini o'rnating.";

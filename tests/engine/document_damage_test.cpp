@@ -149,6 +149,45 @@ TEST(DocumentDamage, TruncatedDocumentNamesTheMissingLine) {
     EXPECT_FALSE(jadvalniOqish(doc, Edition::uz, {}).error) << "a last line without CR LF is still a line";
 }
 
+// Line numbers are those of tests/fixtures/kichik.kvt: 104 lines, its one substitution
+// on lines 92 to 104 after the count on line 91.
+TEST(DocumentDamage, LinesAfterTheLastRecordAreRefusedUnlessBlank) {
+    const std::string& reason = texts(Edition::uz).document.ortiqchaQator;
+    const auto lines = kichikQatorlar();
+    struct Case { const char* what; int countTo; std::vector<std::string> tail; int refusedLine; };
+    const Case cases[] = {
+        {"the substitution count damaged down to 0", 0, {}, 92},
+        {"a stray line", 1, {"x"}, 105},
+        {"a stray line after blank ones", 1, {"", "   ", "\t", "0"}, 108},
+        {"a number after the end", 1, {"1"}, 105},
+        {"blank lines", 1, {"", ""}, 0},
+        {"spaces, tabs and a lone CR", 1, {" \t ", "\r"}, 0},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> doc = lines;
+        doc.at(90) = std::to_string(c.countTo);
+        doc.insert(doc.end(), c.tail.begin(), c.tail.end());
+        if (c.refusedLine) {
+            refusedAt(birlashtir(doc), c.refusedLine, reason, c.what);
+        } else {
+            ReadResult r = oqiBilan(birlashtir(doc));
+            EXPECT_FALSE(r.error) << c.what << ": " << r.error->message;
+        }
+    }
+    // Ended by bare LFs, or by nothing at all after the last line, the document is whole.
+    std::string lf;
+    for (const std::string& l : lines) lf += l + "\n";
+    EXPECT_FALSE(oqiBilan(lf + "\n\n").error);
+    EXPECT_TRUE(oqiBilan(lf + "\nx").error);
+    // The Russian edition names the line in its own words.
+    std::vector<std::string> doc = lines;
+    doc.push_back("x");
+    ReadResult ru = jadvalniOqish(birlashtir(doc), Edition::ru, {});
+    ASSERT_TRUE(ru.error);
+    EXPECT_EQ(ru.error->message,
+              xabarTuzish(texts(Edition::ru).document.qatordaXato, "105", texts(Edition::ru).document.ortiqchaQator));
+}
+
 TEST(DocumentDamage, FullLessonListRefusesTheLessonThatOverflowsIt) {
     School s = kichikMaktab();
     for (int k = 2; k <= maxSinfDarslari + 1; ++k) darsQush(s, 1, 2, {{1, 1, {}}});

@@ -4,7 +4,12 @@
 #include <fstream>
 #include <sstream>
 
+#include <sys/resource.h>
+
+#include <csignal>
+
 #include "engine/document/cp1251.h"
+#include "engine/document/document_format.h"
 #include "engine/reports/html_text.h"
 #include "engine/reports/report_generator.h"
 #include "engine/reports/report_lines.h"
@@ -358,21 +363,76 @@ TEST_F(HisobotYozish, CreatesTheMissingFolderAndWritesCodePage1251) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(hujjatlar), {}), 1);
 }
 
-TEST_F(HisobotYozish, AFolderThatCannotBeMadeIsReportedNotHidden) {
-    std::filesystem::create_directories(papka_);
-    std::ofstream(papka_ / "Hujjatlar") << "a file where the folder should be";
-    HisobotSorovi r;
-    r.chopturi = chop::sinflar;
-    const YozishNatija n = hisobotniYozish((papka_ / "Hujjatlar").string(), hisobotTuz(HisobotMaktab(), r, {}));
-    EXPECT_FALSE(n.yozildi);
-    EXPECT_EQ(n.xato, texts(Edition::uz).document.topilmadi);
-    // In the edition's words, never the system's English.
-    const YozishNatija ru =
-        hisobotniYozish((papka_ / "Hujjatlar" / "ichida").string(), hisobotTuz(HisobotMaktab(Edition::ru), r, {}), Edition::ru);
-    EXPECT_FALSE(ru.yozildi);
-    EXPECT_EQ(ru.xato, texts(Edition::ru).document.topilmadi);
+// A write that fails names what stands in the way, or what the system said, with the full
+// path it concerns, in the edition's words and never the system's English.
+TEST_F(HisobotYozish, AFailedWriteSaysWhatIsWrongAndWhere) {
+    namespace fs = std::filesystem;
+    fs::create_directories(papka_);
+    const fs::path hujjatlar = papka_ / "Hujjatlar";
+    struct Case {
+        const char* what;
+        Edition edition;
+        fs::path papka;   // where the report is written
+        fs::path fayl;    // a file made there first, standing in the way
+        fs::path folder;  // a folder made there first, standing in the way
+        fs::path named;   // the path the message names
+        bool inTheWay;    // told as a file in the way (else as the path and "a folder has this name")
+    };
+    const Case cases[] = {
+        {"a file where the reports folder should be", Edition::uz, hujjatlar, hujjatlar, {}, hujjatlar, true},
+        {"a file where a folder above it should be", Edition::ru, hujjatlar / "ichida", hujjatlar, {}, hujjatlar, true},
+        {"a folder where the report file should be", Edition::uz, hujjatlar, {}, hujjatlar / "sinflar_ruyxati.html",
+         hujjatlar / "sinflar_ruyxati.html", false},
+        {"the same in Russian", Edition::ru, hujjatlar, {}, hujjatlar / "список_классов.html",
+         hujjatlar / "список_классов.html", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(hujjatlar);
+        if (!c.fayl.empty()) std::ofstream(c.fayl) << "a file";
+        if (!c.folder.empty()) fs::create_directories(c.folder);
+        HisobotSorovi r;
+        r.chopturi = chop::sinflar;
+        const YozishNatija n = hisobotniYozish(c.papka.string(), hisobotTuz(HisobotMaktab(c.edition), r, {}), c.edition);
+        EXPECT_FALSE(n.yozildi);
+        const Texts& t = texts(c.edition);
+        EXPECT_EQ(n.xato, c.inTheWay ? xabarTuzish(t.reports.faylTuribdi, c.named.string())
+                                     : xabarTuzish(t.reports.yuliVaSababi, c.named.string(), t.document.papkaBor));
+        // Nothing is left behind, and what stood in the way is untouched.
+        if (!c.fayl.empty()) {
+            EXPECT_TRUE(fs::is_regular_file(c.fayl));
+        }
+        if (!c.folder.empty()) {
+            EXPECT_TRUE(fs::is_empty(c.folder));
+        }
+        EXPECT_FALSE(fs::exists(c.named.string() + ".tmp"));
+    }
     const YozishNatija hech = hisobotniYozish(papka_.string(), Hisobot{});
     EXPECT_FALSE(hech.yozildi);
+}
+
+// A report the disk cannot take whole (here: larger than the process may write) names the
+// report file and the system's reason, and leaves no part of it.
+TEST_F(HisobotYozish, AFileTheDiskCannotTakeNamesTheFile) {
+    namespace fs = std::filesystem;
+    HisobotSorovi r;
+    r.chopturi = chop::sinflar;
+    const Hisobot h = hisobotTuz(HisobotMaktab(Edition::ru), r, {});
+    ASSERT_GT(h.matn.size(), 64u);
+    rlimit old{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+    const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = old;
+    small.rlim_cur = 64;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const YozishNatija n = hisobotniYozish((papka_ / "Hujjatlar").string(), h, Edition::ru);
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldSignal);
+    EXPECT_FALSE(n.yozildi);
+    const Texts& t = texts(Edition::ru);
+    EXPECT_EQ(n.xato, xabarTuzish(t.reports.yuliVaSababi, (papka_ / "Hujjatlar" / "список_классов.html").string(),
+                                  t.document.diskUchunKatta));
+    EXPECT_TRUE(fs::is_empty(papka_ / "Hujjatlar"));
 }
 
 }  // namespace

@@ -16,6 +16,8 @@
 #include <QTreeWidget>
 
 #include "document_fixture.h"
+#include "edition_rows.h"
+#include "engine/document/document_reader.h"
 #include "engine/samples/school_generator.h"
 #include "ui/mainwindow/lists_filling.h"
 #include "ui/widgets/pick_lists.h"
@@ -74,11 +76,72 @@ QImage kurinish(QTableWidget* grid, int row, int column) {
     return all.copy(r.adjusted(0, 0, -1, -1));  // without the grid line
 }
 
+// The example, with the values a row shows differently from the rest: a teacher without a
+// main subject or own room and with two methodical days, a room in building 0.
+QByteArray exampleWithEmptyReferences(Edition ed) {
+    const QByteArray bytes = baytlar(QStringLiteral(ZENKORA_SOURCE_DIR "/examples/maktab.kvt"));
+    ReadResult r = jadvalniOqish(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), ed, {});
+    if (!r.school) return {};
+    School& s = *r.school;
+    s.ustozbaza[1].asosiyfan = 0;
+    s.ustozbaza[1].asosiyxona = 0;
+    s.ustozbaza[2].jadval[2].uslubiykun = s.ustozbaza[2].jadval[5].uslubiykun = 1;
+    s.xonabaza[1].bino = 0;
+    return QByteArray::fromStdString(jadvalMatni(s));
+}
+
+QList<QStringList> rowsOf(QTreeWidget* list) {
+    QList<QStringList> rows;
+    for (int i = 0; i < list->topLevelItemCount(); ++i) {
+        QStringList row;
+        for (int c = 0; c < list->columnCount(); ++c) row << list->topLevelItem(i)->text(c);
+        rows << row;
+    }
+    return rows;
+}
+
 }  // namespace
 
 class ListsPageTest : public QObject {
     Q_OBJECT
 private slots:
+    // A read document's rows are the rows a refill writes, in every list and every column:
+    // one builder makes both. A teacher's day names alone differ, joined by "," after
+    // reading and by ", " in a refill.
+    void rowsAfterReadingAreTheRowsOfARefill_data() { editionRows(); }
+    void rowsAfterReadingAreTheRowsOfARefill() {
+        QFETCH(Edition, edition);
+        const QByteArray bytes = exampleWithEmptyReferences(edition);
+        QVERIFY(!bytes.isEmpty());
+        DasturNusxada o(edition, bytes);
+        const School& s = o.d.school;
+        QVERIFY(s.sinfsoni > 0);
+        const std::pair<int, int> lists[] = {{ListsPage::sinflar, s.sinfsoni},
+                                             {ListsPage::fanlar, s.fansoni},
+                                             {ListsPage::xonalar, s.xonasoni},
+                                             {ListsPage::ustozlar, s.ustozsoni}};
+        for (auto [tab, count] : lists) {
+            QTreeWidget* list = o.list(tab);
+            const QList<QStringList> read = rowsOf(list);
+            QCOMPARE(read.size(), count);
+            o.d.mainWindow.refillList(tab);
+            const QList<QStringList> refilled = rowsOf(list);
+            QCOMPARE(refilled.size(), count);
+            for (int r = 0; r < count; ++r) {
+                QStringList expected = read[r];
+                if (tab == ListsPage::ustozlar)
+                    for (int c : {5, 6, 7}) expected[c].replace(QStringLiteral(","), QStringLiteral(", "));
+                QCOMPARE(refilled[r], expected);
+            }
+        }
+        // The edge rows show what a reader of the tables expects.
+        const QStringList teacher = rowsOf(o.list(ListsPage::ustozlar))[0];
+        QCOMPARE(teacher.mid(3, 2), (QStringList{QString(), QString()}));
+        QCOMPARE(rowsOf(o.list(ListsPage::ustozlar))[1][7],
+                 q(s.tx().qisqakunnomlari[2]) + ", " + q(s.tx().qisqakunnomlari[5]));
+        QCOMPARE(rowsOf(o.list(ListsPage::xonalar))[0][3], QString());
+    }
+
     void subjectEditorAddsEachNameWithItsShortName() {
         Dastur d;
         d.boshlash();

@@ -16,6 +16,7 @@
 
 #include "document_fixture.h"
 #include "fake_programs.h"
+#include "engine/document/document_format.h"
 #include "engine/reports/report_generator.h"
 #include "engine/reports/report_request.h"
 #include "ui/grid/timetable_page.h"
@@ -252,6 +253,32 @@ private slots:
         QVERIFY(backTo(&c.mainWindow));
         QTest::qWait(100);
         QCOMPARE(answers.matnlar, QStringList{});
+    }
+
+    // A file named as the reports folder stands where the folder should be: the message
+    // says so and names the file by its full path, in each edition's words; the file is
+    // left as it was and the wizard stays for another try.
+    void aFileWhereTheReportsFolderShouldBeIsNamed() {
+        for (Edition ed : {Edition::uz, Edition::ru}) {
+            Chop c(ed);
+            const QString blocking = c.dir.filePath("Hujjatlar");
+            {
+                QFile f(blocking);
+                QVERIFY(f.open(QIODevice::WriteOnly));
+                f.write("notes");
+            }
+            c.toFormat("RadioButton1");
+            BirXilJavoblar answers("     &Ok     ");
+            QTest::mouseClick(c.button("Button4"), Qt::LeftButton);
+            const ReportsTexts& t = c.school.tx().reports;
+            QTRY_COMPARE(answers.matnlar, QStringList{q(t.yozilmadi + xabarTuzish(t.faylTuribdi, s(blocking)))});
+            QVERIFY(answers.matnlar.front().contains(blocking));
+            QCOMPARE(baytlar(blocking), QByteArray("notes"));
+            QVERIFY(c.opened.isEmpty());
+            QVERIFY(c.usta.isVisible());
+            QTest::mouseClick(c.button("Button3"), Qt::LeftButton);
+            QVERIFY(backTo(&c.mainWindow));
+        }
     }
 
     // Escape on any page of a timetable report is "Chiqish": the wizard closes and prints nothing.

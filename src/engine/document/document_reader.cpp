@@ -71,6 +71,7 @@ public:
         teachers();
         lessons();
         substitutions();
+        end();
     }
 
 private:
@@ -441,6 +442,13 @@ private:
             z.dars = index(0, s_.darssoni);
             z.guruh = u8(1, maxGuruh);
         }
+    }
+
+    // Only blank lines may follow the last substitution. Anything else is records a count
+    // damaged downward left unread, and the next save would drop them without a word.
+    void end() {
+        while (pos_ < data_.size())
+            if (next().find_first_not_of(" \t\r") != std::string_view::npos) refuse(tx_.ortiqchaQator);
     }
 
     std::string_view data_;

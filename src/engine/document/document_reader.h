@@ -9,9 +9,9 @@
 // closed, every room available on days 1-6, the placed lessons in the class, teacher
 // and room grids, the weekly hours of groups 2 and 3, the three lesson lists, and the
 // flags that make the loads page rebuild its grid. Placements that meet in one class,
-// teacher or room half are refused at the line of the later one, so nothing is read
-// that the next save would drop. Windows bring themselves up to date
-// from the school afterwards.
+// teacher or room half are refused at the line of the later one, and so is a line that is
+// not blank after the last record, so nothing is read that the next save would drop.
+// Windows bring themselves up to date from the school afterwards.
 #include <memory>
 #include <optional>
 #include <string>

@@ -23,6 +23,7 @@
 #include "ui/lists/teacher_editor.h"
 #include "ui/load/lesson_editor.h"
 #include "ui/load/load_page.h"
+#include "ui/mainwindow/lists_filling.h"
 #include "ui/mainwindow/main_window.h"
 #include "ui/mainwindow/window_set.h"
 #include "ui/widgets/fitted_name_list.h"
@@ -41,32 +42,14 @@ QStringList texts(const std::vector<std::string>& v) {
     return l;
 }
 
-int recordCount(const School& s, int tab) {
-    switch (tab) {
-        case ListsPage::sinflar: return s.sinfsoni;
-        case ListsPage::fanlar: return s.fansoni;
-        case ListsPage::xonalar: return s.xonasoni;
-        case ListsPage::ustozlar: return s.ustozsoni;
-        default: return 0;
-    }
-}
-
-// The record's texts, column 1 onwards, as a refill writes them.
-std::vector<std::string> rowTexts(const School& s, int tab, int k) {
-    switch (tab) {
-        case ListsPage::sinflar: return sinfQatori(s, k);
-        case ListsPage::fanlar: return fanQatori(s, k);
-        case ListsPage::xonalar: return xonaQatori(s, k);
-        case ListsPage::ustozlar: return ustozQatori(s, k, ", ");
-        default: return {};
-    }
-}
+// A refill joins a teacher's day names with ", ", where the rows after reading have ",".
+const std::string refillDayJoin = ", ";
 
 // The record a row names: the highest one of exactly that name.
 int recordNamed(const School& s, int tab, const QString& name) {
     int found = 0;
     const std::string n = zenkora::s(name);
-    for (int k = 1; k <= recordCount(s, tab); ++k) {
+    for (int k = 1; k <= listRecordCount(s, tab); ++k) {
         const std::string& x = tab == ListsPage::sinflar ? s.sinfbaza[k].nomi
                                : tab == ListsPage::fanlar ? s.fanbaza[k].nomi
                                : tab == ListsPage::xonalar ? s.xonabaza[k].nomi
@@ -82,20 +65,17 @@ bool isTab(int tab) { return tab >= ListsPage::sinflar && tab <= ListsPage::uquv
 
 void MainWindow::appendListRow(int tab, int k) {
     if (!isTab(tab)) return;
-    listsPage_->appendRow(tab, QStringList{QString::number(k)} + texts(rowTexts(school_, tab, k)));
+    listsPage_->appendRow(tab, QStringList{QString::number(k)} + listRowTexts(school_, tab, k, refillDayJoin));
 }
 
 void MainWindow::rewriteListRow(int tab, int k, const QString& oldName) {
     if (!isTab(tab)) return;
-    listsPage_->rewriteRows(tab, oldName, texts(rowTexts(school_, tab, k)));
+    listsPage_->rewriteRows(tab, oldName, listRowTexts(school_, tab, k, refillDayJoin));
 }
 
 void MainWindow::refillList(int tab) {
     if (!isTab(tab) || tab == ListsPage::uquvchilar) return;
-    QList<QStringList> rows;
-    for (int k = 1; k <= recordCount(school_, tab); ++k)
-        rows << QStringList{QString::number(k)} + texts(rowTexts(school_, tab, k));
-    listsPage_->setRows(tab, rows);
+    listsPage_->setRows(tab, listRows(school_, tab, refillDayJoin));
 }
 
 // The list left behind ends ordered by name (subjects by field of education), and the
@@ -135,7 +115,7 @@ void MainWindow::showListTab(int newTab) {
     showBusyCursor();
     sortList(listsPage_->shownTab());
     listsPage_->showTab(newTab);
-    if (newTab != ListsPage::uquvchilar) showCount(recordCount(school_, newTab));
+    if (newTab != ListsPage::uquvchilar) showCount(listRecordCount(school_, newTab));
     // The lists share the context menu with the other pages; the teachers tab keeps the
     // entries the tab or page before it left.
     if (newTab != ListsPage::ustozlar) loadPage_->showListMenuEntries(newTab == ListsPage::fanlar);
@@ -175,7 +155,7 @@ void MainWindow::changeListEntry() {
         return;
     }
     // A pupil row has no table of its own to lie beyond.
-    if (rows.empty() || (tab != ListsPage::uquvchilar && rows.front() + 1 > recordCount(school_, tab))) {
+    if (rows.empty() || (tab != ListsPage::uquvchilar && rows.front() + 1 > listRecordCount(school_, tab))) {
         platform().sounds.beep();
         platform().messages.show(t.lists.taxrirTanlanmadi, DialogKind::warning, mbOK, {t.shell.tugmaOk});
         return;
@@ -229,7 +209,7 @@ void MainWindow::deleteListEntries() {
     const Texts& t = tx();
     ListsPage& page = *listsPage_;
     const std::vector<int> rows = page.selectedRows(tab);
-    const bool chosen = !rows.empty() && (tab == ListsPage::uquvchilar || rows.front() + 1 <= recordCount(school_, tab));
+    const bool chosen = !rows.empty() && (tab == ListsPage::uquvchilar || rows.front() + 1 <= listRecordCount(school_, tab));
     platform().sounds.beep();
     if (!chosen) {
         platform().messages.show(t.lists.uchirishTanlanmadi, DialogKind::warning, mbOK, {t.shell.tugmaOk});
@@ -282,7 +262,7 @@ void MainWindow::deleteListEntries() {
         refillTeacherLists();
     }
     if (tab != ListsPage::ustozlar) refillList(ListsPage::ustozlar);  // main subject and room names
-    showCount(recordCount(school_, tab));
+    showCount(listRecordCount(school_, tab));
     platform().sounds.play(Sound::udalit);
 }
 

@@ -3,7 +3,7 @@
 #include <QTableWidget>
 
 #include "engine/lists/class_names.h"
-#include "engine/school/word_lists.h"
+#include "engine/lists/list_rows.h"
 #include "ui/lists/class_name_picker.h"
 #include "ui/lists/lists_page.h"
 #include "ui/load/lesson_class_picker.h"
@@ -18,81 +18,56 @@ namespace zenkora {
 
 namespace {
 
-bool hechIshlamaydi(const kuntype& k, Xafta h) {
-    for (int p = 1; p <= soatlar; ++p)
-        if (k.soatlar[static_cast<std::size_t>(p)].ish(h)) return false;
-    return true;
-}
-
-QString raqam(int n) { return QString::number(n); }
-
-// The rows are gathered and handed to each list at once.
-void qatorQush(QList<QStringList>& rows, const QStringList& texts) { rows << texts; }
-
-// The name of record i of a table, empty for "none" or an index the table does not hold.
-template <class Record>
-QString nomi(const std::vector<Record>& table, int i, int count) {
-    return i >= 1 && i <= count ? q(table[static_cast<std::size_t>(i)].nomi) : QString();
-}
-
-// Marks the class named `name` as existing in the class editor's grid: the cell of its
-// grade and letter.
-void sinfniBelgilash(ClassNamePicker& picker, const Texts& tx, const std::string& name) {
-    int grade = 0, letter = 0;
-    if (sinfKatagi(tx, name, grade, letter)) picker.markExisting(grade, letter);
+QStringList texts(const std::vector<std::string>& v) {
+    QStringList l;
+    l.reserve(static_cast<qsizetype>(v.size()));
+    for (const std::string& x : v) l << q(x);
+    return l;
 }
 
 }  // namespace
 
-bool toqdaKelmaydi(const kuntype& k) { return hechIshlamaydi(k, toq); }
-bool juftdaKelmaydi(const kuntype& k) { return hechIshlamaydi(k, juft); }
-bool uslubiyKun(const kuntype& k) { return k.uslubiykun == 1; }
-
-std::string ustozKunlari(const ustoztype& u, const Texts& tx, const std::string& separator,
-                         bool (*kun)(const kuntype&)) {
-    std::string text;
-    for (int d = 1; d <= kunlar; ++d) {
-        if (!kun(u.jadval[static_cast<std::size_t>(d)])) continue;
-        if (!text.empty()) text += separator;
-        text += tx.qisqakunnomlari[static_cast<std::size_t>(d)];
+int listRecordCount(const School& s, int tab) {
+    switch (tab) {
+        case ListsPage::sinflar: return s.sinfsoni;
+        case ListsPage::fanlar: return s.fansoni;
+        case ListsPage::xonalar: return s.xonasoni;
+        case ListsPage::ustozlar: return s.ustozsoni;
+        default: return 0;
     }
-    return text;
+}
+
+QStringList listRowTexts(const School& s, int tab, int k, const std::string& dayJoin) {
+    switch (tab) {
+        case ListsPage::sinflar: return texts(sinfQatori(s, k));
+        case ListsPage::fanlar: return texts(fanQatori(s, k));
+        case ListsPage::xonalar: return texts(xonaQatori(s, k));
+        case ListsPage::ustozlar: return texts(ustozQatori(s, k, dayJoin));
+        default: return {};
+    }
+}
+
+QList<QStringList> listRows(const School& s, int tab, const std::string& dayJoin) {
+    QList<QStringList> rows;
+    const int n = listRecordCount(s, tab);
+    rows.reserve(n);
+    for (int k = 1; k <= n; ++k) rows << QStringList{QString::number(k)} + listRowTexts(s, tab, k, dayJoin);
+    return rows;
 }
 
 void ruyxatlarniTuldirish(MainWindow& mainWindow) {
     const School& s = mainWindow.school();
-    const Texts& tx = mainWindow.tx();
     ListsPage& page = *mainWindow.listsPage();
-    QList<QStringList> sinflar, ustozlar, fanlar, xonalar;
-    auto* classNamePicker = mainWindow.windows() ? qobject_cast<ClassNamePicker*>(mainWindow.windows()->classNamePicker) : nullptr;
-    for (int k = 1; k <= s.sinfsoni; ++k) {
-        const sinftype& c = s.sinfbaza[static_cast<std::size_t>(k)];
-        qatorQush(sinflar, {raqam(k), q(c.nomi), raqam(c.navbat), raqam(c.uquvchisoni), raqam(c.kunlikmin),
-                                  raqam(c.kunlikmax), raqam(k)});
-        if (classNamePicker) sinfniBelgilash(*classNamePicker, tx, c.nomi);
+    if (auto* picker = mainWindow.windows() ? qobject_cast<ClassNamePicker*>(mainWindow.windows()->classNamePicker) : nullptr) {
+        // Each class's grade and letter is marked taken in the class editor's name grid.
+        for (int k = 1; k <= s.sinfsoni; ++k) {
+            int grade = 0, letter = 0;
+            if (sinfKatagi(mainWindow.tx(), s.sinfbaza[static_cast<std::size_t>(k)].nomi, grade, letter))
+                picker->markExisting(grade, letter);
+        }
     }
-    const std::string vergul = ",";
-    for (int k = 1; k <= s.ustozsoni; ++k) {
-        const ustoztype& u = s.ustozbaza[static_cast<std::size_t>(k)];
-        qatorQush(ustozlar,
-                  {raqam(k), q(u.familiya), q(u.lavozimi), nomi(s.fanbaza, u.asosiyfan, s.fansoni),
-                   nomi(s.xonabaza, u.asosiyxona, s.xonasoni), q(ustozKunlari(u, tx, vergul, toqdaKelmaydi)),
-                   q(ustozKunlari(u, tx, vergul, juftdaKelmaydi)), q(ustozKunlari(u, tx, vergul, uslubiyKun)),
-                   u.bushjoy == 1 ? QStringLiteral("+") : QStringLiteral("-")});
-    }
-    for (int k = 1; k <= s.fansoni; ++k) {
-        const fantype& f = s.fanbaza[static_cast<std::size_t>(k)];
-        qatorQush(fanlar, {raqam(k), q(f.nomi), raqam(f.murakkablik),
-                           q(shownWord(tx.edition, WordList::fieldOfEducation, f.soxasi))});
-    }
-    for (int k = 1; k <= s.xonasoni; ++k) {
-        const xonatype& x = s.xonabaza[static_cast<std::size_t>(k)];
-        qatorQush(xonalar, {raqam(k), q(x.nomi), raqam(x.joysoni), x.bino == 0 ? QString() : raqam(x.bino)});
-    }
-    page.setRows(ListsPage::sinflar, sinflar);
-    page.setRows(ListsPage::ustozlar, ustozlar);
-    page.setRows(ListsPage::fanlar, fanlar);
-    page.setRows(ListsPage::xonalar, xonalar);
+    for (int tab : {ListsPage::sinflar, ListsPage::ustozlar, ListsPage::fanlar, ListsPage::xonalar})
+        page.setRows(tab, listRows(s, tab, ","));
 }
 
 void ruyxatlarniBushatish(MainWindow& mainWindow) {
