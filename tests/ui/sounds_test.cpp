@@ -149,7 +149,7 @@ private slots:
 
     // Closing the program must not wait for an audio server that never answers: the sound
     // thread stays inside the stream's opening until the server's timeout, and the process
-    // ends long before it, without a crash or a leak report.
+    // ends long before it, with its own exit code and no crash or sanitizer report.
     void closingDoesNotWaitForASilentAudioServer() {
         QTemporaryDir dir;
         SilentAudioServer server(dir.filePath(QStringLiteral("pulse")));
