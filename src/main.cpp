@@ -4,6 +4,7 @@
 #include "ui/widgets/qt_text.h"
 #include "ui/mainwindow/splash_window.h"
 #include "ui/platform/qt_translations.h"
+#include "ui/platform/sounds.h"
 #include "ui/mainwindow/window_set.h"
 
 namespace {
@@ -15,13 +16,17 @@ constexpr zenkora::Edition edition = zenkora::Edition::uz;
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
-    zenkora::School school(edition);
-    QApplication::setApplicationName(zenkora::q(school.tx().shell.dasturNomi));
-    zenkora::installQtTranslations(edition);
-    zenkora::useEditionLocale(edition);
-    // Every window is made before the event loop; the splash window's ticks do the rest.
-    zenkora::WindowSet windows(school);
-    windows.splashWindow->show();
-    return app.exec();
+    int code = 0;
+    {
+        QApplication app(argc, argv);
+        zenkora::School school(edition);
+        QApplication::setApplicationName(zenkora::q(school.tx().shell.dasturNomi));
+        zenkora::installQtTranslations(edition);
+        zenkora::useEditionLocale(edition);
+        // Every window is made before the event loop; the splash window's ticks do the rest.
+        zenkora::WindowSet windows(school);
+        windows.splashWindow->show();
+        code = app.exec();
+    }
+    return zenkora::Sounds::endProcess(code);
 }

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# The example writers take options for nothing but their usage: "--help" prints it on
-# stdout and exits 0, any other argument that starts with "-" is refused on stderr with a
-# nonzero exit; neither writes a document.
+# The example writers take options for nothing but their usage, and a benchmark for its
+# own: "--help" prints the usage on stdout and exits 0, any other argument that starts with
+# "-" is refused on stderr with a nonzero exit; neither writes a file nor runs the work.
 #
 #   tools/options_check.sh TOOL...
 set -uo pipefail

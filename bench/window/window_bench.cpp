@@ -53,6 +53,7 @@
 #include "ui/platform/message_dialog.h"
 #include "ui/widgets/qt_text.h"
 #include "ui/mainwindow/window_set.h"
+#include "tool_options.h"
 
 namespace {
 
@@ -295,6 +296,12 @@ void runCommands(WindowSet& windows) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    constexpr const char* usage =
+        "usage: zenkora_window_bench [--no-search | --search-only | --open-only] [--search-seconds N]";
+    if (const auto code = exitForOptions(argc, argv, usage,
+                                         {{"--no-search"}, {"--search-only"}, {"--open-only"},
+                                          {"--search-seconds", true}, {"--write-school", true}}))
+        return *code;
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);

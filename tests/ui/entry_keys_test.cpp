@@ -136,7 +136,7 @@ private slots:
             {"timetable, rooms", {"", "", "", "", "", "?clear", "", "Form30"}, true},
             {"substitutions", {"Form29", "Form28", "", "?", "", "?clear", "", "Form30"}, true},
         };
-        for (Edition ed : {Edition::uz, Edition::ru})
+        for (Edition ed : editionsOfThisRun())
             for (const Row& r : rows)
                 QTest::newRow(qPrintable(QString(ed == Edition::uz ? "uz: " : "ru: ") + r.situation))
                     << ed << QString(r.situation) << r.expected << r.fileCtrlT;

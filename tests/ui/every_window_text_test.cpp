@@ -41,6 +41,7 @@
 #include <utility>
 
 #include "document_fixture.h"
+#include "edition_rows.h"
 #include "engine/school/school.h"
 #include "ui/builder/search_window.h"
 #include "ui/documents/document_commands.h"
@@ -770,10 +771,11 @@ private slots:
     void everyTextWhole_data() {
         QTest::addColumn<bool>("russian");
         QTest::addColumn<int>("listFont");
-        QTest::newRow("uz") << false << 0;
-        QTest::newRow("uz, lists at 14") << false << 14;
-        QTest::newRow("ru") << true << 0;
-        QTest::newRow("ru, lists at 14") << true << 14;
+        for (Edition ed : editionsOfThisRun()) {
+            const bool russian = ed == Edition::ru;
+            QTest::newRow(russian ? "ru" : "uz") << russian << 0;
+            QTest::newRow(russian ? "ru, lists at 14" : "uz, lists at 14") << russian << 14;
+        }
     }
     void everyTextWhole() {
         QFETCH(bool, russian);
@@ -847,8 +849,7 @@ private slots:
     // header and its choosers.
     void fileDialogTextWhole_data() {
         QTest::addColumn<bool>("russian");
-        QTest::newRow("uz") << false;
-        QTest::newRow("ru") << true;
+        for (Edition ed : editionsOfThisRun()) QTest::newRow(ed == Edition::ru ? "ru" : "uz") << (ed == Edition::ru);
     }
     void fileDialogTextWhole() {
         QFETCH(bool, russian);

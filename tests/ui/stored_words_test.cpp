@@ -11,6 +11,7 @@
 #include <QTreeWidget>
 
 #include "document_fixture.h"
+#include "edition_rows.h"
 #include "engine/document/cp1251.h"
 #include "engine/document/document_reader.h"
 #include "engine/school/edition_words.h"
@@ -191,6 +192,7 @@ class StoredWordsTest : public QObject {
     Q_OBJECT
 private slots:
     void russianEditionShowsItsWordsAndKeepsTheUzbekDocument() {
+        if (!editionChecked(Edition::ru)) QSKIP("checked in the Russian edition's run");
         const QByteArray original = baytlar(example);
         QVERIFY(!original.isEmpty());
         Ochiq o(Edition::ru, original);
@@ -223,6 +225,7 @@ private slots:
     }
 
     void uzbekEditionShowsItsWordsAndKeepsTheRussianDocument() {
+        if (!editionChecked(Edition::uz)) QSKIP("checked in the Uzbek edition's run");
         const QByteArray russian = exampleInRussianWords();
         QVERIFY(russian.contains(QByteArray::fromStdString(utf8ToCp1251("Гуманитарный"))));
         Ochiq o(Edition::uz, russian);
@@ -268,8 +271,7 @@ private slots:
     // shown whole and written back as the document holds it, in both editions.
     void textsLongerThanTheirFieldsAreShownAndKeptWhole_data() {
         QTest::addColumn<int>("edition");
-        QTest::newRow("uz") << int(Edition::uz);
-        QTest::newRow("ru") << int(Edition::ru);
+        for (Edition ed : editionsOfThisRun()) QTest::newRow(ed == Edition::uz ? "uz" : "ru") << int(ed);
     }
     void textsLongerThanTheirFieldsAreShownAndKeptWhole() {
         QFETCH(int, edition);

@@ -1,6 +1,7 @@
 #include "ui/platform/sounds.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QSoundEffect>
@@ -8,6 +9,9 @@
 #include <QUrl>
 #include <array>
 #include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
 
 #include "ui/platform/media_paths.h"
 
@@ -26,11 +30,16 @@ struct Sounds::Player {
         context.moveToThread(&thread);
         thread.start();
     }
-    ~Player() {
-        // The effect goes on its own thread, its read and stream with it, before the thread ends.
-        QMetaObject::invokeMethod(&context, [this] { delete effect; }, Qt::BlockingQueuedConnection);
-        thread.quit();
-        thread.wait();
+    // Asks the thread to end once the sounds queued before have started, and waits for it
+    // that long at most. The effect goes on its own thread, its read and stream with it,
+    // before the thread ends.
+    bool finish(int milliseconds) {
+        QMetaObject::invokeMethod(&context, [this] {
+            delete effect;
+            effect = nullptr;
+            thread.quit();
+        }, Qt::QueuedConnection);
+        return thread.wait(QDeadlineTimer(milliseconds));
     }
     void play(const QUrl& url) {
         ++queued;
@@ -51,7 +60,27 @@ struct Sounds::Player {
 
 Sounds::Sounds() = default;
 
-Sounds::~Sounds() = default;
+std::vector<std::unique_ptr<Sounds::Player>>& Sounds::leftRunning() {
+    static auto* const players = new std::vector<std::unique_ptr<Player>>;
+    return *players;
+}
+
+Sounds::~Sounds() {
+    // An audio server that accepts the connection and never answers holds the thread inside
+    // the stream's opening for about 20 s per sound, and no call of ours can cut that short.
+    // Closing the program must not wait for it: such a player is left to the end of the
+    // process, still reachable, so that neither its thread is destroyed while it runs nor a
+    // leak check reports it.
+    if (player_ && !player_->finish(250)) leftRunning().push_back(std::move(player_));
+}
+
+int Sounds::endProcess(int code) {
+    if (leftRunning().empty()) return code;
+    // The thread holds a lock of the multimedia library while it waits, and the library's
+    // static destructors take that lock: the process would wait for the server all the same.
+    std::fflush(nullptr);
+    std::_Exit(code);
+}
 
 QString Sounds::fileName(Sound sound) {
     static const std::array<const char*, 6> names = {"triq.wav",   "chiqish.wav", "tushdi.wav",

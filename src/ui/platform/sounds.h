@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <memory>
+#include <vector>
 
 namespace zenkora {
 
@@ -33,6 +34,12 @@ public:
 
     static QString fileName(Sound sound);
 
+    // For main() to return once the windows and the application are gone: gives `code`
+    // back, or ends the process with it at once when a sound's thread is still held by an
+    // audio server that does not answer (see ~Sounds), since the multimedia library's
+    // static destructors would wait for that thread.
+    static int endProcess(int code);
+
     // How many times a sound file was looked at since start: lets a check prove that
     // sounds switched off touch no file.
     int filesTouched() const { return filesTouched_; }
@@ -49,6 +56,8 @@ private:
     QString lastPlayed_;
     struct Player;
     std::unique_ptr<Player> player_;
+    // The players whose thread did not end when their Sounds did.
+    static std::vector<std::unique_ptr<Player>>& leftRunning();
 };
 
 }  // namespace zenkora
