@@ -148,7 +148,7 @@ void LoadPage::fitFixedColumn(int column) {
     for (int row = 0; row < curriculumGrid->rowCount(); ++row)
         if (const QTableWidgetItem* i = curriculumGrid->item(row, column)) {
             // As the cells paint it: the item's own font over the grid's, from the cell's
-            // left edge, with the grid line and a pixel of air either side.
+            // left edge, with room for the grid line and a little air.
             const QFont font = i->font().resolve(curriculumGrid->font());
             width = std::max(width, QFontMetrics(font).horizontalAdvance(i->text()) + 4);
         }

@@ -327,7 +327,7 @@ void SettingsWindow::nastroyka() {
     // A window closed without OK left the editors following the settings in force.
     tellEditors(yangi, school_.sozlamalar);
     sozlamalarniYozish(school_, yangi);
-    const int weeks = std::exchange(school_.yuklamaXaftalari.xaftalar, spins_[weeksSpin]->value());
+    const int oldWeeks = std::exchange(school_.yuklamaXaftalari.xaftalar, spins_[weeksSpin]->value());
     amaldagi_ = kursatilganInterfeys();
     forFile_ = amaldagi_;
 
@@ -338,7 +338,7 @@ void SettingsWindow::nastroyka() {
     applyToPages();
 
     emit navbatlarTasdiqlandi(yangi.navbatsoni);
-    if (school_.yuklamaXaftalari.xaftalar != weeks) emit loadStatementWeeksChanged(school_.yuklamaXaftalari.xaftalar);
+    if (school_.yuklamaXaftalari.xaftalar != oldWeeks) emit loadStatementWeeksChanged(school_.yuklamaXaftalari.xaftalar);
     emit nastroykaQilindi();
 }
 
