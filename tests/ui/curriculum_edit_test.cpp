@@ -8,6 +8,7 @@
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTest>
 #include <QWheelEvent>
@@ -18,6 +19,7 @@
 #include "engine/load/name_lookup.h"
 #include "engine/samples/school_generator.h"
 #include "ui/load/load_page.h"
+#include "ui/widgets/list_look.h"
 #include "window_checks.h"
 
 using namespace zenkora;
@@ -33,6 +35,28 @@ QString tolaMaktab() {
     static const QString path = [] {
         const QString p = dir.filePath("tola.kvt");
         hujjatYoz(makeFullCapacitySchool(), p);
+        return p;
+    }();
+    return path;
+}
+
+// The full-capacity school with a half-hour more in one curriculum cell: its school total
+// (" 5911,5") is wider than the whole number of hours the school itself totals.
+QString tolaMaktabYarimJami() {
+    static QTemporaryDir dir;
+    static const QString path = [] {
+        School s = makeFullCapacitySchool();
+        long long jami = 0;
+        for (int f = 1; f <= s.fansoni; ++f)
+            for (int c = 1; c <= s.sinfsoni; ++c) jami += s.fanbaza[f].uquvreja[c];
+        for (int f = 1; f <= s.fansoni && jami % 2 == 0; ++f)
+            for (int c = 1; c <= s.sinfsoni && jami % 2 == 0; ++c)
+                if (uint8_t& v = s.fanbaza[f].uquvreja[c]; v <= 9) {
+                    ++v;
+                    ++jami;
+                }
+        const QString p = dir.filePath("yarim.kvt");
+        hujjatYoz(s, p);
         return p;
     }();
     return path;
@@ -440,6 +464,62 @@ private slots:
         QCOMPARE(d.shownAt({g->columnWidth(0) + g->columnWidth(1) + g->columnWidth(2) / 2, middle.y()}),
                  g->item(g->currentRow(), 2)->text());
         QCOMPARE(d.shownAt({middle.x(), g->rowHeight(0) + g->rowHeight(1) / 2}), g->item(1, g->currentColumn())->text());
+    }
+
+    // The fixed columns show every text whole, the totals column its bold caption and the
+    // school's total above all (" 5911,5" in a full-capacity school): as read, after a
+    // half-hour picked in a cell changes the totals (" 5911" to " 5911,5"), and with a
+    // larger list font.
+    void theFixedColumnsShowTheirTextsWhole_data() {
+        QTest::addColumn<int>("edition");
+        QTest::addColumn<int>("document");
+        for (Edition ed : {Edition::uz, Edition::ru})
+            for (int document : {0, 1, 2})
+                QTest::newRow(qPrintable(QString("%1, %2").arg(ed == Edition::uz ? "uz" : "ru",
+                                                               QStringList{"example", "full capacity", "full capacity, a half-hour total"}[document])))
+                    << static_cast<int>(ed) << document;
+    }
+    void theFixedColumnsShowTheirTextsWhole() {
+        QFETCH(int, edition);
+        QFETCH(int, document);
+        Namuna d(static_cast<Edition>(edition), QStringList{namuna, tolaMaktab(), tolaMaktabYarimJami()}[document]);
+        School& s = d.school;
+        QTableWidget* g = d.grid();
+        // Each text of the fixed columns that the grid, or a fixed part lying over it, cuts.
+        auto cut = [&] {
+            QStringList out;
+            for (QTableView* view : {static_cast<QTableView*>(g), named<QTableView>(g, "rejaBurchak"), named<QTableView>(g, "rejaUstunlar")})
+                for (int c = 0; c < 4; ++c)
+                    for (int r = 0; r < g->rowCount(); ++r) {
+                        const QTableWidgetItem* i = g->item(r, c);
+                        if (!i) continue;
+                        const int need = QFontMetrics(i->font().resolve(g->font())).horizontalAdvance(i->text());
+                        const int room = view->visualRect(g->model()->index(r, c)).width();
+                        if (need > room)
+                            out << QString("%1: \"%2\" needs %3 px of %4").arg(view->objectName(), i->text()).arg(need).arg(room);
+                    }
+            return out.join("; ");
+        };
+        QCOMPARE(cut(), QString());
+
+        // A half-hour more in the first cell that can take one: the school's total gains or
+        // loses its ",5".
+        QPoint at(-1, -1);
+        for (int f = 1; f <= s.fansoni && at.x() < 0; ++f)
+            for (int c = 1; c <= s.sinfsoni && at.x() < 0; ++c)
+                if (s.fanbaza[f].uquvreja[c] <= 9) at = d.cellOf(f, c);
+        const QString total = g->item(1, 3)->text();
+        d.click(at);
+        QVERIFY(d.shownEditor());
+        QTest::keyClick(d.shownEditor(), Qt::Key_Down);
+        QVERIFY(g->item(1, 3)->text() != total);
+        QCOMPARE(cut(), QString());
+
+        ListFont larger;
+        larger.font = g->font();
+        larger.font.setPointSizeF(larger.font.pointSizeF() + 3);
+        d.page().setListFont(larger);
+        QCOMPARE(cut(), QString());
     }
 
     // Typing a value's text into a cell, or into its open list and then Enter, picks that

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -27,6 +28,8 @@
 #include "ui/load/lesson_editor.h"
 #include "ui/load/load_page.h"
 #include "ui/load/transfer_wizard.h"
+#include "ui/settings/preferences_file.h"
+#include "ui/settings/settings_window.h"
 #include "ui/widgets/list_look.h"
 #include "window_checks.h"
 
@@ -349,6 +352,49 @@ private slots:
         p.setListFont(larger);
         QCOMPARE(allWhole("larger font"), QString());
         QCOMPARE(list->columnWidth(3) >= 80, true);
+    }
+
+    // OK in the settings window (its button, or Escape, which acts as OK) with other weeks
+    // shows the load statement for them at once: as choosing its teacher again shows it.
+    void theLoadStatementFollowsTheWeeksAtOk_data() {
+        QTest::addColumn<Edition>("edition");
+        QTest::addColumn<bool>("escape");
+        for (Edition ed : {Edition::uz, Edition::ru})
+            for (bool escape : {false, true})
+                QTest::newRow(qPrintable(QString("%1, %2").arg(ed == Edition::uz ? "uz" : "ru", escape ? "Escape" : "OK")))
+                    << ed << escape;
+    }
+    void theLoadStatementFollowsTheWeeksAtOk() {
+        QFETCH(Edition, edition);
+        QFETCH(bool, escape);
+        Namuna d(edition);
+        // The weeks OK writes go to a file of this check's own, not to the one the later
+        // checks of this program read.
+        QTemporaryDir preferences;
+        d.windows.preferences->yul = preferences.filePath("Parametrlar.ini");
+        LoadPage& p = d.page();
+        named<QTabBar>(&p, "TabSet2")->setCurrentIndex(LoadPage::tarifikatsiya);
+        QTreeWidget* list = named<QTreeWidget>(&p, "Tarifikatsiya");
+        QComboBox* teachers = named<QComboBox>(&p, "ComboBox9");
+        teachers->setCurrentIndex(1);
+        QVERIFY(list->topLevelItemCount() > 4);  // a teacher with lessons, whose hours count the weeks
+        const QStringList before = ustun(list, 3);
+
+        SettingsWindow* settings = d.windows.settingsWindow;
+        named<QAction>(&d.mainWindow, "Sozlash2")->trigger();
+        QVERIFY(waitsOver(&d.mainWindow, settings));
+        QSpinBox* weeks = named<QSpinBox>(settings, "SpinEdit20");
+        weeks->setValue(weeks->value() + 7);
+        if (escape) QTest::keyClick(settings, Qt::Key_Escape);
+        else named<QPushButton>(settings, "Button2")->click();
+        QVERIFY(backTo(&d.mainWindow));
+        const QStringList shown = ustun(list, 3);
+
+        named<QToolButton>(&p, "UpDown13")->click();
+        named<QToolButton>(&p, "UpDown14")->click();
+        QCOMPARE(teachers->currentIndex(), 1);
+        QCOMPARE(shown, ustun(list, 3));
+        QVERIFY2(shown != before, qPrintable(shown.join(" | ")));
     }
 
     void curriculumGridShowsTheHoursAndTheEditorTotalsThem() {

@@ -134,22 +134,25 @@ void LoadPage::rejaUslubi() {
     };
     for (int row = 0; row < std::min(rows, birinchiQator); ++row)
         for (int column = 0; column < columns; ++column) uslub(column, row);
-    // The field and subject columns are never cut: neither their bold captions nor the
-    // names below them.
-    if (rows > 1) {
-        QFont bold = curriculumGrid->font();
-        bold.setBold(true);
-        const QFontMetrics boldMetrics(bold), plainMetrics(curriculumGrid->font());
-        for (int column : {1, 2}) {
-            if (column >= columns) continue;
-            int width = curriculumGrid->columnWidth(column);
-            for (int row = 1; row < rows; ++row)
-                width = std::max(width, (row == 1 ? boldMetrics : plainMetrics).horizontalAdvance(katak(curriculumGrid, row, column)) + 4);
-            curriculumGrid->setColumnWidth(column, width);
-        }
-    }
     for (int row = birinchiQator; row < rows; ++row)
         for (int column = 0; column < std::min(columns, birinchiUstun); ++column) uslub(column, row);
+    for (int column = 0; column < birinchiUstun; ++column) fitFixedColumn(column);
+}
+
+// The fixed columns are never cut: neither their bold captions nor the numbers, names and
+// totals below them (a full school's total, " 5911,5", is wider than the column was drawn).
+// A column only widens, so that the grid does not shift under the user as totals change.
+void LoadPage::fitFixedColumn(int column) {
+    if (column >= curriculumGrid->columnCount()) return;
+    int width = curriculumGrid->columnWidth(column);
+    for (int row = 0; row < curriculumGrid->rowCount(); ++row)
+        if (const QTableWidgetItem* i = curriculumGrid->item(row, column)) {
+            // As the cells paint it: the item's own font over the grid's, from the cell's
+            // left edge, with room for the grid line and a little air.
+            const QFont font = i->font().resolve(curriculumGrid->font());
+            width = std::max(width, QFontMetrics(font).horizontalAdvance(i->text()) + 4);
+        }
+    if (width != curriculumGrid->columnWidth(column)) curriculumGrid->setColumnWidth(column, width);
 }
 
 CurriculumCells::Yozuv LoadPage::rejaYozuvi(const QModelIndex& cell) const {
@@ -190,6 +193,7 @@ void LoadPage::rejaKataginiYozish(const QModelIndex& cell, const CurriculumCells
     katakYoz(curriculumGrid, row, 3, q(jamiMatni(j.qatorJami[static_cast<std::size_t>(row - birinchiQator)], " 0")));
     katakYoz(curriculumGrid, 0, column, q(jamiMatni(j.ustunJami[static_cast<std::size_t>(column - birinchiUstun)], " 0")));
     katakYoz(curriculumGrid, 1, 3, q(jamiMatni(j.jami, " 0")));
+    fitFixedColumn(3);
 }
 
 void LoadPage::endHoursEdit() { curriculumCells_->closeOpenEditor(); }

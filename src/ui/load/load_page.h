@@ -255,6 +255,7 @@ private:
     CurriculumCells::Yozuv rejaYozuvi(const QModelIndex& cell) const;
     void rejaKataginiYozish(const QModelIndex& cell, const CurriculumCells::Yozuv& yozuv, bool qaytarish);
     void rejaUslubi();
+    void fitFixedColumn(int column);
     QString izohMatni(QObject* control) const;
 
     std::vector<std::pair<QAction*, QToolButton*>> tugmasi_;  // the context menu's entries and their buttons

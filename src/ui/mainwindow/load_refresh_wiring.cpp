@@ -11,6 +11,7 @@
 #include "ui/load/room_picker.h"
 #include "ui/load/transfer_wizard.h"
 #include "ui/mainwindow/main_window.h"
+#include "ui/settings/settings_window.h"
 #include "ui/widgets/qt_text.h"
 #include "ui/mainwindow/window_set.h"
 
@@ -29,6 +30,9 @@ void wireLoadRefresh(WindowSet& w) {
     // A curriculum change can be seen on the lesson list's hours too, not only in the grid.
     QObject::connect(w.copyWizard, &CopyWizard::curriculumChanged, page, &LoadPage::refill);
     QObject::connect(w.curriculumUpdate, &CurriculumUpdateWindow::rejaOzgardi, page, &LoadPage::refill);
+    // The load statement counts the weeks the settings put in force: it shows the new ones at
+    // once, not when another teacher is chosen.
+    QObject::connect(w.settingsWindow, &SettingsWindow::loadStatementWeeksChanged, page, &LoadPage::showTeacherLoad);
 
     // The picker serves whichever window asked; the lesson editor checks its own request
     // the same way, so a room picked for a transfer never lands in a hidden lesson.

@@ -16,6 +16,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "engine/settings/classes_beyond_settings.h"
 #include "engine/settings/settings_rules.h"
@@ -326,7 +327,7 @@ void SettingsWindow::nastroyka() {
     // A window closed without OK left the editors following the settings in force.
     tellEditors(yangi, school_.sozlamalar);
     sozlamalarniYozish(school_, yangi);
-    school_.yuklamaXaftalari.xaftalar = spins_[weeksSpin]->value();
+    const int oldWeeks = std::exchange(school_.yuklamaXaftalari.xaftalar, spins_[weeksSpin]->value());
     amaldagi_ = kursatilganInterfeys();
     forFile_ = amaldagi_;
 
@@ -337,6 +338,7 @@ void SettingsWindow::nastroyka() {
     applyToPages();
 
     emit navbatlarTasdiqlandi(yangi.navbatsoni);
+    if (school_.yuklamaXaftalari.xaftalar != oldWeeks) emit loadStatementWeeksChanged(school_.yuklamaXaftalari.xaftalar);
     emit nastroykaQilindi();
 }
 

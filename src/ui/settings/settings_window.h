@@ -84,6 +84,8 @@ public:
 signals:
     // After the settings were put in force.
     void nastroykaQilindi();
+    // The settings put in force another number of weeks for the load statement.
+    void loadStatementWeeksChanged(int weeks);
     // OK closed the window: the main window rebuilds the page it shows in the new layout.
     void okBilanYopildi();
     // OK lowered the shifts or the lessons per shift below what some classes keep: the
