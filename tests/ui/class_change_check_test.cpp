@@ -73,27 +73,6 @@ struct Tasdiq {
     QPointer<QTimer> timer_;
 };
 
-// Answers every message dialog that opens with the captions given in turn, and keeps their texts.
-struct Javoblar {
-    explicit Javoblar(std::vector<std::string> t) : tugmalar(std::move(t)) {
-        timer.setInterval(10);
-        QObject::connect(&timer, &QTimer::timeout, [this] {
-            auto* d = qobject_cast<MessageDialog*>(QApplication::activeModalWidget());
-            if (!d || !d->isVisible() || d == oxirgi) return;
-            oxirgi = d;
-            matnlar << matni(d);
-            const std::string caption = tugmalar[std::min<std::size_t>(matnlar.size() - 1, tugmalar.size() - 1)];
-            QPointer<MessageDialog> dialog(d);
-            QMetaObject::invokeMethod(d, [dialog, caption] { if (dialog) bos(dialog.data(), caption); }, Qt::QueuedConnection);
-        });
-        timer.start();
-    }
-    QStringList matnlar;
-    std::vector<std::string> tugmalar;
-    QTimer timer;
-    QPointer<MessageDialog> oxirgi;
-};
-
 struct Ochiq : DasturNusxada {
     using DasturNusxada::DasturNusxada;
     ClassEditor* editor() { return d.windows.classEditor; }

@@ -105,31 +105,6 @@ std::string buzilishlar(const School& s) {
 }
 #define YASHIL(s) QVERIFY2(invariantBuzilishlari(s).empty(), buzilishlar(s).c_str())
 
-// Answers every message dialog that opens, in turn with the captions given (the last one
-// for all further dialogs), and keeps their texts.
-struct Javoblar {
-    QStringList matnlar;
-    std::vector<std::string> tugmalar;
-    QTimer timer;
-    QPointer<MessageDialog> oxirgi;
-
-    explicit Javoblar(std::vector<std::string> t) : tugmalar(std::move(t)) {
-        timer.setInterval(10);
-        QObject::connect(&timer, &QTimer::timeout, [this] {
-            auto* d = qobject_cast<MessageDialog*>(QApplication::activeModalWidget());
-            if (!d || !d->isVisible() || d == oxirgi) return;
-            oxirgi = d;
-            matnlar << matni(d);
-            const std::size_t i = std::min<std::size_t>(static_cast<std::size_t>(matnlar.size()) - 1, tugmalar.size() - 1);
-            const std::string caption = tugmalar[i];
-            QPointer<MessageDialog> dialog(d);
-            QMetaObject::invokeMethod(
-                d, [dialog, caption] { if (dialog) bos(dialog.data(), caption); }, Qt::QueuedConnection);
-        });
-        timer.start();
-    }
-};
-
 // The program with the school above, its lists page filled, every pick list refilled and
 // the loads page shown on the view asked for.
 struct Oyna {

@@ -35,10 +35,10 @@ using namespace zenkora::fixture;
 namespace {
 
 // Answers the message dialogs that come one after another with these captions, in order,
-// collecting their texts.
-struct Javoblar {
-    explicit Javoblar(std::vector<std::string> captions) : captions_(std::move(captions)) { keyingi(); }
-    ~Javoblar() {
+// collecting their texts; a dialog after the last caption is left unanswered.
+struct SanoqliJavoblar {
+    explicit SanoqliJavoblar(std::vector<std::string> captions) : captions_(std::move(captions)) { keyingi(); }
+    ~SanoqliJavoblar() {
         if (timer_) timer_->deleteLater();
     }
     void keyingi() {
@@ -153,7 +153,7 @@ private slots:
         named<QComboBox>(e, "ComboBox4")->setCurrentIndex(2);
         named<QSpinBox>(e, "SpinEdit1")->setValue(12);
         named<QPlainTextEdit>(e, "Memo1")->setPlainText("Tajribali");
-        Javoblar j({d.school.tx().shell.tugmaOk, d.school.tx().shell.tugmaYuq});
+        SanoqliJavoblar j({d.school.tx().shell.tugmaOk, d.school.tx().shell.tugmaYuq});
         named<QPushButton>(e, "Button1")->click();
         QTRY_VERIFY(backTo(&d.mainWindow));
         QCOMPARE(j.matnlar, (QStringList{"\"ALIYEVA D.\" bu ustoz takroran kiritilmoqda. Iltimos tekshiring.",
@@ -210,7 +210,7 @@ private slots:
         QTRY_VERIFY(waitsOver(&d.mainWindow, e));
         QCOMPARE(named<QLineEdit>(e, "Edit1")->text(), QString("Yangi U.A., Nazarov B., karimov a.b., Sobirova M."));
         {
-            Javoblar j({tx.shell.tugmaOk, tx.shell.tugmaYuq});
+            SanoqliJavoblar j({tx.shell.tugmaOk, tx.shell.tugmaYuq});
             named<QPushButton>(e, "Button1")->click();
             QTRY_VERIFY(backTo(&d.mainWindow));
             QCOMPARE(j.matnlar, (QStringList{"\"karimov a.b.\" bu ustoz takroran kiritilmoqda. Iltimos tekshiring.",
@@ -286,7 +286,7 @@ private slots:
         named<QCheckBox>(e, "CheckBox6")->setChecked(true);  // Saturday becomes a methodical day
         {
             Tasdiq t(false);
-            Javoblar j({d.school.tx().shell.tugmaOk});
+            SanoqliJavoblar j({d.school.tx().shell.tugmaOk});
             named<QPushButton>(e, "Button1")->click();
             QTRY_VERIFY(backTo(&d.mainWindow));
             QCOMPARE(t.ustozSarlavha,
@@ -309,7 +309,7 @@ private slots:
             named<QToolButton>(c, "SpeedButton2")->click();
             bosish(named<QTableWidget>(c, "StringGrid2"), 6, 2);
             Tasdiq t(false);
-            Javoblar j({d.school.tx().shell.tugmaOk});
+            SanoqliJavoblar j({d.school.tx().shell.tugmaOk});
             named<QPushButton>(c, "Button1")->click();
             QTRY_VERIFY(backTo(&d.mainWindow));
             QCOMPARE(t.sinfSarlavha, QString("7-B"));
@@ -334,13 +334,13 @@ private slots:
         Maktab d;
         const Texts& tx = d.school.tx();
         {
-            Javoblar j({tx.shell.tugmaOk});
+            SanoqliJavoblar j({tx.shell.tugmaOk});
             d.uzgartirish(ListsPage::ustozlar, {0, 1});
             QTRY_COMPARE(j.matnlar, QStringList{"Taxrirlash uchun faqat bitta qator tanlang"});
             QVERIFY(!d.windows.teacherEditor->isVisible());
         }
         {
-            Javoblar j({tx.shell.tugmaOk});
+            SanoqliJavoblar j({tx.shell.tugmaOk});
             d.uzgartirish(ListsPage::ustozlar, {});
             QTRY_COMPARE(j.matnlar, QStringList{"Taxrirlash uchun qator tanlanmadi!"});
         }
@@ -349,7 +349,7 @@ private slots:
         QVERIFY(waitsOver(&d.mainWindow, e));
         named<QLineEdit>(e, "Edit1")->setText("     ");
         {
-            Javoblar j({tx.shell.tugmaOk});
+            SanoqliJavoblar j({tx.shell.tugmaOk});
             named<QPushButton>(e, "Button1")->click();
             QTRY_COMPARE(j.matnlar, QStringList{"\"Familiya I.Sh.\" kiritilmadi. Saqlash mumkin emas!"});
         }
@@ -364,7 +364,7 @@ private slots:
         named<QTabWidget>(e, "PageControl1")->setCurrentIndex(1);
         named<QLineEdit>(e, "Edit3")->setText("Samarqand");
         {
-            Javoblar j({tx.shell.tugmaOk});
+            SanoqliJavoblar j({tx.shell.tugmaOk});
             named<QPushButton>(e, "Button1")->click();
             QTRY_COMPARE(j.matnlar, QStringList{"\"VAKANT\" bu ustoz takroran kiritilmoqda. Iltimos tekshiring."});
         }
@@ -376,7 +376,7 @@ private slots:
         d.school.ustozbaza[2].familiya = "Abdurahmonova Gulnor";
         named<QLineEdit>(e, "Edit1")->setText("Abdurahmonova Gulnora");
         {
-            Javoblar j({tx.shell.tugmaOk});
+            SanoqliJavoblar j({tx.shell.tugmaOk});
             named<QPushButton>(e, "Button1")->click();
             QTRY_COMPARE(j.matnlar, QStringList{"\"Abdurahmonova Gulnora\" nomi juda uzun: hujjatga 20 ta belgidan "
                                                 "ortig'i yozilmaydi. Nomni qisqartiring."});
@@ -419,7 +419,7 @@ private slots:
         QCOMPARE(katak(named<QTableWidget>(e, "StringGrid3"), 6, 2), QString());
         {
             Tasdiq t(false);
-            Javoblar j({d.school.tx().shell.tugmaOk});
+            SanoqliJavoblar j({d.school.tx().shell.tugmaOk});
             named<QPushButton>(e, "Button1")->click();
             QTRY_VERIFY(backTo(&d.mainWindow));
             QCOMPARE(t.sinfSarlavha, QString("7-B"));
@@ -490,7 +490,7 @@ private slots:
         QVERIFY(waitsOver(&d.mainWindow, e));
         named<QSpinBox>(e, "SpinEdit3")->setValue(31);
         Tasdiq t(Tasdiq::yopish);
-        Javoblar j({d.school.tx().shell.tugmaOk});
+        SanoqliJavoblar j({d.school.tx().shell.tugmaOk});
         named<QPushButton>(e, "Button1")->click();
         QTRY_VERIFY(backTo(&d.mainWindow));
         QCOMPARE(t.ruyxat, QString("Quyidagi darslar jadvaldan olib tashlanmoqda:\n\n"
@@ -517,7 +517,7 @@ private slots:
         TeacherEditor* e = d.windows.teacherEditor;
         QVERIFY(waitsOver(&d.mainWindow, e));
         named<QLineEdit>(e, "Edit1")->setText("X1, X2, X3");
-        Javoblar j({d.school.tx().shell.tugmaOk});
+        SanoqliJavoblar j({d.school.tx().shell.tugmaOk});
         named<QPushButton>(e, "Button1")->click();
         QTRY_VERIFY(backTo(&d.mainWindow));
         QCOMPARE(j.matnlar, QStringList{"Ustozlar soni 255 taga yetdi. Endi saqlash mumkin emas!"});
@@ -543,7 +543,7 @@ private slots:
         const int oldin = d.school.ustozsoni;
         for (const char* nom : {"Birinchi B.", "Ikkinchi I.", "Uchinchi U."}) {
             QTest::keyClicks(named<QLineEdit>(e, "Edit1"), nom);
-            Javoblar j({nom[0] == 'U' ? tx.shell.tugmaYuq : tx.shell.tugmaHa});
+            SanoqliJavoblar j({nom[0] == 'U' ? tx.shell.tugmaYuq : tx.shell.tugmaHa});
             named<QPushButton>(e, "Button1")->click();
             QTRY_COMPARE(j.matnlar, QStringList{q(tx.lists.yanaKiritasizmi)});
         }
@@ -689,7 +689,7 @@ private slots:
         QVERIFY(waitsOver(&d.mainWindow, e));
         named<QCheckBox>(e, "CheckBox6")->setChecked(true);
         Tasdiq t(false);
-        Javoblar j({d.school.tx().shell.tugmaOk});
+        SanoqliJavoblar j({d.school.tx().shell.tugmaOk});
         named<QPushButton>(e, "Button1")->click();
         QTRY_VERIFY(backTo(&d.mainWindow));
         QVERIFY(t.ustozSarlavha.isEmpty());
@@ -700,7 +700,7 @@ private slots:
         named<QToolButton>(&d.page(), "SpeedButton1")->click();
         QVERIFY(waitsOver(&d.mainWindow, e));
         {
-            Javoblar b({"     &ОК     "});
+            SanoqliJavoblar b({"     &ОК     "});
             named<QPushButton>(e, "Button1")->click();
             QTRY_COMPARE(b.matnlar, QStringList{QString::fromUtf8("Не могу сохранить данные: ФИО учителя не задан.")});
         }
