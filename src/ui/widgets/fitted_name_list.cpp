@@ -11,18 +11,18 @@ namespace {
 QStringList laidOut(const QStringList& names, int count, const QString& tail, const QFontMetrics& metrics, int width) {
     QStringList lines;
     QString line;
-    const auto add = [&](const QString& piece, const QString& joint) {
+    const auto add = [&](const QString& words, const QString& joint) {
         if (line.isEmpty()) {
-            line = piece;
+            line = words;
             return;
         }
-        const QString joined = line + joint + piece;
+        const QString joined = line + joint + words;
         if (metrics.horizontalAdvance(joined) <= width) {
             line = joined;
             return;
         }
         lines << line + joint.trimmed();
-        line = piece;
+        line = words;
     };
     for (int i = 0; i < count; ++i) add(names[i], QStringLiteral(", "));
     if (!tail.isEmpty()) add(tail, QStringLiteral(" "));
