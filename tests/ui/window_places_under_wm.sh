@@ -49,6 +49,9 @@ trap finish EXIT
 if [[ -n "${DISPLAY_NUMBER:-}" ]]; then
   Xvfb ":$DISPLAY_NUMBER" -screen 0 "${SCREEN:-1600x1000}x24" 2>"$work/xvfb.log" &
   for _ in $(seq 50); do xdpyinfo -display ":$DISPLAY_NUMBER" >/dev/null 2>&1 && break; sleep 0.1; done
+  # A display already held by someone else is never used: the keys sent would reach them.
+  sleep 0.5
+  kill -0 $! 2>/dev/null || { echo "FAIL: display :$DISPLAY_NUMBER is taken"; cat "$work/xvfb.log"; exit 1; }
   echo "$DISPLAY_NUMBER" >"$work/display"
 else
   Xvfb -displayfd 3 -screen 0 "${SCREEN:-1600x1000}x24" 3>"$work/display" 2>"$work/xvfb.log" &
@@ -99,7 +102,9 @@ opens() {
     xdotool key Escape
     settle is "$from" || { echo "FAIL $what: closing $i did not give the keys back"; failures=$((failures + 1)); return; }
   done
-  if [[ "${places[0]}" == "${places[1]}" && "${places[1]}" == "${places[2]}" ]]; then
+  if ! [[ "${places[0]}" =~ ^-?[0-9]+,-?[0-9]+\+[0-9]+x[0-9]+$ ]]; then
+    echo "FAIL $what: its place could not be read (${places[*]})"; failures=$((failures + 1))
+  elif [[ "${places[0]}" == "${places[1]}" && "${places[1]}" == "${places[2]}" ]]; then
     echo "ok   $what opens at ${places[0]} (inside's corner + size) each time"
   else
     echo "FAIL $what opens at ${places[*]}"; failures=$((failures + 1))
