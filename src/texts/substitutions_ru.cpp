@@ -10,6 +10,7 @@ SubstitutionsTexts substitutionsTextsRu() {
     t.juft = "Чет.";
 
     t.sarlavha = "Добавление замены";
+    t.uzgartirishSarlavha = "Изменение замены";
     t.kunYorligi = "День:";
     t.darsYorligi = "Урок: ";
     t.borEdi = "Было:";

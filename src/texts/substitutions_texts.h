@@ -12,7 +12,8 @@ struct SubstitutionsTexts {
     std::string toq, juft;  // week halves, in the list and the editor's week box
 
     // The editor.
-    std::string sarlavha;  // caption strip
+    std::string sarlavha;             // caption strip when a substitution is entered
+    std::string uzgartirishSarlavha;  // caption strip when a recorded one is changed
     std::string kunYorligi, darsYorligi, borEdi, ustozYorligi, fanYorligi, xonaYorligi;
     std::string uzgardi, sanaYorligi, xaftaYorligi;
     std::string filtrSarlavha;                 // the filter group's caption

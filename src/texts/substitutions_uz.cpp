@@ -10,6 +10,7 @@ SubstitutionsTexts substitutionsTextsUz() {
     t.juft = "Juft";
 
     t.sarlavha = "...o'rniga dars qo'yish";
+    t.uzgartirishSarlavha = "O'rniga qo'yishni o'zgartirish";
     t.kunYorligi = "Kun:";
     t.darsYorligi = "Dars: ";
     t.borEdi = "Bor edi:";

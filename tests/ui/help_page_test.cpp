@@ -153,6 +153,26 @@ private slots:
         }
     }
 
+    // The search window's picture is made in the "better one" mode, once the search has
+    // stopped itself at a better trial: the words under it name that mode, the status line
+    // the picture shows and the button that takes the trial, in the edition's words.
+    void theSearchPictureIsDescribedAsItIsMade() {
+        for (Edition edition : {Edition::uz, Edition::ru}) {
+            const bool ru = edition == Edition::ru;
+            QFile file(QStringLiteral(ZENKORA_SOURCE_DIR "/media/") + (ru ? "help/ru/index.html" : "help/index.html"));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QString html = QString::fromUtf8(file.readAll());
+            static const QRegularExpression figure(
+                QStringLiteral("<img src=\"search-window.png\"[^>]*>\\s*<figcaption>(.*?)</figcaption>"),
+                QRegularExpression::DotMatchesEverythingOption);
+            QString caption = figure.match(html).captured(1);
+            caption.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
+            const BuilderTexts& t = texts(edition).builder;
+            for (const std::string& shown : {t.rejimlar[0], t.izlashToxtatildi, t.qabulQilish})
+                QVERIFY2(caption.contains(q(shown)), qPrintable(q(shown) + " | " + caption));
+        }
+    }
+
     // A browser that does not start leaves the user the help page's full path; one that
     // shows the page leaves nothing to say.
     void f1SaysWhereTheHelpIsWhenNoBrowserStarts() {

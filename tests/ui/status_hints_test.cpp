@@ -3,6 +3,9 @@
 // panel 0, and the bare strips, frames and lists write a blank one, which empties the
 // panel so that no hint of a button stays behind once the mouse has left the button.
 #include <QAbstractScrollArea>
+#include <QLabel>
+#include <QStatusBar>
+#include <QTabBar>
 #include <QToolButton>
 #include <algorithm>
 #include <iterator>
@@ -81,6 +84,33 @@ QString hintOver(MainWindow& m, QWidget* control) {
     return m.statusText(0);
 }
 
+// The hints that do not fit panel 0 whole as it stands: laid out in the panel's width,
+// word by word, the text needs more lines than the panel has room for, or stands beyond
+// the status bar.
+QStringList cutHints(MainWindow& m, QWidget* page) {
+    QStringList cut;
+    const QLabel* panel = named<QLabel>(&m, "StatusPanel0");
+    const QStatusBar* bar = m.statusBar();
+    for (QToolButton* b : page->findChildren<QToolButton*>()) {
+        if (!b->objectName().startsWith(QStringLiteral("SpeedButton"))) continue;
+        const QString hint = hintOver(m, b);
+        if (hint == untouched || hint.trimmed().isEmpty()) continue;
+        for (int i = 0; i < 5; ++i) QApplication::processEvents();  // the bar lays itself out again
+        const QRect room = panel->contentsRect().adjusted(panel->margin(), 0, -panel->margin(), 0);
+        const QRect needs = panel->fontMetrics().boundingRect(QRect(0, 0, room.width(), 100000), Qt::TextWordWrap, hint);
+        const QRect inBar = QRect(panel->mapTo(bar, QPoint(0, 0)), panel->size());
+        const QStringList words = hint.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        const bool wordCut = std::any_of(words.begin(), words.end(), [&](const QString& w) {
+            return panel->fontMetrics().horizontalAdvance(w) > room.width();
+        });
+        if (wordCut || needs.height() > room.height() || !bar->rect().contains(inBar))
+            cut << QStringLiteral("%1 \"%2\" needs %3 px of height in %4 px, the panel's foot at %5 in a bar %6 high")
+                       .arg(b->objectName(), hint).arg(needs.height()).arg(room.height())
+                       .arg(inBar.bottom() + 1).arg(bar->height());
+    }
+    return cut;
+}
+
 }  // namespace
 
 class StatusHintsTest : public QObject {
@@ -100,6 +130,38 @@ private slots:
             if (hint == untouched || !fits) missing << QStringLiteral("%1 [%2]").arg(h.name, hint);
         }
         QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QStringLiteral("; "))));
+    }
+
+    // At the size the program starts in, every hint of every page can be read whole: the
+    // lists page's buttons say it for each of its five lists, the loads page's for both
+    // of its views.
+    void everyHintIsReadableAtTheStartSize_data() { editionRows(); }
+    void everyHintIsReadableAtTheStartSize() {
+        QFETCH(Edition, edition);
+        Dastur p(edition);
+        MainWindow& m = p.mainWindow;
+        p.boshlash();
+        QVERIFY(QTest::qWaitForWindowExposed(&m));
+        QStringList cut;
+        m.showPage(MainWindow::ruyxatlar);
+        for (int tab = 0; tab < 5; ++tab) {
+            named<QTabBar>(m.listsPage(), "TabSet1")->setCurrentIndex(tab);
+            cut << cutHints(m, m.listsPage());
+        }
+        m.showPage(MainWindow::yuklamalar);
+        for (int view = 0; view < 2; ++view) {
+            m.loadPage()->showView(view);
+            cut << cutHints(m, m.loadPage());
+        }
+        m.showPage(MainWindow::darsJadvali);
+        cut << cutHints(m, m.timetablePage());
+        m.showPage(MainWindow::almashtirishlar);
+        cut << cutHints(m, m.substitutionsPage());
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("\n"))));
+        // A short hint after a long one gives the page its room back.
+        m.setStatusText(0, QStringLiteral("  Ok"));
+        for (int i = 0; i < 5; ++i) QApplication::processEvents();
+        QCOMPARE(named<QLabel>(&m, "StatusPanel0")->height(), named<QLabel>(&m, "StatusPanel1")->height());
     }
 
     // A toolbar button added to a page without a hint would fail here: every one of them

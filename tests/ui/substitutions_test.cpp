@@ -2,6 +2,7 @@
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -479,6 +480,51 @@ private slots:
         QVERIFY(waitsOver(&mw, e));
         e->reject();
         QVERIFY(backTo(&mw));
+    }
+
+    // The caption strip and the window's title say whether a substitution is entered or
+    // a recorded one changed, and say it again on the next opening in the other mode.
+    void captionSaysAddingOrChanging_data() {
+        QTest::addColumn<Edition>("edition");
+        QTest::addColumn<QString>("adding");
+        QTest::addColumn<QString>("changing");
+        QTest::newRow("uz") << Edition::uz << "...o'rniga dars qo'yish" << "O'rniga qo'yishni o'zgartirish";
+        QTest::newRow("ru") << Edition::ru << "Добавление замены" << "Изменение замены";
+    }
+    void captionSaysAddingOrChanging() {
+        QFETCH(Edition, edition);
+        QFETCH(QString, adding);
+        QFETCH(QString, changing);
+        Dastur d(edition);
+        ochish(d, maktab(edition), "caption.kvt");
+        MainWindow& mw = d.mainWindow;
+        SubstitutionEditor* e = d.windows.substitutionEditor;
+        auto shows = [e](const QString& caption) {
+            QCOMPARE(ol<QLabel>(e, "Panel1")->text(), caption);
+            QCOMPARE(e->windowTitle(), caption);
+        };
+        e->openToAdd(1, 1, 2, 3, 3);
+        QVERIFY(waitsOver(&mw, e));
+        shows(adding);
+        QTest::mouseClick(ol<QPushButton>(e, "Button1"), Qt::LeftButton);
+        QVERIFY(backTo(&mw));
+        QCOMPARE(d.school.zamensoni, 1);
+
+        mw.showPage(MainWindow::almashtirishlar);
+        SubstitutionsPage& page = *mw.substitutionsPage();
+        QTreeWidget* list = named<QTreeWidget>(&page, "zamenlist");
+        list->setCurrentItem(list->topLevelItem(0));
+        QTest::mouseClick(named<QToolButton>(&page, "SpeedButton47"), Qt::LeftButton);
+        QVERIFY(waitsOver(&mw, e));
+        shows(changing);
+        QTest::mouseClick(ol<QPushButton>(e, "Button2"), Qt::LeftButton);
+        QVERIFY(backTo(&mw));
+
+        e->openToAdd(1, 1, 2, 3, 3);
+        QVERIFY(waitsOver(&mw, e));
+        shows(adding);
+        QTest::mouseClick(ol<QPushButton>(e, "Button2"), Qt::LeftButton);
+        QCOMPARE(d.school.zamensoni, 1);
     }
 
     void russianEditionTexts() {

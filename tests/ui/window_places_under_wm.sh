@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Windows open in the same place each time, under a real window manager: starts the program
 # in a private Xvfb display with openbox, opens each window three times and checks that its
-# inside stands at the same place on every opening. Offscreen window tests cannot see this:
+# inside stands at the same place, at the same size, on every opening. Offscreen window tests cannot see this:
 # there no window manager frames a window, and the frame is what a reopened window moved by.
 #
 #   tests/ui/window_places_under_wm.sh [program] [document]
@@ -26,11 +26,16 @@ done
 [[ -x "$program" ]] || { echo "FAIL: no program at $program"; exit 1; }
 
 # Where the pages' tabs stand differs with the edition's words.
+# The lists' tabs stand at the foot of the lists page, the page's tabs of the timetable (the
+# overview last) under the page tabs.
 if [[ "$(basename "$program")" == *-ru ]]; then
   lists_tab=(57 32); load_tab=(159 32); timetable_tab=(276 32); lessons_tab_x=171; rooms_button_at=(644 174)
+  substitutions_tab=(385 32); list_tabs_x=(48 152 263 391 514); overview_tab=(321 58)
 else
   lists_tab=(57 32); load_tab=(140 32); timetable_tab=(298 32); lessons_tab_x=147; rooms_button_at=(644 174)
+  substitutions_tab=(421 32); list_tabs_x=(44 137 237 338 437); overview_tab=(297 58)
 fi
+classes_tab=(42 58)
 
 work="$(mktemp -d)"
 pids=()
@@ -44,6 +49,9 @@ trap finish EXIT
 if [[ -n "${DISPLAY_NUMBER:-}" ]]; then
   Xvfb ":$DISPLAY_NUMBER" -screen 0 "${SCREEN:-1600x1000}x24" 2>"$work/xvfb.log" &
   for _ in $(seq 50); do xdpyinfo -display ":$DISPLAY_NUMBER" >/dev/null 2>&1 && break; sleep 0.1; done
+  # A display already held by someone else is never used: the keys sent would reach them.
+  sleep 0.5
+  kill -0 $! 2>/dev/null || { echo "FAIL: display :$DISPLAY_NUMBER is taken"; cat "$work/xvfb.log"; exit 1; }
   echo "$DISPLAY_NUMBER" >"$work/display"
 else
   Xvfb -displayfd 3 -screen 0 "${SCREEN:-1600x1000}x24" 3>"$work/display" 2>"$work/xvfb.log" &
@@ -66,11 +74,11 @@ settle() { for _ in $(seq 50); do "$@" && return 0; sleep 0.1; done; "$@"; }
 isnt() { [[ "$(active)" != "$1" && "$(active)" != 0 ]]; }
 is() { [[ "$(active)" == "$1" ]]; }
 click() { xdotool mousemove --window "$1" "$2" "$3" click "${4:-1}"; sleep 0.4; }
-# The screen position of a window's inside, once the window manager has done with it.
+# The screen position and size of a window's inside, once the window manager has done with it.
 inside() {
   local before="" now
   for _ in $(seq 20); do
-    now="$(xwininfo -id "$1" 2>/dev/null | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} END{print x "," y}')"
+    now="$(xwininfo -id "$1" 2>/dev/null | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} /Width:/{w=$2} /Height:/{h=$2} END{print x "," y "+" w "x" h}')"
     [[ "$now" == "$before" ]] && break
     before="$now"; sleep 0.25
   done
@@ -78,7 +86,7 @@ inside() {
 }
 
 # opens "what" from-window open-command...: opens the window three times from the window
-# `from` (closing it with Escape in between) and checks it stands in one place.
+# `from` (closing it with Escape in between) and checks it stands in one place at one size.
 opens() {
   local what="$1" from="$2"; shift 2
   local places=() w
@@ -94,8 +102,10 @@ opens() {
     xdotool key Escape
     settle is "$from" || { echo "FAIL $what: closing $i did not give the keys back"; failures=$((failures + 1)); return; }
   done
-  if [[ "${places[0]}" == "${places[1]}" && "${places[1]}" == "${places[2]}" ]]; then
-    echo "ok   $what opens at ${places[0]} each time"
+  if ! [[ "${places[0]}" =~ ^-?[0-9]+,-?[0-9]+\+[0-9]+x[0-9]+$ ]]; then
+    echo "FAIL $what: its place could not be read (${places[*]})"; failures=$((failures + 1))
+  elif [[ "${places[0]}" == "${places[1]}" && "${places[1]}" == "${places[2]}" ]]; then
+    echo "ok   $what opens at ${places[0]} (inside's corner + size) each time"
   else
     echo "FAIL $what opens at ${places[*]}"; failures=$((failures + 1))
   fi
@@ -117,11 +127,34 @@ fi
 # The page tabs at the foot of the main window stand 40 pixels above its bottom edge.
 lessons_tab=("$lessons_tab_x" $(($(xwininfo -id "$main" | awk '/Height:/{print $2}') - 40)))
 
-# Lists page: the class window (Enter on a class) and the print wizard (its print button).
+# Lists page: the class window (Enter on a class) and the print wizard (its print button),
+# then Enter on each other list's first row opens its editor, and Insert the teachers' form.
 click "$main" "${lists_tab[@]}"
 click "$main" 50 140
 opens "class window" "$main" xdotool key Return
 opens "print wizard" "$main" click "$main" 252 76
+lists_height=$(xwininfo -id "$main" | awk '/Height:/{print $2}')
+list_editors=("" "subject editor" "room editor" "teacher editor" "pupil editor")
+# The pointer crosses the list on its way to the tabs, as a hand's does: a long hint left
+# by the print button makes the status bar taller, and the list's blank hint gives the
+# tabs their place back.
+list_tab() {
+  xdotool mousemove --window "$main" 300 300; sleep 0.3
+  click "$main" "${list_tabs_x[$1]}" $((lists_height - 36))
+}
+for tab in 1 2 3 4; do
+  list_tab "$tab"
+  click "$main" 50 140
+  opens "${list_editors[tab]}" "$main" xdotool key Return
+done
+list_tab 3
+opens "teacher editor, adding" "$main" xdotool key Insert
+
+# The menus' windows, by their keys: settings, lesson times, colours, about.
+opens "settings window" "$main" xdotool key F2
+opens "lesson times window" "$main" xdotool key ctrl+v
+opens "colours window" "$main" xdotool key ctrl+r
+opens "about window" "$main" xdotool key ctrl+d
 
 # Load page, lessons: the lesson window (Enter on a lesson), and from it the room picker
 # (the "..." button beside the group's rooms).
@@ -136,11 +169,32 @@ rooms_button() { click "$editor" "${rooms_button_at[@]}"; }
 opens "room picker" "$editor" rooms_button
 xdotool key Escape
 settle is "$main"
+# The lessons' copy wizard and check (the fourth and sixth buttons).
+opens "copy wizard" "$main" click "$main" 253 67
+opens "lesson check" "$main" click "$main" 398 67
 
-# Timetable page, a class's lesson: its popup's "choose a room" opens the room choice.
+# Timetable page, a class's lesson: its popup's "choose a room" opens the room choice, and
+# its last entry the substitution editor; the magnifier button opens the search window.
 click "$main" "${timetable_tab[@]}"
+click "$main" "${classes_tab[@]}"
 choose_room() { click "$main" 87 283 3; xdotool key Down Down Return; }  # Monday's 6th lesson
 opens "room choice" "$main" choose_room
+substitute() { click "$main" 87 283 3; xdotool key Up Return; }
+opens "substitution editor, adding" "$main" substitute
+opens "search window" "$main" click "$main" 238 87
+
+# The overview's lock, unlock and clear wizards.
+click "$main" "${overview_tab[@]}"
+opens "lock wizard" "$main" click "$main" 51 87
+opens "unlock wizard" "$main" click "$main" 82 87
+opens "clear wizard" "$main" click "$main" 114 87
+
+# Substitutions page: Enter on a recorded substitution opens the editor to change it, and
+# the add button the window that tells where substitutions are added.
+click "$main" "${substitutions_tab[@]}"
+click "$main" 100 140
+opens "substitution editor, changing" "$main" xdotool key Return
+opens "substitution help" "$main" click "$main" 41 76
 
 if ((failures)); then echo "$failures check(s) failed"; exit 1; fi
 echo "all place checks passed"

@@ -121,6 +121,7 @@ void MainWindow::buildStatusBar() {
     hintPanel_ = new QLabel(bar);
     hintPanel_->setObjectName("StatusPanel0");
     hintPanel_->setFixedWidth(600);
+    hintPanel_->setWordWrap(true);
     countPanel_ = new QLabel(bar);
     countPanel_->setObjectName("StatusPanel1");
     countPanel_->setFixedWidth(50);
@@ -135,6 +136,7 @@ void MainWindow::setStatusText(int panel, const QString& text) {
     QLabel* l = statusPanel(panel);
     if (!l) return;
     l->setText(text);
+    if (l == hintPanel_) fitHintPanel();
     // The count panel is 50 pixels wide, and wider where the count would not fit in it:
     // the label's own size hint counts its frame, margins and the indent it draws with.
     // The hints' panel gives up what the count panel grows by, so that the bar still
@@ -144,6 +146,20 @@ void MainWindow::setStatusText(int panel, const QString& text) {
         const int now = std::max(was <= 50 ? 50 : std::min(was, 100), l->sizeHint().width() + 2);
         l->setFixedWidth(now);
         hintPanel_->setFixedWidth(std::max(0, hintPanel_->minimumWidth() - (now - was)));
+        fitHintPanel();
+    }
+}
+
+// A hint longer than its panel is wide (the Russian print hints, any hint in a narrow
+// window) goes on as many lines as it needs, and the status bar grows for as long as it
+// shows: cut at the panel's edge it said nothing of the formats it offers.
+void MainWindow::fitHintPanel() {
+    const int needed = hintPanel_->heightForWidth(hintPanel_->width());
+    if (needed > hintPanel_->heightForWidth(QWIDGETSIZE_MAX)) {
+        hintPanel_->setFixedHeight(needed);
+    } else {  // one line: the bar's own height, as the count beside it has
+        hintPanel_->setMinimumHeight(0);
+        hintPanel_->setMaximumHeight(QWIDGETSIZE_MAX);
     }
 }
 

@@ -222,6 +222,7 @@ private:
     void showBusyCursor();
     void restoreCursor();
     QLabel* statusPanel(int panel) const;
+    void fitHintPanel();
 
     School& school_;
     WindowSet* windows_;

@@ -56,6 +56,7 @@ void MainWindow::applyResizeRule(int W, int H) {
     const int count = std::max(100, statusPanel(1)->sizeHint().width() + 2);
     statusPanel(0)->setFixedWidth(W - 20 - count);
     statusPanel(1)->setFixedWidth(count);
+    fitHintPanel();
 
     shareGridHeights(H);
 

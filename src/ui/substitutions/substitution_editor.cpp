@@ -182,9 +182,15 @@ void SubstitutionEditor::showFields(const ZamenOynasi& o) {
     selectText(newSubjectCombo, o.yangiFan);
 }
 
+void SubstitutionEditor::showCaption(const std::string& caption) {
+    setWindowTitle(q(caption));
+    titleLabel->setText(q(caption));
+}
+
 void SubstitutionEditor::openToAdd(int dars, int guruh, int kun, int soat, int xaftaturi) {
     mode_ = EditorMode::adding;
     changedRecord_ = 0;
+    showCaption(school_.tx().substitutions.sarlavha);
     const ZamenOynasi o = yangiZamenOynasi(school_, dars, guruh, kun, soat, xaftaturi, fromDate(QDate::currentDate()));
     showFields(o);
     filterButtons->button(0)->setChecked(true);
@@ -197,6 +203,7 @@ void SubstitutionEditor::openToChange(int zamen) {
     const ZamenOynasi o = zamenOynasi(school_, zamen);
     changedRecord_ = zamen;
     mode_ = EditorMode::changingOne;
+    showCaption(school_.tx().substitutions.uzgartirishSarlavha);
     showFields(o);
     // No filter is chosen: the list holds the stored substitute until the user picks one.
     filterButtons->setExclusive(false);

@@ -2,6 +2,7 @@
 // The substitution editor: who stood in for one group of one lesson on a date, with the
 // list of possible substitutes built by one of seven filters.
 #include <QDialog>
+#include <string>
 
 #include "engine/substitutions/substitution_slot.h"
 #include "ui/widgets/editor_mode.h"
@@ -52,6 +53,7 @@ private:
     bool dateAgreed(const std::string& question);
     void cancel();
     void showFields(const ZamenOynasi& o);
+    void showCaption(const std::string& caption);
     void listRooms(const std::string& selected);
     Xafta xafta() const;
 
