@@ -75,11 +75,13 @@ isnt() { [[ "$(active)" != "$1" && "$(active)" != 0 ]]; }
 is() { [[ "$(active)" == "$1" ]]; }
 click() { xdotool mousemove --window "$1" "$2" "$3" click "${4:-1}"; sleep 0.4; }
 # The screen position and size of a window's inside, once the window manager has done with it.
+# On a busy machine the window manager and the program answer late: a place counts once it
+# has held for half a second.
 inside() {
-  local before="" now
-  for _ in $(seq 20); do
+  local before="" now same=0
+  for _ in $(seq 40); do
     now="$(xwininfo -id "$1" 2>/dev/null | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} /Width:/{w=$2} /Height:/{h=$2} END{print x "," y "+" w "x" h}')"
-    [[ "$now" == "$before" ]] && break
+    if [[ "$now" == "$before" ]]; then ((++same >= 2)) && break; else same=0; fi
     before="$now"; sleep 0.25
   done
   echo "$now"

@@ -18,6 +18,10 @@ namespace {
 // The keeper places the inside itself once the size is known, and again after the
 // window manager has framed the window.
 class PlaceKeeper : public QObject {
+    // How long after a showing the window manager's own moves are answered: long enough
+    // for a busy desktop, short enough that a drag soon after opening is the user's.
+    static constexpr int placingTime = 2500;
+
 public:
     explicit PlaceKeeper(QDialog* window) : QObject(window), window_(window) {
         setObjectName("PlaceKeeper");
@@ -40,7 +44,7 @@ protected:
         if (type == QEvent::Show && !event->spontaneous()) {
             placing_ = true;
             tries_ = 0;
-            QTimer::singleShot(1000, this, [this, showing = ++showings_] {
+            QTimer::singleShot(placingTime, this, [this, showing = ++showings_] {
                 if (showing == showings_) placing_ = false;  // not a later showing's moment
             });
         }
