@@ -13,35 +13,9 @@ root="$(cd "$here/../.." && pwd)"
 program="${1:-$root/build/bin/zenkora-uz}"
 document="${2:-$root/examples/maktab.kvt}"
 
-for tool in Xvfb openbox xdotool xclip xprop; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "SKIP: $tool is not installed (scripts/install-deps.sh installs it)"
-    exit 77
-  fi
-done
-[[ -x "$program" ]] || { echo "FAIL: no program at $program"; exit 1; }
-
-work="$(mktemp -d)"
-pids=()
-finish() {
-  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null; wait "${pids[i]}" 2>/dev/null; done
-  rm -rf "$work"
-}
-trap finish EXIT
-
-# A display of its own, whichever number is free.
-Xvfb -displayfd 3 -screen 0 1600x1000x24 3>"$work/display" 2>"$work/xvfb.log" &
-pids+=($!)
-for _ in $(seq 50); do [[ -s "$work/display" ]] && break; sleep 0.1; done
-[[ -s "$work/display" ]] || { echo "FAIL: Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
-export DISPLAY=":$(head -1 "$work/display")"
-openbox >"$work/openbox.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 50); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break; sleep 0.1; done
-
-cp "$document" "$work/maktab.kvt"
-HOME="$work" XDG_CONFIG_HOME="$work" "$program" "$work/maktab.kvt" >"$work/program.log" 2>&1 &
-pids+=($!)
+source "$here/wm_session.sh"
+wm_require Xvfb openbox xdotool xclip xprop
+wm_start
 
 failures=0
 check() {  # check "what" condition...
@@ -52,12 +26,7 @@ check() {  # check "what" condition...
     shot=$((${shot:-0} + 1)); import -window root "$FOCUS_SHOTS/$shot.png"
   fi
 }
-active() { xdotool getactivewindow 2>/dev/null || echo 0; }
 titled() { [[ "$(xdotool getwindowname "$(active)" 2>/dev/null)" == *"$1"* ]]; }
-is() { [[ "$(active)" == "$1" ]]; }
-isnt() { [[ "$(active)" != "$1" && "$(active)" != 0 ]]; }
-# Waits up to five seconds for a condition.
-settle() { for _ in $(seq 50); do "$@" && return 0; sleep 0.1; done; "$@"; }
 click() { xdotool mousemove --window "$main" "$1" "$2" click 1; sleep 0.4; }
 stamp() { stat -c %y "$work/maktab.kvt"; }
 saves() {  # Ctrl+S writes the document again
@@ -67,12 +36,6 @@ saves() {  # Ctrl+S writes the document again
   return 1
 }
 
-main=0
-for _ in $(seq 100); do
-  main="$(xdotool search --name 'maktab - ' 2>/dev/null | head -1)"
-  [[ -n "$main" ]] && break; sleep 0.1
-done
-[[ -n "$main" ]] || { echo "FAIL: the main window did not appear"; cat "$work/program.log"; exit 1; }
 check "the main window has the keys once it is shown" settle is "$main"
 xdotool windowactivate --sync "$main" 2>/dev/null
 

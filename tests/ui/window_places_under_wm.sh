@@ -17,13 +17,8 @@ root="$(cd "$here/../.." && pwd)"
 program="${1:-$root/build/bin/zenkora-uz}"
 document="${2:-$root/examples/maktab.kvt}"
 
-for tool in Xvfb openbox xdotool xwininfo xprop; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "SKIP: $tool is not installed (scripts/install-deps.sh installs it)"
-    exit 77
-  fi
-done
-[[ -x "$program" ]] || { echo "FAIL: no program at $program"; exit 1; }
+source "$here/wm_session.sh"
+wm_require Xvfb openbox xdotool xwininfo xprop
 
 # Where the pages' tabs stand differs with the edition's words.
 # The lists' tabs stand at the foot of the lists page, the page's tabs of the timetable (the
@@ -37,42 +32,9 @@ else
 fi
 classes_tab=(42 58)
 
-work="$(mktemp -d)"
-pids=()
-finish() {
-  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null; wait "${pids[i]}" 2>/dev/null; done
-  rm -rf "$work"
-}
-trap finish EXIT
-
-# A display of its own: the number in DISPLAY_NUMBER, else whichever is free.
-if [[ -n "${DISPLAY_NUMBER:-}" ]]; then
-  Xvfb ":$DISPLAY_NUMBER" -screen 0 "${SCREEN:-1600x1000}x24" 2>"$work/xvfb.log" &
-  for _ in $(seq 50); do xdpyinfo -display ":$DISPLAY_NUMBER" >/dev/null 2>&1 && break; sleep 0.1; done
-  # A display already held by someone else is never used: the keys sent would reach them.
-  sleep 0.5
-  kill -0 $! 2>/dev/null || { echo "FAIL: display :$DISPLAY_NUMBER is taken"; cat "$work/xvfb.log"; exit 1; }
-  echo "$DISPLAY_NUMBER" >"$work/display"
-else
-  Xvfb -displayfd 3 -screen 0 "${SCREEN:-1600x1000}x24" 3>"$work/display" 2>"$work/xvfb.log" &
-fi
-pids+=($!)
-for _ in $(seq 50); do [[ -s "$work/display" ]] && break; sleep 0.1; done
-[[ -s "$work/display" ]] || { echo "FAIL: Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
-export DISPLAY=":$(head -1 "$work/display")"
-openbox >"$work/openbox.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 50); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break; sleep 0.1; done
-
-cp "$document" "$work/maktab.kvt"
-HOME="$work" XDG_CONFIG_HOME="$work" "$program" "$work/maktab.kvt" >"$work/program.log" 2>&1 &
-pids+=($!)
+wm_start
 
 failures=0
-active() { xdotool getactivewindow 2>/dev/null || echo 0; }
-settle() { for _ in $(seq 50); do "$@" && return 0; sleep 0.1; done; "$@"; }
-isnt() { [[ "$(active)" != "$1" && "$(active)" != 0 ]]; }
-is() { [[ "$(active)" == "$1" ]]; }
 click() { xdotool mousemove --window "$1" "$2" "$3" click "${4:-1}"; sleep 0.4; }
 # The screen position and size of a window's inside, once the window manager has done with it.
 # On a busy machine the window manager and the program answer late: a place counts once it
@@ -113,12 +75,6 @@ opens() {
   fi
 }
 
-main=0
-for _ in $(seq 100); do
-  main="$(xdotool search --name 'maktab - ' 2>/dev/null | head -1)"
-  [[ -n "$main" ]] && break; sleep 0.1
-done
-[[ -n "$main" ]] || { echo "FAIL: the main window did not appear"; cat "$work/program.log"; exit 1; }
 settle is "$main"
 xdotool windowactivate --sync "$main" 2>/dev/null
 if [[ -n "${MAXIMISE:-}" ]]; then  # a double click on the title bar
