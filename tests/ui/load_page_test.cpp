@@ -397,6 +397,37 @@ private slots:
         QVERIFY2(shown != before, qPrintable(shown.join(" | ")));
     }
 
+    // OK in the settings window puts the toolbar style in force again; each view keeps its own
+    // buttons, the delete button's caption and its filter strip, with no view switch after.
+    void eachViewKeepsItsToolbarAfterSettingsOk_data() {
+        QTest::addColumn<Edition>("edition");
+        QTest::addColumn<int>("view");
+        for (Edition ed : {Edition::uz, Edition::ru})
+            for (int view : {int(LoadPage::reja_), int(LoadPage::darslar), int(LoadPage::tarifikatsiya)})
+                QTest::newRow(qPrintable(QString("%1, view %2").arg(ed == Edition::uz ? "uz" : "ru").arg(view))) << ed << view;
+    }
+    void eachViewKeepsItsToolbarAfterSettingsOk() {
+        QFETCH(Edition, edition);
+        QFETCH(int, view);
+        Namuna d(edition);
+        QTemporaryDir preferences;
+        d.windows.preferences->yul = preferences.filePath("Parametrlar.ini");
+        LoadPage& p = d.page();
+        named<QTabBar>(&p, "TabSet2")->setCurrentIndex(view);
+        const auto holat = [&p] {
+            return tugmalar(p).join(' ') + " | " + named<QToolButton>(&p, "SpeedButton6")->text() + " | " +
+                   (named<QWidget>(&p, "Panel1")->isHidden() ? "-" : "filter") + " " +
+                   (named<QWidget>(&p, "Panel16")->isHidden() ? "-" : "teacher");
+        };
+        const QString before = holat();
+        SettingsWindow* settings = d.windows.settingsWindow;
+        named<QAction>(&d.mainWindow, "Sozlash2")->trigger();
+        QVERIFY(waitsOver(&d.mainWindow, settings));
+        named<QPushButton>(settings, "Button2")->click();
+        QVERIFY(backTo(&d.mainWindow));
+        QCOMPARE(holat(), before);
+    }
+
     void curriculumGridShowsTheHoursAndTheEditorTotalsThem() {
         Namuna d;
         LoadPage& p = d.page();

@@ -26,7 +26,6 @@ void LoadPage::setPageOptions(const PageOptions& o) {
         giveCursorSlot(*c, lessonList, c->listSlot());
         giveCursorSlot(*c, curriculumGrid, c->listSlot());
     }
-    // The filter strip is shown again by the view switch that follows.
     filterPanel->hide();
 
     for (const auto& [button, caption] : buttons) styleToolbarButton(button, o, *caption);
@@ -38,6 +37,10 @@ void LoadPage::setPageOptions(const PageOptions& o) {
 
     viewTabs->setVisible(!o.indicatorsOnTop);
     topViewTabs->setVisible(o.indicatorsOnTop);
+    // Settings applied again by OK are followed by no view switch: the view shown takes back
+    // its own buttons, the clear button's caption and its filter strip here.
+    arrangeToolbar();
+    tugmalarMatni(currentView());
 }
 
 void LoadPage::useStartupCursors(const CursorSlots& cursors) {
