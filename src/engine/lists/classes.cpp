@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/grid/cells.h"
+#include "engine/load/small_rooms.h"
 #include "engine/school/field_ranges.h"
 
 namespace zenkora {
@@ -117,9 +118,7 @@ private:
             for (int g = 1; g <= G; ++g) {
                 const guruhtype& gr = d->guruhlar[g];
                 std::string qator;
-                for (int j = 1; j <= std::clamp<int>(gr.biriktirilgan, 0, maxBiriktirilgan); ++j) {
-                    const int x = gr.xona[j];
-                    if (!xonasi(s_, x) || s_.xonabaza[x].joysoni >= kerak) continue;
+                for (int x : kichikXonalari(s_, gr, kerak)) {
                     if (!r_.xonalar) {
                         if (!r_.joylashuvlar) r_.qatorlar.clear();
                         r_.qatorlar.insert(r_.qatorlar.end(), {"", tx_.lists.xonalarSarlavha1, tx_.lists.xonalarSarlavha2, ""});

@@ -4,8 +4,18 @@
 
 #include "engine/grid/cells.h"
 #include "engine/lists/removal_list.h"
+#include "engine/substitutions/substitution_slot.h"
 
 namespace zenkora {
+
+std::vector<int> kichikXonalari(const School& s, const guruhtype& gr, int kerak) {
+    std::vector<int> xonalar;
+    for (int j = 1; j <= std::clamp<int>(gr.biriktirilgan, 0, maxBiriktirilgan); ++j) {
+        const int x = gr.xona[j];
+        if (xonasi(s, x) && s.xonabaza[x].joysoni < kerak) xonalar.push_back(x);
+    }
+    return xonalar;
+}
 
 std::vector<std::string> kichikXonalar(const School& s, const std::vector<int>& darslar) {
     const Texts& tx = s.tx();
@@ -22,19 +32,13 @@ std::vector<std::string> kichikXonalar(const School& s, const std::vector<int>& 
         const int kerak = yaxlitBulish(k->uquvchisoni, G);
         for (int g = 1; g <= G; ++g) {
             const guruhtype& gr = d->guruhlar[g];
-            std::string qator;
-            for (int j = 1; j <= std::clamp<int>(gr.biriktirilgan, 0, maxBiriktirilgan); ++j) {
-                const int x = gr.xona[j];
-                if (!xonasi(s, x) || s.xonabaza[x].joysoni >= kerak) continue;
-                if (qator.empty()) {
-                    const std::string ustoz = ustozi(s, gr.ustoz) ? s.ustozbaza[gr.ustoz].familiya : std::string();
-                    const std::string fan = gr.fan >= 1 && gr.fan <= s.fansoni ? s.fanbaza[gr.fan].nomi : std::string();
-                    qator = k->nomi + tx.lists.xonaQatoriSinf + ustoz + ", " + fan;
-                }
+            const std::vector<int> xonalar = kichikXonalari(s, gr, kerak);
+            if (xonalar.empty()) continue;
+            std::string qator = k->nomi + tx.lists.xonaQatoriSinf + ustozNomi(s, gr.ustoz) + ", " + fanNomi(s, gr.fan);
+            for (int x : xonalar)
                 qator += ", " + s.xonabaza[x].nomi + t.kichikXonaJoy + std::to_string(s.xonabaza[x].joysoni) +
                          t.kichikXonaUquvchi + std::to_string(kerak) + ")";
-            }
-            if (!qator.empty()) qatorlar.push_back(qator);
+            qatorlar.push_back(qator);
         }
     }
     return qatorlar;

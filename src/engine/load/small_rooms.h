@@ -8,6 +8,9 @@
 
 namespace zenkora {
 
+// The rooms attached to a group that seat fewer than `kerak` pupils, in attached order.
+std::vector<int> kichikXonalari(const School& s, const guruhtype& gr, int kerak);
+
 // One line per group of the lessons `darslar` (in the order given, each once) with an
 // attached room of fewer seats than the group's pupils (the class's planned pupils over
 // the lesson's groups, rounded as the class editor rounds): the class, teacher and
