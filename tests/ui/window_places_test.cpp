@@ -61,6 +61,33 @@ private slots:
             QVERIFY2(r.topLeft() == QPoint(x, y), qPrintable(seen));
         }
     }
+
+    // On a busy desktop the window manager may hand a window a size it had before its
+    // layout gave it its own (there 100x30, offscreen's least size is the layout's) after the
+    // real one, more than once: whichever size came last, the window stands centred on its owner.
+    void aLateEarlySizeDoesNotMoveAWindowAside() {
+        QFile example(QStringLiteral(ZENKORA_SOURCE_DIR "/examples/maktab.kvt"));
+        QVERIFY(example.open(QIODevice::ReadOnly));
+        DasturNusxada p(Edition::uz, example.readAll());
+        Dastur& d = p.d;
+        QTRY_VERIFY(d.school.darssoni > 0);
+        d.mainWindow.setGeometry(QRect(120, 100, 560, 460));
+        ClassEditor* window = d.windows.classEditor;
+        window->openToChange({QString::fromStdString(d.school.sinfbaza[1].nomi)}, 1);
+        QVERIFY(waitsOver(&d.mainWindow, window));
+        const QSize real = window->size();
+        const auto centred = [&] { return d.mainWindow.geometry().center() - QPoint(window->width() / 2, window->height() / 2); };
+        QCOMPARE(window->geometry().topLeft(), centred());
+        for (int i = 0; i < 4; ++i) {
+            window->resize(real + QSize(200, 100));
+            QCoreApplication::processEvents();
+            window->resize(real);
+            QCoreApplication::processEvents();
+        }
+        QCOMPARE(window->size(), real);
+        QCOMPARE(window->geometry().topLeft(), centred());
+        window->reject();
+    }
 };
 
 QTEST_MAIN(WindowPlacesTest)

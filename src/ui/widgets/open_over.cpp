@@ -21,6 +21,7 @@ class PlaceKeeper : public QObject {
     // How long after a showing the window manager's own moves are answered: long enough
     // for a busy desktop, short enough that a drag soon after opening is the user's.
     static constexpr int placingTime = 2500;
+    static constexpr int maxFrameMargin = 120;
 
 public:
     explicit PlaceKeeper(QDialog* window) : QObject(window), window_(window) {
@@ -51,7 +52,12 @@ protected:
         // The window manager answers the showing with moves of its own, and a window may
         // still take its size: for a moment the inside follows the aim, a few times at
         // most, so that a manager that keeps the window elsewhere, or the user's drag, wins.
+        // On a busy desktop an early size the window had before its layout (100x30) may
+        // still reach it from the window manager after the real one: a new size is a new
+        // aim, with its own tries.
+        if (type == QEvent::Resize && window_->size() != aimedSize_) tries_ = 0;
         if (placing_ && (type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize) && window_->isVisible()) {
+            aimedSize_ = window_->size();
             const std::optional<QPoint> aim = given_ ? given_ : centredOverOwner();
             const QPoint inside = aim ? onScreen(*aim) : window_->geometry().topLeft();
             if (inside != window_->geometry().topLeft() && ++tries_ <= 4)
@@ -75,8 +81,12 @@ private:
         const QRect room = screen->availableGeometry();
         const QRect frame = window_->frameGeometry();
         const QRect inner = window_->geometry();
-        const int left = inner.left() - frame.left(), top = inner.top() - frame.top();
-        const int right = frame.right() - inner.right(), bottom = frame.bottom() - inner.bottom();
+        // A frame measured while the inside had that early size stands far beyond it, and
+        // would push the window into a corner: a margin no title bar or border has counts
+        // as none.
+        const auto margin = [](int pixels) { return pixels >= 0 && pixels <= maxFrameMargin ? pixels : 0; };
+        const int left = margin(inner.left() - frame.left()), top = margin(inner.top() - frame.top());
+        const int right = margin(frame.right() - inner.right()), bottom = margin(frame.bottom() - inner.bottom());
         const int x = std::max(room.left() + left, std::min(inside.x(), room.right() - right - inner.width() + 1));
         const int y = std::max(room.top() + top, std::min(inside.y(), room.bottom() - bottom - inner.height() + 1));
         return {x, y};
@@ -86,6 +96,7 @@ private:
     std::optional<QPoint> given_;
     bool placing_ = false;
     int tries_ = 0;
+    QSize aimedSize_;
     int showings_ = 0;
 };
 
