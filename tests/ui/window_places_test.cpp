@@ -18,13 +18,18 @@
 using namespace zenkora;
 using namespace zenkora::fixture;
 
+namespace {
+QByteArray exampleDocument() {
+    QFile example(QStringLiteral(ZENKORA_SOURCE_DIR "/examples/maktab.kvt"));
+    return example.open(QIODevice::ReadOnly) ? example.readAll() : QByteArray();
+}
+}  // namespace
+
 class WindowPlacesTest : public QObject {
     Q_OBJECT
 private slots:
     void windowsOpenInOnePlaceCentredOnTheirOwner() {
-        QFile example(QStringLiteral(ZENKORA_SOURCE_DIR "/examples/maktab.kvt"));
-        QVERIFY(example.open(QIODevice::ReadOnly));
-        DasturNusxada p(Edition::uz, example.readAll());
+        DasturNusxada p(Edition::uz, exampleDocument());
         Dastur& d = p.d;
         QTRY_VERIFY(d.school.darssoni > 0);
         // Small enough that the smaller windows fit the screen whole around its centre.
@@ -66,11 +71,10 @@ private slots:
     // layout gave it its own (there 100x30, offscreen's least size is the layout's) after the
     // real one, more than once: whichever size came last, the window stands centred on its owner.
     void aLateEarlySizeDoesNotMoveAWindowAside() {
-        QFile example(QStringLiteral(ZENKORA_SOURCE_DIR "/examples/maktab.kvt"));
-        QVERIFY(example.open(QIODevice::ReadOnly));
-        DasturNusxada p(Edition::uz, example.readAll());
+        DasturNusxada p(Edition::uz, exampleDocument());
         Dastur& d = p.d;
         QTRY_VERIFY(d.school.darssoni > 0);
+        // Small enough that the smaller windows fit the screen whole around its centre.
         d.mainWindow.setGeometry(QRect(120, 100, 560, 460));
         ClassEditor* window = d.windows.classEditor;
         window->openToChange({QString::fromStdString(d.school.sinfbaza[1].nomi)}, 1);
