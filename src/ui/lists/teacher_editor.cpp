@@ -323,13 +323,7 @@ void TeacherEditor::openToChange(int t) {
     showStoredText(descriptionEdit, u.tavsif);
     // The methodical-day boxes marked their days working as they were set; the grids
     // show the stored time.
-    IshVaqti v;
-    for (int kun = 1; kun <= kunlar; ++kun)
-        for (int soat = 1; soat <= soatlar; ++soat) {
-            v.toq[kun][soat] = u.jadval[kun].soatlar[soat].toqish != 0;
-            v.juft[kun][soat] = u.jadval[kun].soatlar[soat].juftish != 0;
-        }
-    ishVaqti->setIshVaqti(v);
+    ishVaqti->setIshVaqti(ustozSozlamalari(school_, t).ish);
     captionLabel->setText(q(school_.tx().teacherEditor.xossalari));
     changed_ = t;
     mode_ = EditorMode::changingOne;
@@ -454,6 +448,7 @@ bool TeacherEditor::changeTeacher() {
     }
     const UstozMalumot m = enteredData();
     const std::string eski = school_.ustozbaza[t].familiya;
+    // Weighed against what the teacher stores: only what this opening changed can take lessons away.
     const OzgarishRuyxati r = ustozTasiri(school_, t, m);
     if (!r.bush()) {
         platform_.sounds.beep();
