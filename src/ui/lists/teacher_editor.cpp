@@ -37,6 +37,7 @@
 #include "ui/widgets/pick_lists.h"
 #include "ui/platform/platform.h"
 #include "ui/widgets/document_text_rule.h"
+#include "ui/widgets/date_box.h"
 #include "ui/widgets/frame_controls.h"
 #include "ui/widgets/plain_text_rule.h"
 #include "ui/widgets/qt_text.h"
@@ -170,7 +171,7 @@ TeacherEditor::TeacherEditor(School& school, Platform& platform, QWidget* owner)
     genderCombo = new WordListBox(WordList::teacherGender, shaxsiy);
     genderCombo->setObjectName("ComboBox3");
     genderCombo->setEdition(tx.edition);
-    birthDatePicker = new QDateEdit(shaxsiy);
+    birthDatePicker = new DateBox(shaxsiy);
     birthDatePicker->setObjectName("DateTimePicker1");
     birthDatePicker->setCalendarPopup(true);
     editionDatePicker(birthDatePicker, tx.edition == Edition::ru);
