@@ -30,19 +30,6 @@ School sample() {
     return read.school ? *read.school : School();
 }
 
-UstozMalumot ustozSozlamalari(const School& s, int t) {
-    const ustoztype& u = s.ustozbaza[t];
-    UstozMalumot m;
-    for (int kun = 1; kun <= kunlar; ++kun) {
-        m.uslubiykun[kun] = u.jadval[kun].uslubiykun != 0;
-        for (int soat = 1; soat <= soatlar; ++soat) {
-            m.ish.toq[kun][soat] = u.jadval[kun].soatlar[soat].toqish != 0;
-            m.ish.juft[kun][soat] = u.jadval[kun].soatlar[soat].juftish != 0;
-        }
-    }
-    return m;
-}
-
 }  // namespace
 
 // The committed sample is what the generator and the writer make today; when either
@@ -94,8 +81,12 @@ TEST(ExampleDocument, SamplePassesEveryCheckAnEditRuns) {
         const OzgarishRuyxati r = sinfTasiri(s, c, birUquvchi, sinfSozlamalari(s, c));
         EXPECT_TRUE(r.bush()) << s.sinfbaza[c].nomi << ": " << (r.qatorlar.size() > 2 ? r.qatorlar[2] : "");
     }
+    // Measured from a teacher working every period with no methodical day, the check weighs
+    // every placement against the stored time and methodical days.
+    UstozMalumot doimIshlaydi;
+    doimIshlaydi.ish = tuliqIshVaqti(ishKunlari);
     for (int t = 1; t <= s.ustozsoni; ++t)
-        EXPECT_TRUE(ustozTasiri(s, t, ustozSozlamalari(s, t)).bush()) << s.ustozbaza[t].familiya;
+        EXPECT_TRUE(ustozTasiri(s, t, doimIshlaydi, ustozSozlamalari(s, t)).bush()) << s.ustozbaza[t].familiya;
     for (int x = 1; x <= s.xonasoni; ++x) {
         School tekshirilgan = s;
         xonaUrinlariniTekshirish(tekshirilgan, x, s.xonabaza[x].joysoni);

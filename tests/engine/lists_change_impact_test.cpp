@@ -246,3 +246,86 @@ TEST(ClassEdit, OnlyRaisedPupilsAndNewlyClosedTimeListAnything) {
         EXPECT_EQ(s.darsbaza[small].guruhlar[1].biriktirilgan, r.uquvchiOshdi ? 0 : 1);
     }
 }
+
+// The teacher check weighs only what the edit changes against what the teacher stores: a
+// lesson the teacher already keeps in closed time or on a methodical day stays through an
+// OK that changes neither, and a cleared methodical day takes nothing.
+TEST(TeacherEdit, OnlyNewlyClosedTimeAndNewMethodicalDaysListAnything) {
+    struct Row {
+        const char* nomi;
+        bool dushanba5Yopiq;   // Monday 5 closes in this edit (Wednesday 4 is closed already)
+        bool seshanbaMetod;    // Tuesday becomes a methodical day (Thursday is one already)
+        bool payshanbaBushadi; // Thursday stops being a methodical day
+        std::vector<std::string> qatorlar;
+    };
+    const std::string dushanba = "Dushanba, 5 soat: 7-A -sinf, Kimyo, 12";
+    const std::string seshanba = "Seshanba, 3 soat: 7-A -sinf, Fizika, 12";
+    const Row rows[] = {
+        {"unchanged", false, false, false, {}},
+        {"methodical day cleared", false, false, true, {}},
+        {"period closed", true, false, false, {dushanba}},
+        {"methodical day set", false, true, false, {seshanba}},
+        {"both", true, true, false, {dushanba, seshanba}},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.nomi);
+        Maktab s;
+        const int tuesday = s.dars(s.c, {{s.f1, s.t1, {s.r12}}});
+        const int monday = s.dars(s.c, {{s.f2, s.t1, {s.r12}}});
+        const int closed = s.dars(s.c, {{s.f2, s.t1, {s.r12}}});
+        const int methodical = s.dars(s.c, {{s.f1, s.t1, {s.r12}}});
+        darsniquyish(s, tuesday, 0, 2, 3, 3);
+        darsniquyish(s, monday, 0, 1, 5, 3);
+        darsniquyish(s, closed, 0, 3, 4, 3);
+        darsniquyish(s, methodical, 0, 4, 2, 3);
+        ustoztype& u = s.ustozbaza[s.t1];
+        u.jadval[3].soatlar[4].toqish = u.jadval[3].soatlar[4].juftish = 0;
+        u.jadval[4].uslubiykun = 1;
+
+        UstozMalumot m = ustozSozlamalari(s, s.t1);
+        EXPECT_FALSE(m.ish.toq[3][4]);  // the stored time and days, as the editor shows them
+        EXPECT_TRUE(m.uslubiykun[4]);
+        if (r.dushanba5Yopiq) m.ish.toq[1][5] = m.ish.juft[1][5] = false;
+        if (r.seshanbaMetod) m.uslubiykun[2] = true;
+        if (r.payshanbaBushadi) m.uslubiykun[4] = false;
+        const School oldin = s;
+        const OzgarishRuyxati o = ustozTasiri(s, s.t1, m);
+        EXPECT_TRUE(s.sameData(oldin));
+        EXPECT_EQ(o.bush(), r.qatorlar.empty());
+        std::vector<std::string> kutilgan;
+        if (!r.qatorlar.empty()) {
+            kutilgan = {"Quyidagi darslar jadvaldan olib tashlanmoqda:", ""};
+            kutilgan.insert(kutilgan.end(), r.qatorlar.begin(), r.qatorlar.end());
+        }
+        if (!o.bush()) {
+            EXPECT_EQ(o.qatorlar, kutilgan);
+        }
+
+        olibtashlashniQullash(s, o.olibtashlash);
+        ustozniSaqlash(s, s.t1, "Nazarov", m);
+        EXPECT_EQ(s.darsbaza[closed].quyilgan[1], 2);  // the user's own arrangement stays
+        EXPECT_EQ(s.darsbaza[methodical].quyilgan[1], 2);
+        EXPECT_EQ(s.darsbaza[monday].quyilgan[1], r.dushanba5Yopiq ? 0 : 2);
+        EXPECT_EQ(s.darsbaza[tuesday].quyilgan[1], r.seshanbaMetod ? 0 : 2);
+    }
+}
+
+// What the editor shows on opening, stored back unchanged, is what the teacher held.
+TEST(TeacherEdit, StoredSettingsSavedBackChangeNothing) {
+    Maktab s;
+    ustoztype& u = s.ustozbaza[s.t2];
+    u.lavozimi = "O'qituvchi";
+    u.asosiyfan = static_cast<uint8_t>(s.f2);
+    u.asosiyxona = static_cast<uint8_t>(s.r12);
+    u.bushjoy = 1;
+    u.jadval[5].uslubiykun = 1;
+    u.jadval[2].soatlar[7].juftish = 0;
+    u.tugilgansana = 29000;
+    u.ishstaji = 12;
+    u.manzil = "Toshkent";
+    u.tavsif = "bir\nikki";
+    School oldin = s;
+    ustozniSaqlash(s, s.t2, u.familiya, ustozSozlamalari(s, s.t2));
+    oldin.uzgardi = s.uzgardi;
+    EXPECT_TRUE(s.sameData(oldin));
+}

@@ -69,7 +69,44 @@ std::vector<NomNatijasi> ustozlarniQushish(School& s, std::string_view matn, con
     return natija;
 }
 
+UstozMalumot ustozSozlamalari(const School& s, int t) {
+    const ustoztype* u = ustozi(s, t);
+    if (!u) return {};
+    UstozMalumot m;
+    m.lavozimi = u->lavozimi;
+    m.asosiyfan = u->asosiyfan;
+    m.asosiyxona = u->asosiyxona;
+    m.bushjoy = u->bushjoy != 0;
+    for (int kun = 1; kun <= kunlar; ++kun) {
+        if (kun <= ishKunlari) m.uslubiykun[kun] = u->jadval[kun].uslubiykun != 0;
+        for (int soat = 1; soat <= soatlar; ++soat) {
+            m.ish.toq[kun][soat] = u->jadval[kun].soatlar[soat].toqish != 0;
+            m.ish.juft[kun][soat] = u->jadval[kun].soatlar[soat].juftish != 0;
+        }
+    }
+    m.manzil = u->manzil;
+    m.uyraqami = u->uyraqami;
+    m.jinsi = u->jinsi;
+    m.tugilgansana = u->tugilgansana;
+    m.millati = u->millati;
+    m.malumoti = u->malumoti;
+    m.uquvyurti = u->uquvyurti;
+    m.tamomlaganyili = u->tamomlaganyili;
+    m.ishstaji = u->ishstaji;
+    m.uytelefon = u->uytelefon;
+    m.qultelefon = u->qultelefon;
+    m.elektronquti = u->elektronquti;
+    m.tavsif = u->tavsif;
+    return m;
+}
+
 OzgarishRuyxati ustozTasiri(const School& s, int t, const UstozMalumot& m) {
+    return ustozTasiri(s, t, ustozSozlamalari(s, t), m);
+}
+
+// A teacher who already keeps a lesson in his closed time or on his methodical day keeps
+// it through an OK that changes neither: only what this edit closes or sets is weighed.
+OzgarishRuyxati ustozTasiri(const School& s, int t, const UstozMalumot& oldin, const UstozMalumot& m) {
     OzgarishRuyxati r;
     const ustoztype* u = ustozi(s, t);
     if (!u) return r;
@@ -90,9 +127,9 @@ OzgarishRuyxati ustozTasiri(const School& s, int t, const UstozMalumot& m) {
     for (int kun = 1; kun <= ishKunlari; ++kun)
         for (int soat = 1; soat <= soatlar; ++soat) {
             const soattype& k = u->jadval[kun].soatlar[soat];
-            const bool metod = m.uslubiykun[kun];
-            const bool toqYopiq = metod || !m.ish.toq[kun][soat];
-            const bool juftYopiq = metod || !m.ish.juft[kun][soat];
+            const bool metod = m.uslubiykun[kun] && !oldin.uslubiykun[kun];
+            const bool toqYopiq = metod || (oldin.ish.toq[kun][soat] && !m.ish.toq[kun][soat]);
+            const bool juftYopiq = metod || (oldin.ish.juft[kun][soat] && !m.ish.juft[kun][soat]);
             if (k.toqdars != 0 && k.toqdars == k.juftdars && k.toqguruh == k.juftguruh) {
                 if (toqYopiq || juftYopiq) qator(k.toqdars, k.toqguruh, kun, soat, k.toqxona, tx.lists.ustozIkkalaSoat);
                 continue;

@@ -35,10 +35,21 @@ int ustozTakrori(const School& s, std::string_view nomi, int tashqari = 0);
 // teacher starts empty: no lessons in its grid, no mark, no builder counters. Sets `uzgardi`.
 std::vector<NomNatijasi> ustozlarniQushish(School& s, std::string_view matn, const UstozMalumot& m);
 
-// The placements of teacher `t` that the new working time and methodical days leave in
-// non-working time, with the lines of the confirmation list. A lesson standing in both
-// halves with the same group is one entry; otherwise each half is its own.
+// Everything teacher `t` stores besides the name and the lessons: what its editor shows
+// when it opens, so that OK with nothing touched gives these back.
+UstozMalumot ustozSozlamalari(const School& s, int t);
+
+// The placements of teacher `t` that giving it the working time and methodical days of
+// `m` would take out of the timetable, with the lines of the confirmation list, judged
+// only by what the edit changes against the teacher's stored settings: the placements in
+// a half of a period that stops being working time, and those on a day that becomes a
+// methodical day. Unchanged settings, however the teacher stands today, list nothing. A
+// lesson standing in both halves with the same group is one entry; otherwise each half is
+// its own.
 OzgarishRuyxati ustozTasiri(const School& s, int t, const UstozMalumot& m);
+
+// The same check measured from the settings `oldin` in place of the stored ones.
+OzgarishRuyxati ustozTasiri(const School& s, int t, const UstozMalumot& oldin, const UstozMalumot& m);
 
 // Stores the name (cut) and every field of `m` into teacher `t`; the lessons of its grid stay.
 void ustozniSaqlash(School& s, int t, std::string_view nomi, const UstozMalumot& m);

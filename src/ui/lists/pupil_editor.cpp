@@ -21,6 +21,7 @@
 #include "ui/lists/editor_frame.h"
 #include "ui/platform/platform.h"
 #include "ui/widgets/document_text_rule.h"
+#include "ui/widgets/date_box.h"
 #include "ui/widgets/frame_controls.h"
 #include "ui/platform/message_dialog.h"
 #include "ui/widgets/qt_text.h"
@@ -55,7 +56,7 @@ PupilEditor::PupilEditor(School& school, Platform& platform, QWidget* owner)
     }
     descriptionEdit = new QLineEdit(this);
     descriptionEdit->setObjectName("Edit3");
-    birthDatePicker = new QDateEdit(this);
+    birthDatePicker = new DateBox(this);
     birthDatePicker->setObjectName("DateTimePicker1");
     birthDatePicker->setCalendarPopup(true);
     showEveryStoredDate(birthDatePicker);

@@ -37,6 +37,7 @@
 #include "ui/widgets/pick_lists.h"
 #include "ui/platform/platform.h"
 #include "ui/widgets/document_text_rule.h"
+#include "ui/widgets/date_box.h"
 #include "ui/widgets/frame_controls.h"
 #include "ui/widgets/plain_text_rule.h"
 #include "ui/widgets/qt_text.h"
@@ -170,7 +171,7 @@ TeacherEditor::TeacherEditor(School& school, Platform& platform, QWidget* owner)
     genderCombo = new WordListBox(WordList::teacherGender, shaxsiy);
     genderCombo->setObjectName("ComboBox3");
     genderCombo->setEdition(tx.edition);
-    birthDatePicker = new QDateEdit(shaxsiy);
+    birthDatePicker = new DateBox(shaxsiy);
     birthDatePicker->setObjectName("DateTimePicker1");
     birthDatePicker->setCalendarPopup(true);
     editionDatePicker(birthDatePicker, tx.edition == Edition::ru);
@@ -323,13 +324,7 @@ void TeacherEditor::openToChange(int t) {
     showStoredText(descriptionEdit, u.tavsif);
     // The methodical-day boxes marked their days working as they were set; the grids
     // show the stored time.
-    IshVaqti v;
-    for (int kun = 1; kun <= kunlar; ++kun)
-        for (int soat = 1; soat <= soatlar; ++soat) {
-            v.toq[kun][soat] = u.jadval[kun].soatlar[soat].toqish != 0;
-            v.juft[kun][soat] = u.jadval[kun].soatlar[soat].juftish != 0;
-        }
-    ishVaqti->setIshVaqti(v);
+    ishVaqti->setIshVaqti(ustozSozlamalari(school_, t).ish);
     captionLabel->setText(q(school_.tx().teacherEditor.xossalari));
     changed_ = t;
     mode_ = EditorMode::changingOne;
@@ -454,6 +449,7 @@ bool TeacherEditor::changeTeacher() {
     }
     const UstozMalumot m = enteredData();
     const std::string eski = school_.ustozbaza[t].familiya;
+    // Weighed against what the teacher stores: only what this opening changed can take lessons away.
     const OzgarishRuyxati r = ustozTasiri(school_, t, m);
     if (!r.bush()) {
         platform_.sounds.beep();

@@ -24,6 +24,7 @@
 #include "ui/widgets/pick_lists.h"
 #include "ui/platform/platform.h"
 #include "ui/platform/window_shape.h"
+#include "ui/widgets/date_box.h"
 #include "ui/widgets/frame_controls.h"
 #include "ui/widgets/qt_text.h"
 #include "ui/widgets/open_over.h"
@@ -90,7 +91,7 @@ SubstitutionEditor::SubstitutionEditor(School& school, Platform* platform, QWidg
     oldTeacherEdit = readOnlyEdit(this, "Edit3");
     oldSubjectEdit = readOnlyEdit(this, "Edit4");
     oldRoomEdit = readOnlyEdit(this, "Edit5");
-    dateEdit = new QDateEdit(this);
+    dateEdit = new DateBox(this);
     dateEdit->setObjectName("DateTimePicker1");
     dateEdit->setCalendarPopup(true);
     editionDatePicker(dateEdit, school.tx().edition == Edition::ru);

@@ -1,0 +1,263 @@
+#include "ui/widgets/date_box.h"
+
+#include <algorithm>
+#include <utility>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <QStringList>
+
+namespace zenkora {
+
+namespace {
+
+bool isSeparator(QChar c) { return c == u'.' || c == u'/' || c == u'-'; }
+
+bool allDigits(const QString& s) {
+    for (QChar c : s)
+        if (c < u'0' || c > u'9') return false;
+    return !s.isEmpty();
+}
+
+// The spans of the day, month and year in a shown date: whatever stands between its
+// separators.
+struct Span {
+    int start = 0, length = 0;
+};
+
+Span sectionSpan(const QString& shown, int section) {
+    int start = 0, k = 0;
+    for (int i = 0; i <= shown.size(); ++i) {
+        if (i < shown.size() && shown.at(i).isDigit()) continue;
+        if (k == section) return {start, i - start};
+        ++k;
+        start = i + 1;
+    }
+    return {static_cast<int>(shown.size()), 0};
+}
+
+}  // namespace
+
+QDate typedDate(const QString& text, const QDate& oldin) {
+    const QString t = text.trimmed();
+    QStringList parts;
+    if (allDigits(t)) {
+        // Without separators the length says which parts are there.
+        switch (t.size()) {
+        case 1:
+        case 2: parts = {t}; break;
+        case 4: parts = {t.left(2), t.mid(2)}; break;
+        case 8: parts = {t.left(2), t.mid(2, 2), t.mid(4)}; break;
+        default: return {};
+        }
+    } else {
+        QString part;
+        for (QChar c : t) {
+            if (isSeparator(c)) {
+                parts << part;
+                part.clear();
+            } else {
+                part += c;
+            }
+        }
+        if (!part.isEmpty() || parts.isEmpty()) parts << part;  // "12.03." ends at its separator
+    }
+    if (parts.size() > 3) return {};
+    for (int i = 0; i < parts.size(); ++i) {
+        const int width = parts[i].size();
+        if (!allDigits(parts[i]) || (i < 2 ? width > 2 : width != 4)) return {};
+    }
+    if (parts.size() < 3 && !oldin.isValid()) return {};
+    const int day = parts[0].toInt();
+    const int month = parts.size() > 1 ? parts[1].toInt() : oldin.month();
+    const int year = parts.size() > 2 ? parts[2].toInt() : oldin.year();
+    if (year < 1) return {};
+    const QDate d(year, month, day);
+    return d.isValid() ? d : QDate();
+}
+
+DateBox::DateBox(QWidget* parent) : QDateEdit(parent) {
+    setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    // A date set by the program while the user was typing replaces what was typed.
+    connect(this, &QDateTimeEdit::dateTimeChanged, this, [this] {
+        if (!ownChange_) {
+            typing_ = Typing::none;
+            buffer_.clear();
+        }
+    });
+}
+
+int DateBox::sectionAt(int pos) const {
+    const QString shown = lineEdit()->text();
+    int k = 0;
+    for (int i = 0; i < pos && i < shown.size(); ++i)
+        if (!shown.at(i).isDigit()) ++k;
+    return std::min(k, 2);
+}
+
+bool DateBox::wholeSelected() const {
+    const QLineEdit* e = lineEdit();
+    if (!e->hasSelectedText()) return false;
+    for (QChar c : e->selectedText())
+        if (!c.isDigit()) return true;  // the selection reaches over a separator
+    return false;
+}
+
+void DateBox::selectSection(int section) {
+    static constexpr Section sections[] = {DaySection, MonthSection, YearSection};
+    setSelectedSection(sections[std::clamp(section, 0, 2)]);
+}
+
+void DateBox::startWhole() {
+    before_ = date();
+    typing_ = Typing::whole;
+    buffer_.clear();
+}
+
+void DateBox::startSection(int section) {
+    before_ = date();
+    typing_ = Typing::section;
+    section_ = section;
+    shownBefore_ = lineEdit()->text();
+    buffer_.clear();
+}
+
+QString DateBox::typedText() const {
+    if (typing_ != Typing::section) return buffer_;
+    const Span span = sectionSpan(shownBefore_, section_);
+    return QString(shownBefore_).replace(span.start, span.length, buffer_);
+}
+
+void DateBox::showTyped() {
+    const QString text = typedText();
+    QDate d = typedDate(text, before_);
+    if (!d.isValid() || d < minimumDate() || d > maximumDate()) d = before_;
+    ownChange_ = true;
+    setDate(d);
+    ownChange_ = false;
+    const int cursor = typing_ == Typing::section ? sectionSpan(shownBefore_, section_).start + buffer_.size()
+                                                  : static_cast<int>(text.size());
+    QLineEdit* e = lineEdit();
+    const QSignalBlocker quiet(e);  // the text is ours to show, not Qt's picker's to read
+    e->setText(text);
+    e->setCursorPosition(cursor);
+}
+
+void DateBox::endTyping() {
+    if (typing_ == Typing::none) return;
+    typing_ = Typing::none;
+    buffer_.clear();
+    QLineEdit* e = lineEdit();
+    const QSignalBlocker quiet(e);
+    e->setText(textFromDateTime(dateTime()));
+}
+
+void DateBox::keyPressEvent(QKeyEvent* event) {
+    const bool movedOn = std::exchange(movedOn_, false);
+    const bool command = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    if (event->matches(QKeySequence::Paste)) {
+        endTyping();
+        const QDate d = typedDate(QApplication::clipboard()->text(), date());
+        if (d.isValid() && d >= minimumDate() && d <= maximumDate()) setDate(d);
+        event->accept();
+        return;
+    }
+    if (event->matches(QKeySequence::Cut)) {  // a date box is never left without its date
+        event->accept();
+        return;
+    }
+    const int key = event->key();
+    if (!command && (key == Qt::Key_Backspace || key == Qt::Key_Delete)) {
+        if (typing_ == Typing::none) {
+            if (wholeSelected())
+                startWhole();
+            else
+                startSection(sectionAt(lineEdit()->hasSelectedText() ? lineEdit()->selectionStart()
+                                                                     : lineEdit()->cursorPosition()));
+        } else if (key == Qt::Key_Backspace) {
+            buffer_.chop(1);
+        } else {
+            buffer_.clear();
+        }
+        showTyped();
+        event->accept();
+        return;
+    }
+    if (!command && key == Qt::Key_Escape && typing_ != Typing::none) {
+        ownChange_ = true;
+        setDate(before_);
+        ownChange_ = false;
+        endTyping();
+        event->accept();
+        return;
+    }
+    const QString text = event->text();
+    const QChar c = text.size() == 1 ? text.at(0) : QChar();
+    if (command || c.isNull() || !c.isPrint()) {
+        endTyping();
+        QDateEdit::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    const bool digit = c >= u'0' && c <= u'9';
+    if (!digit && !isSeparator(c)) return;  // no date holds it
+    // A section filled moves on by itself; the separator typed after it is that same step.
+    if (!digit && movedOn && typing_ == Typing::none) return;
+    if (typing_ == Typing::none) {
+        QLineEdit* e = lineEdit();
+        const int at = sectionAt(e->hasSelectedText() ? e->selectionStart() : e->cursorPosition());
+        if (wholeSelected()) {
+            startWhole();
+        } else if (digit) {
+            startSection(at);
+        } else {
+            selectSection(at + 1);  // a separator moves on, as a typed date does
+            return;
+        }
+    }
+    if (typing_ == Typing::whole) {
+        if (buffer_.size() < 12) buffer_ += c;
+        showTyped();
+        return;
+    }
+    const int next = section_ + 1;
+    if (!digit) {
+        endTyping();
+        selectSection(next);
+        return;
+    }
+    buffer_ += c;
+    showTyped();
+    if (buffer_.size() >= (section_ == 2 ? 4 : 2)) {
+        endTyping();
+        if (next <= 2) {
+            selectSection(next);
+            movedOn_ = true;
+        }
+    }
+}
+
+void DateBox::focusOutEvent(QFocusEvent* event) {
+    endTyping();
+    QDateEdit::focusOutEvent(event);
+}
+
+void DateBox::mousePressEvent(QMouseEvent* event) {
+    endTyping();
+    QDateEdit::mousePressEvent(event);
+}
+
+void DateBox::hideEvent(QHideEvent* event) {
+    endTyping();
+    QDateEdit::hideEvent(event);
+}
+
+bool DateBox::focusNextPrevChild(bool next) {
+    endTyping();
+    return QDateEdit::focusNextPrevChild(next);
+}
+
+}  // namespace zenkora

@@ -1,0 +1,55 @@
+#pragma once
+// The date box of every window: a date picker that takes the date the user types. Qt's
+// own picker edits one section at a time and keeps the other digits of the old date, so a
+// whole date typed over a selection, or typed without separators, came out as another
+// date. This box reads what is typed itself, always as day, month, year.
+#include <QDate>
+#include <QDateEdit>
+#include <QString>
+
+namespace zenkora {
+
+// The date a typed text names, day first: "12.03.2017", "12/3/2017", "12-03-2017" or
+// "12032017". A text of the day alone ("12", or day and month "12.03", "1203") keeps the
+// rest of `oldin`. Invalid (a null QDate) when the text names no date; a year is four digits.
+QDate typedDate(const QString& text, const QDate& oldin);
+
+class DateBox : public QDateEdit {
+    Q_OBJECT
+public:
+    explicit DateBox(QWidget* parent = nullptr);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+
+private:
+    enum class Typing { none, whole, section };
+
+    // The text as the user types it: the whole date, or one section of the shown date.
+    void startWhole();
+    void startSection(int section);
+    // Shows what is typed and holds the date it names, or the date from before typing when
+    // it names none, so that whoever reads the box meanwhile reads what the user sees.
+    void showTyped();
+    // Typing ends: the box shows its date in its own form again.
+    void endTyping();
+    QString typedText() const;
+    // The section (0 day, 1 month, 2 year) at position `pos` of the shown text.
+    int sectionAt(int pos) const;
+    bool wholeSelected() const;
+    void selectSection(int section);
+
+    Typing typing_ = Typing::none;
+    QString buffer_;
+    int section_ = 0;
+    QString shownBefore_;  // the shown text the section typing writes into
+    QDate before_;
+    bool ownChange_ = false;
+    bool movedOn_ = false;  // a filled section has just moved on to the next
+};
+
+}  // namespace zenkora
