@@ -101,20 +101,31 @@ struct Ochiq : DasturNusxada {
     }
 };
 
-// Any change confirmation is declined and any message answered; both are kept to be checked.
+// Every change confirmation that opens is declined and counted, and every message answered
+// with `ok` and kept, so that a fault shows as a count rather than a wait.
 struct Questions {
-    Questions(const std::string& ok) : messages({ok}) {
-        timer_ = whenModal<ChangeConfirmationWindow>([this](ChangeConfirmationWindow* w) {
-            confirmationAsked = true;
-            named<QPushButton>(w, "Button2")->click();
+    explicit Questions(const std::string& ok) : messages({ok}) {
+        timer.setInterval(10);
+        QObject::connect(&timer, &QTimer::timeout, [this] {
+            // The one confirmation window opens again for each class: each showing counts once.
+            auto* w = qobject_cast<ChangeConfirmationWindow*>(QApplication::activeModalWidget());
+            if (!w || !w->isVisible()) {
+                answering = false;
+                return;
+            }
+            if (answering) return;
+            answering = true;
+            ++confirmations;
+            QPointer<ChangeConfirmationWindow> window(w);
+            QMetaObject::invokeMethod(
+                w, [window] { if (window) named<QPushButton>(window.data(), "Button2")->click(); }, Qt::QueuedConnection);
         });
+        timer.start();
     }
-    ~Questions() {
-        if (timer_) timer_->deleteLater();
-    }
-    bool confirmationAsked = false;
+    int confirmations = 0;
     Javoblar messages;
-    QPointer<QTimer> timer_;
+    QTimer timer;
+    bool answering = false;
 };
 
 void addRows(bool withFullCapacity) {
@@ -155,7 +166,7 @@ private slots:
         Questions asked(o.d.school.tx().shell.tugmaOk);
         o.openOnEveryRow(tab);
         o.enter(tab);
-        QVERIFY(!asked.confirmationAsked);
+        QCOMPARE(asked.confirmations, 0);
         QCOMPARE(asked.messages.matnlar, QStringList());
         QCOMPARE(o.save(), original);
     }
@@ -173,7 +184,7 @@ private slots:
         const Tab& t = tabRow(tab);
         named<QSpinBox>(o.editor(tab), t.spin)->setValue(t.value);
         o.enter(tab);
-        QVERIFY(!asked.confirmationAsked);
+        QCOMPARE(asked.confirmations, 0);
         QCOMPARE(asked.messages.matnlar, QStringList());
         School expected = readDocument(edition, original);
         setEveryRecord(expected, tab, t.value);
