@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/editing/locks.h"
 #include "engine/grid/placement.h"
 #include "engine/lists/classes.h"
@@ -328,4 +330,80 @@ TEST(TeacherEdit, StoredSettingsSavedBackChangeNothing) {
     ustozniSaqlash(s, s.t2, u.familiya, ustozSozlamalari(s, s.t2));
     oldin.uzgardi = s.uzgardi;
     EXPECT_TRUE(s.sameData(oldin));
+}
+
+// One opening of the editor over two classes of different settings: only what the user
+// moved from what the editor showed reaches each class; every other setting and half keeps
+// the class's own stored byte, even one the editor could not show as stored.
+TEST(ClassEdit, SeveralClassesTakeOnlyWhatTheUserChanged) {
+    struct Row {
+        const char* change;
+        std::function<void(SinfMalumot&)> edit;     // what the user does to the shown settings
+        std::function<void(sinftype&, bool)> kutilgan;  // what each class then stores (shown or not)
+    };
+    const Row rows[] = {
+        {"nothing", [](SinfMalumot&) {}, [](sinftype&, bool) {}},
+        {"pupils", [](SinfMalumot& m) { m.uquvchisoni = 27; }, [](sinftype& k, bool) { k.uquvchisoni = 27; }},
+        {"shift", [](SinfMalumot& m) { m.navbat = 2; }, [](sinftype& k, bool) { k.navbat = 2; }},
+        {"Tuesday 3 even closed", [](SinfMalumot& m) { m.ish.juft[2][3] = false; },
+         [](sinftype& k, bool) { k.jadval[2][3].juftyopiq = 1; }},
+        {"Monday 1 odd opened", [](SinfMalumot& m) { m.ish.toq[1][1] = true; },
+         [](sinftype& k, bool) { k.jadval[1][1].toqyopiq = 0; }},
+        // The other class's fewest (6) follows the most lowered to 5; the shown class keeps 4.
+        {"most a day", [](SinfMalumot& m) { m.kunlikmax = 5; },
+         [](sinftype& k, bool shown) {
+             k.kunlikmax = 5;
+             if (!shown) k.kunlikmin = 5;
+         }},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.change);
+        Maktab s;
+        const int b = s.sinf("7-B", 33);
+        sinftype& a = s.sinfbaza[s.c];
+        a.navbat = 1, a.kunlikmin = 4, a.kunlikmax = 6;
+        a.jadval[1][1].toqyopiq = 1;
+        sinftype& k = s.sinfbaza[b];
+        k.navbat = 7, k.kunlikmin = 6, k.kunlikmax = 7;
+        k.jadval[1][1].toqyopiq = 2;  // closed, in a byte another program wrote
+        k.jadval[4][9].juftyopiq = 1;
+        const School oldin = s;
+
+        const SinfMalumot shown = sinfSozlamalari(s, s.c);
+        SinfMalumot entered = shown;
+        r.edit(entered);
+        const SinfUzgarishi u = sinfUzgarishi(shown, entered);
+        for (int c : {s.c, b}) sinfUzgarishiniSaqlash(s, c, u);
+        for (int c : {s.c, b}) {
+            SCOPED_TRACE(c);
+            sinftype kutilgan = oldin.sinfbaza[c];
+            r.kutilgan(kutilgan, c == s.c);
+            EXPECT_TRUE(s.sinfbaza[c] == kutilgan);
+        }
+    }
+}
+
+// Each class of several is weighed against its own stored settings: the same pupils are a
+// raise for one and a cut for another, and a half the shown class keeps closed is no
+// change for a class that keeps it open.
+TEST(ClassEdit, EachOfSeveralClassesIsWeighedByItsOwnChange) {
+    Maktab s;                        // 7-A, 20 pupils
+    const int b = s.sinf("7-B", 35);  // already in a room of 30: the user's own arrangement
+    const int a1 = s.dars(s.c, {{s.f1, s.t1, {s.r12}}});
+    const int b1 = s.dars(b, {{s.f2, s.t2, {s.r12}}});
+    darsniquyish(s, a1, 0, 1, 1, 3);
+    darsniquyish(s, b1, 0, 1, 2, 3);
+    s.k(s.c, 1, 2).toqyopiq = s.k(s.c, 1, 2).juftyopiq = 1;  // 7-A's Monday 2 is closed, 7-B's open
+    const SinfMalumot shown = sinfSozlamalari(s, s.c);
+    SinfMalumot entered = shown;
+    entered.uquvchisoni = 32;
+    const SinfUzgarishi u = sinfUzgarishi(shown, entered);
+
+    const SinfMalumot a = sinfSozlamalari(s, s.c);
+    const OzgarishRuyxati oa = sinfTasiri(s, s.c, a, uzgarishBilan(a, u));
+    EXPECT_EQ(oa.olibtashlash, (std::vector<olibtashlashtype>{{a1, 1, 1, 1}}));  // 32 outgrow room 12
+    const SinfMalumot k = sinfSozlamalari(s, b);
+    EXPECT_TRUE(sinfTasiri(s, b, k, uzgarishBilan(k, u)).bush());
+    EXPECT_EQ(uzgarishBilan(k, u).uquvchisoni, 32);
+    EXPECT_TRUE(uzgarishBilan(k, u).ish.toq[1][2]);
 }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
+#include <optional>
 
 #include "engine/document/document_reader.h"
 #include "engine/document/document_writer.h"
@@ -199,6 +201,73 @@ TEST(RoomEditor, UnchangedSeatsTakeNothingAway) {
     EXPECT_EQ(s.k(c, 2, 4).toqxona[1], 0);
 }
 
+// Several rooms given one change: the value the user changed reaches each room, the other
+// keeps each room's own, and only a room whose own seats change is checked.
+TEST(RoomEditor, SeveralRoomsTakeOnlyTheChangedValue) {
+    struct Row {
+        const char* change;
+        std::optional<int> joysoni, bino;
+        std::array<int, 2> joylar, binolar;
+        std::vector<int> biriktirilgan;  // the attached rooms left, by position (1: "31", 2: "Sport zali")
+    };
+    const Row rows[] = {
+        {"nothing", {}, {}, {20, 60}, {1, 0}, {1, 2}},
+        {"building", {}, 3, {20, 60}, {3, 3}, {1, 2}},  // "31" stays attached though too small
+        {"seats", 20, {}, {20, 20}, {1, 0}, {1}},       // only the sports hall's seats went down
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.change);
+        GridMaktab s;
+        const int c = s.sinf("8-A", 30);
+        const int t = s.ustoz("A");
+        const std::array<int, 2> xonalar = {s.xona("31", 20), s.xona("Sport zali", 60)};
+        s.xonabaza[xonalar[0]].bino = 1;
+        const int L = s.dars(c, {{1, t, {xonalar[0], xonalar[1]}}});
+        EXPECT_TRUE(xonalarniUzgartirish(s, {xonalar[0], xonalar[1]}, nullptr, r.joysoni, r.bino));
+        std::vector<int> qolgan;
+        for (int j = 1; j <= s.darsbaza[L].guruhlar[1].biriktirilgan; ++j)
+            qolgan.push_back(s.darsbaza[L].guruhlar[1].xona[j] == xonalar[0] ? 1 : 2);
+        EXPECT_EQ(qolgan, r.biriktirilgan);
+        for (int i : {0, 1}) {
+            EXPECT_EQ(s.xonabaza[xonalar[i]].joysoni, r.joylar[i]) << i;
+            EXPECT_EQ(s.xonabaza[xonalar[i]].bino, r.binolar[i]) << i;
+        }
+    }
+}
+
+// Several subjects given one change: the field item or the difficulty the user changed
+// reaches each, the other keeps each subject's own, whatever word it is stored in.
+TEST(SubjectEditor, SeveralSubjectsTakeOnlyTheChangedValue) {
+    struct Row {
+        const char* change;
+        std::optional<int> soxa, murakkablik;
+        std::array<const char*, 3> soxalar;
+        std::array<int, 3> murakkabliklar;
+    };
+    const Row rows[] = {
+        {"nothing", {}, {}, {"  Tabiiy bilimlar", "Tarix fani", "  Филология"}, {8, 3, 5}},
+        {"difficulty", {}, 9, {"  Tabiiy bilimlar", "Tarix fani", "  Филология"}, {9, 9, 9}},
+        // Item 0 is philology: the Russian word that already names it stays.
+        {"field", 0, {}, {"  Filologiya", "  Filologiya", "  Филология"}, {8, 3, 5}},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.change);
+        GridMaktab s;
+        const std::array<int, 3> fanlar = {s.fan("Fizika"), s.fan("Tarix"), s.fan("Adabiyot")};
+        const std::array<const char*, 3> soxalar = {"  Tabiiy bilimlar", "Tarix fani", "  Филология"};
+        const std::array<int, 3> murakkabliklar = {8, 3, 5};
+        for (int i : {0, 1, 2}) {
+            s.fanbaza[fanlar[i]].soxasi = soxalar[i];
+            s.fanbaza[fanlar[i]].murakkablik = static_cast<uint8_t>(murakkabliklar[i]);
+        }
+        fanlarniUzgartirish(s, {fanlar[0], fanlar[1], fanlar[2]}, r.soxa, r.murakkablik);
+        for (int i : {0, 1, 2}) {
+            EXPECT_EQ(s.fanbaza[fanlar[i]].soxasi, r.soxalar[i]) << i;
+            EXPECT_EQ(s.fanbaza[fanlar[i]].murakkablik, r.murakkabliklar[i]) << i;
+        }
+    }
+}
+
 // What an editor is given back is stored as it is wherever a document may hold it; only a
 // class's planned pupils and lessons a day keep to their ranges.
 TEST(ListRecords, EditorsStoreEveryNumberADocumentHolds) {
@@ -211,7 +280,7 @@ TEST(ListRecords, EditorsStoreEveryNumberADocumentHolds) {
         int c = s.sinf("5-A");
         EXPECT_TRUE(fanniUzgartirish(s, f, "Fizika", {"Fiz", "-", v}));
         EXPECT_EQ(s.fanbaza[f].murakkablik, v);
-        fanlarniUzgartirish(s, {f}, "-", v);
+        fanlarniUzgartirish(s, {f}, std::nullopt, v);
         EXPECT_EQ(s.fanbaza[f].murakkablik, v);
         EXPECT_TRUE(xonalarniUzgartirish(s, {r}, nullptr, v, v));
         EXPECT_EQ(s.xonabaza[r].joysoni, v);
@@ -281,7 +350,7 @@ TEST(ListRecords, ATextLongerThanItsFieldKeepsItsLengthThroughAChange) {
         {"subject's short name", cap::qisqanomi, [](School& s) -> std::string& { return s.fanbaza[1].qisqanomi; },
          [](School& s, const std::string& v) { fanniUzgartirish(s, 1, s.fanbaza[1].nomi, {v, "", 1}); }},
         {"subjects' field", cap::soxasi, [](School& s) -> std::string& { return s.fanbaza[1].soxasi; },
-         [](School& s, const std::string& v) { fanlarniUzgartirish(s, {1}, v, 1); }},
+         [](School& s, const std::string& v) { fanniUzgartirish(s, 1, s.fanbaza[1].nomi, {s.fanbaza[1].qisqanomi, v, 1}); }},
         {"room's name", cap::xonaNomi, [](School& s) -> std::string& { return s.xonabaza[1].nomi; },
          [](School& s, const std::string& v) { xonalarniUzgartirish(s, {1}, &v, 30, 0); }},
         {"pupil's name", cap::uquvchiFamiliya, [](School& s) -> std::string& { return s.sinfbaza[1].uquvchilar[1].familiya; },

@@ -477,7 +477,9 @@ private slots:
         QCOMPARE(int(d.school.sinfbaza[2].uquvchisoni), 33);
         QCOMPARE(int(d.school.sinfbaza[4].uquvchisoni), 33);
         QCOMPARE(int(d.school.sinfbaza[1].uquvchisoni), 25);
-        QCOMPARE(int(d.school.sinfbaza[2].kunlikmin), 4);  // the values loaded from 1-R, the current row
+        // 1-R, the current row, shows 4..6 a day: left as shown, 5-A keeps its own 5..6.
+        QCOMPARE(int(d.school.sinfbaza[2].kunlikmin), 5);
+        QCOMPARE(int(d.school.sinfbaza[2].kunlikmax), 6);
         QCOMPARE(named<QTreeWidget>(&d.page(), "sinflist")->topLevelItem(1)->text(3), QString("33"));
         QCOMPARE(named<QTreeWidget>(&d.page(), "sinflist")->topLevelItem(3)->text(3), QString("33"));
         QVERIFY(d.school.uzgardi);

@@ -1,7 +1,9 @@
 #pragma once
 // Adding and changing classes, and what a class edit takes out of the timetable.
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/lists/removal_list.h"
 #include "engine/lists/working_time.h"
@@ -44,6 +46,40 @@ OzgarishRuyxati sinfTasiri(const School& s, int c, const SinfMalumot& oldin, con
 // Applies a confirmed change: removes the listed placements and, when rooms were listed,
 // keeps in every group of the class's lessons only the attached rooms that seat its pupils.
 void sinfTasiriniQullash(School& s, int c, const OzgarishRuyxati& r, int uquvchisoni);
+
+// One half of one period of the working time, turned working or not.
+struct IshKatagi {
+    int kun = 0;
+    int soat = 0;
+    Xafta hafta = toq;
+    bool ishlaydi = false;
+    bool operator==(const IshKatagi&) const = default;
+};
+
+// What the user changed in one opening of the class editor: each setting given is one the
+// user changed, and the working time changes only in the halves listed. Laid over several
+// classes, each keeps every other setting and half of its own.
+struct SinfUzgarishi {
+    std::optional<int> navbat;
+    std::optional<int> uquvchisoni;
+    std::optional<int> kunlikmin;
+    std::optional<int> kunlikmax;
+    std::vector<IshKatagi> ish;
+    bool bush() const { return !navbat && !uquvchisoni && !kunlikmin && !kunlikmax && ish.empty(); }
+};
+
+// The change from the settings an editor showed, `kursatilgan`, to what it holds at OK.
+SinfUzgarishi sinfUzgarishi(const SinfMalumot& kursatilgan, const SinfMalumot& kiritilgan);
+
+// Settings `uzi` with change `u` laid over them. Where one of the lessons-a-day bounds
+// changes and the other, kept, would pass it, the kept one follows it, as the editor's two
+// boxes follow each other.
+SinfMalumot uzgarishBilan(const SinfMalumot& uzi, const SinfUzgarishi& u);
+
+// Stores change `u` into class `c`: only the settings and halves it changes (and a bound
+// that follows a changed one); everything else stays as stored. The name and the lessons
+// of its grid stay. Sets `uzgardi` and `sinfuzgardi`.
+void sinfUzgarishiniSaqlash(School& s, int c, const SinfUzgarishi& u);
 
 // Stores shift, planned pupils, lessons a day and working time of `m` into class `c`;
 // the name and the lessons of its grid stay. Sets `uzgardi` and `sinfuzgardi`.

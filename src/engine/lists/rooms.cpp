@@ -44,7 +44,8 @@ std::vector<NomNatijasi> xonalarniQushish(School& s, std::string_view matn, int 
     return natija;
 }
 
-bool xonalarniUzgartirish(School& s, const std::vector<int>& xonalar, const std::string* nomi, int joysoni, int bino) {
+bool xonalarniUzgartirish(School& s, const std::vector<int>& xonalar, const std::string* nomi,
+                          std::optional<int> joysoni, std::optional<int> bino) {
     std::string kesilgan;
     if (nomi) {
         // Only one room is renamed at a time: the name it holds now may be longer than the field.
@@ -52,15 +53,18 @@ bool xonalarniUzgartirish(School& s, const std::vector<int>& xonalar, const std:
         kesilgan = keptText(*nomi, cap::xonaNomi, bitta ? s.xonabaza[xonalar.front()].nomi : std::string());
         if (xonaTakrori(s, kesilgan, xonalar)) return false;
     }
-    const int joy = baytOraligi.chegarala(joysoni);
     for (int r : xonalar) {
         if (!xonasi(s, r)) continue;
         s.uzgardi = 1;
-        // Seats left as they were take nothing away: what they seat was decided before.
-        if (joy != s.xonabaza[r].joysoni) xonaUrinlariniTekshirish(s, r, joy);
-        if (nomi) s.xonabaza[r].nomi = kesilgan;
-        s.xonabaza[r].joysoni = static_cast<uint8_t>(joy);
-        s.xonabaza[r].bino = static_cast<uint8_t>(baytOraligi.chegarala(bino));
+        xonatype& x = s.xonabaza[r];
+        if (joysoni) {
+            const int joy = baytOraligi.chegarala(*joysoni);
+            // Seats left as they were take nothing away: what they seat was decided before.
+            if (joy != x.joysoni) xonaUrinlariniTekshirish(s, r, joy);
+            x.joysoni = static_cast<uint8_t>(joy);
+        }
+        if (bino) x.bino = static_cast<uint8_t>(baytOraligi.chegarala(*bino));
+        if (nomi) x.nomi = kesilgan;
     }
     return true;
 }

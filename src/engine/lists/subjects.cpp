@@ -69,11 +69,13 @@ bool fanniUzgartirish(School& s, int fan, std::string_view nomi, const FanMalumo
     return true;
 }
 
-void fanlarniUzgartirish(School& s, const std::vector<int>& fanlar, const std::string& soxasi, int murakkablik) {
+void fanlarniUzgartirish(School& s, const std::vector<int>& fanlar, std::optional<int> soxa,
+                         std::optional<int> murakkablik) {
     for (int f : fanlar) {
         if (f < 1 || f > s.fansoni) continue;
-        s.fanbaza[f].soxasi = keptText(soxasi, cap::soxasi, s.fanbaza[f].soxasi);
-        s.fanbaza[f].murakkablik = static_cast<uint8_t>(baytOraligi.chegarala(murakkablik));
+        fantype& r = s.fanbaza[f];
+        if (soxa) r.soxasi = keptText(uzgartiriladiganSoxa(s, f, *soxa, true), cap::soxasi, r.soxasi);
+        if (murakkablik) r.murakkablik = static_cast<uint8_t>(baytOraligi.chegarala(*murakkablik));
     }
     s.uzgardi = 1;
     s.rejauzgardi = 1;

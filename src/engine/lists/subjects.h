@@ -1,5 +1,6 @@
 #pragma once
 // Adding and changing subjects.
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,8 +29,11 @@ std::vector<NomNatijasi> fanlarniQushish(School& s, std::string_view matn, const
 // nothing changed, when another subject has the name or `fan` is no subject.
 bool fanniUzgartirish(School& s, int fan, std::string_view nomi, const FanMalumot& m);
 
-// Gives every subject named the field and the difficulty; names and short names stay.
-void fanlarniUzgartirish(School& s, const std::vector<int>& fanlar, const std::string& soxasi, int murakkablik);
+// Gives every subject named what the user changed: the field item `soxa` of the edition's
+// list (each subject keeping its own word where it already names that item) and the
+// difficulty. What is not given keeps each subject's own value; names and short names stay.
+void fanlarniUzgartirish(School& s, const std::vector<int>& fanlar, std::optional<int> soxa,
+                         std::optional<int> murakkablik);
 
 // The field of education a change stores for subject `fan`, the field box showing item
 // `tanlangan` of the edition's list (-1 for none): that item when the user picked it, or

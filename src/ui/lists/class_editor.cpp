@@ -165,6 +165,7 @@ void ClassEditor::openToChange(const QStringList& nomlar, int shown) {
     ishVaqti->setIshVaqti(sinfSozlamalari(school_, shown).ish);
     mode_ = nomlar.size() > 1 ? EditorMode::changingSeveral : EditorMode::changingOne;
     namesEdit->setText(nomlar.join(", "));
+    kursatilgan_ = enteredSettings();
 }
 
 void ClassEditor::openNamePicker() {
@@ -225,18 +226,22 @@ void ClassEditor::addPickedClasses() {
 }
 
 // Each class is confirmed and stored, or cancelled, on its own; the document counts as
-// changed even when every change is cancelled. Each class is weighed against what it
-// stores, so only what this OK changes for it can take its lessons off the timetable.
+// changed even when every change is cancelled. Only what the user changed in this opening
+// reaches the classes: each keeps its own value of every other setting and half-period,
+// and is weighed against what it stores, so only what this OK changes for it can take its
+// lessons off the timetable.
 void ClassEditor::changeEditedClasses() {
     const Texts& tx = school_.tx();
     Platform& p = platform_;
     school_.uzgardi = 1;
     school_.sinfuzgardi = 1;
-    const SinfMalumot m = enteredSettings();
+    const SinfUzgarishi u = sinfUzgarishi(kursatilgan_, enteredSettings());
     for (const QString& nom : nomlar_) {
         const int c = sinfTopish(school_, s(nom));
         if (c == 0) continue;
-        const OzgarishRuyxati r = sinfTasiri(school_, c, m);
+        const SinfMalumot oldin = sinfSozlamalari(school_, c);
+        const SinfMalumot m = uzgarishBilan(oldin, u);
+        const OzgarishRuyxati r = sinfTasiri(school_, c, oldin, m);
         if (!r.bush()) {
             p.sounds.beep();
             bool ha = false;
@@ -257,7 +262,7 @@ void ClassEditor::changeEditedClasses() {
             sinfTasiriniQullash(school_, c, r, m.uquvchisoni);
         }
         p.sounds.play(Sound::tushdi);
-        sinfniSaqlash(school_, c, m);
+        sinfUzgarishiniSaqlash(school_, c, u);
         emit sinfUzgardi(c, nom);
     }
     restorePickerMarks();

@@ -4,6 +4,7 @@
 // change-confirmation window before an edit takes placed lessons out of the timetable.
 #include <QDialog>
 
+#include "engine/lists/classes.h"
 #include "ui/lists/editor_frame.h"
 #include <functional>
 
@@ -22,7 +23,6 @@ class IshVaqtiAsboblari;
 class School;
 class StoredNumberBox;
 struct Platform;
-struct SinfMalumot;
 
 class ClassEditor : public QDialog {  // objectName "Form3"
     Q_OBJECT
@@ -85,6 +85,9 @@ private:
     ChangeConfirmationWindow* tasdiq_ = nullptr;
     EditorMode mode_ = EditorMode::adding;
     QStringList nomlar_;  // the classes being edited
+    // What the controls showed once the opening had filled them: only what differs from
+    // it at OK is the user's change.
+    SinfMalumot kursatilgan_;
     QLabel* titleLabel = nullptr;
     QToolButton* windowCloseButton = nullptr;
     StoredNumberBox* fewestLessonsSpin = nullptr;  // a day

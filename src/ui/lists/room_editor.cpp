@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "engine/document/document_format.h"
+#include "engine/lists/changed_value.h"
 #include "engine/lists/names.h"
 #include "engine/lists/rooms.h"
 #include "engine/school/fixed_text.h"
@@ -83,6 +84,8 @@ void RoomEditor::openToChange(const std::vector<int>& xonalar, int shown) {
     // A room keeps the seats and building it stores until the user changes them.
     seatsSpin->showStored(school_.xonabaza[shown].joysoni);
     buildingSpin->showStored(school_.xonabaza[shown].bino);
+    kursatilganJoy_ = seatsSpin->value();
+    kursatilganBino_ = buildingSpin->value();
     captionLabel->setText(q(school_.tx().roomEditor.xossalari));
     openOver(this);
 }
@@ -142,7 +145,8 @@ void RoomEditor::saveRooms() {
     if (birXona && xonaTakrori(school_, keptText(matn, cap::xonaNomi, eskiNom), xonalar_))
         return ogohlantir(t.takrorOldi + matn + t.takrorKeyin, DialogKind::warning, tx.shell.tugmaOk);
     platform_.sounds.play(Sound::tushdi);
-    xonalarniUzgartirish(school_, xonalar_, birXona ? &matn : nullptr, seatsSpin->value(), buildingSpin->value());
+    xonalarniUzgartirish(school_, xonalar_, birXona ? &matn : nullptr, uzgarganQiymat(kursatilganJoy_, seatsSpin->value()),
+                         uzgarganQiymat(kursatilganBino_, buildingSpin->value()));
     for (std::size_t i = 0; i < xonalar_.size(); ++i) emit qatorUzgardi(xonalar_[i], eski[i]);
     emit ruyxatniBushat();
     emit sanoqUzgardi();

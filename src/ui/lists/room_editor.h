@@ -59,6 +59,10 @@ private:
     Platform& platform_;
     EditorMode mode_ = EditorMode::adding;
     std::vector<int> xonalar_;
+    // The seats and building the boxes showed when opened to change: only a value the user
+    // moved from these reaches the rooms.
+    int kursatilganJoy_ = 0;
+    int kursatilganBino_ = 0;
 
     QLabel* captionLabel = nullptr;
     QToolButton* stripCloseButton = nullptr;

@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "engine/document/document_format.h"
+#include "engine/lists/changed_value.h"
 #include "engine/lists/names.h"
 #include "engine/lists/subjects.h"
 #include "engine/school/fixed_text.h"
@@ -111,6 +112,8 @@ void SubjectEditor::openToChange(const std::vector<int>& fanlar, int shown) {
     fieldPicked_ = false;
     // A field the list does not hold is shown greyed and kept unless another is picked.
     fieldCombo->showStored(f.soxasi);
+    kursatilganMurakkablik_ = difficultySpin->value();
+    kursatilganSoxa_ = fieldCombo->currentIndex();
     showStoredText(shortNameEdit, f.qisqanomi);
     captionLabel->setText(q(school_.tx().lists.fanXossalari));
     openOver(this);
@@ -182,9 +185,11 @@ void SubjectEditor::saveSubjects() {
         emit qatorUzgardi(f, eski);
     } else {
         platform_.sounds.beep();
-        for (int f : fanlar_)
-            fanlarniUzgartirish(school_, {f}, uzgartiriladiganSoxa(school_, f, fieldCombo->currentIndex(), fieldPicked_),
-                                m.murakkablik);
+        // Each subject keeps its own field and difficulty unless the user changed that one.
+        const int soxa = fieldCombo->currentIndex();
+        const bool soxaUzgardi = fieldPicked_ && soxa >= 0 && soxa != kursatilganSoxa_;
+        fanlarniUzgartirish(school_, fanlar_, soxaUzgardi ? std::optional<int>(soxa) : std::nullopt,
+                            uzgarganQiymat(kursatilganMurakkablik_, m.murakkablik));
         platform_.sounds.play(Sound::tushdi);
         for (int f : fanlar_) emit qatorUzgardi(f, q(school_.fanbaza[f].nomi));
     }

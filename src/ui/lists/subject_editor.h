@@ -63,6 +63,10 @@ private:
     EditorMode mode_ = EditorMode::adding;
     std::vector<int> fanlar_;
     bool fieldPicked_ = false;  // the user picked a field in this opening
+    // The difficulty and field item the boxes showed when opened to change: only what the
+    // user moved from these reaches several subjects.
+    int kursatilganMurakkablik_ = 0;
+    int kursatilganSoxa_ = -1;
 
     QLabel* captionLabel = nullptr;
     QLineEdit* namesEdit = nullptr;
