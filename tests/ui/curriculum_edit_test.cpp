@@ -466,6 +466,52 @@ private slots:
         QCOMPARE(d.shownAt({middle.x(), g->rowHeight(0) + g->rowHeight(1) / 2}), g->item(1, g->currentColumn())->text());
     }
 
+    // After the grid was scrolled down and sideways with the wheel, the first click on the
+    // first class column, partly under the fixed columns, opens its list: the grid brings
+    // the cell into sight and the list follows it, so the value typed is the cell's.
+    void theFirstClickAfterScrollingOpensTheCell_data() {
+        QTest::addColumn<int>("edition");
+        QTest::newRow("uz") << static_cast<int>(Edition::uz);
+        QTest::newRow("ru") << static_cast<int>(Edition::ru);
+    }
+    void theFirstClickAfterScrollingOpensTheCell() {
+        QFETCH(int, edition);
+        Namuna d(static_cast<Edition>(edition));
+        School& s = d.school;
+        QTableWidget* g = d.grid();
+        QTRY_VERIFY(g->verticalScrollBar()->maximum() > 0 && g->horizontalScrollBar()->maximum() > 0);
+        const int fixedWidth = g->columnWidth(0) + g->columnWidth(1) + g->columnWidth(2) + g->columnWidth(3);
+        const int fixedHeight = g->rowHeight(0) + g->rowHeight(1);
+        const QPoint inCells(fixedWidth + g->columnWidth(4) / 2, fixedHeight + 3 * g->rowHeight(2) + g->rowHeight(2) / 2);
+        for (int turn = 0; turn < 6; ++turn) d.turnWheelAt(inCells, QPoint(0, -120));
+        for (int turn = 0; turn < 6; ++turn) d.turnWheelAt(inCells, QPoint(-120, 0));
+        // The first class column beside the fixed parts, as the user sees it, and a data row.
+        const QModelIndex cell = g->indexAt({fixedWidth + 1, inCells.y()});
+        QVERIFY(cell.row() >= 2 && cell.column() >= 4);
+        const int left = g->columnViewportPosition(cell.column()), right = left + g->columnWidth(cell.column());
+        QVERIFY2(left < fixedWidth && right > fixedWidth + 4, "the column lies partly under the fixed columns");
+        const int fan = fanNomidan(s, d.shownAt({g->columnWidth(0) + g->columnWidth(1) + 2, inCells.y()}).mid(1).toStdString());
+        const int sinf = sinfNomidan(s, d.shownAt({right - 2, g->rowHeight(0) + g->rowHeight(1) / 2}).mid(1).toStdString());
+        QVERIFY(fan != 0 && sinf != 0);
+        s.fanbaza[fan].uquvreja[sinf] = 0;
+        d.mainWindow.refreshCurriculum();
+        Reja expected = rejasi(s);
+        expected[static_cast<std::size_t>(fan - 1)][static_cast<std::size_t>(sinf)] = 4;
+
+        const QPoint global = g->viewport()->mapToGlobal(QPoint((fixedWidth + right) / 2, inCells.y()));
+        QWidget* under = QApplication::widgetAt(global);
+        QCOMPARE(under, g->viewport());
+        QTest::mouseClick(under, Qt::LeftButton, {}, under->mapFromGlobal(global));
+        QTRY_VERIFY(d.shownEditor());
+        // The grid brings the clicked cell out from under the fixed columns once the time
+        // for a double click has passed; the list stays open over it.
+        QTRY_VERIFY(g->columnViewportPosition(cell.column()) >= fixedWidth);
+        QVERIFY(d.shownEditor());
+        QTest::keyClick(d.shownEditor(), Qt::Key_2);
+        QTest::keyClick(d.shownEditor(), Qt::Key_Return);
+        QVERIFY2(rejasi(s) == expected, qPrintable(rejaSoatlari(s, fan)));
+    }
+
     // The fixed columns show every text whole, the totals column its bold caption and the
     // school's total above all (" 5911,5" in a full-capacity school): as read, after a
     // half-hour picked in a cell changes the totals (" 5911" to " 5911,5"), and with a

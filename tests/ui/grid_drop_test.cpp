@@ -19,7 +19,11 @@
 #include "engine/grid/invariants.h"
 #include "engine/grid/page_facts.h"
 #include "engine/grid/placement.h"
+#include "engine/editing/locks.h"
+#include "ui/builder/search_window.h"
+#include "ui/editing/lock_wizard_window.h"
 #include "ui/editing/room_choice_window.h"
+#include "ui/load/load_page.h"
 #include "ui/grid/timetable_page.h"
 #include "ui/mainwindow/lists_filling.h"
 #include "ui/substitutions/substitution_editor.h"
@@ -524,6 +528,100 @@ private slots:
         QCOMPARE(s.school.uzgardi, 1);
         QVERIFY(!s.page.picked().bor());
         QVERIFY(s.consistent());
+    }
+
+    // A lesson picked by a left click is picked no more once a command replaces the
+    // timetable under it: Delete then takes nothing, though the lesson (locked, so that
+    // every command leaves it in place) still stands in the cell the click picked.
+    void aPickEndsWhenTheTimetableIsReplaced_data() {
+        QTest::addColumn<QString>("command");
+        for (const char* command : {"lock wizard", "erase wizard", "search accepted", "lesson deleted on the loads page", "class cleared"})
+            QTest::newRow(command) << QString(command);
+    }
+    void aPickEndsWhenTheTimetableIsReplaced() {
+        QFETCH(QString, command);
+        // The small school's 7-B lesson stands locked on Saturday, period 2; a 5-A lesson
+        // waits unplaced.
+        School ref = kichikMaktab();
+        ref.sozlamalar.ishkuni = 6;
+        for (Xafta h : {toq, juft}) darsniQulflash(ref, 1, 1, 6, 2, h, true);
+        darstype& waiting = ref.darsbaza[static_cast<std::size_t>(ref.yangiDars())];
+        waiting = ref.darsbaza[1];
+        waiting.sinf = 2;
+        waiting.guruhlar[1].ustoz = 3;  // Vakant
+        waiting.guruhlar[1].biriktirilgan = 0;
+        waiting.quyilgan = {};
+        rebuildLessonLists(ref);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("maktab.kvt");
+        QVERIFY(hujjatYoz(ref, path));
+        Dastur d;
+        d.mainWindow.resize(1300, 900);
+        d.boshlash({path});
+        QTRY_COMPARE(d.school.darssoni, 2);
+        QVERIFY(QTest::qWaitForWindowExposed(&d.mainWindow));
+        TimetablePage& page = *d.mainWindow.timetablePage();
+        auto* views = named<QTabWidget>(&page, "TabbedNotebook2");
+        auto* classes = named<QComboBox>(&page, "ComboBox4");
+        QTableWidget* g = named<QTableWidget>(&page, "sinfr");
+        auto showClass = [&] {
+            d.mainWindow.showPage(MainWindow::darsJadvali);
+            views->setCurrentIndex(TimetablePage::sinflar);
+            classes->setCurrentIndex(classes->findText("7-B"));
+            emit classes->activated(classes->currentIndex());
+        };
+        showClass();
+        const QRect cell = g->visualRect(g->model()->index(2, 6));
+        const QPoint middle = g->viewport()->mapToGlobal(cell.center());
+        moveOnGrid(g, middle, middle);
+        QCOMPARE(page.picked().dars, 1);
+
+        auto answerYes = [] { whenModal<MessageDialog>([](MessageDialog* m) { bos(m, "     &Ha     "); }); };
+        if (command.endsWith("wizard")) {
+            views->setCurrentIndex(TimetablePage::maktab);
+            named<QToolButton>(&page, command.startsWith("lock") ? "SpeedButton40" : "SpeedButton42")->click();
+            QVERIFY(waitsOver(&d.mainWindow, d.windows.lockWizard));
+            answerYes();
+            named<QAbstractButton>(d.windows.lockWizard, "Button1")->click();
+            QTRY_VERIFY(backTo(&d.mainWindow));
+        } else if (command == "search accepted") {
+            named<QToolButton>(&page, "SpeedButton28")->click();
+            auto* search = qobject_cast<SearchWindow*>(QApplication::activeModalWidget());
+            QVERIFY(search);
+            named<QAbstractButton>(search, "SpeedButton1")->click();
+            auto* accept = named<QAbstractButton>(search, "SpeedButton3");
+            QTRY_VERIFY_WITH_TIMEOUT(accept->isVisible(), 30000);
+            accept->click();
+            QCOMPARE(d.school.darsbaza[2].quyilgan[1], 2);
+            named<QAbstractButton>(search, "Button1")->click();
+            QVERIFY(backTo(&d.mainWindow));
+        } else if (command == "lesson deleted on the loads page") {
+            d.mainWindow.showPage(MainWindow::yuklamalar);
+            named<QTabBar>(d.mainWindow.loadPage(), "TabSet2")->setCurrentIndex(LoadPage::darslar);
+            auto* filter = named<QComboBox>(d.mainWindow.loadPage(), "Comsinf");
+            filter->setCurrentIndex(filter->findText("5-A"));
+            emit filter->activated(filter->currentIndex());
+            QTreeWidget* lessons = named<QTreeWidget>(d.mainWindow.loadPage(), "syuk");
+            QTRY_VERIFY(lessons->topLevelItemCount() > 0);
+            lessons->setCurrentItem(lessons->topLevelItem(0));
+            lessons->topLevelItem(0)->setSelected(true);
+            answerYes();
+            named<QToolButton>(d.mainWindow.loadPage(), "SpeedButton6")->click();
+            QTRY_COMPARE(d.school.darssoni, 1);
+        } else {
+            answerYes();
+            named<QToolButton>(&page, "SpeedButton20")->click();
+            QTRY_VERIFY(backTo(&d.mainWindow));
+        }
+
+        showClass();
+        g->setCurrentCell(2, 6);
+        g->setFocus();
+        const School before = d.school;
+        QTest::keyClick(g, Qt::Key_Delete);
+        QCOMPARE(d.school.sinfbaza[1].jadval[6][2].toqdars[1], 1);
+        QCOMPARE(d.school.darsbaza[1].quyilgan[1], 2);
+        QVERIFY(d.school.sameData(before));
     }
 
     void sideListShowsWhereEachLessonCouldGoWhilePressed() {

@@ -118,7 +118,10 @@ void TimetablePage::clearClass() {
     const EditingTexts& tx = school_->tx().editing;
     const sinftype* c = sinfi(*school_, joriysinf);
     const std::string savol = tx.sinfniTozalashSavolOldi + (c ? c->nomi : std::string()) + tx.sinfniTozalashSavolKeyin;
-    if (c && confirm_ && confirm_(savol)) sinfniTozalash(*school_, joriysinf);
+    if (c && confirm_ && confirm_(savol)) {
+        sinfniTozalash(*school_, joriysinf);
+        forgetPick();
+    }
     sahifaniYangilash(classGrid);
 }
 
@@ -126,7 +129,10 @@ void TimetablePage::clearTeacher() {
     const EditingTexts& tx = school_->tx().editing;
     const ustoztype* u = ustozi(*school_, joriyustoz);
     const std::string savol = tx.ustozniTozalashSavolOldi + (u ? u->familiya : std::string()) + tx.ustozniTozalashSavolKeyin;
-    if (u && confirm_ && confirm_(savol)) ustozniTozalash(*school_, joriyustoz);
+    if (u && confirm_ && confirm_(savol)) {
+        ustozniTozalash(*school_, joriyustoz);
+        forgetPick();
+    }
     sahifaniYangilash(teacherGrid);
 }
 

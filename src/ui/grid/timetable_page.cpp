@@ -374,6 +374,7 @@ void TimetablePage::repaintView(int view) {
 }
 
 void TimetablePage::showPlacements() {
+    forgetPick();
     if (!school_) return;
     showChosenClass();
     showChosenTeacher();
@@ -383,6 +384,8 @@ void TimetablePage::showPlacements() {
     for (QComboBox* chooser : {classCombo, teacherCombo}) chooser->view()->viewport()->update();
     for (QTableWidget* grid : {classGrid, teacherGrid, roomGrid, overviewGrid}) grid->viewport()->update();
 }
+
+void TimetablePage::forgetPick() { tanlangan = {}; }
 
 void TimetablePage::setClasses(const QStringList& names) {
     ruyxatniTuldirish(classCombo, {}, names, true, 0);

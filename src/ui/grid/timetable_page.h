@@ -65,8 +65,12 @@ public:
     // Paints the week grid of the class, teacher or room view again.
     void repaintView(int view);
     // The timetable changed under the pages (cleared, searched, erased, lessons changed on
-    // the loads page): grids, lesson lists and the choosers' colours show it at once.
+    // the loads page): grids, lesson lists and the choosers' colours show it at once, and
+    // no lesson stays picked.
     void showPlacements();
+    // The timetable under the grids was replaced (changed elsewhere, another document read):
+    // a lesson picked on the old one is not the one Delete would seem to take now.
+    void forgetPick();
 
     // The choosers of the class, teacher and room views take these names, sorted, the
     // first one chosen; their tabs follow. No view is refreshed.

@@ -9,6 +9,7 @@
 #include "engine/load/curriculum.h"
 #include "engine/load/hour_texts.h"
 #include "engine/load/name_lookup.h"
+#include "ui/load/fixed_cells.h"
 #include "ui/load/load_page.h"
 #include "ui/widgets/frame_controls.h"
 #include "ui/widgets/qt_text.h"

@@ -126,6 +126,12 @@ FixedCellsTable::FixedCellsTable(int rows, int columns, int fixedRows, int fixed
     : QTableWidget(rows, columns, parent), fixedRows_(fixedRows), fixedColumns_(fixedColumns) {}
 
 void FixedCellsTable::scrollTo(const QModelIndex& index, ScrollHint hint) {
+    const QPersistentModelIndex before = std::exchange(shown_, QPersistentModelIndex(index));
+    scrollIntoSight(index, hint);
+    shown_ = before;
+}
+
+void FixedCellsTable::scrollIntoSight(const QModelIndex& index, ScrollHint hint) {
     QTableWidget::scrollTo(index, hint);
     if (!index.isValid()) return;
     // The table scrolls its fixed rows and columns away like any other; a cell that lies

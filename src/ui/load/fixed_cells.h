@@ -1,5 +1,6 @@
 #pragma once
 #include <QObject>
+#include <QPersistentModelIndex>
 #include <QTableWidget>
 
 namespace zenkora {
@@ -36,9 +37,15 @@ class FixedCellsTable : public QTableWidget {
 public:
     FixedCellsTable(int rows, int columns, int fixedRows, int fixedColumns, QWidget* parent);
     void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+    // The cell the table is scrolling into sight now, or none while it scrolls for any
+    // other reason (the wheel, the scroll bars).
+    QModelIndex cellBeingShown() const { return shown_; }
 
 private:
+    void scrollIntoSight(const QModelIndex& index, ScrollHint hint);
+
     int fixedRows_, fixedColumns_;
+    QPersistentModelIndex shown_;
 };
 
 }  // namespace zenkora

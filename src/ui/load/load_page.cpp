@@ -179,9 +179,15 @@ LoadPage::LoadPage(const Texts& tx, QWidget* parent) : QWidget(parent), tx_(tx) 
     connect(curriculumGrid, &QTableWidget::currentCellChanged, this, [this](int row, int column) { editCurriculumCell(row, column); });
     // A press on the current cell after its edit ended opens it again.
     connect(curriculumGrid, &QTableWidget::cellPressed, this, [this](int row, int column) { editCurriculumCell(row, column); });
-    // The editor stands over one cell: scrolling the grid ends the edit.
+    // The editor stands over one cell: scrolling the grid ends the edit, but for the scroll
+    // that brings that very cell into sight, as the grid does some time after a click on a
+    // cell partly out of sight; the editor moves along with its cell.
     for (QScrollBar* bar : {curriculumGrid->horizontalScrollBar(), curriculumGrid->verticalScrollBar()})
-        connect(bar, &QScrollBar::valueChanged, this, [this] { endHoursEdit(); });
+        connect(bar, &QScrollBar::valueChanged, this, [this] {
+            const QModelIndex shown = curriculumGrid->cellBeingShown();
+            QComboBox* open = curriculumCells_->openEditor();
+            if (!open || !shown.isValid() || curriculumGrid->indexWidget(shown) != open) endHoursEdit();
+        });
 
     lessonList = listView(this, "syuk", tx.load.syukUstunlari, {35, 40, 45, 55, 25, 25, -1, -1, -1, -1, 60, 30, 0, 0});
     lessonList->setAllColumnsShowFocus(true);

@@ -31,6 +31,7 @@ struct ListColours;
 struct ListFont;
 struct RejaJadvali;
 class CursorSlots;
+class FixedCellsTable;
 struct Platform;
 
 // The loads page of the main window: its toolbar with the lesson-list filter strip and
@@ -225,7 +226,7 @@ private:
     QComboBox* statementTeacherCombo = nullptr;
     QToolButton* previousTeacherButton = nullptr;
     QToolButton* nextTeacherButton = nullptr;
-    QTableWidget* curriculumGrid = nullptr;
+    FixedCellsTable* curriculumGrid = nullptr;
     CurriculumCells* curriculumCells_ = nullptr;  // paints the grid's cells and edits one in place
     QTreeWidget* lessonList = nullptr;
     QTreeWidget* statementList = nullptr;

@@ -7,6 +7,7 @@
 #include <QTreeWidget>
 
 #include "texts/settings_texts.h"
+#include "ui/load/fixed_cells.h"
 #include "ui/load/load_page.h"
 #include "ui/platform/cursor_slots.h"
 #include "ui/widgets/list_look.h"

@@ -27,6 +27,7 @@ void refillEveryPickList(MainWindow& m) {
 
 // A document was read: every window shows it.
 void showReadDocument(MainWindow& m) {
+    m.timetablePage()->forgetPick();
     WindowSet* w = m.windows();
     auto* settingsWindow = w ? w->settingsWindow : nullptr;
     auto* lessonTimesWindow = w ? w->lessonTimesWindow : nullptr;
@@ -47,6 +48,7 @@ void showReadDocument(MainWindow& m) {
 
 // New emptied the school: so are every list and pick list, and every class name is free.
 void emptyEveryList(MainWindow& m) {
+    m.timetablePage()->forgetPick();
     ruyxatlarniBushatish(m);
     refillEveryPickList(m);
     sinfNomlariniBushatish(m);

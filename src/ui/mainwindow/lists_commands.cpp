@@ -241,6 +241,8 @@ void MainWindow::deleteListEntries() {
         return platform().messages.show(matn + "\n\r \n\r" + t.lists.qolganlariSavol, DialogKind::confirmation, mbOK | mbCancel,
                             {t.shell.tugmaHa, t.shell.tugmaYuq}) == mrOk;
     });
+    // The records' lessons went with them and the rest were numbered anew.
+    timetablePage_->forgetPick();
     refillList(tab);
     // Ascending by name through the header sort, which resets the shared direction.
     if (tab == ListsPage::sinflar) page.sortByName(ListsPage::sinflar);
