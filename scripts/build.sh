@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
-# Configures and builds the project in build/ with all cores.
+# Configures the project in build/ and builds it with all cores: the targets named on the
+# command line (run.sh names the one program it starts), or everything when none is named.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build --parallel "$(nproc)"
+targets=()
+for target in "$@"; do targets+=(--target "$target"); done
+cmake --build build --parallel "$(nproc)" "${targets[@]}"
