@@ -14,6 +14,7 @@
 #include <map>
 
 #include "document_fixture.h"
+#include "engine/load/lesson_editor_lists.h"
 #include "ui/editing/lock_wizard_window.h"
 #include "ui/editing/room_choice_window.h"
 #include "ui/lists/change_confirmation.h"
@@ -94,9 +95,26 @@ struct Opening {
     std::function<void(QDialog*)> close = [](QDialog* window) { window->reject(); };
 };
 
+// The lesson whose groups' rooms make the longest list: the lesson window widens its rooms
+// column for it, a layout inside a box of its own.
+int lessonWithMostRooms(const School& school) {
+    int best = 1;
+    std::size_t most = 0;
+    for (int dars = 1; dars <= school.darssoni; ++dars)
+        for (const GuruhLoyihasi& g : darsLoyihasi(school, dars).guruhlar)
+            if (g.xonalar.size() > most) {
+                most = g.xonalar.size();
+                best = dars;
+            }
+    return best;
+}
+
 const std::vector<Opening>& openings() {
     const auto page = [](Dastur& d, int p) { d.mainWindow.showPage(p); };
+    // The first opening of a window is the one most likely to stand aside: the lesson window
+    // opens first on the lesson that widens it.
     static const std::vector<Opening> all = {
+        {"lesson window, many rooms", [=](Dastur& d) -> QDialog* { page(d, MainWindow::yuklamalar); d.windows.lessonEditor->openToChange(lessonWithMostRooms(d.school)); return d.windows.lessonEditor; }},
         {"lesson window", [=](Dastur& d) -> QDialog* { page(d, MainWindow::yuklamalar); d.windows.lessonEditor->openToChange(1); return d.windows.lessonEditor; }},
         {"class window", [](Dastur& d) -> QDialog* { d.windows.classEditor->openToChange({QString::fromStdString(d.school.sinfbaza[1].nomi)}, 1); return d.windows.classEditor; }},
         {"subject window", [](Dastur& d) -> QDialog* { d.windows.subjectEditor->openToChange({1}, 1); return d.windows.subjectEditor; }},
