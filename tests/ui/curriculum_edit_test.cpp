@@ -14,6 +14,7 @@
 #include <QWheelEvent>
 
 #include "document_fixture.h"
+#include "edition_rows.h"
 #include "engine/load/curriculum.h"
 #include "engine/load/hour_texts.h"
 #include "engine/load/name_lookup.h"
@@ -173,7 +174,7 @@ private slots:
     void anEditWithoutAChoiceWritesNothing_data() {
         QTest::addColumn<int>("edition");
         QTest::addColumn<QString>("ending");
-        for (Edition ed : {Edition::uz, Edition::ru})
+        for (Edition ed : editionsOfThisRun())
             for (const char* ending : {"escape, view", "escape, page", "other cell", "scroll", "refill", "frame laid again"})
                 QTest::newRow(qPrintable(QString(ed == Edition::uz ? "uz: " : "ru: ") + ending))
                     << static_cast<int>(ed) << QString(ending);
@@ -230,6 +231,7 @@ private slots:
     // A value chosen with the keyboard or the mouse reaches the cell, the totals and the
     // record of the cell clicked, and marks the document changed.
     void aChosenValueIsWritten() {
+        if (!editionChecked(Edition::ru)) QSKIP("checked in the Russian edition's run");
         for (bool keyboard : {true, false}) {
             Namuna d(Edition::ru);
             School& s = d.school;
@@ -269,7 +271,7 @@ private slots:
     // on the next cell is the next cell's: clicking a cell, the cell beside it and the cell
     // under the first changes no hours.
     void theEditorStaysInsideItsCell() {
-        for (Edition ed : {Edition::uz, Edition::ru}) {
+        for (Edition ed : editionsOfThisRun()) {
             Namuna d(ed);
             d.mainWindow.resize(900, 600);
             School& s = d.school;
@@ -302,6 +304,7 @@ private slots:
     // A wheel turn over the list, where the pointer rests after the click that opened it,
     // scrolls the grid and changes no hours.
     void theWheelOverTheEditorScrollsTheGrid() {
+        if (!editionChecked(Edition::uz)) QSKIP("checked in the Uzbek edition's run");
         Namuna d(Edition::uz);
         d.mainWindow.resize(700, 400);
         School& s = d.school;
@@ -326,6 +329,7 @@ private slots:
     // the list opened: in the record, the cell and the totals. A value the list cannot
     // show (5,5) comes back too.
     void escapePutsBackTheValueOfTheOpening() {
+        if (!editionChecked(Edition::ru)) QSKIP("checked in the Russian edition's run");
         struct Row {
             uint8_t asli;
             std::vector<Qt::Key> keys;
@@ -363,7 +367,7 @@ private slots:
         QTest::addColumn<bool>("full");
         QTest::addColumn<QString>("part");
         QTest::addColumn<QPoint>("angle");
-        for (Edition ed : {Edition::uz, Edition::ru})
+        for (Edition ed : editionsOfThisRun())
             for (bool full : {false, true})
                 for (const char* part : {"subject names", "class headings", "corner", "cells"})
                     for (const auto& [way, angle] : {std::pair{"down", QPoint(0, -120)}, std::pair{"right", QPoint(-120, 0)}}) {
@@ -425,7 +429,7 @@ private slots:
     void aCellMovedToLeavesTheFixedParts_data() {
         QTest::addColumn<int>("edition");
         QTest::addColumn<bool>("up");
-        for (Edition ed : {Edition::uz, Edition::ru})
+        for (Edition ed : editionsOfThisRun())
             for (bool up : {false, true})
                 QTest::newRow(qPrintable(QString("%1: %2").arg(ed == Edition::uz ? "uz" : "ru", up ? "up" : "left")))
                     << static_cast<int>(ed) << up;
@@ -519,7 +523,7 @@ private slots:
     void theFixedColumnsShowTheirTextsWhole_data() {
         QTest::addColumn<int>("edition");
         QTest::addColumn<int>("document");
-        for (Edition ed : {Edition::uz, Edition::ru})
+        for (Edition ed : editionsOfThisRun())
             for (int document : {0, 1, 2})
                 QTest::newRow(qPrintable(QString("%1, %2").arg(ed == Edition::uz ? "uz" : "ru",
                                                                QStringList{"example", "full capacity", "full capacity, a half-hour total"}[document])))
@@ -578,7 +582,7 @@ private slots:
         };
         const Row rows[] = {{6, "3", 6}, {6, "3,5", 7}, {6, "3.5", 7}, {6, "1", 2}, {0, "1", 2},
                             {6, "1,5", 3}, {6, "10", 20}, {6, "0,5", 1}, {6, "0", 0}, {6, "4", 8}};
-        for (Edition ed : {Edition::uz, Edition::ru})
+        for (Edition ed : editionsOfThisRun())
             for (bool listOpen : {false, true})
                 for (const Row& r : rows) {
                     Namuna d(ed);

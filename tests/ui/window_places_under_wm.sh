@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Windows open in the same place each time, under a real window manager: starts the program
-# in a private Xvfb display with openbox, opens each window three times and checks that its
-# inside stands at the same place, at the same size, on every opening. Offscreen window tests cannot see this:
-# there no window manager frames a window, and the frame is what a reopened window moved by.
+# Windows open centred on the window they are opened from, the same place each time, under
+# a real window manager: starts the program in a private Xvfb display with openbox, opens
+# each window three times and checks that its inside stands centred on its owner's inside
+# (kept whole on the screen, frame included), at the same place and size on every opening.
+# Offscreen window tests cannot see this: there no window manager frames a window, and the
+# frame is what a reopened window moved by.
 #
 #   tests/ui/window_places_under_wm.sh [program] [document]
 #
@@ -36,21 +38,34 @@ wm_start
 
 failures=0
 click() { xdotool mousemove --window "$1" "$2" "$3" click "${4:-1}"; sleep 0.4; }
-# The screen position and size of a window's inside, once the window manager has done with it.
-# On a busy machine the window manager and the program answer late: a place counts once it
-# has held for half a second.
+# The screen position and size of a window's inside: x,y+WIDTHxHEIGHT.
 inside() {
-  local before="" now same=0
-  for _ in $(seq 40); do
-    now="$(xwininfo -id "$1" 2>/dev/null | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} /Width:/{w=$2} /Height:/{h=$2} END{print x "," y "+" w "x" h}')"
-    if [[ "$now" == "$before" ]]; then ((++same >= 2)) && break; else same=0; fi
-    before="$now"; sleep 0.25
-  done
-  echo "$now"
+  xwininfo -id "$1" 2>/dev/null | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} /Width:/{w=$2} /Height:/{h=$2} END{print x "," y "+" w "x" h}'
 }
+read -r screen_width screen_height < <(xwininfo -root | awk '/Width:/{w=$2} /Height:/{h=$2} END{print w, h}')
+# Where the inside of `window` stands centred on the inside of `owner`, its frame kept whole
+# on the screen where it fits: x,y+WIDTHxHEIGHT, read as the window stands now.
+centred() {
+  local x y w h ox oy ow oh fl fr ft fb
+  IFS=',+x' read -r x y w h <<<"$(inside "$1")"
+  IFS=',+x' read -r ox oy ow oh <<<"$(inside "$2")"
+  read -r fl fr ft fb < <(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | awk -F' = ' 'NF == 2 {gsub(/,/, "", $2); print $2; exit} END{if (NF != 2) print "0 0 0 0"}')
+  x=$(((2 * ox + ow - 1) / 2 - w / 2)); y=$(((2 * oy + oh - 1) / 2 - h / 2))
+  if ((fl + w + fr <= screen_width)); then
+    ((x > screen_width - fr - w)) && x=$((screen_width - fr - w)); ((x < fl)) && x=$fl
+  fi
+  if ((ft + h + fb <= screen_height)); then
+    ((y > screen_height - fb - h)) && y=$((screen_height - fb - h)); ((y < ft)) && y=$ft
+  fi
+  echo "$x,$y+${w}x$h"
+}
+# The window stands centred on its owner: waited for, as the window manager maps and frames
+# it in its own time.
+stands_centred() { [[ "$(inside "$1")" == "$(centred "$1" "$2")" ]]; }
 
 # opens "what" from-window open-command...: opens the window three times from the window
-# `from` (closing it with Escape in between) and checks it stands in one place at one size.
+# `from` (closing it with Escape in between) and checks it stands centred on `from`, in one
+# place at one size.
 opens() {
   local what="$1" from="$2"; shift 2
   local places=() w
@@ -58,6 +73,10 @@ opens() {
     "$@"
     if ! settle isnt "$from"; then echo "FAIL $what: opening $i showed no window"; failures=$((failures + 1)); return; fi
     w="$(active)"
+    if ! settle stands_centred "$w" "$from"; then
+      echo "FAIL $what: opening $i stands at $(inside "$w"), not centred on its owner at $(centred "$w" "$from")"
+      failures=$((failures + 1))
+    fi
     places+=("$(inside "$w")")
     if [[ -n "${PLACE_SHOTS:-}" && $i == 3 ]] && command -v import >/dev/null; then
       import -window root "$PLACE_SHOTS/$(basename "$program")-${what// /_}${SHOT_TAG:-}.png"
@@ -69,7 +88,7 @@ opens() {
   if ! [[ "${places[0]}" =~ ^-?[0-9]+,-?[0-9]+\+[0-9]+x[0-9]+$ ]]; then
     echo "FAIL $what: its place could not be read (${places[*]})"; failures=$((failures + 1))
   elif [[ "${places[0]}" == "${places[1]}" && "${places[1]}" == "${places[2]}" ]]; then
-    echo "ok   $what opens at ${places[0]} (inside's corner + size) each time"
+    echo "ok   $what opens centred at ${places[0]} (inside's corner + size) each time"
   else
     echo "FAIL $what opens at ${places[*]}"; failures=$((failures + 1))
   fi

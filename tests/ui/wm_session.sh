@@ -63,5 +63,5 @@ wm_start() {
 active() { xdotool getactivewindow 2>/dev/null || echo 0; }
 is() { [[ "$(active)" == "$1" ]]; }
 isnt() { [[ "$(active)" != "$1" && "$(active)" != 0 ]]; }
-# Waits up to five seconds for a condition.
-settle() { for _ in $(seq 50); do "$@" && return 0; sleep 0.1; done; "$@"; }
+# Waits up to fifteen seconds for a condition (a busy machine answers late).
+settle() { for _ in $(seq 150); do "$@" && return 0; sleep 0.1; done; "$@"; }

@@ -29,6 +29,7 @@
 #include "ui/documents/unsaved_changes_prompt.h"
 #include "ui/platform/platform.h"
 #include "ui/platform/qt_translations.h"
+#include "ui/platform/window_place.h"
 #include "ui/widgets/list_appearance_sort.h"
 #include "ui/widgets/open_over.h"
 #include "ui/widgets/qt_text.h"
@@ -343,6 +344,7 @@ bool DocumentCommands::saqlashDialogi() {
     dialogniTayyorlash(d, "SaveDialog1", t.saqlashSarlavhasi, t.saqlashFiltri, saqlashNomi, school_.tx().edition);
     connect(&d, &QDialog::finished, this, [this] { platform_.sounds.play(Sound::ciqish); });
     // The dialog closes by its save button only once the document is written.
+    placeBeforeShowing(&d);
     return d.exec() == QDialog::Accepted;
 }
 
@@ -395,6 +397,7 @@ void DocumentCommands::openDocument() {
     d.setAcceptMode(QFileDialog::AcceptOpen);
     dialogniTayyorlash(d, "OpenDialog1", t.ochishSarlavhasi, t.ochishFiltri, ochishNomi, school_.tx().edition);
     connect(&d, &QDialog::finished, this, [&p] { p.sounds.play(Sound::ciqish); });
+    placeBeforeShowing(&d);
     if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return;
     const QString path = d.selectedFiles().first();
     ochishNomi = path;

@@ -2,12 +2,10 @@
 
 #include <QCloseEvent>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QStyle>
 #include <QToolButton>
 
@@ -130,8 +128,6 @@ void UnsavedChangesPrompt::keyPressEvent(QKeyEvent* e) {
 
 void UnsavedChangesPrompt::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
     defaultButton_->setFocus();
 }
 

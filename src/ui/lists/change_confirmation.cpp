@@ -1,14 +1,13 @@
 #include "ui/lists/change_confirmation.h"
 
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 #include "texts/texts.h"
+#include "ui/platform/window_place.h"
 #include "ui/widgets/qt_text.h"
 
 namespace zenkora {
@@ -108,8 +107,7 @@ void ChangeConfirmationWindow::ruyxat(const std::vector<std::string>& qatorlar) 
 }
 
 bool ChangeConfirmationWindow::tasdiqlash() {
-    if (const QScreen* ekran = QGuiApplication::primaryScreen())
-        move(ekran->availableGeometry().center() - rect().center());
+    placeBeforeShowing(this);
     return exec() == QDialog::Accepted;
 }
 

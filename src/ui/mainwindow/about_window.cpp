@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 
 #include "texts/texts.h"
 #include "ui/platform/platform.h"
@@ -110,7 +109,6 @@ void AboutWindow::paintEvent(QPaintEvent*) {
 
 void AboutWindow::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (const QScreen* screen = this->screen()) move(screen->availableGeometry().center() - rect().center());
     closeButton_->setFocus();
     platform_.sounds.play(Sound::oynachiq);
 }

@@ -6,6 +6,7 @@
 
 #include "texts/shell_texts.h"
 #include "ui/platform/cursor_slots.h"
+#include "ui/platform/window_place.h"
 
 namespace zenkora {
 
@@ -24,6 +25,7 @@ int Messages::show(const std::string& message, DialogKind kind, Buttons buttons,
                          QString::fromStdString(message), kind, buttons, labels, standard,
                          cursors_.cursor(cursors_.handSlot()), owner);
     for (QPushButton* b : dialog.findChildren<QPushButton*>()) cursors_.setControlSlot(b, cursors_.handSlot());
+    placeBeforeShowing(&dialog);
     return dialog.exec();
 }
 

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "ui/platform/colour_dialog.h"
+#include "ui/platform/window_place.h"
 #include "ui/platform/platform.h"
 #include "ui/settings/list_appearance.h"
 #include "ui/widgets/qt_text.h"
@@ -143,6 +144,8 @@ void ColoursWindow::rangTanla(int n) {
 }
 
 void ColoursWindow::ochish() {
+    // A window without a frame: Qt's own centring allows for a title bar it does not have.
+    placeBeforeShowing(this);
     show();
     raise();
 }

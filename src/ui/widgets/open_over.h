@@ -16,7 +16,8 @@ namespace zenkora {
 // A window serving several openers blocks them all with Qt::ApplicationModal.
 // Its inside opens centred on its owner's inside, the same place each time, unless it is
 // given a place: the top-left corner of its inside, below the frame the window manager
-// draws. Either way the whole window stays on the screen.
+// draws. Either way the whole window stays on the screen. It is sized and placed once,
+// before it is shown (see window_place.h); where the window manager then puts it stands.
 void openOver(QDialog* window, Qt::WindowModality modality = Qt::WindowModal,
               std::optional<QPoint> place = std::nullopt);
 
