@@ -10,15 +10,11 @@
 #include <QSpinBox>
 #include <QTableWidget>
 
-#include "document_fixture.h"
+#include "change_check_fixture.h"
 #include "edition_rows.h"
-#include "engine/builder/timetable_builder.h"
-#include "engine/document/document_reader.h"
 #include "engine/grid/cells.h"
 #include "engine/lists/classes.h"
 #include "engine/lists/removal_list.h"
-#include "engine/samples/school_generator.h"
-#include "ui/lists/change_confirmation.h"
 #include "ui/lists/class_editor.h"
 #include "ui/load/copy_wizard.h"
 #include "ui/load/load_page.h"
@@ -27,21 +23,6 @@ using namespace zenkora;
 using namespace zenkora::fixture;
 
 namespace {
-
-const QString example = QStringLiteral(ZENKORA_SOURCE_DIR "/examples/maktab.kvt");
-
-School namuna(Edition ed) {
-    const QByteArray b = baytlar(example);
-    ReadResult r = jadvalniOqish(std::string_view(b.constData(), static_cast<std::size_t>(b.size())), ed,
-                                 SanaFormati{"dd.MM.yyyy"});
-    return r.school ? *r.school : School(ed);
-}
-
-QByteArray hujjatBaytlari(const School& s) {
-    QTemporaryDir dir;
-    const QString path = dir.filePath("m.kvt");
-    return hujjatYoz(s, path) ? baytlar(path) : QByteArray();
-}
 
 // Whether class `c` as stored has a room too small for it or a lesson in its closed time:
 // measured from one pupil and every period open, the check finds something.
@@ -53,28 +34,8 @@ bool tuzatiladiganJoyiBor(const School& s, int c) {
     return !sinfTasiri(s, c, bir, sinfSozlamalari(s, c)).bush();
 }
 
-// Answers the next change confirmation with "Ok", as Enter on its focused button would,
-// and keeps what it showed.
-struct Tasdiq {
-    Tasdiq() {
-        timer_ = whenModal<ChangeConfirmationWindow>([this](ChangeConfirmationWindow* w) {
-            soralgan = true;
-            sinf = named<QLabel>(w, "Label1")->isVisibleTo(w) ? named<QLabel>(w, "Label1")->text() : QString();
-            sabab = named<QLabel>(w, "Label2")->isVisibleTo(w) ? named<QLabel>(w, "Label2")->text() : QString();
-            ruyxat = named<QPlainTextEdit>(w, "Memo1")->toPlainText();
-            named<QPushButton>(w, "Button1")->click();
-        });
-    }
-    ~Tasdiq() {
-        if (timer_) timer_->deleteLater();
-    }
-    bool soralgan = false;
-    QString sinf, sabab, ruyxat;
-    QPointer<QTimer> timer_;
-};
-
-struct Ochiq : DasturNusxada {
-    using DasturNusxada::DasturNusxada;
+struct Ochiq : SaqlanadiganNusxa {
+    using SaqlanadiganNusxa::SaqlanadiganNusxa;
     ClassEditor* editor() { return d.windows.classEditor; }
     void open(const QString& sinf) {
         d.mainWindow.showPage(MainWindow::ruyxatlar);
@@ -86,11 +47,6 @@ struct Ochiq : DasturNusxada {
         QTest::keyClick(named<QLineEdit>(editor(), "Memo1"), Qt::Key_Return);
         QTRY_VERIFY(backTo(&d.mainWindow));
     }
-    QByteArray save() {
-        d.school.uzgardi = 1;  // saved even where nothing counted as a change
-        named<QAction>(&d.mainWindow, "Saqlash1")->trigger();
-        return baytlar(path);
-    }
 };
 
 }  // namespace
@@ -98,7 +54,7 @@ struct Ochiq : DasturNusxada {
 class ClassChangeCheckTest : public QObject {
     Q_OBJECT
 private slots:
-    // The three documents (the example with 1-A at 35 or 100 pupils, or with 1-A's
+    // Three documents (the example with 1-A at 35 or 100 pupils, or with 1-A's
     // stored time closing Tuesday) and the full-capacity school with one class at 100 pupils
     // and another whose stored time closes a period where its lesson stands: every class
     // opened and closed with Enter, the document saves byte for byte.
@@ -115,10 +71,7 @@ private slots:
         School s(edition);
         std::vector<int> tuzatiladigan;
         if (hujjat == "full capacity") {
-            s = makeFullCapacitySchool(edition, 1);
-            TimetableBuilder b(s, PenaltyWeights{}, BuilderParams::fromSchool(s), std::make_unique<SeededRandom>(1));
-            b.construct();
-            b.commit();
+            s = qurilganToliqMaktab(edition);
             s.sinfbaza[1].uquvchisoni = 100;
             // The first placed lesson of class 2 loses its period in the stored time.
             for (int kun = 1, topildi = 0; kun <= ishKunlari && !topildi; ++kun)
@@ -148,7 +101,7 @@ private slots:
         for (int c = 1; c <= s.sinfsoni; ++c) {
             o.open(q(s.sinfbaza[c].nomi));
             o.enter();
-            QVERIFY2(!t.soralgan, qPrintable(q(s.sinfbaza[c].nomi) + ": " + t.ruyxat));
+            QVERIFY2(!t.soralgan(), qPrintable(q(s.sinfbaza[c].nomi) + ": " + t.ruyxat));
         }
         QCOMPARE(o.save(), original);
     }
@@ -169,7 +122,7 @@ private slots:
         QFETCH(Edition, edition);
         QFETCH(bool, uquvchiOshdi);
         QFETCH(bool, seshanbaYopildi);
-        Ochiq o(edition, baytlar(example));
+        Ochiq o(edition, baytlar(namunaYuli));
         QTRY_VERIFY(o.d.school.sinfsoni > 0);
         const ChangeConfirmationTexts& t = o.d.school.tx().changeConfirmation;
         ClassEditor* e = o.editor();
@@ -184,7 +137,7 @@ private slots:
         }
         Tasdiq tasdiq;
         o.enter();
-        QVERIFY(tasdiq.soralgan);
+        QVERIFY(tasdiq.soralgan());
         const std::string& sabab = uquvchiOshdi && seshanbaYopildi ? t.sinfIkkalasi
                                    : uquvchiOshdi                 ? t.sinfUquvchiOshdi
                                                                   : t.sinfVaqtYopildi;
@@ -212,12 +165,12 @@ private slots:
         }
     }
 
-    // The sequence: 8-A raised to 35 pupils, then 1-A's lessons copied into it with
+    // A user's sequence: 8-A raised to 35 pupils, then 1-A's lessons copied into it with
     // their rooms of fewer seats; the wizard says which, and 8-A's untouched OK keeps them.
     void copiedSmallRoomsAreNamedAndAnUntouchedOkKeepsThem_data() { editionRows(); }
     void copiedSmallRoomsAreNamedAndAnUntouchedOkKeepsThem() {
         QFETCH(Edition, edition);
-        Ochiq o(edition, baytlar(example));
+        Ochiq o(edition, baytlar(namunaYuli));
         Dastur& d = o.d;
         QTRY_VERIFY(d.school.sinfsoni > 0);
         const ShellTexts& sh = d.school.tx().shell;
@@ -281,7 +234,7 @@ private slots:
         o.open("8-A");
         Tasdiq t;
         o.enter();
-        QVERIFY2(!t.soralgan, qPrintable(t.ruyxat));
+        QVERIFY2(!t.soralgan(), qPrintable(t.ruyxat));
         QCOMPARE(o.save(), oldin);
     }
 };

@@ -6,11 +6,7 @@
 #include <QSpinBox>
 #include <QTreeWidget>
 
-#include "document_fixture.h"
-#include "engine/builder/timetable_builder.h"
-#include "engine/document/document_reader.h"
-#include "engine/samples/school_generator.h"
-#include "ui/lists/change_confirmation.h"
+#include "change_check_fixture.h"
 #include "ui/lists/class_editor.h"
 #include "ui/lists/room_editor.h"
 #include "ui/lists/subject_editor.h"
@@ -20,31 +16,10 @@ using namespace zenkora::fixture;
 
 namespace {
 
-const QString example = QStringLiteral(ZENKORA_SOURCE_DIR "/examples/maktab.kvt");
-
-School readDocument(Edition ed, const QByteArray& b) {
-    ReadResult r = jadvalniOqish(std::string_view(b.constData(), static_cast<std::size_t>(b.size())), ed,
-                                 SanaFormati{"dd.MM.yyyy"});
-    return r.school ? *r.school : School(ed);
-}
-
-QByteArray written(const School& s) {
-    QTemporaryDir dir;
-    const QString path = dir.filePath("m.kvt");
-    return hujjatYoz(s, path) ? baytlar(path) : QByteArray();
-}
-
 // The full-capacity school with a built timetable, as its tool writes it; made once per edition.
 QByteArray fullCapacity(Edition ed) {
     static std::map<Edition, QByteArray> made;
-    if (!made.count(ed)) {
-        School s = makeFullCapacitySchool(ed, 1);
-        TimetableBuilder b(s, PenaltyWeights{}, BuilderParams::fromSchool(s), std::make_unique<SeededRandom>(1));
-        b.construct();
-        b.commit();
-        s.uzgardi = 0;
-        made[ed] = written(s);
-    }
+    if (!made.count(ed)) made[ed] = hujjatBaytlari(qurilganToliqMaktab(ed));
     return made[ed];
 }
 
@@ -71,8 +46,8 @@ void setEveryRecord(School& s, int tab, int value) {
         for (int r = 1; r <= s.xonasoni; ++r) s.xonabaza[r].bino = v;
 }
 
-struct Ochiq : DasturNusxada {
-    using DasturNusxada::DasturNusxada;
+struct Ochiq : SaqlanadiganNusxa {
+    using SaqlanadiganNusxa::SaqlanadiganNusxa;
     QDialog* editor(int tab) {
         if (tab == ListsPage::sinflar) return d.windows.classEditor;
         if (tab == ListsPage::fanlar) return d.windows.subjectEditor;
@@ -93,11 +68,6 @@ struct Ochiq : DasturNusxada {
     void enter(int tab) {
         QTest::keyClick(named<QLineEdit>(editor(tab), tab == ListsPage::sinflar ? "Memo1" : "Edit1"), Qt::Key_Return);
         QTRY_VERIFY(backTo(&d.mainWindow));
-    }
-    QByteArray save() {
-        d.school.uzgardi = 1;  // saved even where nothing counted as a change
-        named<QAction>(&d.mainWindow, "Saqlash1")->trigger();
-        return baytlar(path);
     }
 };
 
@@ -159,7 +129,7 @@ private slots:
         QFETCH(Edition, edition);
         QFETCH(int, tab);
         QFETCH(QString, document);
-        const QByteArray original = document == "example" ? baytlar(example) : fullCapacity(edition);
+        const QByteArray original = document == "example" ? baytlar(namunaYuli) : fullCapacity(edition);
         QVERIFY(!original.isEmpty());
         Ochiq o(edition, original);
         QTRY_VERIFY(o.d.school.sinfsoni > 0);
@@ -176,7 +146,7 @@ private slots:
     void oneChangedFieldReachesEveryRecordAlone() {
         QFETCH(Edition, edition);
         QFETCH(int, tab);
-        const QByteArray original = baytlar(example);
+        const QByteArray original = baytlar(namunaYuli);
         Ochiq o(edition, original);
         QTRY_VERIFY(o.d.school.sinfsoni > 0);
         Questions asked(o.d.school.tx().shell.tugmaOk);
@@ -186,9 +156,9 @@ private slots:
         o.enter(tab);
         QCOMPARE(asked.confirmations, 0);
         QCOMPARE(asked.messages.matnlar, QStringList());
-        School expected = readDocument(edition, original);
+        School expected = hujjatdanMaktab(edition, original);
         setEveryRecord(expected, tab, t.value);
-        QCOMPARE(o.save(), written(expected));
+        QCOMPARE(o.save(), hujjatBaytlari(expected));
     }
 };
 

@@ -6,33 +6,14 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
-#include "document_fixture.h"
-#include "engine/builder/timetable_builder.h"
-#include "engine/document/document_reader.h"
+#include "change_check_fixture.h"
 #include "engine/lists/teachers.h"
-#include "engine/samples/school_generator.h"
-#include "ui/lists/change_confirmation.h"
 #include "ui/lists/teacher_editor.h"
 
 using namespace zenkora;
 using namespace zenkora::fixture;
 
 namespace {
-
-const QString example = QStringLiteral(ZENKORA_SOURCE_DIR "/examples/maktab.kvt");
-
-School namuna(Edition ed) {
-    const QByteArray b = baytlar(example);
-    ReadResult r = jadvalniOqish(std::string_view(b.constData(), static_cast<std::size_t>(b.size())), ed,
-                                 SanaFormati{"dd.MM.yyyy"});
-    return r.school ? *r.school : School(ed);
-}
-
-QByteArray hujjatBaytlari(const School& s) {
-    QTemporaryDir dir;
-    const QString path = dir.filePath("m.kvt");
-    return hujjatYoz(s, path) ? baytlar(path) : QByteArray();
-}
 
 struct Katak {
     int kun = 0, soat = 0;
@@ -60,25 +41,8 @@ bool tuzatiladiganJoyiBor(const School& s, int t) {
     return !ustozTasiri(s, t, doimIshlaydi, ustozSozlamalari(s, t)).bush();
 }
 
-// Answers the next change confirmation with "Ok" and keeps what it listed.
-struct Tasdiq {
-    Tasdiq() {
-        timer_ = whenModal<ChangeConfirmationWindow>([this](ChangeConfirmationWindow* w) {
-            soralgan = true;
-            ruyxat = named<QPlainTextEdit>(w, "Memo1")->toPlainText();
-            named<QPushButton>(w, "Button1")->click();
-        });
-    }
-    ~Tasdiq() {
-        if (timer_) timer_->deleteLater();
-    }
-    bool soralgan = false;
-    QString ruyxat;
-    QPointer<QTimer> timer_;
-};
-
-struct Ochiq : DasturNusxada {
-    using DasturNusxada::DasturNusxada;
+struct Ochiq : SaqlanadiganNusxa {
+    using SaqlanadiganNusxa::SaqlanadiganNusxa;
     TeacherEditor* editor() { return d.windows.teacherEditor; }
     void open(const QString& ustoz) {
         d.mainWindow.showPage(MainWindow::ruyxatlar);
@@ -89,11 +53,6 @@ struct Ochiq : DasturNusxada {
     void enter() {
         QTest::keyClick(named<QLineEdit>(editor(), "Edit1"), Qt::Key_Return);
         QTRY_VERIFY(backTo(&d.mainWindow));
-    }
-    QByteArray save() {
-        d.school.uzgardi = 1;  // saved even where nothing counted as a change
-        named<QAction>(&d.mainWindow, "Saqlash1")->trigger();
-        return baytlar(path);
     }
 };
 
@@ -121,10 +80,7 @@ private slots:
         School s(edition);
         std::vector<int> tuzatiladigan;
         if (hujjat == "full capacity") {
-            s = makeFullCapacitySchool(edition, 1);
-            TimetableBuilder b(s, PenaltyWeights{}, BuilderParams::fromSchool(s), std::make_unique<SeededRandom>(1));
-            b.construct();
-            b.commit();
+            s = qurilganToliqMaktab(edition);
             darsiniYopish(s, 1, birinchiDarsi(s, 1));
             s.ustozbaza[2].jadval[birinchiDarsi(s, 2).kun].uslubiykun = 1;
             s.uzgardi = 0;
@@ -147,7 +103,7 @@ private slots:
         for (int u = 1; u <= s.ustozsoni; ++u) {
             o.open(q(s.ustozbaza[u].familiya));
             o.enter();
-            QVERIFY2(!t.soralgan, qPrintable(q(s.ustozbaza[u].familiya) + ": " + t.ruyxat));
+            QVERIFY2(!t.soralgan(), qPrintable(q(s.ustozbaza[u].familiya) + ": " + t.ruyxat));
         }
         QCOMPARE(o.save(), original);
     }
@@ -177,7 +133,7 @@ private slots:
         named<QCheckBox>(o.editor(), qPrintable(QString("CheckBox%1").arg(boshqa.kun)))->setChecked(true);
         Tasdiq tasdiq;
         o.enter();
-        QVERIFY(tasdiq.soralgan);
+        QVERIFY(tasdiq.soralgan());
         const auto& kunlar = o.d.school.tx().kunnomlari;
         int qatorlar = 0;
         for (const QString& qator : tasdiq.ruyxat.split('\n'))
