@@ -167,7 +167,7 @@ private slots:
             break;
         }
         }
-        QTest::qWait(50);
+        deliverQueued();
         QCOMPARE(shownColour(tabs, tab), completeAfter ? complete : incomplete);
     }
 };

@@ -69,7 +69,7 @@ struct Namuna : Dastur {
     explicit Namuna(Edition ed, const QString& document = namuna) : Dastur(ed) {
         boshlash({document});
         mainWindow.showPage(MainWindow::yuklamalar);
-        QTest::qWait(20);  // the page's queued refill
+        deliverQueued();  // the page's queued refill
         school.uzgardi = 0;
     }
     LoadPage& page() { return *mainWindow.loadPage(); }
@@ -221,7 +221,7 @@ private slots:
             named<QTabWidget>(&d.mainWindow, "TabbedNotebook1")->setCurrentIndex(MainWindow::yuklamalar);
             d.page().endHoursEdit();
         }
-        QTest::qWait(30);
+        deliverQueued();
         d.page().endHoursEdit();
         QVERIFY(rejasi(s) == before);
         QCOMPARE(s.uzgardi, uint8_t(0));
@@ -295,7 +295,7 @@ private slots:
             QTRY_VERIFY(d.shownEditor() && d.cellRect(beside).contains(d.shownEditor()->geometry()));
             QCOMPARE(d.shownEditor()->view()->isVisible(), false);
             d.clickOnScreen(below);
-            QTest::qWait(20);
+            deliverQueued();
             QCOMPARE(rejaSoatlari(s, fan) + " / " + rejaSoatlari(s, underneath), hours);
             QCOMPARE(s.uzgardi, uint8_t(0));
         }

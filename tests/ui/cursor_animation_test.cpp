@@ -71,7 +71,15 @@ struct Program {
 
 QImage picture(const QCursor& c) { return c.pixmap().toImage(); }
 
-// The different pictures a control shows over 1.3 s (the blinking steps last half a second).
+// Whether the control goes on to another picture than the one it shows now, as the first
+// blinking step ends.
+bool stepsToAnotherPicture(QWidget* control) {
+    const QImage first = picture(control->cursor());
+    return QTest::qWaitFor([control, first] { return picture(control->cursor()) != first; }, 10000);
+}
+
+// The different pictures a control shows over 1.3 s, more than two blinking steps of half a
+// second each: a control that should stay still is given the time to step.
 QList<QImage> picturesOver(QWidget* control) {
     QList<QImage> seen{picture(control->cursor())};
     for (int k = 0; k < 26; ++k) {
@@ -147,7 +155,7 @@ private slots:
         const CursorSlots& cursors = p.w->platform.cursors;
         for (QWidget* control : p.controls()) {
             QVERIFY(control);
-            QVERIFY2(picturesOver(control).size() >= 2, qPrintable(control->objectName()));
+            QVERIFY2(stepsToAnotherPicture(control), qPrintable(control->objectName()));
         }
 
         p.setBlinking(false);
@@ -161,7 +169,7 @@ private slots:
         }
 
         p.setBlinking(true);
-        QVERIFY(picturesOver(p.controls()[0]).size() >= 2);
+        QVERIFY(stepsToAnotherPicture(p.controls()[0]));
     }
 
     // A damaged list cursor file: the program starts and the list shows our own still arrow.

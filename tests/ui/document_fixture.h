@@ -25,6 +25,7 @@
 #include "ui/lists/lists_page.h"
 #include "ui/mainwindow/main_window.h"
 #include "ui/platform/message_dialog.h"
+#include "ui/settings/list_appearance.h"
 #include "ui/widgets/qt_text.h"
 #include "ui/mainwindow/splash_window.h"
 #include "ui/platform/qt_translations.h"
@@ -216,6 +217,13 @@ struct Javoblar {
         timer.start();
     }
 };
+
+// Reading a document asks the lists to take their font and colours anew, which the refresh
+// timer does at its next turn: true once that refresh has run.
+inline bool listsRefreshed(const MainWindow& w) {
+    const ListAppearance* lists = w.listAppearance();
+    return lists && !lists->fontPending && !lists->coloursPending;
+}
 
 // The texts of one column of a list, top to bottom.
 inline QStringList ustun(QTreeWidget* list, int column) {

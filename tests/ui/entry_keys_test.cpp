@@ -96,8 +96,8 @@ class EntryKeysTest : public QObject {
             if (!menu->isVisible()) return "no menu";
         }
         QTest::keySequence(menu ? static_cast<QWidget*>(menu) : QApplication::focusWidget(), key);
-        QTest::qWait(60);
-        if (menu && menu->isVisible()) out = "menu still open";
+        deliverQueued();
+        if (menu && !QTest::qWaitFor([menu] { return !menu->isVisible(); })) out = "menu still open";
         delete t.data();
         if (out.isEmpty()) out = closeOpenedWindow();
         if (out.isEmpty() && !d.school.sameData(oldin)) out = "changed";
@@ -148,7 +148,7 @@ private slots:
         QFETCH(bool, fileMenuShowsCtrlT);
         Dastur d(edition);
         d.boshlash({namuna});
-        QTest::qWait(20);
+        QTRY_VERIFY(listsRefreshed(d.mainWindow));
         MainWindow& m = d.mainWindow;
         LoadPage& load = *m.loadPage();
         TimetablePage& timetable = *m.timetablePage();
@@ -189,7 +189,7 @@ private slots:
                             : situation.endsWith("teachers") ? TimetablePage::ustozlar
                                                              : TimetablePage::xonalar;
             named<QTabWidget>(&timetable, "TabbedNotebook2")->setCurrentIndex(sub);
-            QTest::qWait(20);
+            deliverQueued();
             const char* grid = sub == TimetablePage::sinflar ? "sinfr" : sub == TimetablePage::ustozlar ? "ustozr" : "xonar";
             view = named<QTableWidget>(&timetable, grid);
             if (sub != TimetablePage::xonalar) QVERIFY(darsniTanla(timetable, named<QTableWidget>(&timetable, grid)));

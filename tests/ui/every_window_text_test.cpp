@@ -414,11 +414,11 @@ void loadPageChoosers(Findings& f, Dastur& d) {
     named<QTabBar>(load, "TabSet2")->setCurrentIndex(LoadPage::darslar);
     for (int grouping = 0; grouping < 3; ++grouping) {
         QTest::mouseClick(named<QPushButton>(load, "Panel10"), Qt::LeftButton);
-        QTest::qWait(5);
+        deliverQueued();
         check(f, win, load);
     }
     named<QTabBar>(load, "TabSet2")->setCurrentIndex(LoadPage::reja_);
-    QTest::qWait(5);
+    deliverQueued();
     auto* grid = named<QTableWidget>(load, "reja");
     std::set<QString> kinds;  // a whole and a half hour, each once
     for (int r = 2; r < grid->rowCount(); ++r)
@@ -427,7 +427,7 @@ void loadPageChoosers(Findings& f, Dastur& d) {
             const QString kind = text.contains(QLatin1Char(',')) ? QStringLiteral("half") : QStringLiteral("whole");
             if (text.isEmpty() || !kinds.insert(kind).second) continue;
             grid->setCurrentCell(r, c);
-            QTest::qWait(5);
+            deliverQueued();
             check(f, win, load);
         }
     if (kinds.size() < 2) f.add(win, grid->objectName(), QStringLiteral("(no whole and half hour to edit)"), 1, 0);
@@ -467,11 +467,11 @@ void walk(Findings& f, const QString& win, QWidget* root, std::set<QTabBar*>& op
         for (int i = 0; i < bar->count(); ++i) {
             if (!bar->isTabVisible(i) || !bar->isTabEnabled(i) || i == was) continue;
             bar->setCurrentIndex(i);
-            QTest::qWait(5);
+            deliverQueued();
             walk(f, win, root, open);
         }
         bar->setCurrentIndex(was);
-        QTest::qWait(5);
+        deliverQueued();
         open.erase(bar);
     }
 }
@@ -518,7 +518,7 @@ void everyGrid(Findings& f, const QString& win, TimetablePage& grids) {
         named<QTabWidget>(&grids, "TabbedNotebook2")->setCurrentIndex(g.page);
         for (int i = 0; i < g.names->count(); ++i) {
             g.names->setCurrentIndex(i);
-            QTest::qWait(5);  // the grid is painted as the user sees it
+            deliverQueued();  // the grid is refilled and laid out as the user sees it
             gridCells(f, win, g.grid, g.names->tabText(i).trimmed());
         }
     }
@@ -531,7 +531,7 @@ void everyGrid(Findings& f, const QString& win, TimetablePage& grids) {
                 grids.showChosenShift();
                 named<QComboBox>(&grids, "ComboBox6")->setCurrentIndex(kind);
                 grids.refreshOverview();
-                QTest::qWait(5);
+                deliverQueued();
                 gridCells(f, win, named<QTableWidget>(&grids, "umumiyr"),
                           QStringLiteral("%1/%2/%3").arg(named<QComboBox>(&grids, "ComboBox3")->currentText(), named<QComboBox>(&grids, "ComboBox6")->currentText(),
                                                          grids.xonalarKurinadi ? QStringLiteral("rooms") : QString()));
@@ -643,7 +643,7 @@ QWidget* editFromLists(Dastur& d, int tab, QWidget* editor) {
 void throughSteps(QAbstractButton* next, const std::function<void()>& look) {
     for (int i = 0; i < 8 && next->isVisible() && next->isEnabled(); ++i) {
         next->click();
-        QTest::qWait(5);
+        deliverQueued();
         if (QApplication::activeModalWidget() != next->window()) break;  // a question, or the run
         look();
     }
@@ -699,7 +699,7 @@ const std::vector<Opener> openersWithSteps() {
                  if (named<QPushButton>(wizard, "Button3")->isVisible()) named<QPushButton>(wizard, "Button3")->click();
                  named<QRadioButton>(wizard, ("RadioButton" + std::to_string(choice)).c_str())->setChecked(true);
                  named<QPushButton>(wizard, "Button1")->click();
-                 QTest::qWait(5);
+                 deliverQueued();
                  look();
              }
          }},
@@ -809,11 +809,11 @@ private slots:
         // Maximised: what a wider window shows, such as the count panel, still fits.
         const QString pictures = std::exchange(f.pictures, QString());
         d.mainWindow.resize(1600, 1000);
-        QTest::qWait(20);
+        deliverQueued();
         walk(f, QStringLiteral("main window, maximised"), &d.mainWindow, open);
         f.pictures = pictures;
         d.mainWindow.resize(start);
-        QTest::qWait(20);
+        deliverQueued();
         loadPageChoosers(f, d);
         std::vector<Opener> all = openers();
         for (const Opener& o : openersWithSteps()) all.push_back(o);
@@ -827,7 +827,7 @@ private slots:
                 continue;
             }
             opened.insert(w);
-            QTest::qWait(20);
+            deliverQueued();
             walk(f, QString::fromLatin1(o.name), w, open);
             if (o.steps) o.steps(w, [&] { walk(f, QString::fromLatin1(o.name), w, open); });
             closeAll(d);
@@ -877,11 +877,8 @@ private slots:
                 looked = true;
                 // The file list fills from a thread of its own.
                 auto* files = dialog->findChild<QAbstractItemView*>(QStringLiteral("treeView"));
-                for (int i = 0; i < 150 && files && !listed; ++i) {
-                    QTest::qWait(20);
-                    listed = files->model()->rowCount(files->rootIndex()) > 0;
-                }
-                QTest::qWait(50);
+                listed = files && QTest::qWaitFor([files] { return files->model()->rowCount(files->rootIndex()) > 0; }, 20000);
+                deliverQueued();
                 const QString name = QStringLiteral("file dialog of ") + QLatin1String(command);
                 walk(f, name, dialog, open);
                 // The columns are read side by side, without scrolling the list sideways.
@@ -917,7 +914,7 @@ private slots:
         d.mainWindow.showPage(MainWindow::darsJadvali);
         everyGrid(f, QStringLiteral("timetable grids"), *d.mainWindow.timetablePage());
         d.mainWindow.resize(1600, 1000);
-        QTest::qWait(20);
+        deliverQueued();
         everyGrid(f, QStringLiteral("timetable grids, maximised"), *d.mainWindow.timetablePage());
         QStringList windows;
         for (const auto& [window, lines] : f.byWindow) {

@@ -28,6 +28,7 @@ check() {  # check "what" condition...
 }
 titled() { [[ "$(xdotool getwindowname "$(active)" 2>/dev/null)" == *"$1"* ]]; }
 click() { xdotool mousemove --window "$main" "$1" "$2" click 1; sleep 0.4; }
+clipboard_holds() { [[ "$(xclip -o -selection clipboard 2>/dev/null)" == "$1" ]]; }
 stamp() { stat -c %y "$work/maktab.kvt"; }
 saves() {  # Ctrl+S writes the document again
   local before; before="$(stamp)"
@@ -51,8 +52,7 @@ for i in 1 2 3 4 5; do
   [[ $i == 1 ]] && xdotool key Tab space || xdotool key space
   check "list entry dialog, opening $i: it has the keys" settle isnt "$editor"
   xdotool key ctrl+a; xdotool type "Zk$i"; xdotool key ctrl+a ctrl+Insert
-  sleep 0.2
-  check "list entry dialog, opening $i: what was typed arrived" test "$(xclip -o -selection clipboard 2>/dev/null)" == "Zk$i"
+  check "list entry dialog, opening $i: what was typed arrived" settle clipboard_holds "Zk$i"
   xdotool key Escape
   check "list entry dialog, closing $i: the teacher editor has the keys back" settle is "$editor"
 done

@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QRegularExpression>
+#include <QTimer>
+#include <algorithm>
 #include <QtTest>
 
 #include "document_fixture.h"
@@ -13,6 +15,7 @@
 #include "texts/help_texts.h"
 #include "window_checks.h"
 #include "ui/platform/media_paths.h"
+#include "ui/platform/report_output.h"
 
 using namespace zenkora;
 using fixture::Dastur;
@@ -50,7 +53,15 @@ QStringList toldOnF1(Edition edition, const fixture::FakePrograms& programs) {
     if (!QTest::qWaitForWindowActive(&d.mainWindow)) return {"(the main window never became active)"};
     fixture::BirXilJavoblar answers("     &Ok     ");
     QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &d.mainWindow, Qt::Key_F1);
-    QTest::qWait(1500);  // the fake browser gives up at once; a real one would be showing the page by now
+    // The browser is watched until it ends or has stood long enough to be showing the page;
+    // the watch is over, and whatever it had to say said, once the viewer's timers rest.
+    const bool watched = QTest::qWaitFor([&d] {
+        const auto* viewer = d.mainWindow.findChild<ReportOutput*>(QStringLiteral("helpViewer"));
+        if (!viewer) return false;
+        const QList<QTimer*> timers = viewer->findChildren<QTimer*>();
+        return std::none_of(timers.begin(), timers.end(), [](const QTimer* t) { return t->isActive(); });
+    }, 20000);
+    if (!watched) answers.matnlar << "(the browser's watch never ended)";
     setMediaFolder(QString());
     return answers.matnlar;
 }

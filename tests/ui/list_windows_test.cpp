@@ -978,7 +978,7 @@ private slots:
             BirXilJavoblar j(d.school.tx().shell.tugmaYuq);
             named<QTabBar>(&p, "TabSet1")->setCurrentIndex(ListsPage::sinflar);
             bos(named<QTreeWidget>(&p, "sinflist"), "F7");
-            QTest::qWait(60);
+            deliverQueued();
             QVERIFY(j.matnlar.isEmpty());
         }
 
@@ -992,7 +992,7 @@ private slots:
         BirXilJavoblar j(d.school.tx().shell.tugmaYuq);
         for (const char* keys : {"F5", "Ctrl+T"}) {
             bos(named<QTreeWidget>(&p, "ustozlist"), keys);
-            QTest::qWait(60);
+            deliverQueued();
             QVERIFY(backTo(&m));
         }
         QVERIFY(j.matnlar.isEmpty());

@@ -134,10 +134,10 @@ QString tusi(Namuna& d, QWidget* view, const QKeySequence& key, const std::funct
         return "no focus";
     }
     // Refills queued by the window closed last are done before the rows are chosen.
-    QTest::qWait(40);
+    deliverQueued();
     if (tanla) tanla();
     QTest::keySequence(QApplication::focusWidget(), key);
-    QTest::qWait(60);
+    deliverQueued();
     delete t.data();
     if (out.isEmpty()) out = closeOpenedWindow();
     return out;

@@ -170,7 +170,7 @@ private slots:
         });
         Dastur p;
         p.boshlash({dir.filePath("yoq.kvt")});
-        QTest::qWait(100);
+        deliverQueued();
         delete watch;
         QVERIFY(!asked);
         QCOMPARE(p.mainWindow.windowTitle(), QString("Dars jadvali1 - Zenkora Dars jadvali"));

@@ -119,7 +119,7 @@ private slots:
 
         w.showPage(MainWindow::darsJadvali);
         views->setCurrentIndex(TimetablePage::sinflar);
-        QTest::qWait(50);
+        deliverQueued();
         stripShown(named<QTabBar>(&page, "TabControl4"));
         // The grid has about three quarters of the splitter, the lesson list the rest.
         const int grid = classGrid->height(), list = named<QTreeWidget>(&page, "sinfj")->height();
@@ -128,25 +128,25 @@ private slots:
         QVERIFY(classGrid->columnWidth(0) >= classGrid->fontMetrics().horizontalAdvance(QStringLiteral("14")));
 
         views->setCurrentIndex(TimetablePage::ustozlar);
-        QTest::qWait(50);
+        deliverQueued();
         stripShown(named<QTabBar>(&page, "TabControl5"));
         QVERIFY(named<QTableWidget>(&page, "ustozr")->height() > 2 * named<QTreeWidget>(&page, "ustozj")->height());
 
         views->setCurrentIndex(TimetablePage::xonalar);
-        QTest::qWait(50);
+        deliverQueued();
         stripShown(named<QTabBar>(&page, "TabSet5"));
 
         // The filter strips: the pupils list, the lesson list, the substitutions page.
         w.showPage(MainWindow::ruyxatlar);
         named<QTabBar>(w.listsPage(), "TabSet1")->setCurrentIndex(ListsPage::uquvchilar);
-        QTest::qWait(50);
+        deliverQueued();
         QVERIFY(named<QWidget>(w.listsPage(), "Panel2")->isVisible());
         QVERIFY(holds(named<QFrame>(w.listsPage(), "Shape1"), named<QLabel>(w.listsPage(), "Label1")));
         QVERIFY(holds(named<QFrame>(w.listsPage(), "Shape1"), named<QComboBox>(w.listsPage(), "ComboBox1")));
 
         w.showPage(MainWindow::yuklamalar);
         named<QTabBar>(w.loadPage(), "TabSet2")->setCurrentIndex(LoadPage::darslar);
-        QTest::qWait(50);
+        deliverQueued();
         QVERIFY(named<QWidget>(w.loadPage(), "Panel1")->isVisible());
         QVERIFY(holds(named<QFrame>(w.loadPage(), "Shape2"), named<QPushButton>(w.loadPage(), "Panel10")));
         QVERIFY(holds(named<QFrame>(w.loadPage(), "Shape2"), named<QComboBox>(w.loadPage(), "Comsinf")));
@@ -170,7 +170,7 @@ private slots:
         QCOMPARE(drawn.size(), 1);
 
         w.showPage(MainWindow::almashtirishlar);
-        QTest::qWait(50);
+        deliverQueued();
         SubstitutionsPage& subs = *w.substitutionsPage();
         QFrame* filterFrame = named<QFrame>(&subs, "Shape7");
         QVERIFY(holds(filterFrame, subs.findChild<QLabel*>(QStringLiteral("Label5"))));

@@ -251,7 +251,7 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         QVERIFY(!c.usta.isVisible());
         QVERIFY(backTo(&c.mainWindow));
-        QTest::qWait(100);
+        deliverQueued();
         QCOMPARE(answers.matnlar, QStringList{});
     }
 
@@ -376,7 +376,7 @@ private slots:
         QVERIFY(backTo(&c.mainWindow));
         QCOMPARE(QApplication::overrideCursor(), nullptr);
         for (pid_t pid : p.pids("pids")) QTRY_VERIFY_WITH_TIMEOUT(!alive(pid), 3000);
-        QTest::qWait(200);
+        deliverQueued();  // the ends of the killed processes
         QCOMPARE(answers.matnlar, QStringList{});
         // The next run starts afresh.
         c.mainWindow.activateWindow();

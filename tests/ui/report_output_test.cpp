@@ -13,6 +13,7 @@
 #include "fake_programs.h"
 #include "texts/texts.h"
 #include "ui/platform/report_output.h"
+#include "window_checks.h"
 
 using namespace zenkora;
 using namespace zenkora::fixture;
@@ -51,10 +52,7 @@ struct Fakes {
                          [this](const ReportOutput::Natija& n) { result = n; });
     }
     bool finished(int ms = 20000) {
-        QElapsedTimer clock;
-        clock.start();
-        while (!result && clock.elapsed() < ms) QTest::qWait(20);
-        return result.has_value();
+        return QTest::qWaitFor([this] { return result.has_value(); }, ms);
     }
     QString unopened(const QString& path) const { return q(t().ochilmadi) + path; }
 };
@@ -294,8 +292,6 @@ private slots:
             if (cancel) {
                 f.output.bekorQilish();
                 QVERIFY(!f.output.band());
-                QTest::qWait(300);
-                QVERIFY(!f.result);
             } else {
                 QVERIFY(f.finished());
                 QVERIFY(!f.result->ochildi);
@@ -303,6 +299,9 @@ private slots:
                                               q(f.t().vaqtTugadi.keyin) + q(f.t().hisobotFayli) + html);
             }
             for (pid_t pid : pids) QTRY_VERIFY_WITH_TIMEOUT(!alive(pid), 3000);
+            // A cancelled run says nothing, even once the processes it started have ended.
+            deliverQueued();
+            if (cancel) QVERIFY(!f.result);
             QVERIFY(!QFile::exists(doc));
             QVERIFY(f.opened.isEmpty());
         }

@@ -8,6 +8,7 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolButton>
 #include <QtTest>
 
@@ -52,6 +53,13 @@ std::pair<double, double> qiymatlar(const QString& t) {
 }
 
 int sanoq(QWidget* w) { return yorliq(w, "StaticText2").toInt(); }
+
+// Waits for the next tick of the window's timer of this name, Timer1 running the search and
+// Timer2 the clock: what the window does on that tick is done when this returns.
+bool nextTick(QWidget* w, const char* timer) {
+    QSignalSpy tick(ctl<QTimer>(w, timer), &QTimer::timeout);
+    return tick.wait(10000);
+}
 
 // A value as the window writes it: general format with the editions' decimal comma.
 QString vergulli(double v) { return QString::number(v, 'g', 15).replace(QLatin1Char('.'), QLatin1Char(',')); }
@@ -102,7 +110,7 @@ class SearchWindowTest : public QObject {
         if (!hujjatYoz(s, hujjat())) return nullptr;
         auto p = std::make_unique<Dastur>(s.tx().edition);
         p->boshlash({hujjat()});
-        QTest::qWait(20);  // the list refresh after reading
+        if (!QTest::qWaitFor([&p] { return listsRefreshed(p->mainWindow); })) return nullptr;
         return p;
     }
 
@@ -241,7 +249,7 @@ private slots:
         QCOMPARE(-jadvalnibaholash(p->school, p->school.jarimalar).qiymat, qabul);
         QCOMPARE(p->school.uzgardi, 0);
         const int n = sanoq(w);
-        QTest::qWait(100);
+        QVERIFY(nextTick(w, "Timer1"));
         QCOMPARE(sanoq(w), n);
 
         bosish(w, "SpeedButton3");
@@ -357,7 +365,7 @@ private slots:
         // before the stop).
         const QString toxtaganda = yorliq(w, "StaticText1");
         QVERIFY(toxtaganda != QString("00:00:00"));
-        QTest::qWait(1100);
+        QVERIFY(nextTick(w, "Timer2"));
         QCOMPARE(yorliq(w, "StaticText1"), toxtaganda);
         bosish(w, "SpeedButton1");
         QCOMPARE(yorliq(w, "StaticText1"), QString("00:00:00"));
@@ -387,7 +395,7 @@ private slots:
         QCOMPARE(yorliq(w, "StaticText1"), QString("00:00:00"));
         QCOMPARE(yorliq(w, "StaticText2"), QString());
         QCOMPARE(matn(w, "Edit15"), q(t.jadvalTuzilganOchilishda));
-        QTest::qWait(1100);  // a clock tick while idle keeps the fresh time
+        QVERIFY(nextTick(w, "Timer2"));  // a clock tick while idle keeps the fresh time
         QCOMPARE(yorliq(w, "StaticText1"), QString("00:00:00"));
     }
 
@@ -401,7 +409,7 @@ private slots:
         QVERIFY(w);
         ctl<QToolButton>(w, "SpeedButton1")->click();
         ctl<QToolButton>(w, "SpeedButton2")->click();  // no tick in between
-        QTest::qWait(50);
+        QVERIFY(nextTick(w, "Timer1"));  // the tick that would take up a trial
         QVERIFY(!korinadi(w, "SpeedButton3"));
         QCOMPARE(yorliq(w, "StaticText2"), QString());
         QVERIFY(p->school.sameData(s));
@@ -428,7 +436,7 @@ private slots:
         QCOMPARE(w->searchCount(), 0);
         QTRY_VERIFY_WITH_TIMEOUT(korinadi(w, "SpeedButton3"), 30000);  // the last trial waits
         const int toxtaganda = sanoq(w);
-        QTest::qWait(150);
+        QVERIFY(nextTick(w, "Timer1"));
         QCOMPARE(sanoq(w), toxtaganda);
 
         // Closing drops the waiting trial.
@@ -491,7 +499,7 @@ private slots:
         QFile::setPermissions(hujjat(), QFile::ReadOwner | QFile::WriteOwner);
         Dastur p;
         p.boshlash({hujjat()});
-        QTest::qWait(20);
+        QTRY_VERIFY(listsRefreshed(p.mainWindow));
         QVERIFY(p.school.sinfsoni > 0);
         SearchWindow* w = ochish(p);
         QVERIFY(w);

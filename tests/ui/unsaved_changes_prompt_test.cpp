@@ -37,7 +37,7 @@ class UnsavedPromptTest : public QObject {
         if (!hujjatYoz(kichikMaktab(ed), path)) return nullptr;
         auto p = std::make_unique<Dastur>(ed);
         p->boshlash({path});
-        QTest::qWait(20);  // the list refresh after reading
+        if (!QTest::qWaitFor([&p] { return listsRefreshed(p->mainWindow); })) return nullptr;
         p->school.sinfbaza[static_cast<std::size_t>(p->school.yangiSinf())].nomi = "8-D";
         p->school.uzgardi = 1;
         return p;

@@ -18,6 +18,16 @@ inline bool backTo(QWidget* owner) {
     return owner->isEnabled() && QApplication::activeModalWidget() == nullptr;
 }
 
+// Delivers what the windows queued for the next turn of the event loop (a page's refill,
+// a focus move after a hide): posted events, so no time needs to pass. Twice, so that what
+// the first delivery queued in turn is delivered too.
+inline void deliverQueued() {
+    for (int i = 0; i < 2; ++i) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+}
+
 // The window a command left open over the program: its objectName, after closing it as
 // Escape would (with " (still open)" when it does not close); empty when none is open.
 inline QString closeOpenedWindow() {

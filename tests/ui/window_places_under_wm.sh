@@ -98,8 +98,11 @@ settle is "$main"
 xdotool windowactivate --sync "$main" 2>/dev/null
 if [[ -n "${MAXIMISE:-}" ]]; then  # a double click on the title bar
   read -r left top < <(xwininfo -id "$main" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} END{print x, y}')
+  height() { xwininfo -id "$main" | awk '/Height:/{print $2}'; }
+  unmaximised=$(height)
+  resized() { [[ "$(height)" != "$unmaximised" ]]; }
   xdotool mousemove $((left + 300)) $((top - 10)) click --repeat 2 --delay 80 1
-  sleep 1
+  if ! settle resized; then echo "FAIL: the double click on the title bar did not maximise the main window"; failures=$((failures + 1)); fi
 fi
 # The page tabs at the foot of the main window stand 40 pixels above its bottom edge.
 lessons_tab=("$lessons_tab_x" $(($(xwininfo -id "$main" | awk '/Height:/{print $2}') - 40)))

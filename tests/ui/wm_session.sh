@@ -32,10 +32,17 @@ trap wm_finish EXIT
 wm_start() {
   if [[ -n "${DISPLAY_NUMBER:-}" ]]; then
     Xvfb ":$DISPLAY_NUMBER" -screen 0 "${SCREEN:-1600x1000}x24" 2>"$work/xvfb.log" &
-    for _ in $(seq 50); do xdpyinfo -display ":$DISPLAY_NUMBER" >/dev/null 2>&1 && break; sleep 0.1; done
+    local xvfb=$!
     # A display already held by someone else is never used: the keys sent would reach them.
-    sleep 0.5
-    kill -0 $! 2>/dev/null || { echo "FAIL: display :$DISPLAY_NUMBER is taken"; cat "$work/xvfb.log"; exit 1; }
+    # The display is ours once its lock names our server and it answers; a server that
+    # found the display taken ends.
+    ours() { [[ "$(tr -d ' \n' <"/tmp/.X$DISPLAY_NUMBER-lock" 2>/dev/null)" == "$xvfb" ]]; }
+    for _ in $(seq 150); do
+      kill -0 "$xvfb" 2>/dev/null || break
+      ours && xdpyinfo -display ":$DISPLAY_NUMBER" >/dev/null 2>&1 && break
+      sleep 0.1
+    done
+    { kill -0 "$xvfb" 2>/dev/null && ours; } || { echo "FAIL: display :$DISPLAY_NUMBER is taken"; cat "$work/xvfb.log"; exit 1; }
     echo "$DISPLAY_NUMBER" >"$work/display"
   else
     Xvfb -displayfd 3 -screen 0 "${SCREEN:-1600x1000}x24" 3>"$work/display" 2>"$work/xvfb.log" &
