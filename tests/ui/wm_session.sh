@@ -36,7 +36,7 @@ wm_start() {
     # A display already held by someone else is never used: the keys sent would reach them.
     # The display is ours once its lock names our server and it answers; a server that
     # found the display taken ends.
-    ours() { [[ "$(tr -d ' \n' <"/tmp/.X$DISPLAY_NUMBER-lock" 2>/dev/null)" == "$xvfb" ]]; }
+    ours() { [[ "$(tr -d ' \n' 2>/dev/null <"/tmp/.X$DISPLAY_NUMBER-lock")" == "$xvfb" ]]; }
     for _ in $(seq 150); do
       kill -0 "$xvfb" 2>/dev/null || break
       ours && xdpyinfo -display ":$DISPLAY_NUMBER" >/dev/null 2>&1 && break
