@@ -13,6 +13,7 @@
 #include <QtTest>
 
 #include "document_fixture.h"
+#include "timetable_commands.h"
 #include "engine/load/lesson_index.h"
 #include "ui/builder/search_window.h"
 #include "ui/editing/lock_wizard_window.h"
@@ -122,51 +123,26 @@ private slots:
 
         switch (command) {
         case Command::clear:
-            whenModal<MessageDialog>([](MessageDialog* m) { bos(m, "     &Ha     "); });
+            answerYes();
             named<QAction>(&d.mainWindow, "Darsjadvalinitozalash1")->trigger();  // Ctrl+T
             QTRY_VERIFY(backTo(&d.mainWindow));
             break;
-        case Command::searchAccept: {
-            named<QToolButton>(&page, view == TimetablePage::sinflar ? "SpeedButton28" : "SpeedButton33")->click();
-            auto* search = qobject_cast<SearchWindow*>(QApplication::activeModalWidget());
-            QVERIFY(search);
-            named<QAbstractButton>(search, "SpeedButton1")->click();
-            auto* accept = named<QAbstractButton>(search, "SpeedButton3");
-            QTRY_VERIFY_WITH_TIMEOUT(accept->isVisible(), 30000);
-            accept->click();
+        case Command::searchAccept:
             // Seen behind the window while it stays open.
-            QTRY_COMPARE(shownColour(tabs, tab), complete);
-            named<QAbstractButton>(search, "Button1")->click();
-            QVERIFY(backTo(&d.mainWindow));
+            acceptSearch(d, view == TimetablePage::sinflar ? "SpeedButton28" : "SpeedButton33",
+                         [&] { QTRY_COMPARE(shownColour(tabs, tab), complete); });
             break;
-        }
-        case Command::eraseWizard: {
-            views->setCurrentIndex(TimetablePage::maktab);
-            named<QToolButton>(&page, "SpeedButton42")->click();
-            QVERIFY(waitsOver(&d.mainWindow, d.windows.lockWizard));
-            whenModal<MessageDialog>([](MessageDialog* m) { bos(m, "     &Ha     "); });
-            named<QAbstractButton>(d.windows.lockWizard, "Button1")->click();
-            QTRY_VERIFY(backTo(&d.mainWindow));
+        case Command::eraseWizard:
+            runLockWizard(d, "SpeedButton42");
+            showTimetable();
+            break;
+        case Command::deleteOnLoads:
+            deleteFirstLessonOnLoads(d, "5-A");
+            QCOMPARE(d.school.darssoni, 1);
             showTimetable();
             break;
         }
-        case Command::deleteOnLoads: {
-            d.mainWindow.showPage(MainWindow::yuklamalar);
-            named<QTabBar>(d.mainWindow.loadPage(), "TabSet2")->setCurrentIndex(LoadPage::darslar);
-            auto* filter = named<QComboBox>(d.mainWindow.loadPage(), "Comsinf");
-            filter->setCurrentIndex(filter->findText("5-A"));
-            emit filter->activated(filter->currentIndex());
-            QTreeWidget* lessons = named<QTreeWidget>(d.mainWindow.loadPage(), "syuk");
-            QTRY_VERIFY(lessons->topLevelItemCount() > 0);
-            lessons->setCurrentItem(lessons->topLevelItem(0));
-            lessons->topLevelItem(0)->setSelected(true);
-            whenModal<MessageDialog>([](MessageDialog* m) { bos(m, "     &Ha     "); });
-            named<QToolButton>(d.mainWindow.loadPage(), "SpeedButton6")->click();
-            QTRY_COMPARE(d.school.darssoni, 1);
-            showTimetable();
-            break;
-        }
-        }
+        if (QTest::currentTestFailed()) return;
         deliverQueued();
         QCOMPARE(shownColour(tabs, tab), completeAfter ? complete : incomplete);
     }

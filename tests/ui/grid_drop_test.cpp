@@ -16,6 +16,7 @@
 #include <QtTest>
 
 #include "document_fixture.h"
+#include "timetable_commands.h"
 #include "engine/grid/invariants.h"
 #include "engine/grid/page_facts.h"
 #include "engine/grid/placement.h"
@@ -576,43 +577,20 @@ private slots:
         moveOnGrid(g, middle, middle);
         QCOMPARE(page.picked().dars, 1);
 
-        auto answerYes = [] { whenModal<MessageDialog>([](MessageDialog* m) { bos(m, "     &Ha     "); }); };
         if (command.endsWith("wizard")) {
-            views->setCurrentIndex(TimetablePage::maktab);
-            named<QToolButton>(&page, command.startsWith("lock") ? "SpeedButton40" : "SpeedButton42")->click();
-            QVERIFY(waitsOver(&d.mainWindow, d.windows.lockWizard));
-            answerYes();
-            named<QAbstractButton>(d.windows.lockWizard, "Button1")->click();
-            QTRY_VERIFY(backTo(&d.mainWindow));
+            runLockWizard(d, command.startsWith("lock") ? "SpeedButton40" : "SpeedButton42");
         } else if (command == "search accepted") {
-            named<QToolButton>(&page, "SpeedButton28")->click();
-            auto* search = qobject_cast<SearchWindow*>(QApplication::activeModalWidget());
-            QVERIFY(search);
-            named<QAbstractButton>(search, "SpeedButton1")->click();
-            auto* accept = named<QAbstractButton>(search, "SpeedButton3");
-            QTRY_VERIFY_WITH_TIMEOUT(accept->isVisible(), 30000);
-            accept->click();
+            acceptSearch(d, "SpeedButton28");
             QCOMPARE(d.school.darsbaza[2].quyilgan[1], 2);
-            named<QAbstractButton>(search, "Button1")->click();
-            QVERIFY(backTo(&d.mainWindow));
         } else if (command == "lesson deleted on the loads page") {
-            d.mainWindow.showPage(MainWindow::yuklamalar);
-            named<QTabBar>(d.mainWindow.loadPage(), "TabSet2")->setCurrentIndex(LoadPage::darslar);
-            auto* filter = named<QComboBox>(d.mainWindow.loadPage(), "Comsinf");
-            filter->setCurrentIndex(filter->findText("5-A"));
-            emit filter->activated(filter->currentIndex());
-            QTreeWidget* lessons = named<QTreeWidget>(d.mainWindow.loadPage(), "syuk");
-            QTRY_VERIFY(lessons->topLevelItemCount() > 0);
-            lessons->setCurrentItem(lessons->topLevelItem(0));
-            lessons->topLevelItem(0)->setSelected(true);
-            answerYes();
-            named<QToolButton>(d.mainWindow.loadPage(), "SpeedButton6")->click();
-            QTRY_COMPARE(d.school.darssoni, 1);
+            deleteFirstLessonOnLoads(d, "5-A");
+            QCOMPARE(d.school.darssoni, 1);
         } else {
             answerYes();
             named<QToolButton>(&page, "SpeedButton20")->click();
             QTRY_VERIFY(backTo(&d.mainWindow));
         }
+        if (QTest::currentTestFailed()) return;
 
         showClass();
         g->setCurrentCell(2, 6);
