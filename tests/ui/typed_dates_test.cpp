@@ -1,8 +1,11 @@
 // Every date box takes the date the user types: over the whole date, with or without
 // separators, or into one of its parts, and whether the box is then left with Tab or the
-// window's OK is given with Enter. A text that names no date keeps the date the box had.
+// window's OK is given with Enter. Parts typed one after another are judged together when
+// the typing ends, whatever month the box showed before. A text that names no date keeps
+// the date the box had, and the box says so.
 #include <QDateEdit>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QTabWidget>
 
 #include "document_fixture.h"
@@ -21,8 +24,6 @@ namespace {
 // Where the typing starts: over the whole date (Ctrl+A), or in the day or year part
 // (clicked there).
 enum class Joy { hammasi, kun, yil };
-
-const QDate boshSana(2024, 3, 15);  // what the box shows before the typing
 
 QDate sanasi(double kun) {
     const SanaQismlari k = sanaQismlari(kun);
@@ -99,55 +100,77 @@ private slots:
         QTest::addColumn<Edition>("edition");
         QTest::addColumn<QString>("field");
         QTest::addColumn<Joy>("joy");
+        QTest::addColumn<QDate>("bosh");  // what the box shows before the typing
         QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("korinish");  // the text shown once typed, when checked
         QTest::addColumn<bool>("enter");  // left with Enter (the window's OK) rather than Tab
         QTest::addColumn<QDate>("kutilgan");
         const QDate mart12(2017, 3, 12);
+        // Start dates: a 31-day month, a 30-day month, February of a leap and of a common year.
+        const QDate mart15(2024, 3, 15), mart31(2024, 3, 31), sentyabr16(2024, 9, 16);
+        const QDate fevral24(2024, 2, 15), fevral23(2023, 2, 15);
         struct Row {
             const char* nomi;
             Joy joy;
+            QDate bosh;
             const char* typed;
+            const char* korinish;
             bool enter;
-            QDate kutilgan;
+            QDate kutilgan;  // none where the text names no date: the box refuses it
         };
         const Row rows[] = {
-            {"whole with dots", Joy::hammasi, "12.03.2017", false, mart12},
-            {"whole with dots, Enter", Joy::hammasi, "12.03.2017", true, mart12},
-            {"whole without separators", Joy::hammasi, "12032017", false, mart12},
-            {"whole without separators, Enter", Joy::hammasi, "12032017", true, mart12},
-            {"whole with slashes", Joy::hammasi, "12/03/2017", false, mart12},
-            {"whole with dashes, short parts", Joy::hammasi, "1-3-2017", false, QDate(2017, 3, 1)},
-            {"whole day and month", Joy::hammasi, "12.04", false, QDate(2024, 4, 12)},
-            {"whole day alone", Joy::hammasi, "12", false, QDate(2024, 3, 12)},
-            {"no such day", Joy::hammasi, "31.02.2017", false, boshSana},
-            {"no such month", Joy::hammasi, "12.13.2017", true, boshSana},
-            {"too many digits", Joy::hammasi, "120320171", false, boshSana},
-            {"letters", Joy::hammasi, "abc", false, boshSana},
-            {"day part", Joy::kun, "12", false, QDate(2024, 3, 12)},
-            {"day part, Enter", Joy::kun, "12", true, QDate(2024, 3, 12)},
-            {"one digit of the day, Tab", Joy::kun, "5", false, QDate(2024, 3, 5)},
-            {"whole date from the day part", Joy::kun, "12.03.2017", false, mart12},
-            {"whole date without separators from the day part", Joy::kun, "12032017", true, mart12},
-            {"year part", Joy::yil, "2017", false, QDate(2017, 3, 15)},
-            {"part of a year", Joy::yil, "20", false, boshSana},
+            {"whole with dots", Joy::hammasi, mart15, "12.03.2017", "", false, mart12},
+            {"whole with dots, Enter", Joy::hammasi, mart15, "12.03.2017", "", true, mart12},
+            {"whole without separators", Joy::hammasi, mart15, "12032017", "", false, mart12},
+            {"whole without separators, Enter", Joy::hammasi, mart15, "12032017", "", true, mart12},
+            {"whole with slashes", Joy::hammasi, mart15, "12/03/2017", "", false, mart12},
+            {"whole with dashes, short parts", Joy::hammasi, mart15, "1-3-2017", "", false, QDate(2017, 3, 1)},
+            {"whole day and month", Joy::hammasi, mart15, "12.04", "", false, QDate(2024, 4, 12)},
+            {"whole day alone", Joy::hammasi, mart15, "12", "", false, QDate(2024, 3, 12)},
+            {"no such day", Joy::hammasi, mart15, "31.02.2017", "31.02.2017", false, {}},
+            {"no such month", Joy::hammasi, mart15, "12.13.2017", "", true, {}},
+            {"too many digits", Joy::hammasi, mart15, "120320171", "", false, {}},
+            {"letters, which no date holds, are not typed", Joy::hammasi, mart15, "abc", "15.03.2024", false, mart15},
+            {"day part", Joy::kun, mart15, "12", "", false, QDate(2024, 3, 12)},
+            {"day part, Enter", Joy::kun, mart15, "12", "", true, QDate(2024, 3, 12)},
+            {"one digit of the day, Tab", Joy::kun, mart15, "5", "05.03.2024", false, QDate(2024, 3, 5)},
+            {"whole date from the day part", Joy::kun, mart15, "12.03.2017", "", false, mart12},
+            {"short parts from the day part", Joy::kun, mart15, "1.3.2017", "01.03.2017", false, QDate(2017, 3, 1)},
+            {"whole date without separators from the day part", Joy::kun, mart15, "12032017", "", true, mart12},
+            // The parts typed in order, the day first, over months that lack that day.
+            {"31, 05, 2017 over a 30-day month", Joy::kun, sentyabr16, "31052017", "31.05.2017", false, QDate(2017, 5, 31)},
+            {"30, 04, 2017 over a leap February", Joy::kun, fevral24, "30042017", "30.04.2017", false, QDate(2017, 4, 30)},
+            {"29, 02, 2016 over a common February", Joy::kun, fevral23, "29022016", "29.02.2016", true, QDate(2016, 2, 29)},
+            {"29, 02, 2017 is no date", Joy::kun, fevral24, "29022017", "29.02.2017", true, {}},
+            {"31, 04, 2017 is no date", Joy::kun, mart15, "31042017", "31.04.2017", false, {}},
+            // "4" can start no other day and "5" no other month: each moves on by itself.
+            {"digit by digit", Joy::kun, mart31, "452017", "04.05.2017", false, QDate(2017, 5, 4)},
+            {"year part", Joy::yil, mart15, "2017", "", false, QDate(2017, 3, 15)},
+            {"part of a year", Joy::yil, mart15, "20", "", false, {}},
         };
         for (Edition ed : editionsOfThisRun())
             for (const char* field : {"pupil", "teacher", "substitution"})
                 for (const Row& r : rows)
                     QTest::newRow(qPrintable(QString("%1 %2: %3").arg(ed == Edition::uz ? "uz" : "ru", field, r.nomi)))
-                        << ed << QString(field) << r.joy << QString(r.typed) << r.enter << r.kutilgan;
+                        << ed << QString(field) << r.joy << r.bosh << QString(r.typed) << QString(r.korinish) << r.enter
+                        << r.kutilgan;
     }
     void theBoxTakesTheDateTyped() {
         QFETCH(Edition, edition);
         QFETCH(QString, field);
         QFETCH(Joy, joy);
+        QFETCH(QDate, bosh);
         QFETCH(QString, typed);
+        QFETCH(QString, korinish);
         QFETCH(bool, enter);
         QFETCH(QDate, kutilgan);
+        const bool refused = !kutilgan.isValid();
+        if (refused) kutilgan = bosh;
         Maydon m(edition, field);
         QVERIFY(waitsOver(&m.mainWindow, m.oyna));
-        m.box->setDate(boshSana);
-        QCOMPARE(m.box->text(), QString("15.03.2024"));
+        m.box->setDate(bosh);
+        QCOMPARE(m.box->text(), bosh.toString("dd.MM.yyyy"));
+        QSignalSpy refusals(m.box, SIGNAL(dateRefused()));
 
         m.box->setFocus();
         if (joy == Joy::hammasi) {
@@ -157,18 +180,20 @@ private slots:
             m.qismgaBosish(joy == Joy::kun ? 0 : 2);
         }
         QTest::keyClicks(m.box, typed);
+        if (!korinish.isEmpty()) QCOMPARE(m.matn()->text(), korinish);
         // The substitution's question on a date off its weekday is answered "Yozish", the
         // pupil editor's "more?" with "Yo'q".
         Javoblar javob({field == "substitution" ? m.school.tx().substitutions.yozish : m.school.tx().shell.tugmaYuq});
-        if (enter) {
-            QTest::keyClick(m.box, Qt::Key_Return);
-            if (m.oyna->isVisible()) named<QPushButton>(m.oyna, "Button1")->click();
-        } else {
-            QTest::keyClick(m.box, Qt::Key_Tab);
+        QTest::keyClick(m.box, enter ? Qt::Key_Return : Qt::Key_Tab);
+        // A refused text leaves the window open, the box on its old date, selected.
+        if (!enter || refused) {
+            QVERIFY(m.oyna->isVisible());
             QCOMPARE(m.box->date(), kutilgan);
             QCOMPARE(m.box->text(), kutilgan.toString("dd.MM.yyyy"));
-            named<QPushButton>(m.oyna, "Button1")->click();
         }
+        QCOMPARE(refusals.count(), refused ? 1 : 0);
+        if (refused) QCOMPARE(m.matn()->selectedText(), bosh.toString("dd.MM.yyyy"));
+        if (m.oyna->isVisible()) named<QPushButton>(m.oyna, "Button1")->click();
         QTRY_VERIFY(backTo(&m.mainWindow));
         QCOMPARE(m.saqlangan(), kutilgan);
     }

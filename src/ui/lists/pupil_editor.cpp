@@ -252,6 +252,8 @@ bool PupilEditor::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+        // A date typed that is no date keeps the window open on the box's old date.
+        if (watched == birthDatePicker && !birthDatePicker->endTyping()) return true;
         storePupils();
         return true;
     }

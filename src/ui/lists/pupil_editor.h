@@ -7,7 +7,6 @@
 #include "ui/lists/editor_frame.h"
 
 class QComboBox;
-class QDateEdit;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -15,6 +14,7 @@ class QToolButton;
 
 namespace zenkora {
 
+class DateBox;
 class School;
 class WordListBox;
 struct Platform;
@@ -70,7 +70,7 @@ private:
     QLineEdit* descriptionEdit = nullptr;
     WordListBox* profileCombo = nullptr;
     WordListBox* genderCombo = nullptr;
-    QDateEdit* birthDatePicker = nullptr;
+    DateBox* birthDatePicker = nullptr;
     QPushButton* okButton = nullptr;
     QPushButton* leaveButton = nullptr;
     QLabel* rowLabels_[6] = {};

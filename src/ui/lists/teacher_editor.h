@@ -10,7 +10,6 @@
 
 class QCheckBox;
 class QComboBox;
-class QDateEdit;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -23,6 +22,7 @@ namespace zenkora {
 
 class StoredNumberBox;
 class ChangeConfirmationWindow;
+class DateBox;
 class IshVaqtiAsboblari;
 class School;
 class WordListBox;
@@ -101,7 +101,7 @@ private:
     QLineEdit* addressEdit = nullptr;
     QLineEdit* houseNumberEdit = nullptr;
     WordListBox* genderCombo = nullptr;
-    QDateEdit* birthDatePicker = nullptr;
+    DateBox* birthDatePicker = nullptr;
     QLineEdit* nationalityEdit = nullptr;
     WordListBox* educationCombo = nullptr;
     QLineEdit* schoolFinishedEdit = nullptr;

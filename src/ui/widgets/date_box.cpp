@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QSignalBlocker>
 #include <QStringList>
 
@@ -81,6 +82,9 @@ QDate typedDate(const QString& text, const QDate& oldin) {
 
 DateBox::DateBox(QWidget* parent) : QDateEdit(parent) {
     setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    // A click into the text while the sections are typed moves the typing there: Qt's
+    // picker would read the half-typed text as its own and put its old date back.
+    lineEdit()->installEventFilter(this);
     // A date set by the program while the user was typing replaces what was typed.
     connect(this, &QDateTimeEdit::dateTimeChanged, this, [this] {
         if (!ownChange_) {
@@ -88,6 +92,13 @@ DateBox::DateBox(QWidget* parent) : QDateEdit(parent) {
             buffer_.clear();
         }
     });
+}
+
+QValidator::State DateBox::validate(QString& input, int& pos) const {
+    // What is being typed is judged when the typing ends. Qt's picker checks every text the
+    // box shows, and would meanwhile turn a day the shown month lacks into its last day.
+    if (typing_ != Typing::none) return QValidator::Intermediate;
+    return QDateEdit::validate(input, pos);
 }
 
 int DateBox::sectionAt(int pos) const {
@@ -120,15 +131,29 @@ void DateBox::startWhole() {
 void DateBox::startSection(int section) {
     before_ = date();
     typing_ = Typing::section;
+    sections_ = lineEdit()->text();
     section_ = section;
-    shownBefore_ = lineEdit()->text();
+    sectionTyped_ = false;
     buffer_.clear();
+}
+
+void DateBox::moveTo(int section) {
+    if (sectionTyped_) {
+        // A day or month of one digit is that day or month, as Qt's own picker shows it.
+        if (buffer_.size() == 1 && section_ < 2) buffer_.prepend(u'0');
+        sections_ = typedText();
+    }
+    section_ = std::clamp(section, 0, 2);
+    sectionTyped_ = false;
+    buffer_.clear();
+    showTyped();
 }
 
 QString DateBox::typedText() const {
     if (typing_ != Typing::section) return buffer_;
-    const Span span = sectionSpan(shownBefore_, section_);
-    return QString(shownBefore_).replace(span.start, span.length, buffer_);
+    if (!sectionTyped_) return sections_;
+    const Span span = sectionSpan(sections_, section_);
+    return QString(sections_).replace(span.start, span.length, buffer_);
 }
 
 void DateBox::showTyped() {
@@ -138,28 +163,45 @@ void DateBox::showTyped() {
     ownChange_ = true;
     setDate(d);
     ownChange_ = false;
-    const int cursor = typing_ == Typing::section ? sectionSpan(shownBefore_, section_).start + buffer_.size()
-                                                  : static_cast<int>(text.size());
     QLineEdit* e = lineEdit();
     const QSignalBlocker quiet(e);  // the text is ours to show, not Qt's picker's to read
     e->setText(text);
-    e->setCursorPosition(cursor);
+    if (typing_ != Typing::section) {
+        e->setCursorPosition(static_cast<int>(text.size()));
+    } else {
+        const Span span = sectionSpan(sections_, section_);
+        if (sectionTyped_)
+            e->setCursorPosition(span.start + static_cast<int>(buffer_.size()));
+        else
+            e->setSelection(span.start, span.length);  // the section the next digit goes into
+    }
 }
 
-void DateBox::endTyping() {
-    if (typing_ == Typing::none) return;
+bool DateBox::endTyping(bool tell) {
+    if (typing_ == Typing::none) return true;
+    const QDate typed = typedDate(typedText(), before_);
+    const bool named = typed.isValid() && typed >= minimumDate() && typed <= maximumDate();
     typing_ = Typing::none;
     buffer_.clear();
+    ownChange_ = true;
+    setDate(named ? typed : before_);
+    ownChange_ = false;
     QLineEdit* e = lineEdit();
     const QSignalBlocker quiet(e);
     e->setText(textFromDateTime(dateTime()));
+    if (!named && tell) {
+        QApplication::beep();
+        e->selectAll();
+        emit dateRefused();
+    }
+    return named;
 }
 
 void DateBox::keyPressEvent(QKeyEvent* event) {
     const bool movedOn = std::exchange(movedOn_, false);
     const bool command = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
     if (event->matches(QKeySequence::Paste)) {
-        endTyping();
+        endTyping(false);  // the date pasted replaces what was typed
         const QDate d = typedDate(QApplication::clipboard()->text(), date());
         if (d.isValid() && d >= minimumDate() && d <= maximumDate()) setDate(d);
         event->accept();
@@ -182,15 +224,28 @@ void DateBox::keyPressEvent(QKeyEvent* event) {
         } else {
             buffer_.clear();
         }
+        sectionTyped_ = true;
         showTyped();
         event->accept();
         return;
     }
     if (!command && key == Qt::Key_Escape && typing_ != Typing::none) {
+        typing_ = Typing::none;
+        buffer_.clear();
         ownChange_ = true;
         setDate(before_);
         ownChange_ = false;
-        endTyping();
+        const QSignalBlocker quiet(lineEdit());
+        lineEdit()->setText(textFromDateTime(dateTime()));
+        event->accept();
+        return;
+    }
+    if (!command && (key == Qt::Key_Return || key == Qt::Key_Enter) && !endTyping()) {
+        event->accept();  // the window's OK waits for a date
+        return;
+    }
+    if (!command && (key == Qt::Key_Left || key == Qt::Key_Right) && typing_ == Typing::section) {
+        moveTo(section_ + (key == Qt::Key_Left ? -1 : 1));
         event->accept();
         return;
     }
@@ -205,7 +260,7 @@ void DateBox::keyPressEvent(QKeyEvent* event) {
     const bool digit = c >= u'0' && c <= u'9';
     if (!digit && !isSeparator(c)) return;  // no date holds it
     // A section filled moves on by itself; the separator typed after it is that same step.
-    if (!digit && movedOn && typing_ == Typing::none) return;
+    if (!digit && movedOn) return;
     if (typing_ == Typing::none) {
         QLineEdit* e = lineEdit();
         const int at = sectionAt(e->hasSelectedText() ? e->selectionStart() : e->cursorPosition());
@@ -223,20 +278,24 @@ void DateBox::keyPressEvent(QKeyEvent* event) {
         showTyped();
         return;
     }
-    const int next = section_ + 1;
     if (!digit) {
-        endTyping();
-        selectSection(next);
+        if (section_ < 2) moveTo(section_ + 1);
         return;
     }
+    if (!sectionTyped_) {
+        sectionTyped_ = true;
+        buffer_.clear();
+    }
+    const int width = section_ == 2 ? 4 : 2;
+    if (buffer_.size() >= width) return;  // a full year takes no more digits
     buffer_ += c;
     showTyped();
-    if (buffer_.size() >= (section_ == 2 ? 4 : 2)) {
-        endTyping();
-        if (next <= 2) {
-            selectSection(next);
-            movedOn_ = true;
-        }
+    // A full day or month moves on, and so does one that no further digit can make a day
+    // or month ("4", "2"), as in Qt's own picker.
+    const bool full = buffer_.size() >= width || (section_ == 0 && c > u'3') || (section_ == 1 && c > u'1');
+    if (full && section_ < 2) {
+        moveTo(section_ + 1);
+        movedOn_ = true;
     }
 }
 
@@ -251,13 +310,29 @@ void DateBox::mousePressEvent(QMouseEvent* event) {
 }
 
 void DateBox::hideEvent(QHideEvent* event) {
-    endTyping();
+    endTyping(false);
     QDateEdit::hideEvent(event);
 }
 
 bool DateBox::focusNextPrevChild(bool next) {
-    endTyping();
+    // A text that names no date keeps the box, on its old date selected, for another try.
+    if (!endTyping()) return true;
     return QDateEdit::focusNextPrevChild(next);
+}
+
+bool DateBox::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == lineEdit() && typing_ != Typing::none) {
+        const QEvent::Type type = event->type();
+        const bool mouse = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease ||
+                           type == QEvent::MouseButtonDblClick || type == QEvent::MouseMove;
+        if (mouse && typing_ == Typing::section) {
+            if (type == QEvent::MouseButtonPress)
+                moveTo(sectionAt(lineEdit()->cursorPositionAt(static_cast<QMouseEvent*>(event)->position().toPoint())));
+            return true;
+        }
+        if (type == QEvent::MouseButtonPress) endTyping();  // a whole date is judged before the click
+    }
+    return QDateEdit::eventFilter(watched, event);
 }
 
 }  // namespace zenkora

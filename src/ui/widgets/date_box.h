@@ -2,7 +2,9 @@
 // The date box of every window: a date picker that takes the date the user types. Qt's
 // own picker edits one section at a time and keeps the other digits of the old date, so a
 // whole date typed over a selection, or typed without separators, came out as another
-// date. This box reads what is typed itself, always as day, month, year.
+// date. This box reads what is typed itself, always as day, month, year, and judges the
+// date when the typing ends: parts typed one after another are kept as typed until then,
+// so that a day the shown month lacks waits for the month typed after it.
 #include <QDate>
 #include <QDateEdit>
 #include <QString>
@@ -19,24 +21,35 @@ class DateBox : public QDateEdit {
 public:
     explicit DateBox(QWidget* parent = nullptr);
 
+    // Ends the user's typing, as leaving the box does: the box takes the date typed, or
+    // keeps the one from before when the text names none and, when `tell`, says so (a
+    // beep, its date selected). False when the text named no date.
+    bool endTyping(bool tell = true);
+
+signals:
+    // The typing ended on a text that names no date: the box beeped and kept its date.
+    void dateRefused();
+
 protected:
+    QValidator::State validate(QString& input, int& pos) const override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     bool focusNextPrevChild(bool next) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     enum class Typing { none, whole, section };
 
-    // The text as the user types it: the whole date, or one section of the shown date.
+    // The text as the user types it: the whole date, or its sections one after another.
     void startWhole();
     void startSection(int section);
+    // The section typing goes on in `section`: what was typed in the one before stays.
+    void moveTo(int section);
     // Shows what is typed and holds the date it names, or the date from before typing when
     // it names none, so that whoever reads the box meanwhile reads what the user sees.
     void showTyped();
-    // Typing ends: the box shows its date in its own form again.
-    void endTyping();
     QString typedText() const;
     // The section (0 day, 1 month, 2 year) at position `pos` of the shown text.
     int sectionAt(int pos) const;
@@ -46,7 +59,8 @@ private:
     Typing typing_ = Typing::none;
     QString buffer_;
     int section_ = 0;
-    QString shownBefore_;  // the shown text the section typing writes into
+    QString sections_;  // the text the section typing writes into: what it typed so far
+    bool sectionTyped_ = false;  // the current section holds `buffer_` rather than its old digits
     QDate before_;
     bool ownChange_ = false;
     bool movedOn_ = false;  // a filled section has just moved on to the next
