@@ -193,6 +193,8 @@ private slots:
         }
         QCOMPARE(refusals.count(), refused ? 1 : 0);
         if (refused) QCOMPARE(m.matn()->selectedText(), bosh.toString("dd.MM.yyyy"));
+        // Tab after a date typed to its year leaves the box, unless the box refused it.
+        if (!enter && typed.endsWith("2017")) QCOMPARE(m.oyna->focusWidget() == m.box, refused);
         if (m.oyna->isVisible()) named<QPushButton>(m.oyna, "Button1")->click();
         QTRY_VERIFY(backTo(&m.mainWindow));
         QCOMPARE(m.saqlangan(), kutilgan);

@@ -181,15 +181,21 @@ bool DateBox::endTyping(bool tell) {
     if (typing_ == Typing::none) return true;
     const QDate typed = typedDate(typedText(), before_);
     const bool named = typed.isValid() && typed >= minimumDate() && typed <= maximumDate();
-    typing_ = Typing::none;
+    const Typing typing = std::exchange(typing_, Typing::none);
     buffer_.clear();
     ownChange_ = true;
     setDate(named ? typed : before_);
     ownChange_ = false;
+    const int last = typing == Typing::section ? section_ : 2;
     QLineEdit* e = lineEdit();
-    const QSignalBlocker quiet(e);
-    e->setText(textFromDateTime(dateTime()));
-    if (!named && tell) {
+    {
+        const QSignalBlocker quiet(e);
+        e->setText(textFromDateTime(dateTime()));
+    }
+    if (named) {
+        // Tab goes on from the section typed last, as after Qt's own typing.
+        selectSection(last);
+    } else if (tell) {
         QApplication::beep();
         e->selectAll();
         emit dateRefused();
