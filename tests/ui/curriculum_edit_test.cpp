@@ -554,6 +554,10 @@ private slots:
         QVERIFY(under && under != g->viewport() && qobject_cast<QTableView*>(under->parentWidget()));
         QTest::mouseClick(under, Qt::LeftButton, {}, under->mapFromGlobal(g->viewport()->mapToGlobal(at)));
         deliverQueued();
+        // A view brings a pressed cell into sight once the time for a double click has
+        // passed: the grid is given that time to move, and must not.
+        QVERIFY(!QTest::qWaitFor([&] { return across->value() != sideways || down->value() != downwards; },
+                                 QApplication::doubleClickInterval() + 300));
         QCOMPARE(across->value(), sideways);
         QCOMPARE(down->value(), downwards);
         QCOMPARE(d.shownAt(at), shown);
