@@ -38,7 +38,7 @@ ReportsTexts reportsTextsRu() {
     t.darslarUstunlar = {"№",       "Класс",   "Часы",    "Пары",    "+",    "#",
                          "Предмет", "Учитель", "Кабинет", "Запретный предмет", "Урок", "Т"};
     t.almashtirishlarSarlavha = "Список замен";
-    t.almashtirishlarUstunlar = {"№", "Дата", "Недель", "День", "Урок", "Класс", "Было", "Стало:"};
+    t.almashtirishlarUstunlar = {"№", "Дата", "Неделя", "День", "Урок", "Класс", "Было", "Стало:"};
     t.tarifikatsiyaTitle = {"Тарификация для ", ""};
     t.tarifikatsiyaSarlavha = {"Тарификация для ", ""};
     t.tarifikatsiyaUstunlar = {"<br>№<br>", "<br>Предмет<br>", "<br>Класс ", "<br>Час"};

@@ -4,7 +4,7 @@ namespace zenkora {
 
 SubstitutionsTexts substitutionsTextsRu() {
     SubstitutionsTexts t;
-    t.zamenlistUstunlari = {"№",     "Дата",  "Недель", "День", "Урок", "Класс", "Было (учитель, предмет, кабинет)",
+    t.zamenlistUstunlari = {"№",     "Дата",  "Неделя", "День", "Урок", "Класс", "Было (учитель, предмет, кабинет)",
                             "Стало (учитель, предмет, кабинет)", "sekret"};
     t.toq = "Неч.";
     t.juft = "Чет.";

@@ -135,7 +135,7 @@ TEST(RussianTexts, CarryNoneOfTheKnownMisspellings) {
     const std::vector<std::string> wrong = {"Понидельник", "Учителы", "Преподавателы", "Передовать", "каманде",
                                             "Дабавление", "действытелние", "данние", "Учебний", "вноситель",
                                             "Област ", "Добавления", "Закрить", "Открить", "редактрования",
-                                            "Просба", "печаты", "Мах."};
+                                            "Просба", "печаты", "Мах.", "Недель"};
     std::vector<fs::path> files = russianSources();
     files.push_back(textsDir / "texts.cpp");
     for (const fs::path& p : files) {
@@ -147,6 +147,9 @@ TEST(RussianTexts, CarryNoneOfTheKnownMisspellings) {
     EXPECT_EQ(ru.kunnomlari[1], "Понедельник");
     EXPECT_EQ(ru.reports.kunlar[1], "Понедельник");
     EXPECT_EQ(ru.editing.ustaKunlari[1], "Понедельник");
+    // The week column of the substitutions list and of its printed report.
+    EXPECT_EQ(ru.substitutions.zamenlistUstunlari[2], "Неделя");
+    EXPECT_EQ(ru.reports.almashtirishlarUstunlar[2], "Неделя");
     EXPECT_EQ(ru.words.ha, "Да");
     EXPECT_EQ(ru.loadWizards.diqqat, "Внимание!");
     EXPECT_EQ(ru.words.erkak, "Erkak");  // pupil genders are the same letters in both editions

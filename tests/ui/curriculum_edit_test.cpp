@@ -516,6 +516,56 @@ private slots:
         QVERIFY2(rejasi(s) == expected, qPrintable(rejaSoatlari(s, fan)));
     }
 
+    // A click on a fixed cell (a subject's name or number, a class's heading, the corner)
+    // after the wheel took the grid down and sideways leaves the grid where it stands:
+    // those cells are always in sight, there is nothing to bring into it.
+    void aClickOnAFixedCellLeavesTheScroll_data() {
+        QTest::addColumn<int>("edition");
+        QTest::addColumn<QString>("part");
+        for (Edition ed : editionsOfThisRun())
+            for (const char* part : {"subject name", "subject number", "class heading", "corner"})
+                QTest::newRow(qPrintable(QString("%1: %2").arg(ed == Edition::uz ? "uz" : "ru", part))) << static_cast<int>(ed) << QString(part);
+    }
+    void aClickOnAFixedCellLeavesTheScroll() {
+        QFETCH(int, edition);
+        QFETCH(QString, part);
+        Namuna d(static_cast<Edition>(edition));
+        d.mainWindow.resize(800, 500);
+        QTableWidget* g = d.grid();
+        QScrollBar *across = g->horizontalScrollBar(), *down = g->verticalScrollBar();
+        QTRY_VERIFY(down->maximum() > 2 && across->maximum() > 2);
+        const int fixedWidth = g->columnWidth(0) + g->columnWidth(1) + g->columnWidth(2) + g->columnWidth(3);
+        const int fixedHeight = g->rowHeight(0) + g->rowHeight(1);
+        const QPoint inCells(fixedWidth + 2 * g->columnWidth(4), fixedHeight + 3 * g->rowHeight(2) + g->rowHeight(2) / 2);
+        for (int turn = 0; turn < 3; ++turn) d.turnWheelAt(inCells, QPoint(0, -120));
+        for (int turn = 0; turn < 6; ++turn) d.turnWheelAt(inCells, QPoint(-120, 0));
+        const int sideways = across->value(), downwards = down->value();
+        QVERIFY(sideways > 0 && downwards > 0);
+        const Reja before = rejasi(d.school);
+        const int nameX = g->columnWidth(0) + g->columnWidth(1) + g->columnWidth(2) / 2, headingY = g->rowHeight(0) + g->rowHeight(1) / 2;
+        const QMap<QString, QPoint> places = {{"subject name", {nameX, inCells.y()}},
+                                              {"subject number", {g->columnWidth(0) / 2, inCells.y()}},
+                                              {"class heading", {inCells.x(), headingY}},
+                                              {"corner", {nameX, headingY}}};
+        const QPoint at = places[part];
+        const QString shown = d.shownAt(at);
+        // What lies there over the grid: a fixed part's viewport, never the grid's own.
+        QWidget* under = g->childAt(g->viewport()->mapTo(g, at));
+        QVERIFY(under && under != g->viewport() && qobject_cast<QTableView*>(under->parentWidget()));
+        QTest::mouseClick(under, Qt::LeftButton, {}, under->mapFromGlobal(g->viewport()->mapToGlobal(at)));
+        deliverQueued();
+        // A view brings a pressed cell into sight once the time for a double click has
+        // passed: the grid is given that time to move, and must not.
+        QVERIFY(!QTest::qWaitFor([&] { return across->value() != sideways || down->value() != downwards; },
+                                 QApplication::doubleClickInterval() + 300));
+        QCOMPARE(across->value(), sideways);
+        QCOMPARE(down->value(), downwards);
+        QCOMPARE(d.shownAt(at), shown);
+        QVERIFY(!d.shownEditor());
+        QVERIFY(rejasi(d.school) == before);
+        QCOMPARE(d.school.uzgardi, uint8_t(0));
+    }
+
     // The fixed columns show every text whole, the totals column its bold caption and the
     // school's total above all (" 5911,5" in a full-capacity school): as read, after a
     // half-hour picked in a cell changes the totals (" 5911" to " 5911,5"), and with a

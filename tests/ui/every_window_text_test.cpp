@@ -768,18 +768,94 @@ void openExample(Dastur& d, int listFont) {
 class EveryWindowTextTest : public QObject {
     Q_OBJECT
 private slots:
-    void everyTextWhole_data() {
-        QTest::addColumn<bool>("russian");
-        QTest::addColumn<int>("listFont");
-        for (Edition ed : editionsOfThisRun()) {
-            const bool russian = ed == Edition::ru;
-            QTest::newRow(russian ? "ru" : "uz") << russian << 0;
-            QTest::newRow(russian ? "ru, lists at 14" : "uz, lists at 14") << russian << 14;
-        }
-    }
+    // Every window's texts, with the lists' font as the program starts and at 14 points:
+    // two long walks, each a test of its own.
+    void everyTextWhole_data() { editionColumn(); }
     void everyTextWhole() {
         QFETCH(bool, russian);
-        QFETCH(int, listFont);
+        textsWhole(russian, 0);
+    }
+    void everyTextWholeWithListsAt14_data() { editionColumn(); }
+    void everyTextWholeWithListsAt14() {
+        QFETCH(bool, russian);
+        textsWhole(russian, 14);
+    }
+    // Qt's own file dialog, as the Open and Save As commands show it, on a folder that
+    // holds a document: its side panel, its file list with our document's type name, its
+    // header and its choosers.
+    void fileDialogTextWhole_data() { editionColumn(); }
+    void fileDialogTextWhole() {
+        QFETCH(bool, russian);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString document = folder.filePath(QStringLiteral("maktab.kvt"));
+        QVERIFY(QFile::copy(QStringLiteral(ZENKORA_SOURCE_DIR "/examples/maktab.kvt"), document));
+        Dastur d(russian ? Edition::ru : Edition::uz);
+        d.mainWindow.finishStartup();
+        d.boshlash({document});
+        QVERIFY(QTest::qWaitForWindowExposed(&d.mainWindow));
+        QTRY_VERIFY(d.school.sinfsoni > 0);
+        Findings f;
+        std::set<QTabBar*> open;
+        for (const char* command : {"Ochish1", "Qandaysaqlash1"}) {
+            d.mainWindow.documentCommands().ochishNomi = document;
+            auto* action = d.mainWindow.findChild<QAction*>(QString::fromLatin1(command));
+            QVERIFY2(action, command);
+            // The dialog runs its own loop: it is looked at and closed from inside it.
+            bool looked = false, listed = false;
+            QTimer inside;
+            connect(&inside, &QTimer::timeout, [&] {
+                auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+                if (!dialog || looked) return;
+                looked = true;
+                // The file list fills from a thread of its own.
+                auto* files = dialog->findChild<QAbstractItemView*>(QStringLiteral("treeView"));
+                listed = files && QTest::qWaitFor([files] { return files->model()->rowCount(files->rootIndex()) > 0; }, 20000);
+                deliverQueued();
+                const QString name = QStringLiteral("file dialog of ") + QLatin1String(command);
+                walk(f, name, dialog, open);
+                // The columns are read side by side, without scrolling the list sideways.
+                if (auto* tree = qobject_cast<QTreeView*>(files); tree && tree->header()->length() > tree->viewport()->width())
+                    f.add(name, tree->objectName(), QStringLiteral("(columns past the list's right edge)"),
+                          tree->header()->length(), tree->viewport()->width());
+                dialog->reject();
+            });
+            inside.start(20);
+            action->trigger();
+            inside.stop();
+            QVERIFY2(looked, command);
+            QVERIFY2(listed, "the folder with the document was not listed");
+        }
+        QStringList windows;
+        for (const auto& [window, lines] : f.byWindow) {
+            qWarning().noquote() << QStringLiteral("%1:\n").arg(window) + lines.join(QLatin1Char('\n'));
+            windows << window;
+        }
+        QVERIFY2(f.byWindow.empty(), qPrintable(QStringLiteral("cut texts in: ") + windows.join(QStringLiteral(", "))));
+    }
+
+    // The texts the timetable grids write into their lesson cells, with the lists' font as
+    // the program starts and at 14 points.
+    void everyGridCellWhole_data() { editionColumn(); }
+    void everyGridCellWhole() {
+        QFETCH(bool, russian);
+        gridCellsWhole(russian, 0);
+    }
+    void everyGridCellWholeWithListsAt14_data() { editionColumn(); }
+    void everyGridCellWholeWithListsAt14() {
+        QFETCH(bool, russian);
+        gridCellsWhole(russian, 14);
+    }
+
+private:
+    static void editionColumn() {
+        QTest::addColumn<bool>("russian");
+        for (Edition ed : editionsOfThisRun()) QTest::newRow(ed == Edition::ru ? "ru" : "uz") << (ed == Edition::ru);
+    }
+
+    // The texts of every window the user can open, in one edition, the lists' font set to
+    // `listFont` points (0: as it starts).
+    void textsWhole(bool russian, int listFont) {
         Dastur d(russian ? Edition::ru : Edition::uz);
         openExample(d, listFont);
         if (QTest::currentTestFailed()) return;
@@ -844,69 +920,10 @@ private slots:
         }
         QVERIFY2(f.byWindow.empty(), qPrintable(QStringLiteral("cut texts in: ") + windows.join(QStringLiteral(", "))));
     }
-    // Qt's own file dialog, as the Open and Save As commands show it, on a folder that
-    // holds a document: its side panel, its file list with our document's type name, its
-    // header and its choosers.
-    void fileDialogTextWhole_data() {
-        QTest::addColumn<bool>("russian");
-        for (Edition ed : editionsOfThisRun()) QTest::newRow(ed == Edition::ru ? "ru" : "uz") << (ed == Edition::ru);
-    }
-    void fileDialogTextWhole() {
-        QFETCH(bool, russian);
-        QTemporaryDir folder;
-        QVERIFY(folder.isValid());
-        const QString document = folder.filePath(QStringLiteral("maktab.kvt"));
-        QVERIFY(QFile::copy(QStringLiteral(ZENKORA_SOURCE_DIR "/examples/maktab.kvt"), document));
-        Dastur d(russian ? Edition::ru : Edition::uz);
-        d.mainWindow.finishStartup();
-        d.boshlash({document});
-        QVERIFY(QTest::qWaitForWindowExposed(&d.mainWindow));
-        QTRY_VERIFY(d.school.sinfsoni > 0);
-        Findings f;
-        std::set<QTabBar*> open;
-        for (const char* command : {"Ochish1", "Qandaysaqlash1"}) {
-            d.mainWindow.documentCommands().ochishNomi = document;
-            auto* action = d.mainWindow.findChild<QAction*>(QString::fromLatin1(command));
-            QVERIFY2(action, command);
-            // The dialog runs its own loop: it is looked at and closed from inside it.
-            bool looked = false, listed = false;
-            QTimer inside;
-            connect(&inside, &QTimer::timeout, [&] {
-                auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-                if (!dialog || looked) return;
-                looked = true;
-                // The file list fills from a thread of its own.
-                auto* files = dialog->findChild<QAbstractItemView*>(QStringLiteral("treeView"));
-                listed = files && QTest::qWaitFor([files] { return files->model()->rowCount(files->rootIndex()) > 0; }, 20000);
-                deliverQueued();
-                const QString name = QStringLiteral("file dialog of ") + QLatin1String(command);
-                walk(f, name, dialog, open);
-                // The columns are read side by side, without scrolling the list sideways.
-                if (auto* tree = qobject_cast<QTreeView*>(files); tree && tree->header()->length() > tree->viewport()->width())
-                    f.add(name, tree->objectName(), QStringLiteral("(columns past the list's right edge)"),
-                          tree->header()->length(), tree->viewport()->width());
-                dialog->reject();
-            });
-            inside.start(20);
-            action->trigger();
-            inside.stop();
-            QVERIFY2(looked, command);
-            QVERIFY2(listed, "the folder with the document was not listed");
-        }
-        QStringList windows;
-        for (const auto& [window, lines] : f.byWindow) {
-            qWarning().noquote() << QStringLiteral("%1:\n").arg(window) + lines.join(QLatin1Char('\n'));
-            windows << window;
-        }
-        QVERIFY2(f.byWindow.empty(), qPrintable(QStringLiteral("cut texts in: ") + windows.join(QStringLiteral(", "))));
-    }
 
-    // The texts the timetable grids write into their lesson cells, in both editions, at
-    // the start size and maximised, and with the lists' font at 14.
-    void everyGridCellWhole_data() { everyTextWhole_data(); }
-    void everyGridCellWhole() {
-        QFETCH(bool, russian);
-        QFETCH(int, listFont);
+    // The lesson cells of every timetable grid, in one edition, at the start size and
+    // maximised, the lists' font set to `listFont` points (0: as it starts).
+    void gridCellsWhole(bool russian, int listFont) {
         Dastur d(russian ? Edition::ru : Edition::uz);
         openExample(d, listFont);
         if (QTest::currentTestFailed()) return;

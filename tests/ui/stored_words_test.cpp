@@ -3,7 +3,6 @@
 // the user picks another: opening every editor on a record and pressing OK, then saving,
 // writes the document back as it was.
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTabBar>
 #include <QTemporaryDir>
@@ -95,20 +94,17 @@ struct Ochiq : DasturNusxada {
         named<QPushButton>(editor, "Button1")->click();
         QTRY_VERIFY(backTo(&d.mainWindow));
     }
-    // The pupils' list on each class in turn, chosen by typing its name into the class box.
+    // The pupils' list on each class in turn, chosen in the class box with the arrow keys:
+    // they need no pause between classes, as a typed name does to start a new search.
     template <class Act>
     void forEveryClass(Act act) {
         QTreeWidget* pupils = list(ListsPage::uquvchilar);
         auto* classes = named<QComboBox>(&page(), "ComboBox1");
         for (int c = 0; c < classes->count(); ++c) {
-            const QString name = classes->itemText(c);
-            for (const QChar c : name) {  // Cyrillic names too, which QTest::keyClicks cannot type
-                QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
-                QApplication::sendEvent(classes, &press);
-            }
-            QCOMPARE(classes->currentText(), name);
+            for (int step = classes->currentIndex(); step != c; step += step < c ? 1 : -1)
+                QTest::keyClick(classes, step < c ? Qt::Key_Down : Qt::Key_Up);
+            QCOMPARE(classes->currentText(), classes->itemText(c));
             act(pupils);
-            QTest::qWait(QApplication::keyboardInputInterval() + 10);  // the next name is a new search
         }
     }
 };
@@ -243,6 +239,7 @@ private slots:
 
     // Another item picked is stored in the edition's own word.
     void anotherItemPickedIsStoredInTheEditionsWord() {
+        if (!editionChecked(Edition::ru)) QSKIP("checked in the Russian edition's run");
         Ochiq o(Edition::ru, baytlar(example));
         QTRY_VERIFY(o.d.school.sinfsoni > 0);
         named<QAction>(&o.d.mainWindow, "Sozlash2")->trigger();

@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 
 #include "change_check_fixture.h"
+#include "edition_rows.h"
 #include "engine/lists/teachers.h"
 #include "ui/lists/teacher_editor.h"
 
@@ -66,56 +67,30 @@ private slots:
     // The example as it is, the example with Rustamov A.A.'s stored time closing the period
     // of one of his lessons or his stored methodical day on a day he teaches, and the
     // full-capacity school with one teacher of each kind: every teacher opened and closed
-    // with Enter, the document saves byte for byte.
+    // with Enter, the document saves byte for byte. The full school, the longest walk, is a
+    // test of its own.
     void untouchedOkKeepsEveryTeacherAsHeStands_data() {
         QTest::addColumn<Edition>("edition");
         QTest::addColumn<QString>("hujjat");
-        for (auto [ed, nom] : {std::pair{Edition::uz, "uz"}, std::pair{Edition::ru, "ru"}})
-            for (const char* h : {"example", "closed period", "methodical day", "full capacity"})
-                QTest::newRow(qPrintable(QString("%1 %2").arg(nom, h))) << ed << QString(h);
+        for (Edition ed : editionsOfThisRun())
+            for (const char* h : {"example", "closed period", "methodical day"})
+                QTest::newRow(qPrintable(QString("%1 %2").arg(ed == Edition::uz ? "uz" : "ru", h))) << ed << QString(h);
     }
     void untouchedOkKeepsEveryTeacherAsHeStands() {
         QFETCH(Edition, edition);
         QFETCH(QString, hujjat);
-        School s(edition);
-        std::vector<int> tuzatiladigan;
-        if (hujjat == "full capacity") {
-            s = qurilganToliqMaktab(edition);
-            darsiniYopish(s, 1, birinchiDarsi(s, 1));
-            s.ustozbaza[2].jadval[birinchiDarsi(s, 2).kun].uslubiykun = 1;
-            s.uzgardi = 0;
-            tuzatiladigan = {1, 2};
-        } else {
-            s = namuna(edition);
-            const int t = ustozTakrori(s, rustamov);
-            QVERIFY(t > 0);
-            if (hujjat == "closed period") darsiniYopish(s, t, birinchiDarsi(s, t, 3));
-            if (hujjat == "methodical day") s.ustozbaza[t].jadval[birinchiDarsi(s, t, 4).kun].uslubiykun = 1;
-            if (hujjat != "example") tuzatiladigan = {t};
-        }
-        for (int t : tuzatiladigan) QVERIFY2(tuzatiladiganJoyiBor(s, t), s.ustozbaza[t].familiya.c_str());
-        const QByteArray original = hujjatBaytlari(s);
-        QVERIFY(!original.isEmpty());
-
-        Ochiq o(edition, original);
-        QTRY_VERIFY(o.d.school.ustozsoni == s.ustozsoni);
-        Tasdiq t;
-        for (int u = 1; u <= s.ustozsoni; ++u) {
-            o.open(q(s.ustozbaza[u].familiya));
-            o.enter();
-            QVERIFY2(!t.soralgan(), qPrintable(q(s.ustozbaza[u].familiya) + ": " + t.ruyxat));
-        }
-        QCOMPARE(o.save(), original);
+        untouchedOkOnEveryTeacher(edition, hujjat);
+    }
+    void untouchedOkKeepsEveryTeacherOfAFullSchoolAsHeStands_data() { editionRows(); }
+    void untouchedOkKeepsEveryTeacherOfAFullSchoolAsHeStands() {
+        QFETCH(Edition, edition);
+        untouchedOkOnEveryTeacher(edition, "full capacity");
     }
 
     // Rustamov A.A. keeps a lesson in his closed time; a methodical day ticked on another
     // day he teaches lists that day's lessons alone, and the confirmed OK leaves the old
     // lesson where it stands.
-    void aNewMethodicalDayListsOnlyItsOwnDay_data() {
-        QTest::addColumn<Edition>("edition");
-        QTest::newRow("uz") << Edition::uz;
-        QTest::newRow("ru") << Edition::ru;
-    }
+    void aNewMethodicalDayListsOnlyItsOwnDay_data() { editionRows(); }
     void aNewMethodicalDayListsOnlyItsOwnDay() {
         QFETCH(Edition, edition);
         School s = namuna(edition);
@@ -147,6 +122,39 @@ private slots:
         QCOMPARE(int(u.jadval[boshqa.kun].uslubiykun), 1);
         QCOMPARE(int(u.jadval[yopiq.kun].soatlar[yopiq.soat].toqdars), yopiqDars);
         for (int soat = 1; soat <= soatlar; ++soat) QCOMPARE(int(u.jadval[boshqa.kun].soatlar[soat].toqdars), 0);
+    }
+
+private:
+    static void untouchedOkOnEveryTeacher(Edition edition, const QString& hujjat) {
+        School s(edition);
+        std::vector<int> tuzatiladigan;
+        if (hujjat == "full capacity") {
+            s = qurilganToliqMaktab(edition);
+            darsiniYopish(s, 1, birinchiDarsi(s, 1));
+            s.ustozbaza[2].jadval[birinchiDarsi(s, 2).kun].uslubiykun = 1;
+            s.uzgardi = 0;
+            tuzatiladigan = {1, 2};
+        } else {
+            s = namuna(edition);
+            const int t = ustozTakrori(s, rustamov);
+            QVERIFY(t > 0);
+            if (hujjat == "closed period") darsiniYopish(s, t, birinchiDarsi(s, t, 3));
+            if (hujjat == "methodical day") s.ustozbaza[t].jadval[birinchiDarsi(s, t, 4).kun].uslubiykun = 1;
+            if (hujjat != "example") tuzatiladigan = {t};
+        }
+        for (int t : tuzatiladigan) QVERIFY2(tuzatiladiganJoyiBor(s, t), s.ustozbaza[t].familiya.c_str());
+        const QByteArray original = hujjatBaytlari(s);
+        QVERIFY(!original.isEmpty());
+
+        Ochiq o(edition, original);
+        QTRY_VERIFY(o.d.school.ustozsoni == s.ustozsoni);
+        Tasdiq t;
+        for (int u = 1; u <= s.ustozsoni; ++u) {
+            o.open(q(s.ustozbaza[u].familiya));
+            o.enter();
+            QVERIFY2(!t.soralgan(), qPrintable(q(s.ustozbaza[u].familiya) + ": " + t.ruyxat));
+        }
+        QCOMPARE(o.save(), original);
     }
 };
 
