@@ -332,60 +332,130 @@ TEST(TeacherEdit, StoredSettingsSavedBackChangeNothing) {
     EXPECT_TRUE(s.sameData(oldin));
 }
 
-// One opening of the editor over two classes of different settings: only what the user
-// moved from what the editor showed reaches each class; every other setting and half keeps
-// the class's own stored byte, even one the editor could not show as stored.
-TEST(ClassEdit, SeveralClassesTakeOnlyWhatTheUserChanged) {
+namespace {
+
+// Three classes of their own bounds and grids, in a school of two shifts (shift 2 from
+// period 8): 7-A (shift 1, 4..6, Monday 1 odd closed), 7-B (shift 1, 3..5, Thursday 2 closed,
+// Tuesday 7 opened beyond its bound, Monday 1 odd closed in a byte another program wrote)
+// and 7-V (shift 2, 5..5, Wednesday 9 even closed).
+struct UchSinf : Maktab {
+    int a = c, b = sinf("7-B", 33), v = sinf("7-V", 28);
+    UchSinf() {
+        sozlamalar.navbatsoni = 2;
+        sozlamalar.navbatboshi2 = 8;
+        quy(a, 1, 4, 6, [](IshVaqti& i) { i.toq[1][1] = false; });
+        quy(b, 1, 3, 5, [](IshVaqti& i) { i.toq[4][2] = i.juft[4][2] = false, i.toq[2][7] = i.juft[2][7] = true; });
+        sinfbaza[b].jadval[1][1].toqyopiq = 2;
+        quy(v, 2, 5, 5, [](IshVaqti& i) { i.juft[3][9] = false; });
+    }
+    void quy(int k, int navbat, int min, int max, const std::function<void(IshVaqti&)>& uzi) {
+        SinfMalumot m{navbat, sinfbaza[k].uquvchisoni, min, max, sinfStandartIshVaqti(sozlamalar, navbat, max)};
+        uzi(m.ish);
+        sinfniSaqlash(*this, k, m);
+    }
+};
+
+// One half painted by hand, both weeks.
+std::vector<IshKatagi> buyalgan(int kun, int soat, bool ishlaydi) {
+    return {{kun, soat, toq, ishlaydi}, {kun, soat, juft, ishlaydi}};
+}
+
+// A change of the fields `f` sets.
+SinfUzgarishi uzgarish(const std::function<void(SinfUzgarishi&)>& f) {
+    SinfUzgarishi u;
+    f(u);
+    return u;
+}
+
+}  // namespace
+
+// One opening of the editor over classes of different settings: each class ends as it
+// would after the same edit made on it alone. A class whose shift or most lessons end
+// different from its own gets the standard time of its own resulting shift and bound; one
+// whose shift and bound end as its own keeps its own grid; the halves painted by hand go
+// over it within its own shift band only.
+TEST(ClassEdit, SeveralClassesEachEndAsAfterTheSameEditAlone) {
+    struct Kutilgan {
+        int navbat, min, max;
+        bool standart;                // the standard time of its resulting shift and bound, not its own
+        std::vector<IshKatagi> ustiga = {};  // then these halves
+    };
+    const auto ikki = [](std::vector<IshKatagi> x, const std::vector<IshKatagi>& y) {
+        x.insert(x.end(), y.begin(), y.end());
+        return x;
+    };
     struct Row {
         const char* change;
-        std::function<void(SinfMalumot&)> edit;     // what the user does to the shown settings
-        std::function<void(sinftype&, bool)> kutilgan;  // what each class then stores (shown or not)
+        SinfUzgarishi u;
+        Kutilgan a, b, v;
     };
     const Row rows[] = {
-        {"nothing", [](SinfMalumot&) {}, [](sinftype&, bool) {}},
-        {"pupils", [](SinfMalumot& m) { m.uquvchisoni = 27; }, [](sinftype& k, bool) { k.uquvchisoni = 27; }},
-        {"shift", [](SinfMalumot& m) { m.navbat = 2; }, [](sinftype& k, bool) { k.navbat = 2; }},
-        {"Tuesday 3 even closed", [](SinfMalumot& m) { m.ish.juft[2][3] = false; },
-         [](sinftype& k, bool) { k.jadval[2][3].juftyopiq = 1; }},
-        {"Monday 1 odd opened", [](SinfMalumot& m) { m.ish.toq[1][1] = true; },
-         [](sinftype& k, bool) { k.jadval[1][1].toqyopiq = 0; }},
-        // The other class's fewest (6) follows the most lowered to 5; the shown class keeps 4.
-        {"most a day", [](SinfMalumot& m) { m.kunlikmax = 5; },
-         [](sinftype& k, bool shown) {
-             k.kunlikmax = 5;
-             if (!shown) k.kunlikmin = 5;
-         }},
+        {"nothing", {}, {1, 4, 6, false}, {1, 3, 5, false}, {2, 5, 5, false}},
+        {"pupils", uzgarish([](SinfUzgarishi& u) { u.uquvchisoni = 27; }), {1, 4, 6, false}, {1, 3, 5, false}, {2, 5, 5, false}},
+        {"shift 2", uzgarish([](SinfUzgarishi& u) { u.navbat = 2; }), {2, 4, 6, true}, {2, 3, 5, true}, {2, 5, 5, false}},
+        {"most lowered to 4", uzgarish([](SinfUzgarishi& u) { u.kunlikmax = 4; }), {1, 4, 4, true}, {1, 3, 4, true}, {2, 4, 4, true}},
+        {"most raised to 6, the shown class's own",
+         uzgarish([](SinfUzgarishi& u) { u.kunlikmax = 6; }),
+         {1, 4, 6, false},
+         {1, 3, 6, true},
+         {2, 5, 6, true}},
+        {"fewest raised to 6: the most follows it",
+         uzgarish([](SinfUzgarishi& u) { u.kunlikmin = 6; }),
+         {1, 6, 6, false},
+         {1, 6, 6, true},
+         {2, 6, 6, true}},
+        // Painted on 7-A's band: shift 1's classes take the halves, 7-V none (outside its band).
+        {"Tuesday 3 closed, Thursday 2 opened",
+         uzgarish([&](SinfUzgarishi& u) { u.ish = ikki(buyalgan(2, 3, false), buyalgan(4, 2, true)); }),
+         {1, 4, 6, false, ikki(buyalgan(2, 3, false), buyalgan(4, 2, true))},
+         {1, 3, 5, false, ikki(buyalgan(2, 3, false), buyalgan(4, 2, true))},
+         {2, 5, 5, false}},
+        // Painted on 7-V's band: only 7-V takes it.
+        {"Wednesday 9 opened",
+         uzgarish([](SinfUzgarishi& u) { u.ish = buyalgan(3, 9, true); }),
+         {1, 4, 6, false},
+         {1, 3, 5, false},
+         {2, 5, 5, false, buyalgan(3, 9, true)}},
+        // A painted half goes over the standard time of a class whose bound changed, and
+        // over the own grid of one whose bound ends as its own.
+        {"most 5 and Tuesday 3 closed",
+         uzgarish([](SinfUzgarishi& u) { u.kunlikmax = 5, u.ish = buyalgan(2, 3, false); }),
+         {1, 4, 5, true, buyalgan(2, 3, false)},
+         {1, 3, 5, false, buyalgan(2, 3, false)},
+         {2, 5, 5, false}},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.change);
-        Maktab s;
-        const int b = s.sinf("7-B", 33);
-        sinftype& a = s.sinfbaza[s.c];
-        a.navbat = 1, a.kunlikmin = 4, a.kunlikmax = 6;
-        a.jadval[1][1].toqyopiq = 1;
-        sinftype& k = s.sinfbaza[b];
-        k.navbat = 7, k.kunlikmin = 6, k.kunlikmax = 7;
-        k.jadval[1][1].toqyopiq = 2;  // closed, in a byte another program wrote
-        k.jadval[4][9].juftyopiq = 1;
-        const School oldin = s;
-
-        const SinfMalumot shown = sinfSozlamalari(s, s.c);
-        SinfMalumot entered = shown;
-        r.edit(entered);
-        const SinfUzgarishi u = sinfUzgarishi(shown, entered);
-        for (int c : {s.c, b}) sinfUzgarishiniSaqlash(s, c, u);
-        for (int c : {s.c, b}) {
-            SCOPED_TRACE(c);
-            sinftype kutilgan = oldin.sinfbaza[c];
-            r.kutilgan(kutilgan, c == s.c);
-            EXPECT_TRUE(s.sinfbaza[c] == kutilgan);
+        UchSinf s;
+        const UchSinf oldin = s;
+        for (int k : {s.a, s.b, s.v}) sinfUzgarishiniSaqlash(s, k, r.u);
+        for (auto [k, kut] : {std::pair{s.a, r.a}, std::pair{s.b, r.b}, std::pair{s.v, r.v}}) {
+            SCOPED_TRACE(s.sinfbaza[k].nomi);
+            const SinfMalumot m = sinfSozlamalari(s, k);
+            EXPECT_EQ(m.navbat, kut.navbat);
+            EXPECT_EQ(m.kunlikmin, kut.min);
+            EXPECT_EQ(m.kunlikmax, kut.max);
+            EXPECT_EQ(m.uquvchisoni, r.u.uquvchisoni.value_or(oldin.sinfbaza[k].uquvchisoni));
+            IshVaqti ish = kut.standart ? sinfStandartIshVaqti(s.sozlamalar, kut.navbat, kut.max) : sinfSozlamalari(oldin, k).ish;
+            for (const IshKatagi& x : kut.ustiga) (x.hafta == toq ? ish.toq : ish.juft)[x.kun][x.soat] = x.ishlaydi;
+            EXPECT_TRUE(m.ish == ish);
         }
     }
+    // A half whose state the edit keeps keeps its byte, even one another program wrote.
+    UchSinf s;
+    sinfUzgarishiniSaqlash(s, s.b, uzgarish([](SinfUzgarishi& u) { u.uquvchisoni = 30, u.ish = buyalgan(2, 3, false); }));
+    EXPECT_EQ(s.sinfbaza[s.b].jadval[1][1].toqyopiq, 2);
+    UchSinf bush;
+    const School oldin = bush;
+    for (int k : {bush.a, bush.b, bush.v}) sinfUzgarishiniSaqlash(bush, k, {});
+    bush.uzgardi = oldin.uzgardi, bush.sinfuzgardi = oldin.sinfuzgardi;
+    EXPECT_TRUE(bush.sameData(oldin));
 }
 
 // Each class of several is weighed against its own stored settings: the same pupils are a
-// raise for one and a cut for another, and a half the shown class keeps closed is no
-// change for a class that keeps it open.
+// raise for one and a cut for another, a half the shown class keeps closed is no change
+// for a class that keeps it open, and a bound lowered from the class's own lists the
+// lessons of every period that leaves its own time.
 TEST(ClassEdit, EachOfSeveralClassesIsWeighedByItsOwnChange) {
     Maktab s;                        // 7-A, 20 pupils
     const int b = s.sinf("7-B", 35);  // already in a room of 30: the user's own arrangement
@@ -394,16 +464,27 @@ TEST(ClassEdit, EachOfSeveralClassesIsWeighedByItsOwnChange) {
     darsniquyish(s, a1, 0, 1, 1, 3);
     darsniquyish(s, b1, 0, 1, 2, 3);
     s.k(s.c, 1, 2).toqyopiq = s.k(s.c, 1, 2).juftyopiq = 1;  // 7-A's Monday 2 is closed, 7-B's open
-    const SinfMalumot shown = sinfSozlamalari(s, s.c);
-    SinfMalumot entered = shown;
-    entered.uquvchisoni = 32;
-    const SinfUzgarishi u = sinfUzgarishi(shown, entered);
+    SinfUzgarishi u;
+    u.uquvchisoni = 32;
 
     const SinfMalumot a = sinfSozlamalari(s, s.c);
-    const OzgarishRuyxati oa = sinfTasiri(s, s.c, a, uzgarishBilan(a, u));
+    const OzgarishRuyxati oa = sinfTasiri(s, s.c, a, uzgarishBilan(s.sozlamalar, a, u));
     EXPECT_EQ(oa.olibtashlash, (std::vector<olibtashlashtype>{{a1, 1, 1, 1}}));  // 32 outgrow room 12
     const SinfMalumot k = sinfSozlamalari(s, b);
-    EXPECT_TRUE(sinfTasiri(s, b, k, uzgarishBilan(k, u)).bush());
-    EXPECT_EQ(uzgarishBilan(k, u).uquvchisoni, 32);
-    EXPECT_TRUE(uzgarishBilan(k, u).ish.toq[1][2]);
+    EXPECT_TRUE(sinfTasiri(s, b, k, uzgarishBilan(s.sozlamalar, k, u)).bush());
+    EXPECT_EQ(uzgarishBilan(s.sozlamalar, k, u).uquvchisoni, 32);
+    EXPECT_TRUE(uzgarishBilan(s.sozlamalar, k, u).ish.toq[1][2]);
+
+    // 7-B at 7 a day with a lesson in period 7, the shown 7-A at 5: most lowered to 4
+    // takes 7-B's period-7 lesson off, as the same change on 7-B alone would.
+    SinfMalumot yetti = sinfSozlamalari(s, b);
+    yetti.navbat = 1, yetti.kunlikmin = 5, yetti.kunlikmax = 7, yetti.ish = sinfStandartIshVaqti(s.sozlamalar, 1, 7);
+    sinfniSaqlash(s, b, yetti);
+    const int b7 = s.dars(b, {{s.f2, s.t2, {}}});
+    darsniquyish(s, b7, 0, 3, 7, 3);
+    SinfUzgarishi past;
+    past.kunlikmax = 4;
+    const OzgarishRuyxati ob = sinfTasiri(s, b, yetti, uzgarishBilan(s.sozlamalar, yetti, past));
+    EXPECT_EQ(ob.olibtashlash, (std::vector<olibtashlashtype>{{b7, 3, 7, 1}}));
+    EXPECT_TRUE(ob.vaqtYopildi);
 }

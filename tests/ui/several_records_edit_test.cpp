@@ -1,12 +1,19 @@
 // The class, subject and room editors opened on every row of their list as the user opens
 // them (a row clicked, Ctrl+A, Enter): an untouched OK saves the document byte for byte,
-// and a field the user changes reaches every record while each keeps the rest of its own.
+// and a field the user edits reaches every record, whatever value it ends with, while each
+// keeps the rest of its own. Several classes given a new shift or bound each end with the
+// working time the same change would give that class alone.
 #include <QDialog>
 #include <QLineEdit>
 #include <QSpinBox>
+#include <QTableWidget>
+#include <QToolButton>
 #include <QTreeWidget>
 
 #include "change_check_fixture.h"
+#include "edition_rows.h"
+#include "engine/lists/classes.h"
+#include "engine/settings/settings_rules.h"
 #include "ui/lists/class_editor.h"
 #include "ui/lists/room_editor.h"
 #include "ui/lists/subject_editor.h"
@@ -53,16 +60,36 @@ struct Ochiq : SaqlanadiganNusxa {
         if (tab == ListsPage::fanlar) return d.windows.subjectEditor;
         return d.windows.roomEditor;
     }
-    // A row clicked, Ctrl+A and Enter in the tab's list.
-    void openOnEveryRow(int tab) {
+    // A row clicked (the third, or the one naming `shown`), Ctrl+A and Enter in the tab's list.
+    void openOnEveryRow(int tab, const QString& shown = {}) {
         d.mainWindow.showPage(MainWindow::ruyxatlar);
         QTreeWidget* l = list(tab);
         QTRY_VERIFY(l->isVisible() && l->topLevelItemCount() > 2);
-        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->topLevelItem(2)).center());
+        click(l, shown.isEmpty() ? 2 : row(l, shown), {});
         QTest::keyClick(l, Qt::Key_A, Qt::ControlModifier);
         QCOMPARE(l->selectedItems().size(), l->topLevelItemCount());
         QTest::keyClick(l, Qt::Key_Return);
         QTRY_VERIFY(waitsOver(&d.mainWindow, editor(tab)));
+    }
+    // Rows clicked with Ctrl held after the first, and Enter: the last one clicked is shown.
+    void openOn(int tab, const QStringList& names) {
+        d.mainWindow.showPage(MainWindow::ruyxatlar);
+        QTreeWidget* l = list(tab);
+        QTRY_VERIFY(l->isVisible() && l->topLevelItemCount() > 2);
+        for (int i = 0; i < names.size(); ++i) click(l, row(l, names[i]), i == 0 ? Qt::NoModifier : Qt::ControlModifier);
+        QCOMPARE(l->selectedItems().size(), names.size());
+        QTest::keyClick(l, Qt::Key_Return);
+        QTRY_VERIFY(waitsOver(&d.mainWindow, editor(tab)));
+    }
+    static int row(QTreeWidget* l, const QString& name) {
+        for (int r = 0; r < l->topLevelItemCount(); ++r)
+            for (int c = 0; c < l->columnCount(); ++c)
+                if (l->topLevelItem(r)->text(c) == name) return r;
+        return -1;
+    }
+    static void click(QTreeWidget* l, int r, Qt::KeyboardModifiers keys) {
+        QVERIFY(r >= 0);
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, keys, l->visualItemRect(l->topLevelItem(r)).center());
     }
     // Enter in the names box, where the editor puts the focus when it opens.
     void enter(int tab) {
@@ -71,12 +98,13 @@ struct Ochiq : SaqlanadiganNusxa {
     }
 };
 
-// Every change confirmation that opens is declined and counted, and every message answered
-// with `ok` and kept, so that a fault shows as a count rather than a wait.
+// Every change confirmation that opens is declined (or accepted, by `button` "Button1") and
+// counted, and every message answered with `ok` and kept, so that a fault shows as a count
+// rather than a wait.
 struct Questions {
-    explicit Questions(const std::string& ok) : messages({ok}) {
+    explicit Questions(const std::string& ok, const char* button = "Button2") : messages({ok}) {
         timer.setInterval(10);
-        QObject::connect(&timer, &QTimer::timeout, [this] {
+        QObject::connect(&timer, &QTimer::timeout, [this, button] {
             // The one confirmation window opens again for each class: each showing counts once.
             auto* w = qobject_cast<ChangeConfirmationWindow*>(QApplication::activeModalWidget());
             if (!w || !w->isVisible()) {
@@ -88,7 +116,12 @@ struct Questions {
             ++confirmations;
             QPointer<ChangeConfirmationWindow> window(w);
             QMetaObject::invokeMethod(
-                w, [window] { if (window) named<QPushButton>(window.data(), "Button2")->click(); }, Qt::QueuedConnection);
+                w,
+                [this, window, button] {
+                    if (window) named<QPushButton>(window.data(), button)->click();
+                    answering = false;  // hidden now: its next showing is the next class's
+                },
+                Qt::QueuedConnection);
         });
         timer.start();
     }
@@ -98,6 +131,10 @@ struct Questions {
     bool answering = false;
 };
 
+const char* listName(int tab) {
+    return tab == ListsPage::sinflar ? "classes" : tab == ListsPage::fanlar ? "subjects" : "rooms";
+}
+
 void addRows(bool withFullCapacity) {
     QTest::addColumn<Edition>("edition");
     QTest::addColumn<int>("tab");
@@ -106,8 +143,7 @@ void addRows(bool withFullCapacity) {
         for (const Tab& t : tabs)
             for (const char* doc : {"example", "full capacity"}) {
                 if (!withFullCapacity && QString(doc) != "example") continue;
-                const char* list = t.tab == ListsPage::sinflar ? "classes" : t.tab == ListsPage::fanlar ? "subjects" : "rooms";
-                QTest::newRow(qPrintable(QString("%1 %2 %3").arg(nom, list, doc))) << ed << t.tab << QString(doc);
+                QTest::newRow(qPrintable(QString("%1 %2 %3").arg(nom, listName(t.tab), doc))) << ed << t.tab << QString(doc);
             }
 }
 
@@ -115,6 +151,54 @@ const Tab& tabRow(int tab) {
     for (const Tab& t : tabs)
         if (t.tab == tab) return t;
     return tabs[0];
+}
+
+// The record whose field is the smallest, by name, and that value: shown over all, a value
+// typed again raises no class's pupils, so nothing is asked.
+std::pair<QString, int> smallest(const School& s, int tab) {
+    std::pair<QString, int> r{QString(), 1000};
+    auto take = [&r](const std::string& nomi, int v) {
+        if (v < r.second) r = {q(nomi), v};
+    };
+    if (tab == ListsPage::sinflar)
+        for (int c = 1; c <= s.sinfsoni; ++c) take(s.sinfbaza[c].nomi, s.sinfbaza[c].uquvchisoni);
+    if (tab == ListsPage::fanlar)
+        for (int f = 1; f <= s.fansoni; ++f) take(s.fanbaza[f].nomi, s.fanbaza[f].murakkablik);
+    if (tab == ListsPage::xonalar)
+        for (int x = 1; x <= s.xonasoni; ++x) take(s.xonabaza[x].nomi, s.xonabaza[x].bino);
+    return r;
+}
+
+// A school of two shifts for the class rows: shift 2 from period 6, 1-A with Wednesday's
+// period 2 closed (so it can be opened by hand), 9-V moved to shift 2 with its standard
+// time there but Thursday's period 8 closed. With 1-A (3..5) and 5-A (5..7), the three
+// differ in shift, bounds and grid.
+School ikkiNavbatli(Edition ed) {
+    School s = namuna(ed);
+    s.sozlamalar.navbatsoni = 2;
+    s.sozlamalar.navbatboshi2 = 6;
+    const int a1 = sinfTopish(s, "1-A"), v9 = sinfTopish(s, "9-V");
+    SinfMalumot a = sinfSozlamalari(s, a1);
+    a.ish.toq[3][2] = a.ish.juft[3][2] = false;
+    sinfniSaqlash(s, a1, a);
+    SinfMalumot v = sinfSozlamalari(s, v9);
+    v.navbat = 2;
+    v.ish = sinfStandartIshVaqti(s.sozlamalar, 2, v.kunlikmax);
+    v.ish.toq[4][8] = v.ish.juft[4][8] = false;
+    sinfniSaqlash(s, v9, v);
+    s.uzgardi = 0;
+    return s;
+}
+
+// The odd week a working-time grid shows.
+std::array<std::array<bool, soatlar + 1>, kunlar + 1> toqHafta(QTableWidget* g) {
+    std::array<std::array<bool, soatlar + 1>, kunlar + 1> v{};
+    for (int kun = 1; kun <= kunlar; ++kun)
+        for (int soat = 1; soat <= soatlar; ++soat) {
+            const QTableWidgetItem* it = g->item(soat, kun);
+            v[kun][soat] = it && it->text() == QStringLiteral(" ");
+        }
+    return v;
 }
 
 }  // namespace
@@ -159,6 +243,154 @@ private slots:
         School expected = hujjatdanMaktab(edition, original);
         setEveryRecord(expected, tab, t.value);
         QCOMPARE(o.save(), hujjatBaytlari(expected));
+    }
+
+    // A value the user enters over every record reaches them all, even the one the shown
+    // record holds, typed again or spun away and back; left alone, each keeps its own.
+    void anEditedValueReachesEveryRecord_data() {
+        QTest::addColumn<Edition>("edition");
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("way");
+        for (Edition ed : editionsOfThisRun())
+            for (const Tab& t : tabs)
+                for (const char* way : {"typed again", "changed and changed back", "untouched"})
+                    QTest::newRow(qPrintable(QString("%1 %2 %3").arg(ed == Edition::uz ? "uz" : "ru", listName(t.tab), way)))
+                        << ed << t.tab << QString(way);
+    }
+    void anEditedValueReachesEveryRecord() {
+        QFETCH(Edition, edition);
+        QFETCH(int, tab);
+        QFETCH(QString, way);
+        const QByteArray original = baytlar(namunaYuli);
+        Ochiq o(edition, original);
+        QTRY_VERIFY(o.d.school.sinfsoni > 0);
+        const auto [shown, value] = smallest(o.d.school, tab);
+        Questions asked(o.d.school.tx().shell.tugmaOk);
+        o.openOnEveryRow(tab, shown);
+        QSpinBox* box = named<QSpinBox>(o.editor(tab), tabRow(tab).spin);
+        QCOMPARE(box->value(), value);
+        if (way == "typed again") {
+            box->setFocus();
+            QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(box, QString::number(value));
+        } else if (way == "changed and changed back") {
+            const bool up = value < box->maximum();
+            QTest::keyClick(box, up ? Qt::Key_Up : Qt::Key_Down);
+            QVERIFY(box->value() != value);
+            QTest::keyClick(box, up ? Qt::Key_Down : Qt::Key_Up);
+        }
+        QCOMPARE(box->value(), value);
+        o.enter(tab);
+        QCOMPARE(asked.confirmations, 0);
+        QCOMPARE(asked.messages.matnlar, QStringList());
+        School expected = hujjatdanMaktab(edition, original);
+        if (way != "untouched") {
+            setEveryRecord(expected, tab, value);
+            QVERIFY2(hujjatBaytlari(expected) != original, "the records of the example all hold the shown value");
+        }
+        QCOMPARE(o.save(), way == "untouched" ? original : hujjatBaytlari(expected));
+    }
+
+    // Opened on several records, an editor takes no typing into a text box: the names and
+    // short names stay each record's own, and a key typed there would be lost.
+    void severalRecordsTakeNoTypedText_data() {
+        QTest::addColumn<Edition>("edition");
+        QTest::addColumn<int>("tab");
+        for (Edition ed : editionsOfThisRun())
+            for (const Tab& t : tabs)
+                QTest::newRow(qPrintable(QString("%1 %2").arg(ed == Edition::uz ? "uz" : "ru", listName(t.tab)))) << ed << t.tab;
+    }
+    void severalRecordsTakeNoTypedText() {
+        QFETCH(Edition, edition);
+        QFETCH(int, tab);
+        const QByteArray original = baytlar(namunaYuli);
+        Ochiq o(edition, original);
+        QTRY_VERIFY(o.d.school.sinfsoni > 0);
+        o.openOnEveryRow(tab);
+        int boxes = 0;
+        for (QLineEdit* e : o.editor(tab)->findChildren<QLineEdit*>()) {
+            if (qobject_cast<QAbstractSpinBox*>(e->parent()) || !e->isVisibleTo(o.editor(tab))) continue;
+            ++boxes;
+            const QString was = e->text();
+            QTest::keyClicks(e, "xy");
+            QVERIFY2(e->isReadOnly() && e->text() == was, qPrintable(e->objectName()));
+        }
+        QVERIFY(boxes > 0);
+        o.enter(tab);
+        QCOMPARE(o.save(), original);
+    }
+
+    // Three classes of their own shifts, bounds and grids, 1-A shown: each ends with its
+    // resulting shift and bound, its own grid while both end as its own, else the standard
+    // time of its own shift and bound, and a cell opened by hand only within its own band.
+    void eachClassEndsWithItsOwnWorkingTime_data() {
+        QTest::addColumn<Edition>("edition");
+        QTest::addColumn<QString>("change");
+        for (Edition ed : editionsOfThisRun())
+            for (const char* change : {"shift changed", "bound lowered", "bound raised", "bound changed and changed back",
+                                       "cell opened over two shifts"})
+                QTest::newRow(qPrintable(QString("%1 %2").arg(ed == Edition::uz ? "uz" : "ru", change))) << ed << QString(change);
+    }
+    void eachClassEndsWithItsOwnWorkingTime() {
+        QFETCH(Edition, edition);
+        QFETCH(QString, change);
+        const School oldin = ikkiNavbatli(edition);
+        const QByteArray original = hujjatBaytlari(oldin);
+        QVERIFY(!original.isEmpty());
+        Ochiq o(edition, original);
+        QTRY_VERIFY(o.d.school.sinfsoni > 0);
+        const QStringList classes{"5-A", "9-V", "1-A"};  // 1-A last: the one shown
+        o.openOn(ListsPage::sinflar, classes);
+        QDialog* e = o.editor(ListsPage::sinflar);
+        QSpinBox* shift = named<QSpinBox>(e, "SpinEdit4");
+        QSpinBox* most = named<QSpinBox>(e, "SpinEdit2");
+        QTableWidget* odd = named<QTableWidget>(e, "StringGrid2");
+        QCOMPARE(most->value(), 5);
+        std::optional<int> navbat, kunlikmax;
+        bool opened = false;
+        if (change == "shift changed") {
+            QVERIFY(shift->isEnabled());
+            QTest::keyClick(shift, Qt::Key_Up);
+            navbat = 2;
+        } else if (change == "bound lowered") {
+            QTest::keyClick(most, Qt::Key_Down);
+            kunlikmax = 4;
+        } else if (change == "bound raised") {
+            QTest::keyClick(most, Qt::Key_Up);
+            kunlikmax = 6;
+        } else if (change == "bound changed and changed back") {
+            QTest::keyClick(most, Qt::Key_Down);
+            QTest::keyClick(most, Qt::Key_Up);
+            kunlikmax = 5;
+            // The editor shows 1-A's own grid again, as OK then stores it for 1-A.
+            QVERIFY(toqHafta(odd) == sinfSozlamalari(oldin, sinfTopish(oldin, "1-A")).ish.toq);
+        } else {
+            named<QToolButton>(e, "SpeedButton1")->click();  // the "working" pencil
+            for (const char* g : {"StringGrid2", "StringGrid3"}) {
+                QTableWidget* grid = named<QTableWidget>(e, g);
+                QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(2, 3)).center());
+            }
+            opened = true;
+        }
+        if (navbat) QCOMPARE(shift->value(), *navbat);
+        if (kunlikmax) QCOMPARE(most->value(), *kunlikmax);
+        {
+            // What each class's own change takes off the timetable, the user accepts.
+            Questions accepted(o.d.school.tx().shell.tugmaOk, "Button1");
+            o.enter(ListsPage::sinflar);
+            QCOMPARE(accepted.messages.matnlar, QStringList());
+        }
+        const School saved = hujjatdanMaktab(edition, o.save());
+        for (const QString& nomi : classes) {
+            const int c = sinfTopish(oldin, s(nomi));
+            const SinfMalumot uzi = sinfSozlamalari(oldin, c), m = sinfSozlamalari(saved, c);
+            const int n = navbat.value_or(uzi.navbat), k = kunlikmax.value_or(uzi.kunlikmax);
+            IshVaqti kutilgan = n == uzi.navbat && k == uzi.kunlikmax ? uzi.ish : sinfStandartIshVaqti(oldin.sozlamalar, n, k);
+            const DavrOraligi band = navbatDavrlari(oldin.sozlamalar, n, k);
+            if (opened && band.boshi <= 2 && 2 <= band.oxiri) kutilgan.toq[3][2] = kutilgan.juft[3][2] = true;
+            QVERIFY2(m.navbat == n && m.kunlikmax == k && m.kunlikmin == std::min(uzi.kunlikmin, k), qPrintable(nomi));
+            QVERIFY2(m.ish == kutilgan, qPrintable(nomi));
+        }
     }
 };
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "engine/grid/cells.h"
-#include "engine/lists/changed_value.h"
 #include "engine/load/small_rooms.h"
 #include "engine/school/field_ranges.h"
+#include "engine/settings/settings_rules.h"
 
 namespace zenkora {
 
@@ -213,23 +213,12 @@ void sinfTasiriniQullash(School& s, int c, const OzgarishRuyxati& r, int uquvchi
     }
 }
 
-SinfUzgarishi sinfUzgarishi(const SinfMalumot& kursatilgan, const SinfMalumot& kiritilgan) {
-    SinfUzgarishi u;
-    u.navbat = uzgarganQiymat(kursatilgan.navbat, kiritilgan.navbat);
-    u.uquvchisoni = uzgarganQiymat(kursatilgan.uquvchisoni, kiritilgan.uquvchisoni);
-    u.kunlikmin = uzgarganQiymat(kursatilgan.kunlikmin, kiritilgan.kunlikmin);
-    u.kunlikmax = uzgarganQiymat(kursatilgan.kunlikmax, kiritilgan.kunlikmax);
-    for (int kun = 1; kun <= kunlar; ++kun)
-        for (int soat = 1; soat <= soatlar; ++soat)
-            for (Xafta h : {toq, juft}) {
-                const bool oldin = h == toq ? kursatilgan.ish.toq[kun][soat] : kursatilgan.ish.juft[kun][soat];
-                const bool hozir = h == toq ? kiritilgan.ish.toq[kun][soat] : kiritilgan.ish.juft[kun][soat];
-                if (oldin != hozir) u.ish.push_back({kun, soat, h, hozir});
-            }
-    return u;
+IshVaqti sinfIshVaqti(const Sozlamalar& z, const SinfMalumot& uzi, int navbat, int kunlikmax) {
+    if (navbat == uzi.navbat && kunlikmax == uzi.kunlikmax) return uzi.ish;
+    return sinfStandartIshVaqti(z, navbat, kunlikmax);
 }
 
-SinfMalumot uzgarishBilan(const SinfMalumot& uzi, const SinfUzgarishi& u) {
+SinfMalumot uzgarishBilan(const Sozlamalar& z, const SinfMalumot& uzi, const SinfUzgarishi& u) {
     SinfMalumot m = uzi;
     if (u.navbat) m.navbat = *u.navbat;
     if (u.uquvchisoni) m.uquvchisoni = *u.uquvchisoni;
@@ -237,8 +226,10 @@ SinfMalumot uzgarishBilan(const SinfMalumot& uzi, const SinfUzgarishi& u) {
     if (u.kunlikmax) m.kunlikmax = *u.kunlikmax;
     if (u.kunlikmin && !u.kunlikmax && m.kunlikmax < m.kunlikmin) m.kunlikmax = m.kunlikmin;
     if (u.kunlikmax && !u.kunlikmin && m.kunlikmin > m.kunlikmax) m.kunlikmin = m.kunlikmax;
+    m.ish = sinfIshVaqti(z, uzi, m.navbat, m.kunlikmax);
+    const DavrOraligi band = navbatDavrlari(z, m.navbat, m.kunlikmax);
     for (const IshKatagi& k : u.ish) {
-        if (k.kun < 1 || k.kun > kunlar || k.soat < 1 || k.soat > soatlar) continue;
+        if (k.kun < 1 || k.kun > kunlar || k.soat < band.boshi || k.soat > band.oxiri) continue;
         (k.hafta == toq ? m.ish.toq : m.ish.juft)[k.kun][k.soat] = k.ishlaydi;
     }
     return m;
@@ -247,15 +238,18 @@ SinfMalumot uzgarishBilan(const SinfMalumot& uzi, const SinfUzgarishi& u) {
 void sinfUzgarishiniSaqlash(School& s, int c, const SinfUzgarishi& u) {
     if (!sinfi(s, c)) return;
     sinftype& k = s.sinfbaza[c];
-    const SinfMalumot m = uzgarishBilan(sinfSozlamalari(s, c), u);
-    if (u.navbat) k.navbat = bayt(m.navbat, baytOraligi);
-    if (u.uquvchisoni) k.uquvchisoni = bayt(m.uquvchisoni, uquvchisoniOraligi);
-    if (m.kunlikmin != k.kunlikmin) k.kunlikmin = bayt(m.kunlikmin, kunlikDarslarOraligi);
-    if (m.kunlikmax != k.kunlikmax) k.kunlikmax = bayt(m.kunlikmax, kunlikDarslarOraligi);
-    for (const IshKatagi& h : u.ish) {
-        if (h.kun < 1 || h.kun > kunlar || h.soat < 1 || h.soat > soatlar) continue;
-        k.jadval[h.kun][h.soat].yopiq(h.hafta) = h.ishlaydi ? 0 : 1;
-    }
+    const SinfMalumot oldin = sinfSozlamalari(s, c);
+    const SinfMalumot m = uzgarishBilan(s.sozlamalar, oldin, u);
+    // A byte is written only where its value changes, so a class keeps what it was read with.
+    if (m.navbat != oldin.navbat) k.navbat = bayt(m.navbat, baytOraligi);
+    if (m.uquvchisoni != oldin.uquvchisoni) k.uquvchisoni = bayt(m.uquvchisoni, uquvchisoniOraligi);
+    if (m.kunlikmin != oldin.kunlikmin) k.kunlikmin = bayt(m.kunlikmin, kunlikDarslarOraligi);
+    if (m.kunlikmax != oldin.kunlikmax) k.kunlikmax = bayt(m.kunlikmax, kunlikDarslarOraligi);
+    for (int kun = 1; kun <= kunlar; ++kun)
+        for (int soat = 1; soat <= soatlar; ++soat) {
+            if (m.ish.toq[kun][soat] != oldin.ish.toq[kun][soat]) k.jadval[kun][soat].toqyopiq = m.ish.toq[kun][soat] ? 0 : 1;
+            if (m.ish.juft[kun][soat] != oldin.ish.juft[kun][soat]) k.jadval[kun][soat].juftyopiq = m.ish.juft[kun][soat] ? 0 : 1;
+        }
     s.uzgardi = 1;
     s.sinfuzgardi = 1;
 }

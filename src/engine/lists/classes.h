@@ -56,9 +56,9 @@ struct IshKatagi {
     bool operator==(const IshKatagi&) const = default;
 };
 
-// What the user changed in one opening of the class editor: each setting given is one the
-// user changed, and the working time changes only in the halves listed. Laid over several
-// classes, each keeps every other setting and half of its own.
+// What the user edited in one opening of the class editor: each setting given is one the
+// user edited (typed into or spun, whatever value it ends with), and `ish` the halves the
+// user painted since the grids were last filled, with what each holds at OK.
 struct SinfUzgarishi {
     std::optional<int> navbat;
     std::optional<int> uquvchisoni;
@@ -68,17 +68,22 @@ struct SinfUzgarishi {
     bool bush() const { return !navbat && !uquvchisoni && !kunlikmin && !kunlikmax && ish.empty(); }
 };
 
-// The change from the settings an editor showed, `kursatilgan`, to what it holds at OK.
-SinfUzgarishi sinfUzgarishi(const SinfMalumot& kursatilgan, const SinfMalumot& kiritilgan);
+// The working time class `uzi` has with shift `navbat` and at most `kunlikmax` lessons a
+// day, before any painting by hand: its own while both are its own, else the standard time
+// of that shift and bound.
+IshVaqti sinfIshVaqti(const Sozlamalar& z, const SinfMalumot& uzi, int navbat, int kunlikmax);
 
-// Settings `uzi` with change `u` laid over them. Where one of the lessons-a-day bounds
-// changes and the other, kept, would pass it, the kept one follows it, as the editor's two
-// boxes follow each other.
-SinfMalumot uzgarishBilan(const SinfMalumot& uzi, const SinfUzgarishi& u);
+// Settings `uzi` with change `u` laid over them, as the class would end after the same edit
+// made on it alone. Where one of the lessons-a-day bounds changes and the other, kept,
+// would pass it, the kept one follows it, as the editor's two boxes follow each other. The
+// working time is the class's own while its shift and most lessons end as its own, else the
+// standard time of its resulting shift and bound; the painted halves go over it only within
+// its own shift band.
+SinfMalumot uzgarishBilan(const Sozlamalar& z, const SinfMalumot& uzi, const SinfUzgarishi& u);
 
-// Stores change `u` into class `c`: only the settings and halves it changes (and a bound
-// that follows a changed one); everything else stays as stored. The name and the lessons
-// of its grid stay. Sets `uzgardi` and `sinfuzgardi`.
+// Stores change `u` into class `c`: only the settings and halves that end different from
+// what it stores; every other byte stays as stored. The name and the lessons of its grid
+// stay. Sets `uzgardi` and `sinfuzgardi`.
 void sinfUzgarishiniSaqlash(School& s, int c, const SinfUzgarishi& u);
 
 // Stores shift, planned pupils, lessons a day and working time of `m` into class `c`;

@@ -14,6 +14,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "engine/lists/changed_value.h"
 #include "engine/lists/class_names.h"
 #include "engine/lists/classes.h"
 #include "engine/settings/settings_rules.h"
@@ -27,6 +28,7 @@
 #include "ui/widgets/open_over.h"
 #include "ui/widgets/stored_values.h"
 #include "ui/widgets/tool_icons.h"
+#include "ui/widgets/user_edits.h"
 
 namespace zenkora {
 
@@ -115,7 +117,11 @@ ClassEditor::ClassEditor(School& school, Platform& platform, QWidget* owner)
     connect(leaveButton, &QPushButton::clicked, this, &ClassEditor::leave);
     connect(windowCloseButton, &QToolButton::clicked, this, &ClassEditor::leave);
     connect(ishVaqti, &IshVaqtiAsboblari::enterBosildi, this, &ClassEditor::storeClasses);
-    for (QSpinBox* s : {fewestLessonsSpin, mostLessonsSpin, plannedPupilsSpin, shiftSpin}) s->installEventFilter(this);
+    edits_ = new UserEdits(this);
+    for (StoredNumberBox* s : {fewestLessonsSpin, mostLessonsSpin, plannedPupilsSpin, shiftSpin}) {
+        s->installEventFilter(this);
+        edits_->watch(s);
+    }
 
     connect(fewestLessonsSpin, &QSpinBox::valueChanged, this, &ClassEditor::fewestLessonsChanged);
     connect(mostLessonsSpin, &QSpinBox::valueChanged, this, &ClassEditor::mostLessonsChanged);
@@ -152,26 +158,46 @@ void ClassEditor::openToChange(const QStringList& nomlar, int shown) {
     // lessons per shift) or the document holds more than the box offers, and OK stores it
     // back unless the user changes it. The two bounds limit each other: both are shown
     // before either follows the other's range again.
-    fewestLessonsSpin->showStored(k->kunlikmin);
-    mostLessonsSpin->showStored(k->kunlikmax);
-    fewestLessonsSpin->letGoWithinChoice();
-    mostLessonsSpin->letGoWithinChoice();
-    fewestLessonsChanged();
-    mostLessonsChanged();
-    plannedPupilsSpin->showStored(k->uquvchisoni);
-    shiftSpin->showStored(k->navbat);
+    {
+        const UserEdits::ProgramSets fills(*edits_);
+        fewestLessonsSpin->showStored(k->kunlikmin);
+        mostLessonsSpin->showStored(k->kunlikmax);
+        fewestLessonsSpin->letGoWithinChoice();
+        mostLessonsSpin->letGoWithinChoice();
+        fewestLessonsChanged();
+        mostLessonsChanged();
+        plannedPupilsSpin->showStored(k->uquvchisoni);
+        shiftSpin->showStored(k->navbat);
+    }
     // A shift the school no longer has can still be changed to one it has.
     if (shiftSpin->minimum() != shiftSpin->maximum()) shiftSpin->setEnabled(true);
-    ishVaqti->setIshVaqti(sinfSozlamalari(school_, shown).ish);
+    ochilgan_ = sinfSozlamalari(school_, shown);
+    ishVaqti->setIshVaqti(ochilgan_->ish);
     mode_ = nomlar.size() > 1 ? EditorMode::changingSeveral : EditorMode::changingOne;
     namesEdit->setText(nomlar.join(", "));
-    kursatilgan_ = enteredSettings();
+    edits_->forget();
 }
 
 void ClassEditor::openNamePicker() {
     if (!picker_) return;
     picker_->setAdding(mode_ == EditorMode::adding);  // while editing, the picker only shows the marks
     openOver(picker_);
+}
+
+SinfUzgarishi ClassEditor::userChange() const {
+    SinfUzgarishi u;
+    u.navbat = kiritilganQiymat(edits_->edited(shiftSpin), shiftSpin->value());
+    u.uquvchisoni = kiritilganQiymat(edits_->edited(plannedPupilsSpin), plannedPupilsSpin->value());
+    u.kunlikmin = kiritilganQiymat(edits_->edited(fewestLessonsSpin), fewestLessonsSpin->value());
+    u.kunlikmax = kiritilganQiymat(edits_->edited(mostLessonsSpin), mostLessonsSpin->value());
+    const IshVaqti hozir = ishVaqti->ishVaqti();
+    const IshVaqti& qulda = ishVaqti->quldaBuyalgan();
+    for (int kun = 1; kun <= kunlar; ++kun)
+        for (int soat = 1; soat <= soatlar; ++soat) {
+            if (qulda.toq[kun][soat]) u.ish.push_back({kun, soat, toq, hozir.toq[kun][soat]});
+            if (qulda.juft[kun][soat]) u.ish.push_back({kun, soat, juft, hozir.juft[kun][soat]});
+        }
+    return u;
 }
 
 SinfMalumot ClassEditor::enteredSettings() const {
@@ -226,21 +252,21 @@ void ClassEditor::addPickedClasses() {
 }
 
 // Each class is confirmed and stored, or cancelled, on its own; the document counts as
-// changed even when every change is cancelled. Only what the user changed in this opening
-// reaches the classes: each keeps its own value of every other setting and half-period,
-// and is weighed against what it stores, so only what this OK changes for it can take its
-// lessons off the timetable.
+// changed even when every change is cancelled. Only what the user edited in this opening
+// reaches the classes, each ending as the same edit made on it alone would leave it, and is
+// weighed against what it stores, so only what this OK changes for it can take its lessons
+// off the timetable.
 void ClassEditor::changeEditedClasses() {
     const Texts& tx = school_.tx();
     Platform& p = platform_;
     school_.uzgardi = 1;
     school_.sinfuzgardi = 1;
-    const SinfUzgarishi u = sinfUzgarishi(kursatilgan_, enteredSettings());
+    const SinfUzgarishi u = userChange();
     for (const QString& nom : nomlar_) {
         const int c = sinfTopish(school_, s(nom));
         if (c == 0) continue;
         const SinfMalumot oldin = sinfSozlamalari(school_, c);
-        const SinfMalumot m = uzgarishBilan(oldin, u);
+        const SinfMalumot m = uzgarishBilan(school_.sozlamalar, oldin, u);
         const OzgarishRuyxati r = sinfTasiri(school_, c, oldin, m);
         if (!r.bush()) {
             p.sounds.beep();
@@ -297,7 +323,9 @@ void ClassEditor::done(int result) {
         mode_ = EditorMode::adding;
     }
     nomlar_.clear();
+    ochilgan_.reset();
     // The next opening offers the settings' ranges again, the lessons a day within a shift's.
+    const UserEdits::ProgramSets resets(*edits_);
     for (StoredNumberBox* b : {fewestLessonsSpin, mostLessonsSpin, plannedPupilsSpin, shiftSpin}) b->letGo();
     kupDarslarChegarasi(mostLessonsSpin->choiceMaximum());
     shiftSpin->setEnabled(shiftsChoosable_);
@@ -320,11 +348,13 @@ bool ClassEditor::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void ClassEditor::fewestLessonsChanged() {
+    const UserEdits::ProgramSets follows(*edits_);
     mostLessonsSpin->setChoiceMinimum(fewestLessonsSpin->value());
     mostLessonsSpin->setEnabled(fewestLessonsSpin->value() != mostLessonsSpin->maximum());
 }
 
 void ClassEditor::mostLessonsChanged() {
+    const UserEdits::ProgramSets follows(*edits_);
     fewestLessonsSpin->setChoiceMaximum(mostLessonsSpin->value());
     fewestLessonsSpin->setEnabled(mostLessonsSpin->value() != fewestLessonsSpin->minimum());
     fillDefaultWorkingTime();
@@ -333,12 +363,15 @@ void ClassEditor::mostLessonsChanged() {
 void ClassEditor::shiftChanged() { fillDefaultWorkingTime(); }
 
 void ClassEditor::fillDefaultWorkingTime() {
-    const int navbat = shiftSpin->value();
-    if (navbat < 1 || navbat > 3) return;
-    ishVaqti->setIshVaqti(sinfStandartIshVaqti(school_.sozlamalar, navbat, mostLessonsSpin->value()));
+    const int navbat = shiftSpin->value(), darslar = mostLessonsSpin->value();
+    if (ochilgan_)
+        ishVaqti->setIshVaqti(sinfIshVaqti(school_.sozlamalar, *ochilgan_, navbat, darslar));
+    else if (navbat >= 1 && navbat <= 3)
+        ishVaqti->setIshVaqti(sinfStandartIshVaqti(school_.sozlamalar, navbat, darslar));
 }
 
 void ClassEditor::navbatlarTasdiqlandi(int navbatsoni) {
+    const UserEdits::ProgramSets settings(*edits_);
     shiftsChoosable_ = navbatsoni > 1;
     if (shiftsChoosable_) {
         shiftSpin->setChoiceMaximum(navbatsoni);
@@ -350,17 +383,20 @@ void ClassEditor::navbatlarTasdiqlandi(int navbatsoni) {
 }
 
 void ClassEditor::navbatlarKursatildi(int navbatsoni) {
+    const UserEdits::ProgramSets settings(*edits_);
     shiftSpin->setChoiceMaximum(navbatsoni);
     shiftSpin->setValue(1);
 }
 
 void ClassEditor::kupDarslarKursatildi(int darslar) {
+    const UserEdits::ProgramSets settings(*edits_);
     mostLessonsSpin->setValue(darslar);
     kupDarslarChegarasi(darslar);
 }
 
 // Neither the fewest nor the most lessons a day may pass the shift's lessons.
 void ClassEditor::kupDarslarChegarasi(int darslar) {
+    const UserEdits::ProgramSets settings(*edits_);
     mostLessonsSpin->setChoiceMaximum(darslar);
     if (mostLessonsSpin->value() > darslar) mostLessonsSpin->setValue(darslar);
     if (fewestLessonsSpin->value() > darslar) fewestLessonsSpin->setValue(darslar);

@@ -7,6 +7,7 @@
 #include "engine/lists/classes.h"
 #include "ui/lists/editor_frame.h"
 #include <functional>
+#include <optional>
 
 class QCheckBox;
 class QLabel;
@@ -22,6 +23,7 @@ class ClassNamePicker;
 class IshVaqtiAsboblari;
 class School;
 class StoredNumberBox;
+class UserEdits;
 struct Platform;
 
 class ClassEditor : public QDialog {  // objectName "Form3"
@@ -65,8 +67,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // Both grids get the default working time of the chosen shift: a single
-    // space is a working period, an empty cell is not.
+    // Both grids get the working time of the chosen shift and most lessons: the shown
+    // class's own while both are its own, else the standard time. A single space is a
+    // working period, an empty cell is not.
     void fillDefaultWorkingTime();
     void fewestLessonsChanged();
     void mostLessonsChanged();
@@ -77,6 +80,8 @@ private:
     void addPickedClasses();
     void changeEditedClasses();
     SinfMalumot enteredSettings() const;
+    // What the user edited in this opening, to lay over each class being changed.
+    SinfUzgarishi userChange() const;
     void restorePickerMarks();
 
     School& school_;
@@ -85,9 +90,10 @@ private:
     ChangeConfirmationWindow* tasdiq_ = nullptr;
     EditorMode mode_ = EditorMode::adding;
     QStringList nomlar_;  // the classes being edited
-    // What the controls showed once the opening had filled them: only what differs from
-    // it at OK is the user's change.
-    SinfMalumot kursatilgan_;
+    // The settings of the class shown, while the editor is open to change classes: its
+    // grids come back when the shift and the bound are put back to its own.
+    std::optional<SinfMalumot> ochilgan_;
+    UserEdits* edits_ = nullptr;
     QLabel* titleLabel = nullptr;
     QToolButton* windowCloseButton = nullptr;
     StoredNumberBox* fewestLessonsSpin = nullptr;  // a day

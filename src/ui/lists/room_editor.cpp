@@ -25,6 +25,7 @@
 #include "ui/widgets/open_over.h"
 #include "ui/widgets/stored_text.h"
 #include "ui/widgets/stored_values.h"
+#include "ui/widgets/user_edits.h"
 
 namespace zenkora {
 
@@ -59,6 +60,8 @@ RoomEditor::RoomEditor(School& school, Platform& platform, QWidget* owner)
     setMinimumWidth(440);
 
     for (QWidget* w : std::initializer_list<QWidget*>{namesEdit, seatsSpin, buildingSpin}) w->installEventFilter(this);
+    edits_ = new UserEdits(this);
+    for (StoredNumberBox* b : {seatsSpin, buildingSpin}) edits_->watch(b);
     connect(okButton, &QPushButton::clicked, this, &RoomEditor::saveRooms);
     connect(leaveButton, &QPushButton::clicked, this, &RoomEditor::leave);
     connect(stripCloseButton, &QToolButton::clicked, this, &RoomEditor::leave);
@@ -84,8 +87,7 @@ void RoomEditor::openToChange(const std::vector<int>& xonalar, int shown) {
     // A room keeps the seats and building it stores until the user changes them.
     seatsSpin->showStored(school_.xonabaza[shown].joysoni);
     buildingSpin->showStored(school_.xonabaza[shown].bino);
-    kursatilganJoy_ = seatsSpin->value();
-    kursatilganBino_ = buildingSpin->value();
+    edits_->forget();
     captionLabel->setText(q(school_.tx().roomEditor.xossalari));
     openOver(this);
 }
@@ -145,8 +147,8 @@ void RoomEditor::saveRooms() {
     if (birXona && xonaTakrori(school_, keptText(matn, cap::xonaNomi, eskiNom), xonalar_))
         return ogohlantir(t.takrorOldi + matn + t.takrorKeyin, DialogKind::warning, tx.shell.tugmaOk);
     platform_.sounds.play(Sound::tushdi);
-    xonalarniUzgartirish(school_, xonalar_, birXona ? &matn : nullptr, uzgarganQiymat(kursatilganJoy_, seatsSpin->value()),
-                         uzgarganQiymat(kursatilganBino_, buildingSpin->value()));
+    xonalarniUzgartirish(school_, xonalar_, birXona ? &matn : nullptr, kiritilganQiymat(edits_->edited(seatsSpin), seatsSpin->value()),
+                         kiritilganQiymat(edits_->edited(buildingSpin), buildingSpin->value()));
     for (std::size_t i = 0; i < xonalar_.size(); ++i) emit qatorUzgardi(xonalar_[i], eski[i]);
     emit ruyxatniBushat();
     emit sanoqUzgardi();

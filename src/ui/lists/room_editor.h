@@ -15,6 +15,7 @@ class QToolButton;
 namespace zenkora {
 
 class StoredNumberBox;
+class UserEdits;
 class School;
 struct Platform;
 
@@ -59,10 +60,8 @@ private:
     Platform& platform_;
     EditorMode mode_ = EditorMode::adding;
     std::vector<int> xonalar_;
-    // The seats and building the boxes showed when opened to change: only a value the user
-    // moved from these reaches the rooms.
-    int kursatilganJoy_ = 0;
-    int kursatilganBino_ = 0;
+    // The seats and building reach the rooms only when the user edited them in this opening.
+    UserEdits* edits_ = nullptr;
 
     QLabel* captionLabel = nullptr;
     QToolButton* stripCloseButton = nullptr;

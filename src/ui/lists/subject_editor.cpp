@@ -26,6 +26,7 @@
 #include "ui/widgets/qt_text.h"
 #include "ui/widgets/stored_text.h"
 #include "ui/widgets/stored_values.h"
+#include "ui/widgets/user_edits.h"
 #include "ui/widgets/word_list_box.h"
 #include "ui/widgets/open_over.h"
 
@@ -73,8 +74,9 @@ SubjectEditor::SubjectEditor(School& school, Platform& platform, QWidget* owner)
 
     for (QWidget* w : std::initializer_list<QWidget*>{namesEdit, shortNameEdit, difficultySpin, fieldCombo})
         w->installEventFilter(this);
-    // Only a field the user picks replaces one the list does not hold.
-    connect(fieldCombo, &QComboBox::activated, this, [this] { fieldPicked_ = true; });
+    edits_ = new UserEdits(this);
+    edits_->watch(difficultySpin);
+    edits_->watch(fieldCombo);
     connect(okButton, &QPushButton::clicked, this, &SubjectEditor::saveSubjects);
     connect(leaveButton, &QPushButton::clicked, this, &SubjectEditor::leave);
     connect(stripCloseButton, &QToolButton::clicked, this, &SubjectEditor::leave);
@@ -106,15 +108,14 @@ void SubjectEditor::openToChange(const std::vector<int>& fanlar, int shown) {
     for (int f : fanlar) nomlar << q(school_.fanbaza[f].nomi);
     showStoredText(namesEdit, s(nomlar.join(", ")));
     mode_ = fanlar.size() == 1 ? EditorMode::changingOne : EditorMode::changingSeveral;
-    namesEdit->setReadOnly(mode_ == EditorMode::changingSeveral);
+    // Several subjects keep their names and short names: neither box takes typing.
+    for (QLineEdit* e : {namesEdit, shortNameEdit}) e->setReadOnly(mode_ == EditorMode::changingSeveral);
     const fantype& f = school_.fanbaza[shown];
     difficultySpin->showStored(f.murakkablik);  // kept, offered or not, until changed
-    fieldPicked_ = false;
     // A field the list does not hold is shown greyed and kept unless another is picked.
     fieldCombo->showStored(f.soxasi);
-    kursatilganMurakkablik_ = difficultySpin->value();
-    kursatilganSoxa_ = fieldCombo->currentIndex();
     showStoredText(shortNameEdit, f.qisqanomi);
+    edits_->forget();
     captionLabel->setText(q(school_.tx().lists.fanXossalari));
     openOver(this);
 }
@@ -174,7 +175,7 @@ void SubjectEditor::saveSubjects() {
         const int f = fanlar_.empty() ? 0 : fanlar_.front();
         const QString eski = q(school_.fanbaza[f].nomi);
         FanMalumot yangi = m;
-        yangi.soxasi = uzgartiriladiganSoxa(school_, f, fieldCombo->currentIndex(), fieldPicked_);
+        yangi.soxasi = uzgartiriladiganSoxa(school_, f, fieldCombo->currentIndex(), edits_->edited(fieldCombo));
         if (!fanniUzgartirish(school_, f, matn, yangi)) {
             platform_.sounds.beep();
             message(t.fanTakrorOldi + keptText(matn, cap::fanNomi, school_.fanbaza[f].nomi) + t.fanTakrorKeyin,
@@ -185,11 +186,10 @@ void SubjectEditor::saveSubjects() {
         emit qatorUzgardi(f, eski);
     } else {
         platform_.sounds.beep();
-        // Each subject keeps its own field and difficulty unless the user changed that one.
+        // Each subject keeps its own field and difficulty unless the user edited that one.
         const int soxa = fieldCombo->currentIndex();
-        const bool soxaUzgardi = fieldPicked_ && soxa >= 0 && soxa != kursatilganSoxa_;
-        fanlarniUzgartirish(school_, fanlar_, soxaUzgardi ? std::optional<int>(soxa) : std::nullopt,
-                            uzgarganQiymat(kursatilganMurakkablik_, m.murakkablik));
+        fanlarniUzgartirish(school_, fanlar_, kiritilganQiymat(edits_->edited(fieldCombo) && soxa >= 0, soxa),
+                            kiritilganQiymat(edits_->edited(difficultySpin), m.murakkablik));
         platform_.sounds.play(Sound::tushdi);
         for (int f : fanlar_) emit qatorUzgardi(f, q(school_.fanbaza[f].nomi));
     }
@@ -206,10 +206,10 @@ void SubjectEditor::closeAndReset() {
     emit ruyxatniBushat();
     mode_ = EditorMode::adding;
     fanlar_.clear();
-    fieldPicked_ = false;
+    edits_->forget();
     difficultySpin->letGo();
     shortNameEdit->setMaxLength(qisqaQutisi);
-    namesEdit->setReadOnly(false);
+    for (QLineEdit* e : {namesEdit, shortNameEdit}) e->setReadOnly(false);
     clearStoredText(namesEdit);
     fieldCombo->showItem(fieldCombo->count() - 1);
     hide();

@@ -16,6 +16,7 @@ namespace zenkora {
 
 class StoredNumberBox;
 class School;
+class UserEdits;
 struct Platform;
 class WordListBox;
 
@@ -62,11 +63,9 @@ private:
     Platform& platform_;
     EditorMode mode_ = EditorMode::adding;
     std::vector<int> fanlar_;
-    bool fieldPicked_ = false;  // the user picked a field in this opening
-    // The difficulty and field item the boxes showed when opened to change: only what the
-    // user moved from these reaches several subjects.
-    int kursatilganMurakkablik_ = 0;
-    int kursatilganSoxa_ = -1;
+    // The fields the user edited in this opening: only these reach several subjects, and
+    // only a field picked replaces one the list does not hold.
+    UserEdits* edits_ = nullptr;
 
     QLabel* captionLabel = nullptr;
     QLineEdit* namesEdit = nullptr;

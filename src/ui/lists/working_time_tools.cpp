@@ -86,10 +86,15 @@ void IshVaqtiAsboblari::paintStroke(QTableWidget* g, int ustun, int qator) {
     const QString v = workingPencilButton->isChecked() ? QStringLiteral(" ") : QString();
     QTableWidget* boshqa = g == oddWeekGrid ? evenWeekGrid : oddWeekGrid;
     for (const GridKatak& k : buyashKataklari(ustun, qator, W, boshi, oxiri)) {
-        katakniYozish(g, k.kun, k.soat, v);
-        if (weeksEqualCheckBox->isChecked()) katakniYozish(boshqa, k.kun, k.soat, v);
+        paintCell(g, k.kun, k.soat, v);
+        if (weeksEqualCheckBox->isChecked()) paintCell(boshqa, k.kun, k.soat, v);
     }
     metodKunlarniTiklash();
+}
+
+void IshVaqtiAsboblari::paintCell(QTableWidget* g, int kun, int soat, const QString& v) {
+    katakniYozish(g, kun, soat, v);
+    (g == oddWeekGrid ? qulda_.toq : qulda_.juft)[kun][soat] = true;
 }
 
 void IshVaqtiAsboblari::metodKunlarniTiklash() {
@@ -101,7 +106,11 @@ void IshVaqtiAsboblari::metodKunlarniTiklash() {
     }
 }
 
-void IshVaqtiAsboblari::setWeeksEqual(bool equal) { weeksEqualCheckBox->setChecked(equal); }
+void IshVaqtiAsboblari::setWeeksEqual(bool equal) {
+    programTicks_ = true;
+    weeksEqualCheckBox->setChecked(equal);
+    programTicks_ = false;
+}
 
 void IshVaqtiAsboblari::repaintGrids() {
     oddWeekGrid->viewport()->update();
@@ -110,7 +119,13 @@ void IshVaqtiAsboblari::repaintGrids() {
 
 void IshVaqtiAsboblari::copyWeek(const QTableWidget* dan, QTableWidget* ga) {
     for (int kun = 1; kun <= kunlar; ++kun)
-        for (int soat = 1; soat <= soatlar; ++soat) katakniYozish(ga, kun, soat, katak(dan, kun, soat));
+        for (int soat = 1; soat <= soatlar; ++soat) {
+            const QString v = katak(dan, kun, soat);
+            if (programTicks_ || katak(ga, kun, soat) == v)
+                katakniYozish(ga, kun, soat, v);
+            else
+                paintCell(ga, kun, soat, v);
+        }
 }
 
 IshVaqti IshVaqtiAsboblari::ishVaqti() const {
@@ -129,6 +144,7 @@ void IshVaqtiAsboblari::setIshVaqti(const IshVaqti& v) {
             katakniYozish(oddWeekGrid, kun, soat, v.toq[kun][soat] ? QStringLiteral(" ") : QString());
             katakniYozish(evenWeekGrid, kun, soat, v.juft[kun][soat] ? QStringLiteral(" ") : QString());
         }
+    qulda_ = {};
 }
 
 bool IshVaqtiAsboblari::eventFilter(QObject* watched, QEvent* event) {

@@ -52,7 +52,11 @@ public:
     QGroupBox* guruh(QWidget* parent, const ChangeConfirmationTexts& c) const;
 
     IshVaqti ishVaqti() const;
+    // Shows `v` afresh: nothing in it painted by hand yet.
     void setIshVaqti(const IshVaqti& v);
+    // The halves the user painted (or copied over with the week buttons) since the grids
+    // were last filled, whatever each holds now.
+    const IshVaqti& quldaBuyalgan() const { return qulda_; }
     bool isPainting() const { return painting_; }
 
 signals:
@@ -65,8 +69,11 @@ protected:
 private:
     // One stroke of the pencil at grid cell (column, row), headers included.
     void paintStroke(QTableWidget* g, int ustun, int qator);
-    // Copies days 1..7, periods 1..14 of one grid into the other.
+    // Copies days 1..7, periods 1..14 of one grid into the other; the halves it changes
+    // count as painted unless the program ticked "Toq=Juft".
     void copyWeek(const QTableWidget* dan, QTableWidget* ga);
+    // A cell of grid `g` written by the user's hand.
+    void paintCell(QTableWidget* g, int kun, int soat, const QString& v);
     QTableWidget* grid(QObject* viewport) const;
 
     QTableWidget* oddWeekGrid;
@@ -85,6 +92,8 @@ private:
     const QObject* juftViewport_ = nullptr;
     const CursorSlots* cursors_ = nullptr;
     bool painting_ = false;  // a mouse button that started painting is held
+    bool programTicks_ = false;  // "Toq=Juft" ticked by the program, not the user
+    IshVaqti qulda_;
 };
 
 // Draws a working-time cell in its colour; headers the default way.

@@ -1,6 +1,7 @@
 #include "ui/widgets/stored_values.h"
 
 #include <QDateEdit>
+#include <QLineEdit>
 #include <algorithm>
 
 namespace zenkora {
@@ -10,6 +11,7 @@ StoredNumberBox::StoredNumberBox(const char* objectName, int min, int max, int v
     setObjectName(objectName);
     applyRange();
     setValue(value);
+    connect(lineEdit(), &QLineEdit::textEdited, this, &StoredNumberBox::typedInto);
 }
 
 void StoredNumberBox::setChoiceRange(int min, int max) {

@@ -32,6 +32,10 @@ public:
     void letGo();
     bool holdsStored() const { return stored_.has_value(); }
 
+signals:
+    // The user typed into the box, even the number it already showed.
+    void typedInto();
+
 private:
     void applyRange();
 
