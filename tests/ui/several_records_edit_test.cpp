@@ -139,11 +139,12 @@ void addRows(bool withFullCapacity) {
     QTest::addColumn<Edition>("edition");
     QTest::addColumn<int>("tab");
     QTest::addColumn<QString>("document");
-    for (auto [ed, nom] : {std::pair{Edition::uz, "uz"}, std::pair{Edition::ru, "ru"}})
+    for (Edition ed : editionsOfThisRun())
         for (const Tab& t : tabs)
             for (const char* doc : {"example", "full capacity"}) {
                 if (!withFullCapacity && QString(doc) != "example") continue;
-                QTest::newRow(qPrintable(QString("%1 %2 %3").arg(nom, listName(t.tab), doc))) << ed << t.tab << QString(doc);
+                QTest::newRow(qPrintable(QString("%1 %2 %3").arg(ed == Edition::uz ? "uz" : "ru", listName(t.tab), doc)))
+                    << ed << t.tab << QString(doc);
             }
 }
 

@@ -96,7 +96,17 @@ class TypedDatesTest : public QObject {
 private slots:
     void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
 
-    void theBoxTakesTheDateTyped_data() {
+    // Each field's rows run as a function of their own, so that each can run as a test of
+    // its own.
+    void aPupilsBirthDateIsTheDateTyped_data() { dateRows("pupil"); }
+    void aPupilsBirthDateIsTheDateTyped() { typeTheDate(); }
+    void aTeachersBirthDateIsTheDateTyped_data() { dateRows("teacher"); }
+    void aTeachersBirthDateIsTheDateTyped() { typeTheDate(); }
+    void aSubstitutionsDateIsTheDateTyped_data() { dateRows("substitution"); }
+    void aSubstitutionsDateIsTheDateTyped() { typeTheDate(); }
+
+private:
+    static void dateRows(const char* field) {
         QTest::addColumn<Edition>("edition");
         QTest::addColumn<QString>("field");
         QTest::addColumn<Joy>("joy");
@@ -149,13 +159,12 @@ private slots:
             {"part of a year", Joy::yil, mart15, "20", "", false, {}},
         };
         for (Edition ed : editionsOfThisRun())
-            for (const char* field : {"pupil", "teacher", "substitution"})
-                for (const Row& r : rows)
-                    QTest::newRow(qPrintable(QString("%1 %2: %3").arg(ed == Edition::uz ? "uz" : "ru", field, r.nomi)))
-                        << ed << QString(field) << r.joy << r.bosh << QString(r.typed) << QString(r.korinish) << r.enter
-                        << r.kutilgan;
+            for (const Row& r : rows)
+                QTest::newRow(qPrintable(QString("%1 %2: %3").arg(ed == Edition::uz ? "uz" : "ru", field, r.nomi)))
+                    << ed << QString(field) << r.joy << r.bosh << QString(r.typed) << QString(r.korinish) << r.enter
+                    << r.kutilgan;
     }
-    void theBoxTakesTheDateTyped() {
+    void typeTheDate() {
         QFETCH(Edition, edition);
         QFETCH(QString, field);
         QFETCH(Joy, joy);
