@@ -86,12 +86,19 @@ stands_centred() { [[ "$(inside "$1")" == "$(centred "$1" "$2")" ]]; }
 
 # opens "what" from-window open-command...: opens the window three times from the window
 # `from` (closing it with Escape in between) and checks it stands centred on `from`, in one
-# place at one size.
+# place at one size. PAGE names the command that brings the page the window is opened from:
+# on a busy machine a page shown for the first time may still be laying out when the next
+# click comes, and that click is lost; the page is brought once more and the window opened
+# again before its first opening counts as failed.
 opens() {
   local what="$1" from="$2"; shift 2
   local places=() w
   for i in 1 2 3; do
     "$@"
+    if [[ $i == 1 && -n "${PAGE:-}" ]] && ! settle isnt "$from"; then
+      echo "note $what: no window at the first try, its page brought again"
+      "$PAGE"; "$@"
+    fi
     if ! settle isnt "$from"; then echo "FAIL $what: opening $i showed no window"; failures=$((failures + 1)); return; fi
     w="$(active)"
     if ! settle stands_centred "$w" "$from"; then
@@ -145,21 +152,23 @@ list_tab() {
   xdotool mousemove --window "$main" 300 300; sleep 0.3
   click "$main" "${list_tabs_x[$1]}" $((lists_height - 36))
 }
-list_editor() {
-  list_tab "$1"
+list_page() {
+  click "$main" "${lists_tab[@]}"
+  list_tab "$list"
   click "$main" 50 140
-  opens "${list_editors[$1]}" "$main" xdotool key Return
+}
+list_editor() {
+  list="$1"; list_page
+  PAGE=list_page opens "${list_editors[$1]}" "$main" xdotool key Return
 }
 group_lists() {
-  click "$main" "${lists_tab[@]}"
-  click "$main" 50 140
-  opens "class window" "$main" xdotool key Return
+  list=0; list_page
+  PAGE=list_page opens "class window" "$main" xdotool key Return
   opens "print wizard" "$main" click "$main" 252 76
   list_editor 1
   list_editor 2
 }
 group_people() {
-  click "$main" "${lists_tab[@]}"
   list_editor 3
   list_editor 4
   list_tab 3
@@ -202,7 +211,7 @@ lessons_page() {
 group_lessons() {
   lessons_page
   open_lesson() { click "$main" 100 140; xdotool key Return; }
-  KEEP_OPEN=1 opens "lesson window" "$main" open_lesson
+  PAGE=lessons_page KEEP_OPEN=1 opens "lesson window" "$main" open_lesson
   local editor; editor="$(active)"
   rooms_button() { click "$editor" "${rooms_button_at[@]}"; }
   opens "room picker" "$editor" rooms_button
@@ -211,7 +220,7 @@ group_lessons() {
 # The lessons' copy wizard and check (the fourth and sixth buttons).
 group_load() {
   lessons_page
-  opens "copy wizard" "$main" click "$main" 253 67
+  PAGE=lessons_page opens "copy wizard" "$main" click "$main" 253 67
   opens "lesson check" "$main" click "$main" 398 67
 }
 
@@ -225,7 +234,7 @@ classes_page() {
 group_timetable() {
   classes_page
   choose_room() { click "$main" 87 283 3; xdotool key Down Down Return; }  # Monday's 6th lesson
-  KEEP_OPEN=1 opens "room choice" "$main" choose_room
+  PAGE=classes_page KEEP_OPEN=1 opens "room choice" "$main" choose_room
   local choice; choice="$(active)"
   opens "room choice's refusal" "$choice" double_click "$choice" "${no_room_at[@]}"
   close_kept "room choice"
@@ -233,7 +242,7 @@ group_timetable() {
 group_search() {
   classes_page
   substitute() { click "$main" 87 283 3; xdotool key Up Return; }
-  opens "substitution editor, adding" "$main" substitute
+  PAGE=classes_page opens "substitution editor, adding" "$main" substitute
   opens "search window" "$main" click "$main" 238 87
 }
 
@@ -245,7 +254,7 @@ overview_page() {
 }
 group_overview() {
   overview_page
-  KEEP_OPEN=1 opens "lock wizard" "$main" click "$main" 51 87
+  PAGE=overview_page KEEP_OPEN=1 opens "lock wizard" "$main" click "$main" 51 87
   local wizard; wizard="$(active)"
   click "$wizard" "${lock_classes_at[@]}"
   click "$wizard" "${lock_forward_at[@]}"
@@ -254,16 +263,19 @@ group_overview() {
 }
 group_wizards() {
   overview_page
-  opens "unlock wizard" "$main" click "$main" 82 87
+  PAGE=overview_page opens "unlock wizard" "$main" click "$main" 82 87
   opens "clear wizard" "$main" click "$main" 114 87
 }
 
 # Substitutions page: Enter on a recorded substitution opens the editor to change it, and
 # the add button the window that tells where substitutions are added.
-group_substitutions() {
+substitutions_page() {
   click "$main" "${substitutions_tab[@]}"
   click "$main" 100 140
-  opens "substitution editor, changing" "$main" xdotool key Return
+}
+group_substitutions() {
+  substitutions_page
+  PAGE=substitutions_page opens "substitution editor, changing" "$main" xdotool key Return
   opens "substitution help" "$main" click "$main" 41 76
 }
 
