@@ -106,8 +106,10 @@ opens() {
       failures=$((failures + 1))
     fi
     places+=("$(inside "$w")")
-    if [[ -n "${PLACE_SHOTS:-}" && $i == 3 ]] && command -v import >/dev/null; then
-      import -window root "$PLACE_SHOTS/$(basename "$program")-${what// /_}${SHOT_TAG:-}.png"
+    if [[ -n "${PLACE_SHOTS:-}" && $i == 3 ]]; then
+      local shot="$PLACE_SHOTS/$(basename "$program")-${what// /_}${SHOT_TAG:-}.png"
+      if command -v import >/dev/null; then import -window root "$shot"
+      elif command -v scrot >/dev/null; then scrot -o "$shot"; fi
     fi
     [[ $i == 3 && -n "${KEEP_OPEN:-}" ]] && break
     xdotool key Escape
@@ -120,6 +122,21 @@ opens() {
   else
     echo "FAIL $what opens at ${places[*]}"; failures=$((failures + 1))
   fi
+}
+
+# The program's windows on the screen, its popup menus among them.
+program_pid="${pids[-1]}"
+shown_windows() { xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null | wc -l; }
+more_shown_than() { (($(shown_windows) > $1)); }
+# popup_pick x y key...: right-clicks the main window there and, once its popup menu is
+# shown, picks from it with the keys: keys that came before the menu would move the grid's
+# cursor instead.
+popup_pick() {
+  local before; before=$(shown_windows)
+  xdotool mousemove --window "$main" "$1" "$2" click 3
+  shift 2
+  settle more_shown_than "$before"
+  xdotool key "$@"; sleep 0.4
 }
 
 # Closes, with Escape, a window kept open over the main window for those opened from it.
@@ -233,7 +250,7 @@ classes_page() {
 }
 group_timetable() {
   classes_page
-  choose_room() { click "$main" 87 283 3; xdotool key Down Down Return; }  # Monday's 6th lesson
+  choose_room() { popup_pick 87 283 Down Down Return; }  # Monday's 6th lesson
   PAGE=classes_page KEEP_OPEN=1 opens "room choice" "$main" choose_room
   local choice; choice="$(active)"
   opens "room choice's refusal" "$choice" double_click "$choice" "${no_room_at[@]}"
@@ -241,7 +258,7 @@ group_timetable() {
 }
 group_search() {
   classes_page
-  substitute() { click "$main" 87 283 3; xdotool key Up Return; }
+  substitute() { popup_pick 87 283 Up Return; }
   PAGE=classes_page opens "substitution editor, adding" "$main" substitute
   opens "search window" "$main" click "$main" 238 87
 }
