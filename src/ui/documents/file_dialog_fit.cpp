@@ -78,6 +78,9 @@ void fitFileDialog(QFileDialog& d, const QLocale& locale, const QString& documen
     splitter->setStretchFactor(1, 1);
     settleLayouts(d);
     d.adjustSize();
+    // A hidden window's layout does not follow its new size by itself: laid out at it now,
+    // the splitter has the width it will be shown with.
+    if (QLayout* layout = d.layout()) layout->setGeometry(d.rect());
     const int placesWidth = static_cast<QAbstractItemView*>(places)->sizeHintForColumn(0) + 2 * places->frameWidth() + 2;
     const int listWidth = header->length() + 2 * files->frameWidth() +
                           files->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, files->verticalScrollBar());
