@@ -10,7 +10,7 @@
 #
 # The program defaults to build/bin/zenkora-uz; a program named *-ru gets the Russian
 # edition's clicks. The group names the windows checked, each group in a program of its
-# own so that the groups can run side by side: lists, people, menus, files, lessons, load,
+# own so that the groups can run side by side: lists, editors, people, menus, files, lessons, load,
 # timetable, search, overview, wizards, substitutions, maximised (the main window maximised
 # first), or all of them one after another (the default). PLACE_SHOTS=folder keeps a screenshot of each
 # opened window, named with SHOT_TAG; SCREEN=WIDTHxHEIGHT sets the display's size
@@ -22,7 +22,7 @@ root="$(cd "$here/../.." && pwd)"
 program="${1:-$root/build/bin/zenkora-uz}"
 document="${2:-$root/examples/maktab.kvt}"
 group="${3:-all}"
-groups=(lists people menus files lessons load timetable search overview wizards substitutions maximised)
+groups=(lists editors people menus files lessons load timetable search overview wizards substitutions maximised)
 if [[ "$group" != all && " ${groups[*]} " != *" $group "* ]]; then
   echo "FAIL: no group $group (${groups[*]} or all)"; exit 1
 fi
@@ -139,6 +139,17 @@ popup_pick() {
   xdotool key "$@"; sleep 0.4
 }
 
+# Waits until the program has done what the clicks before asked: a page shown for the first
+# time fills its grids, and a window that a click opens only once the program gets to it
+# would come after later clicks, and the window manager would not give it the keys. The
+# about window opens once the keys before it are handled.
+program_ready() {
+  xdotool key ctrl+d
+  settle isnt "$main" || settle isnt "$main"
+  xdotool key Escape
+  settle is "$main"
+}
+
 # Closes, with Escape, a window kept open over the main window for those opened from it.
 close_kept() {
   xdotool key Escape
@@ -182,6 +193,8 @@ group_lists() {
   list=0; list_page
   PAGE=list_page opens "class window" "$main" xdotool key Return
   opens "print wizard" "$main" click "$main" 252 76
+}
+group_editors() {
   list_editor 1
   list_editor 2
 }
@@ -224,6 +237,7 @@ lessons_page() {
   click "$main" "${load_tab[@]}"
   click "$main" "${lessons_tab[@]}"
   click "$main" 100 140
+  program_ready
 }
 group_lessons() {
   lessons_page
@@ -247,6 +261,7 @@ group_load() {
 classes_page() {
   click "$main" "${timetable_tab[@]}"
   click "$main" "${classes_tab[@]}"
+  program_ready
 }
 group_timetable() {
   classes_page
@@ -268,6 +283,7 @@ group_search() {
 overview_page() {
   click "$main" "${timetable_tab[@]}"
   click "$main" "${overview_tab[@]}"
+  program_ready
 }
 group_overview() {
   overview_page
