@@ -94,10 +94,18 @@ opens() {
   local what="$1" from="$2"; shift 2
   local places=() w
   for i in 1 2 3; do
+    local before; before="$(shown_list)"
     "$@"
-    if [[ $i == 1 && -n "${PAGE:-}" ]] && ! settle isnt "$from"; then
+    if [[ $i == 1 && -n "${PAGE:-}" ]] && ! settle opened "$from" "$before"; then
       echo "note $what: no window at the first try, its page brought again"
       "$PAGE"; "$@"
+    fi
+    settle opened "$from" "$before"
+    # A window the program shows late, after clicks that came later, may be left without
+    # the keys by the window manager: where it stands is checked all the same.
+    if is "$from" && w="$(comm -13 <(echo "$before") <(shown_list) | tail -1)" && [[ -n "$w" ]]; then
+      echo "note $what: opening $i was shown without the keys; they are given to it"
+      xdotool windowactivate --sync "$w" 2>/dev/null
     fi
     if ! settle isnt "$from"; then echo "FAIL $what: opening $i showed no window"; failures=$((failures + 1)); return; fi
     w="$(active)"
@@ -126,7 +134,10 @@ opens() {
 
 # The program's windows on the screen, its popup menus among them.
 program_pid="${pids[-1]}"
-shown_windows() { xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null | wc -l; }
+shown_list() { xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null | sort; }
+shown_windows() { shown_list | wc -l; }
+# A window opened over `from`: it has the keys, or the program shows more windows than before.
+opened() { isnt "$1" || [[ "$(shown_list)" != "$2" ]]; }
 more_shown_than() { (($(shown_windows) > $1)); }
 # popup_pick x y key...: right-clicks the main window there and, once its popup menu is
 # shown, picks from it with the keys: keys that came before the menu would move the grid's
