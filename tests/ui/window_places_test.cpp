@@ -3,17 +3,26 @@
 // window manager then does with them stands. (The frames a window manager adds, which
 // offscreen windows lack, are checked by window_places_under_wm.sh.)
 #include <QAction>
+#include <QColorDialog>
 #include <QDialog>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QTabBar>
+#include <QTableWidget>
 #include <QToolButton>
+#include <QTreeView>
 #include <QtTest>
 #include <algorithm>
 #include <functional>
 #include <map>
 
 #include "document_fixture.h"
+#include "edition_rows.h"
+#include "engine/editing/room_change.h"
 #include "engine/load/lesson_editor_lists.h"
 #include "ui/editing/lock_wizard_window.h"
 #include "ui/editing/room_choice_window.h"
@@ -78,6 +87,24 @@ protected:
     }
 };
 
+// The geometry each window had at the moment it was shown, whoever made it: the dialogs
+// that Qt builds and runs in a loop of their own are made where the test cannot reach.
+class WindowsShownAt : public QObject {
+public:
+    WindowsShownAt() { qApp->installEventFilter(this); }
+    QRect of(QWidget* window) const { return shown_.value(window); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow())
+            shown_[static_cast<QWidget*>(watched)] = static_cast<QWidget*>(watched)->geometry();
+        return false;
+    }
+
+private:
+    QHash<QWidget*, QRect> shown_;
+};
+
 // The menu command of this objectName, as its key or a click on it runs it.
 void runCommand(Dastur& d, const char* command) {
     auto* action = d.mainWindow.findChild<QAction*>(QString::fromLatin1(command));
@@ -107,6 +134,28 @@ int lessonWithMostRooms(const School& school) {
                 best = dars;
             }
     return best;
+}
+
+// A placed lesson's first group and a room the room choice refuses for it.
+struct RefusedRoom {
+    int dars = 0, kun = 0, soat = 0;
+    QString room;
+};
+RefusedRoom refusedRoom(const School& school) {
+    std::vector<std::string> cells = {"-"};
+    for (const auto& room : school.xonabaza)
+        if (!room.nomi.empty()) cells.push_back(room.nomi);
+    for (int dars = 1; dars <= school.darssoni; ++dars)
+        for (int kun = 1; kun <= ishKunlari; ++kun)
+            for (int soat = 1; soat <= soatlar; ++soat) {
+                if (guruhXonasi(school, dars, 1, kun, soat, 3) == 0) continue;
+                for (std::size_t cell = 0; cell < cells.size(); ++cell) {
+                    School copy = school;
+                    if (xonaniAlmashtirish(copy, dars, 1, kun, soat, 3, cells[cell]).rad != XonaRad::yuq)
+                        return {dars, kun, soat, QString::fromStdString(cells[cell])};
+                }
+            }
+    return {};
 }
 
 const std::vector<Opening>& openings() {
@@ -238,6 +287,84 @@ private slots:
         QTRY_VERIFY(waitsOver(&d.mainWindow, window));
         QCOMPARE(window->geometry(), centred);
         window->reject();
+    }
+
+    // Qt's font, colour and file dialogs and its plain message boxes, each waiting in a loop of
+    // its own, stand centred on the window they are opened from at the size they were shown
+    // at: a file dialog also once its folder has filled the list and the list's columns took
+    // their widths.
+    void frameworkDialogsOpenCentred_data() { editionRows(); }
+    void frameworkDialogsOpenCentred() {
+        QFETCH(Edition, edition);
+        DasturNusxada p(edition, exampleDocument());
+        Dastur& d = p.d;
+        QTRY_VERIFY(d.school.darssoni > 0);
+        d.mainWindow.setGeometry(QRect(120, 100, 700, 520));
+        const WindowsShownAt shownAt;
+        QWidget* main = &d.mainWindow;
+        ColoursWindow* colours = d.windows.coloursWindow;
+        RoomChoiceWindow* roomChoice = d.windows.roomChoiceWindow;
+        LockWizard* lock = d.windows.lockWizard;
+        struct Row {
+            const char* name;
+            QWidget* owner;
+            std::function<void()> open;  // returns once the dialog is closed
+            std::function<void()> prepare = [] {};
+        };
+        const Row rows[] = {
+            {"font window", main, [&] { runCommand(d, "Shrift1"); }},
+            {"open", main, [&] { runCommand(d, "Ochish1"); }},
+            {"save as", main, [&] { runCommand(d, "Qandaysaqlash1"); }},
+            {"colour dialog over the colours window", colours, [&] { named<QToolButton>(colours, "SpeedButton4")->click(); },
+             [&] { runCommand(d, "Fonrangi1"); }},
+            {"room choice's refusal", roomChoice, [&] { named<QPushButton>(roomChoice, "Button1")->click(); },
+             [&] {
+                 d.mainWindow.showPage(MainWindow::darsJadvali);
+                 const RefusedRoom r = refusedRoom(d.school);
+                 QVERIFY2(r.dars > 0, "the example has a placed lesson with a room it may not move to");
+                 roomChoice->chooseRoom(r.dars, 1, r.kun, r.soat, 3);
+                 auto* grid = named<QTableWidget>(roomChoice, "StringGrid1");
+                 const QList<QTableWidgetItem*> cells = grid->findItems(r.room, Qt::MatchExactly);
+                 QVERIFY2(!cells.isEmpty(), qPrintable(r.room));
+                 grid->setCurrentItem(cells.first());
+             }},
+            {"lock wizard's refusal", lock, [&] { named<QPushButton>(lock, "Button1")->click(); },
+             [&] {
+                 d.mainWindow.showPage(MainWindow::darsJadvali);
+                 lock->start(UstaRejimi::qulflash);
+                 named<QRadioButton>(lock, "RadioButton2")->setChecked(true);
+                 named<QPushButton>(lock, "Button1")->click();  // on to the classes, none ticked
+             }},
+        };
+        for (const Row& row : rows) {
+            row.prepare();
+            row.owner->activateWindow();
+            QTRY_VERIFY2(row.owner->isVisible(), row.name);
+            QString seen;
+            bool opened = false;
+            const QPointer<QTimer> watch = whenModal<QDialog>([&](QDialog* w) {
+                opened = true;
+                if (auto* files = w->findChild<QTreeView*>(QStringLiteral("treeView"))) {
+                    // The folder's files arrive from a thread of Qt's own, after the showing.
+                    if (!QTest::qWaitFor([files] { return files->model()->rowCount(files->rootIndex()) > 0; }))
+                        seen = QStringLiteral("its folder showed no files");
+                    deliverQueued();
+                }
+                const QRect shown = shownAt.of(w), now = w->geometry();
+                const QPoint centred = centredOn(row.owner, w, row.owner->screen()->availableGeometry());
+                if (seen.isEmpty() && (shown != now || now.topLeft() != centred))
+                    seen = QStringLiteral("shown at %1, now %2, centred at %3")
+                               .arg(QDebug::toString(shown), QDebug::toString(now), QDebug::toString(centred));
+                w->reject();
+            });
+            row.open();
+            delete watch.data();
+            QVERIFY2(opened, row.name);
+            QVERIFY2(seen.isEmpty(), qPrintable(QStringLiteral("%1: %2").arg(row.name, seen)));
+            for (QDialog* w : {static_cast<QDialog*>(colours), static_cast<QDialog*>(roomChoice), static_cast<QDialog*>(lock)})
+                if (w->isVisible()) w->reject();
+            QTRY_VERIFY2(backTo(main) && !colours->isVisible(), row.name);
+        }
     }
 
     // The windows that wait in a loop of their own: the program's messages, centred on the

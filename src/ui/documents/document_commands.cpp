@@ -6,16 +6,9 @@
 #include <QFileDialog>
 #include <QFileIconProvider>
 #include <QFileInfo>
-#include <QHeaderView>
-#include <QListView>
-#include <QScreen>
-#include <QScrollBar>
 #include <QFileSystemModel>
 #include <QIdentityProxyModel>
-#include <QSplitter>
 #include <QStandardPaths>
-#include <QTimer>
-#include <QTreeView>
 #include <algorithm>
 #include <fstream>
 #include <iterator>
@@ -26,6 +19,7 @@
 #include "engine/document/document_format.h"
 #include "engine/document/document_reader.h"
 #include "engine/document/document_writer.h"
+#include "ui/documents/file_dialog_fit.h"
 #include "ui/documents/unsaved_changes_prompt.h"
 #include "ui/platform/platform.h"
 #include "ui/platform/qt_translations.h"
@@ -73,13 +67,16 @@ private:
     std::function<bool(const QString&)> canClose_;
 };
 
+// Our documents' type, as the dialog's filter names it.
+QString documentTypeName(const std::string& filter) { return q(filter).section(QStringLiteral("("), 0, 0).trimmed(); }
+
 // The file list's type column. The system names a document by its guessed content type
 // ("plain text document"), in English wherever it has no words for the edition; our
 // documents are named as the dialog's filter names them, folders and the rest through
 // Qt's translated words.
 class DocumentFileTypes : public QFileIconProvider {
 public:
-    explicit DocumentFileTypes(const std::string& filter) : documents_(q(filter).section(QStringLiteral("("), 0, 0).trimmed()) {}
+    explicit DocumentFileTypes(const std::string& filter) : documents_(documentTypeName(filter)) {}
     QString type(const QFileInfo& info) const override {
         if (info.isFile() && info.suffix().compare(QLatin1String("kvt"), Qt::CaseInsensitive) == 0) return documents_;
         return QFileIconProvider::type(info);
@@ -118,51 +115,6 @@ QWidget* egasi(QWidget* mainWindow) {
     return owner;
 }
 
-// Qt's file dialog gives its side panel and its list's columns fixed widths that cut the
-// places' names ("Computer" in a longer language), our document type's name and the
-// dates. The columns after the name take their contents' width as the folder fills, and
-// the side panel its widest place, once the dialog is laid out.
-void sigimlarniMoslash(QFileDialog& d) {
-    QTimer* later = nullptr;
-    if (auto* files = d.findChild<QTreeView*>(QStringLiteral("treeView"))) {
-        QHeaderView* header = files->header();
-        for (int c = 1; c < header->count(); ++c) header->setSectionResizeMode(c, QHeaderView::ResizeToContents);
-        // The dialog widens with them, as far as the screen lets it, so that they are read
-        // side by side rather than by scrolling the list. A folder's rows resize the
-        // columns many times at once: the dialog is measured once they are done.
-        later = new QTimer(&d);
-        later->setSingleShot(true);
-        later->setInterval(0);
-        QObject::connect(later, &QTimer::timeout, &d, [&d, files, header, later] {
-            const int past = header->length() - files->viewport()->width();
-            if (past <= 0) return;
-            int width = d.width() + past;
-            if (const QScreen* screen = d.screen()) width = std::min(width, screen->availableGeometry().width());
-            if (width <= d.width()) return;
-            d.resize(width, d.height());
-            later->start();  // looked at again once the list has its new width
-        });
-        QObject::connect(header, &QHeaderView::sectionResized, later, qOverload<>(&QTimer::start));
-    }
-    auto* places = d.findChild<QListView*>(QStringLiteral("sidebar"));
-    auto* splitter = d.findChild<QSplitter*>(QStringLiteral("splitter"));
-    if (!places || !splitter || splitter->count() < 2 || splitter->widget(0) != places) return;
-    // A wider dialog gives its width to the list, not to the places.
-    splitter->setStretchFactor(0, 0);
-    splitter->setStretchFactor(1, 1);
-    // Shown: the list's columns may have taken their widths before the dialog had its own.
-    QTimer::singleShot(0, &d, [places, splitter, later] {
-        if (later) later->start();
-        QList<int> sizes = splitter->sizes();
-        const int need = static_cast<QAbstractItemView*>(places)->sizeHintForColumn(0) + 2 * places->frameWidth() +
-                         (places->verticalScrollBar()->isVisible() ? places->verticalScrollBar()->width() : 0) + 2;
-        if (sizes.size() < 2 || sizes[0] >= need) return;
-        sizes[1] = std::max(0, sizes[1] - (need - sizes[0]));
-        sizes[0] = need;
-        splitter->setSizes(sizes);
-    });
-}
-
 void dialogniTayyorlash(QFileDialog& d, const char* name, const std::string& title, const std::string& filter,
                         const QString& fileName, Edition edition) {
     d.setObjectName(name);
@@ -170,12 +122,13 @@ void dialogniTayyorlash(QFileDialog& d, const char* name, const std::string& tit
     d.setNameFilter(q(filter));
     d.setFileMode(QFileDialog::AnyFile);
     d.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
-    d.setProxyModel(new EditionFileColumns(editionLocale(edition == Edition::ru), &d));
+    const QLocale locale = editionLocale(edition == Edition::ru);
+    d.setProxyModel(new EditionFileColumns(locale, &d));
     const QFileInfo proposed(fileName);
     if (!proposed.isAbsolute())
         d.setDirectory(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
     if (!fileName.isEmpty()) d.selectFile(fileName);
-    sigimlarniMoslash(d);
+    fitFileDialog(d, locale, documentTypeName(filter));
 }
 
 // The path of a command-line argument as the system gave it. Qt decodes the arguments as

@@ -6,7 +6,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
@@ -16,6 +15,7 @@
 
 #include "engine/grid/cells.h"
 #include "ui/platform/message_dialog.h"
+#include "ui/platform/plain_message.h"
 #include "ui/platform/platform.h"
 #include "ui/widgets/open_over.h"
 #include "ui/widgets/qt_text.h"
@@ -244,7 +244,7 @@ void LockWizard::run() {
     const auto d = static_cast<std::size_t>(tanlov.doira);
     if (tanlov.doira != UstaDoirasi::hammasi && chosenList->count() == 0) {
         platform_.sounds.beep();
-        QMessageBox::information(this, QApplication::applicationName(), q(t.ustaOgohlantirishlari[d]));
+        showPlainMessage(this, QApplication::applicationName(), q(t.ustaOgohlantirishlari[d]));
         return;
     }
     if (tanlov.doira == UstaDoirasi::hammasi && mode_ != UstaRejimi::ochish) platform_.sounds.beep();

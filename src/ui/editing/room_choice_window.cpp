@@ -5,7 +5,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QStyle>
 #include <QTableWidget>
@@ -14,6 +13,7 @@
 #include "engine/editing/room_change.h"
 #include "engine/grid/cells.h"
 #include "engine/settings/preferences.h"
+#include "ui/platform/plain_message.h"
 #include "ui/platform/platform.h"
 #include "ui/widgets/frame_controls.h"
 #include "ui/widgets/open_over.h"
@@ -205,7 +205,7 @@ void RoomChoiceWindow::acceptRoom() {
         return;
     }
     platform_.sounds.beep();
-    QMessageBox::information(this, QApplication::applicationName(), q(natija.matn));
+    showPlainMessage(this, QApplication::applicationName(), q(natija.matn));
 }
 
 void RoomChoiceWindow::showEvent(QShowEvent* event) {

@@ -2,7 +2,6 @@
 
 #include <QComboBox>
 #include <QKeyEvent>
-#include <QMessageBox>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -14,6 +13,7 @@
 #include "ui/load/load_page.h"
 #include "ui/load/room_picker.h"
 #include "ui/mainwindow/main_window.h"
+#include "ui/platform/plain_message.h"
 #include "ui/platform/platform.h"
 #include "ui/widgets/qt_text.h"
 #include "ui/mainwindow/window_set.h"
@@ -38,7 +38,7 @@ void darsniUzgartirishgaOchish(WindowSet& w) {
     const int dars = tanlangan.front();
     if (!darsi(w.school, dars)) {
         w.platform.sounds.beep();
-        QMessageBox::information(m, m->windowTitle(), q(tx.lessonEditor.tahrirQatorYuq));
+        showPlainMessage(m, m->windowTitle(), q(tx.lessonEditor.tahrirQatorYuq));
         return;
     }
     w.lessonEditor->openToChange(dars);

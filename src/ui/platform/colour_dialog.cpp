@@ -3,6 +3,8 @@
 #include <QColorDialog>
 #include <array>
 
+#include "ui/platform/window_place.h"
+
 namespace zenkora {
 
 void presetCustomColours() {
@@ -24,7 +26,13 @@ void presetCustomColours() {
 
 std::optional<QColor> pickColour(const QColor& initial, QWidget* parent) {
     presetCustomColours();
-    const QColor picked = QColorDialog::getColor(initial, parent);
+    // Qt's own getColor centres the dialog's frame by a guess at the frame it will get;
+    // placed here, its inside stands centred like every other window's.
+    QColorDialog dialog(parent);
+    dialog.setCurrentColor(initial);
+    placeBeforeShowing(&dialog);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    const QColor picked = dialog.selectedColor();
     if (!picked.isValid()) return std::nullopt;
     return picked;
 }

@@ -1,10 +1,10 @@
 #include "ui/settings/list_appearance.h"
 
-#include <QFontDialog>
 #include <QTimer>
 #include <QWidget>
 
 #include "ui/platform/colour_dialog.h"
+#include "ui/platform/font_dialog.h"
 
 namespace zenkora {
 
@@ -64,9 +64,7 @@ void ListAppearance::chooseFont() {
     if (fontDialog) {
         if (auto f = fontDialog(listFont)) listFont = *f;
     } else {
-        bool ok = false;
-        const QFont f = QFontDialog::getFont(&ok, listFont, mainWindow_);
-        if (ok) listFont = f;
+        if (auto f = pickFont(listFont, mainWindow_)) listFont = *f;
     }
     requestRefresh(true, false);
 }

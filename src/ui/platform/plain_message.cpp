@@ -1,0 +1,26 @@
+#include "ui/platform/plain_message.h"
+
+#include <QMessageBox>
+#include <QWindow>
+
+#include "ui/platform/window_place.h"
+
+namespace zenkora {
+
+void showPlainMessage(QWidget* owner, const QString& title, const QString& text) {
+    QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok, owner);
+    // Qt sizes a message box to its text only as it shows it, after placing it by its
+    // earlier size: a showing that reaches no screen gives it its size first, so that it is
+    // placed at the size it is shown at.
+    box.setAttribute(Qt::WA_DontShowOnScreen);
+    box.show();
+    box.hide();
+    box.setAttribute(Qt::WA_DontShowOnScreen, false);
+    // The system's window made for that showing was never mapped, and the window manager
+    // would treat it as one to place by itself: the real showing makes a fresh one.
+    if (QWindow* handle = box.windowHandle()) handle->destroy();
+    placeBeforeShowing(&box);
+    box.exec();
+}
+
+}  // namespace zenkora
