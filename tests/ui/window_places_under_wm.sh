@@ -135,18 +135,24 @@ opens() {
 # The program's windows on the screen, its popup menus among them.
 program_pid="${pids[-1]}"
 shown_list() { xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null | sort; }
-shown_windows() { shown_list | wc -l; }
 # A window opened over `from`: it has the keys, or the program shows more windows than before.
 opened() { isnt "$1" || [[ "$(shown_list)" != "$2" ]]; }
-more_shown_than() { (($(shown_windows) > $1)); }
 # popup_pick x y key...: right-clicks the main window there and, once its popup menu is
 # shown, picks from it with the keys: keys that came before the menu would move the grid's
 # cursor instead.
+# A tooltip the pointer raised on its way is no menu: only a window of another kind counts.
+menu_shown_since() {
+  local w
+  for w in $(comm -13 <(echo "$1") <(shown_list)); do
+    xprop -id "$w" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q TOOLTIP || return 0
+  done
+  return 1
+}
 popup_pick() {
-  local before; before=$(shown_windows)
+  local before; before="$(shown_list)"
   xdotool mousemove --window "$main" "$1" "$2" click 3
   shift 2
-  settle more_shown_than "$before"
+  settle menu_shown_since "$before"
   xdotool key "$@"; sleep 0.4
 }
 
