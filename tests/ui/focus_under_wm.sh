@@ -85,5 +85,5 @@ check "after a cancelled class edit Insert opens the class editor" settle isnt "
 xdotool key Escape
 check "and closing it gives the keys back" settle is "$main"
 
-if ((failures)); then echo "$failures check(s) failed"; exit 1; fi
+if ((failures)); then echo "$failures check(s) failed"; wm_report; exit 1; fi
 echo "all focus checks passed"

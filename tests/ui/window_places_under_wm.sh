@@ -331,5 +331,5 @@ group_substitutions() {
 
 "group_$group"
 
-if ((failures)); then echo "$failures check(s) failed"; exit 1; fi
+if ((failures)); then echo "$failures check(s) failed"; wm_report; exit 1; fi
 echo "all place checks of $group passed"

@@ -27,6 +27,13 @@ wm_finish() {
   rm -rf "$work"
 }
 trap wm_finish EXIT
+# What a failed check prints besides its own lines: whether the window manager still runs,
+# and what it said.
+wm_report() {
+  if [[ -n "${wm:-}" ]] && ! kill -0 "$wm" 2>/dev/null; then echo "openbox has ended"; fi
+  [[ -s "$work/openbox.log" ]] && { echo "openbox said:"; cat "$work/openbox.log"; }
+  return 0
+}
 
 # Starts the display, the window manager and the program; `main` is then the main window.
 wm_start() {
@@ -51,9 +58,24 @@ wm_start() {
   for _ in $(seq 50); do [[ -s "$work/display" ]] && break; sleep 0.1; done
   [[ -s "$work/display" ]] || { echo "FAIL: Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
   export DISPLAY=":$(head -1 "$work/display")"
-  openbox >"$work/openbox.log" 2>&1 &
-  pids+=($!)
-  for _ in $(seq 50); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break; sleep 0.1; done
+  # The window manager keeps its cache and settings in our folder, as the program does, so
+  # that the checks running side by side share nothing. One that ended before it took the
+  # display (a busy machine) is started again: without it no window would get the keys.
+  local try
+  for try in 1 2 3; do
+    HOME="$work" XDG_CONFIG_HOME="$work" XDG_CACHE_HOME="$work" openbox >>"$work/openbox.log" 2>&1 &
+    wm=$!
+    for _ in $(seq 150); do
+      kill -0 "$wm" 2>/dev/null || break
+      xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
+      sleep 0.1
+    done
+    kill -0 "$wm" 2>/dev/null && break
+    echo "note: openbox ended before it took the display (try $try)"
+  done
+  pids+=($wm)
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" ||
+    { echo "FAIL: openbox did not take the display"; cat "$work/openbox.log"; exit 1; }
 
   cp "$document" "$work/maktab.kvt"
   HOME="$work" XDG_CONFIG_HOME="$work" "$program" "$work/maktab.kvt" >"$work/program.log" 2>&1 &
