@@ -566,6 +566,87 @@ private slots:
         QCOMPARE(d.school.uzgardi, uint8_t(0));
     }
 
+    // Only hour cells can be current. The keys stop at the first class column and the first
+    // subject row (Shift+Tab goes on to the row above) and show the current cell there, and
+    // the first key with no current cell begins at the first cell wholly in sight, where
+    // the grid stands: the grid is never scrolled to a fixed cell, in sight all along.
+    void theKeysStayOnHourCells_data() {
+        QTest::addColumn<int>("edition");
+        QTest::addColumn<QString>("move");
+        for (Edition ed : editionsOfThisRun())
+            for (const char* move : {"Left at the first class", "Up at the first subject", "Home", "Ctrl+Home",
+                                     "Shift+Tab at a row's first class", "Right with no current cell"})
+                QTest::newRow(qPrintable(QString("%1: %2").arg(ed == Edition::uz ? "uz" : "ru", move))) << static_cast<int>(ed) << QString(move);
+    }
+    void theKeysStayOnHourCells() {
+        QFETCH(int, edition);
+        QFETCH(QString, move);
+        Namuna d(static_cast<Edition>(edition));
+        d.mainWindow.resize(800, 500);
+        QTableWidget* g = d.grid();
+        QScrollBar *across = g->horizontalScrollBar(), *down = g->verticalScrollBar();
+        QTRY_VERIFY(down->maximum() > 2 && across->maximum() > 2);
+        const int fixedWidth = g->columnWidth(0) + g->columnWidth(1) + g->columnWidth(2) + g->columnWidth(3);
+        const int fixedHeight = g->rowHeight(0) + g->rowHeight(1);
+        const QPoint inCells(fixedWidth + g->columnWidth(4) / 2, fixedHeight + g->rowHeight(2) / 2);
+        const int row = 5, column = 6;  // a cell in sight before any scrolling
+        struct Move {
+            QPoint start;  // the cell clicked first (x the column), or none
+            QPoint wheel;  // the wheel's turn, given six times, before the key
+            Qt::Key key;
+            Qt::KeyboardModifiers modifiers;
+            QPoint expected;  // the cell current after the key; (-1, -1): the first wholly in sight
+            bool scrolls;     // whether the grid may scroll to it (it was out of sight)
+        };
+        const QMap<QString, Move> moves = {
+            {"Left at the first class", {{4, row}, {-120, 0}, Qt::Key_Left, {}, {4, row}, true}},
+            {"Up at the first subject", {{column, 2}, {0, -120}, Qt::Key_Up, {}, {column, 2}, true}},
+            {"Home", {{column, row}, {-120, 0}, Qt::Key_Home, {}, {4, row}, true}},
+            {"Ctrl+Home", {{column, row}, {-120, 0}, Qt::Key_Home, Qt::ControlModifier, {4, 2}, true}},
+            {"Shift+Tab at a row's first class",
+             {{4, row}, {}, Qt::Key_Backtab, Qt::ShiftModifier, {g->columnCount() - 1, row - 1}, true}},
+            {"Right with no current cell", {{-1, -1}, {-120, 0}, Qt::Key_Right, {}, {-1, -1}, false}},
+        };
+        const Move m = moves[move];
+        if (m.start.x() >= 0) {
+            d.clickOnScreen(m.start);
+            QVERIFY(d.shownEditor());
+            QTest::keyClick(d.shownEditor(), Qt::Key_Escape);
+        }
+        QVERIFY(!d.shownEditor());
+        if (!m.wheel.isNull())
+            for (int turn = 0; turn < 6; ++turn) d.turnWheelAt(inCells, m.wheel);
+        QPoint expected = m.expected;
+        if (expected.x() < 0) {
+            QModelIndex first = g->indexAt({fixedWidth, fixedHeight});
+            if (g->columnViewportPosition(first.column()) < fixedWidth) first = first.siblingAtColumn(first.column() + 1);
+            if (g->rowViewportPosition(first.row()) < fixedHeight) first = first.siblingAtRow(first.row() + 1);
+            expected = {first.column(), first.row()};
+            QVERIFY(expected.x() > 4);
+        }
+        const int sideways = across->value(), downwards = down->value();
+        const Reja before = rejasi(d.school);
+        QTest::keyClick(g, m.key, m.modifiers);
+        deliverQueued();
+        QCOMPARE(QPoint(g->currentColumn(), g->currentRow()), expected);
+        if (!m.scrolls) {
+            QCOMPARE(across->value(), sideways);
+            QCOMPARE(down->value(), downwards);
+        }
+        // The current cell stands wholly in sight beside the fixed parts, and a cell moved to
+        // opens its list there.
+        const QRect cell = d.cellRect(expected);
+        QVERIFY2(cell.left() >= fixedWidth && cell.top() >= fixedHeight && cell.right() < g->viewport()->width() &&
+                     cell.bottom() < g->viewport()->height(),
+                 qPrintable(QString("the current cell at %1,%2").arg(cell.left()).arg(cell.top())));
+        if (expected != m.start) {
+            QComboBox* e = d.shownEditor();
+            QVERIFY(e);
+            QVERIFY(e->x() >= fixedWidth && e->y() >= fixedHeight);
+        }
+        QVERIFY(rejasi(d.school) == before);
+    }
+
     // The fixed columns show every text whole, the totals column its bold caption and the
     // school's total above all (" 5911,5" in a full-capacity school): as read, after a
     // half-hour picked in a cell changes the totals (" 5911" to " 5911,5"), and with a

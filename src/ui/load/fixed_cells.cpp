@@ -131,6 +131,43 @@ void FixedCellsTable::scrollTo(const QModelIndex& index, ScrollHint hint) {
     shown_ = before;
 }
 
+QModelIndex FixedCellsTable::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+    // The focus coming in makes no cell current (a cell made current opens its edit): the
+    // first key does.
+    if (focusing_ || rowCount() <= fixedRows_ || columnCount() <= fixedColumns_) return {};
+    const QModelIndex from = currentIndex();
+    if (!from.isValid()) return firstCellInSight();
+    const QModelIndex to = QTableWidget::moveCursor(action, modifiers);
+    if (!to.isValid()) return to;
+    // Back from the first cell of a row goes on to the last of the row above, as the table
+    // does from its own first column.
+    QModelIndex target = model()->index(std::max(to.row(), fixedRows_), std::max(to.column(), fixedColumns_));
+    if (action == MovePrevious && to.column() < fixedColumns_ && to.row() == from.row())
+        target = from.row() > fixedRows_ ? model()->index(from.row() - 1, columnCount() - 1) : from;
+    // A key that cannot move the current cell still shows where it stands.
+    if (target == from) scrollTo(from);
+    return target;
+}
+
+void FixedCellsTable::focusInEvent(QFocusEvent* event) {
+    const bool before = std::exchange(focusing_, true);
+    QTableWidget::focusInEvent(event);
+    focusing_ = before;
+}
+
+QModelIndex FixedCellsTable::firstCellInSight() const {
+    int height = 0, width = 0;
+    for (int r = 0; r < fixedRows_; ++r) height += rowHeight(r);
+    for (int c = 0; c < fixedColumns_; ++c) width += columnWidth(c);
+    // The first cell wholly beside the fixed ones: one they half cover would be scrolled to.
+    int row = rowAt(height), column = columnAt(width);
+    if (row >= 0 && rowViewportPosition(row) < height) ++row;
+    if (column >= 0 && columnViewportPosition(column) < width) ++column;
+    row = row < fixedRows_ || row >= rowCount() ? fixedRows_ : row;
+    column = column < fixedColumns_ || column >= columnCount() ? fixedColumns_ : column;
+    return model()->index(row, column);
+}
+
 void FixedCellsTable::scrollIntoSight(const QModelIndex& index, ScrollHint hint) {
     QTableWidget::scrollTo(index, hint);
     if (!index.isValid()) return;

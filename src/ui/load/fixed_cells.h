@@ -33,6 +33,10 @@ private:
 
 // The table FixedCells keeps the first rows and columns of: a cell it scrolls to, the
 // current cell the keys or a click moved to, comes to lie beside them, never under them.
+// Only the cells beside them can be current: the keys stop at the first of them (and show
+// the current cell there), and the first key pressed with no current cell begins at the
+// first one wholly in sight, so that the table is never scrolled back to a fixed cell that
+// was in sight all along.
 class FixedCellsTable : public QTableWidget {
 public:
     FixedCellsTable(int rows, int columns, int fixedRows, int fixedColumns, QWidget* parent);
@@ -41,11 +45,17 @@ public:
     // other reason (the wheel, the scroll bars).
     QModelIndex cellBeingShown() const { return shown_; }
 
+protected:
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+    void focusInEvent(QFocusEvent* event) override;
+
 private:
     void scrollIntoSight(const QModelIndex& index, ScrollHint hint);
+    QModelIndex firstCellInSight() const;
 
     int fixedRows_, fixedColumns_;
     QPersistentModelIndex shown_;
+    bool focusing_ = false;
 };
 
 }  // namespace zenkora
