@@ -562,6 +562,13 @@ private slots:
         QCOMPARE(down->value(), downwards);
         QCOMPARE(d.shownAt(at), shown);
         QVERIFY(!d.shownEditor());
+        // A digit typed next (the hours the user means for that subject) finds no fixed cell
+        // either, though a row number begins with it, and leaves the grid where it stands.
+        QTest::keyClicks(g, "2");
+        deliverQueued();
+        QCOMPARE(across->value(), sideways);
+        QCOMPARE(down->value(), downwards);
+        QVERIFY(!g->currentIndex().isValid() || (g->currentRow() >= 2 && g->currentColumn() >= 4));
         QVERIFY(rejasi(d.school) == before);
         QCOMPARE(d.school.uzgardi, uint8_t(0));
     }
