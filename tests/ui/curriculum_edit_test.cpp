@@ -582,7 +582,8 @@ private slots:
         QTest::addColumn<QString>("move");
         for (Edition ed : editionsOfThisRun())
             for (const char* move : {"Left at the first class", "Up at the first subject", "Home", "Ctrl+Home",
-                                     "Shift+Tab at a row's first class", "Right with no current cell"})
+                                     "Shift+Tab at a row's first class", "Tab at a row's last class",
+                                     "Right with no current cell"})
                 QTest::newRow(qPrintable(QString("%1: %2").arg(ed == Edition::uz ? "uz" : "ru", move))) << static_cast<int>(ed) << QString(move);
     }
     void theKeysStayOnHourCells() {
@@ -612,10 +613,12 @@ private slots:
             {"Ctrl+Home", {{column, row}, {-120, 0}, Qt::Key_Home, Qt::ControlModifier, {4, 2}, true}},
             {"Shift+Tab at a row's first class",
              {{4, row}, {}, Qt::Key_Backtab, Qt::ShiftModifier, {g->columnCount() - 1, row - 1}, true}},
+            {"Tab at a row's last class", {{g->columnCount() - 1, row}, {}, Qt::Key_Tab, {}, {4, row + 1}, true}},
             {"Right with no current cell", {{-1, -1}, {-120, 0}, Qt::Key_Right, {}, {-1, -1}, false}},
         };
         const Move m = moves[move];
         if (m.start.x() >= 0) {
+            g->scrollTo(g->model()->index(m.start.y(), m.start.x()));
             d.clickOnScreen(m.start);
             QVERIFY(d.shownEditor());
             QTest::keyClick(d.shownEditor(), Qt::Key_Escape);
