@@ -139,9 +139,9 @@ QModelIndex FixedCellsTable::moveCursor(CursorAction action, Qt::KeyboardModifie
     if (!from.isValid()) return firstCellInSight();
     const QModelIndex to = QTableWidget::moveCursor(action, modifiers);
     if (!to.isValid()) return to;
+    QModelIndex target = model()->index(std::max(to.row(), fixedRows_), std::max(to.column(), fixedColumns_));
     // Back from the first cell of a row goes on to the last of the row above, as the table
     // does from its own first column.
-    QModelIndex target = model()->index(std::max(to.row(), fixedRows_), std::max(to.column(), fixedColumns_));
     if (action == MovePrevious && to.column() < fixedColumns_ && to.row() == from.row())
         target = from.row() > fixedRows_ ? model()->index(from.row() - 1, columnCount() - 1) : from;
     // A key that cannot move the current cell still shows where it stands.

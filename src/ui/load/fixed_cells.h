@@ -44,9 +44,9 @@ public:
     // The cell the table is scrolling into sight now, or none while it scrolls for any
     // other reason (the wheel, the scroll bars).
     QModelIndex cellBeingShown() const { return shown_; }
-    // Qt's type-ahead searches the current cell's column, or the first with none current:
-    // the cells' texts begin with a space, so that all it ever found was a fixed row
-    // number. A key typed picks no cell here.
+    // Qt's type-ahead searches the current cell's column, or the first when none is current,
+    // where it could only find a fixed cell (the curriculum's hour texts begin with a
+    // space). A key typed picks no cell here.
     void keyboardSearch(const QString&) override {}
 
 protected:
