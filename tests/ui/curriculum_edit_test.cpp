@@ -81,6 +81,17 @@ struct Namuna : Dastur {
             if (c->isVisible()) return c;
         return nullptr;
     }
+    // How wide the fixed columns and how high the fixed rows stand over the grid.
+    int fixedWidth() { return grid()->columnWidth(0) + grid()->columnWidth(1) + grid()->columnWidth(2) + grid()->columnWidth(3); }
+    int fixedHeight() { return grid()->rowHeight(0) + grid()->rowHeight(1); }
+    // The first cell wholly in sight beside the fixed rows and columns.
+    QModelIndex firstWholeCell() {
+        QTableWidget* g = grid();
+        QModelIndex first = g->indexAt({fixedWidth(), fixedHeight()});
+        if (g->columnViewportPosition(first.column()) < fixedWidth()) first = first.siblingAtColumn(first.column() + 1);
+        if (g->rowViewportPosition(first.row()) < fixedHeight()) first = first.siblingAtRow(first.row() + 1);
+        return first;
+    }
     // A cell's place in the grid's viewport, its grid line included.
     QRect cellRect(QPoint cell) {
         QTableWidget* g = grid();
@@ -390,8 +401,7 @@ private slots:
         QScrollBar* bar = angle.y() != 0 ? g->verticalScrollBar() : g->horizontalScrollBar();
         QTRY_VERIFY(g->verticalScrollBar()->maximum() > 2 && g->horizontalScrollBar()->maximum() > 2);
         // The fixed parts end where the first data row and the first class column begin.
-        const int fixedWidth = g->columnWidth(0) + g->columnWidth(1) + g->columnWidth(2) + g->columnWidth(3);
-        const int fixedHeight = g->rowHeight(0) + g->rowHeight(1);
+        const int fixedWidth = d.fixedWidth(), fixedHeight = d.fixedHeight();
         const QPoint nameAt(g->columnWidth(0) + g->columnWidth(1) + g->columnWidth(2) / 2, 0);
         const QPoint headingAt(0, g->rowHeight(0) + g->rowHeight(1) / 2);
         const QMap<QString, QPoint> places = {
@@ -441,14 +451,11 @@ private slots:
         d.mainWindow.resize(800, 500);
         QTableWidget* g = d.grid();
         QTRY_VERIFY(g->verticalScrollBar()->maximum() > 2 && g->horizontalScrollBar()->maximum() > 2);
-        const int fixedWidth = g->columnWidth(0) + g->columnWidth(1) + g->columnWidth(2) + g->columnWidth(3);
-        const int fixedHeight = g->rowHeight(0) + g->rowHeight(1);
+        const int fixedWidth = d.fixedWidth(), fixedHeight = d.fixedHeight();
         const QPoint inCells(fixedWidth + g->columnWidth(4) / 2, fixedHeight + g->rowHeight(2) / 2);
         for (int turn = 0; turn < 2; ++turn) d.turnWheelAt(inCells, up ? QPoint(0, -120) : QPoint(-120, 0));
         // The first cell wholly in sight beside the fixed parts, then one step up or left from it.
-        QModelIndex first = g->indexAt(inCells);
-        if (g->columnViewportPosition(first.column()) < fixedWidth) first = first.siblingAtColumn(first.column() + 1);
-        if (g->rowViewportPosition(first.row()) < fixedHeight) first = first.siblingAtRow(first.row() + 1);
+        const QModelIndex first = d.firstWholeCell();
         QVERIFY(up ? first.row() > 2 : first.column() > 4);
         d.clickOnScreen({first.column(), first.row()});
         QVERIFY(d.shownEditor());
@@ -484,8 +491,7 @@ private slots:
         School& s = d.school;
         QTableWidget* g = d.grid();
         QTRY_VERIFY(g->verticalScrollBar()->maximum() > 0 && g->horizontalScrollBar()->maximum() > 0);
-        const int fixedWidth = g->columnWidth(0) + g->columnWidth(1) + g->columnWidth(2) + g->columnWidth(3);
-        const int fixedHeight = g->rowHeight(0) + g->rowHeight(1);
+        const int fixedWidth = d.fixedWidth(), fixedHeight = d.fixedHeight();
         const QPoint inCells(fixedWidth + g->columnWidth(4) / 2, fixedHeight + 3 * g->rowHeight(2) + g->rowHeight(2) / 2);
         for (int turn = 0; turn < 6; ++turn) d.turnWheelAt(inCells, QPoint(0, -120));
         for (int turn = 0; turn < 6; ++turn) d.turnWheelAt(inCells, QPoint(-120, 0));
@@ -534,8 +540,7 @@ private slots:
         QTableWidget* g = d.grid();
         QScrollBar *across = g->horizontalScrollBar(), *down = g->verticalScrollBar();
         QTRY_VERIFY(down->maximum() > 2 && across->maximum() > 2);
-        const int fixedWidth = g->columnWidth(0) + g->columnWidth(1) + g->columnWidth(2) + g->columnWidth(3);
-        const int fixedHeight = g->rowHeight(0) + g->rowHeight(1);
+        const int fixedWidth = d.fixedWidth(), fixedHeight = d.fixedHeight();
         const QPoint inCells(fixedWidth + 2 * g->columnWidth(4), fixedHeight + 3 * g->rowHeight(2) + g->rowHeight(2) / 2);
         for (int turn = 0; turn < 3; ++turn) d.turnWheelAt(inCells, QPoint(0, -120));
         for (int turn = 0; turn < 6; ++turn) d.turnWheelAt(inCells, QPoint(-120, 0));
@@ -594,8 +599,7 @@ private slots:
         QTableWidget* g = d.grid();
         QScrollBar *across = g->horizontalScrollBar(), *down = g->verticalScrollBar();
         QTRY_VERIFY(down->maximum() > 2 && across->maximum() > 2);
-        const int fixedWidth = g->columnWidth(0) + g->columnWidth(1) + g->columnWidth(2) + g->columnWidth(3);
-        const int fixedHeight = g->rowHeight(0) + g->rowHeight(1);
+        const int fixedWidth = d.fixedWidth(), fixedHeight = d.fixedHeight();
         const QPoint inCells(fixedWidth + g->columnWidth(4) / 2, fixedHeight + g->rowHeight(2) / 2);
         const int row = 5, column = 6;  // a cell in sight before any scrolling
         struct Move {
@@ -628,9 +632,7 @@ private slots:
             for (int turn = 0; turn < 6; ++turn) d.turnWheelAt(inCells, m.wheel);
         QPoint expected = m.expected;
         if (expected.x() < 0) {
-            QModelIndex first = g->indexAt({fixedWidth, fixedHeight});
-            if (g->columnViewportPosition(first.column()) < fixedWidth) first = first.siblingAtColumn(first.column() + 1);
-            if (g->rowViewportPosition(first.row()) < fixedHeight) first = first.siblingAtRow(first.row() + 1);
+            const QModelIndex first = d.firstWholeCell();
             expected = {first.column(), first.row()};
             QVERIFY(expected.x() > 4);
         }
