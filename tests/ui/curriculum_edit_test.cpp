@@ -585,16 +585,20 @@ private slots:
     void theKeysStayOnHourCells_data() {
         QTest::addColumn<int>("edition");
         QTest::addColumn<QString>("move");
+        QTest::addColumn<bool>("full");
         for (Edition ed : editionsOfThisRun())
-            for (const char* move : {"Left at the first class", "Up at the first subject", "Home", "Ctrl+Home",
-                                     "Shift+Tab at a row's first class", "Tab at a row's last class",
-                                     "Right with no current cell"})
-                QTest::newRow(qPrintable(QString("%1: %2").arg(ed == Edition::uz ? "uz" : "ru", move))) << static_cast<int>(ed) << QString(move);
+            for (bool full : {false, true})
+                for (const char* move : {"Left at the first class", "Up at the first subject", "Home", "Ctrl+Home",
+                                         "Shift+Tab at a row's first class", "Tab at a row's last class",
+                                         "Right with no current cell"})
+                    QTest::newRow(qPrintable(QString("%1, %2: %3").arg(ed == Edition::uz ? "uz" : "ru", full ? "full capacity" : "example", move)))
+                        << static_cast<int>(ed) << QString(move) << full;
     }
     void theKeysStayOnHourCells() {
         QFETCH(int, edition);
         QFETCH(QString, move);
-        Namuna d(static_cast<Edition>(edition));
+        QFETCH(bool, full);
+        Namuna d(static_cast<Edition>(edition), full ? tolaMaktab() : namuna);
         d.mainWindow.resize(800, 500);
         QTableWidget* g = d.grid();
         QScrollBar *across = g->horizontalScrollBar(), *down = g->verticalScrollBar();
