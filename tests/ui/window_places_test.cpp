@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -22,6 +23,7 @@
 
 #include "document_fixture.h"
 #include "edition_rows.h"
+#include "fake_programs.h"
 #include "engine/editing/room_change.h"
 #include "engine/load/lesson_editor_lists.h"
 #include "ui/editing/lock_wizard_window.h"
@@ -41,6 +43,7 @@
 #include "ui/load/room_picker.h"
 #include "ui/mainwindow/about_window.h"
 #include "ui/mainwindow/main_window.h"
+#include "ui/platform/title_width.h"
 #include "ui/reports/print_wizard.h"
 #include "ui/settings/colours_window.h"
 #include "ui/settings/lesson_times_window.h"
@@ -364,6 +367,76 @@ private slots:
             for (QDialog* w : {static_cast<QDialog*>(colours), static_cast<QDialog*>(roomChoice), static_cast<QDialog*>(lock)})
                 if (w->isVisible()) w->reject();
             QTRY_VERIFY2(backTo(main) && !colours->isVisible(), row.name);
+        }
+    }
+
+    // The window manager cuts a title wider than its bar: each kind of message box, with
+    // the shortest texts the program shows in them, is as wide as its whole title needs.
+    void aMessageBoxIsAsWideAsItsTitleNeeds_data() { editionRows(); }
+    void aMessageBoxIsAsWideAsItsTitleNeeds() {
+        QFETCH(Edition, edition);
+        DasturNusxada p(edition, exampleDocument());
+        Dastur& d = p.d;
+        QTRY_VERIFY(d.school.darssoni > 0);
+        d.mainWindow.setGeometry(QRect(120, 100, 700, 520));
+        // Named as the program names itself, which titles the plain boxes.
+        const ProgramName program(q(d.school.tx().shell.dasturNomi));
+        LockWizard* lock = d.windows.lockWizard;
+        QString title, text;
+        int width = 0;
+        bool plainBox = false;
+        std::vector<QPointer<QTimer>> watches;
+        // Measures the next message box, of either kind, and closes it.
+        const auto measureNextBox = [&] {
+            const auto measure = [&](QDialog* box) {
+                title = box->windowTitle();
+                width = box->width();
+                if (auto* plain = qobject_cast<QMessageBox*>(box)) text = plain->text();
+                else text = matni(qobject_cast<MessageDialog*>(box));
+                box->reject();
+            };
+            watches.push_back(whenModal<QMessageBox>([&, measure](QMessageBox* box) { plainBox = true; measure(box); }));
+            watches.push_back(whenModal<MessageDialog>([&, measure](MessageDialog* box) { plainBox = false; measure(box); }));
+        };
+        struct Row {
+            const char* name;
+            std::function<void()> open;  // returns once the box is closed
+            bool plainBox;               // Qt's plain box, else the program's own message
+        };
+        const Row rows[] = {
+            {"lock wizard, no class chosen",
+             [&] {
+                 d.mainWindow.showPage(MainWindow::darsJadvali);
+                 lock->start(UstaRejimi::qulflash);
+                 named<QRadioButton>(lock, "RadioButton2")->setChecked(true);
+                 named<QPushButton>(lock, "Button1")->click();  // on to the classes, none ticked
+                 measureNextBox();
+                 named<QPushButton>(lock, "Button1")->click();
+             },
+             true},
+            {"open, a file that is not there",
+             [&] {
+                 whenModal<QFileDialog>([&](QFileDialog* files) {
+                     measureNextBox();
+                     files->findChild<QLineEdit*>("fileNameEdit")->setText(p.dir.filePath("yoq.kvt"));
+                     QMetaObject::invokeMethod(files, "accept");
+                 });
+                 runCommand(d, "Ochish1");
+             },
+             false},
+        };
+        for (const Row& row : rows) {
+            title.clear();
+            row.open();
+            for (const QPointer<QTimer>& watch : watches) delete watch.data();
+            watches.clear();
+            QVERIFY2(!title.isEmpty(), row.name);
+            QCOMPARE(plainBox, row.plainBox);
+            const int needed = widthForWholeTitle(title);
+            QVERIFY2(width >= needed, qPrintable(QStringLiteral("%1 (\"%2\" titled \"%3\"): %4 wide, the title needs %5")
+                                                     .arg(row.name, text, title).arg(width).arg(needed)));
+            if (lock->isVisible()) lock->reject();
+            QTRY_VERIFY2(backTo(&d.mainWindow), row.name);
         }
     }
 

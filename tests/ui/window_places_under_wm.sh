@@ -236,11 +236,21 @@ group_menus() {
   colour_dialog
   opens "about window" "$main" xdotool key ctrl+d
 }
-# Qt's own dialogs the menus open: the list font (F3), Open (Ctrl+O) and Save as (F12).
+# Qt's own dialogs the menus open: the list font (F3), Open (Ctrl+O) and Save as (F12);
+# and the message Open gives for a name no file has, widened for its title.
+open_missing() {
+  xdotool key ctrl+o
+  settle isnt "$main"
+  local dialog; dialog="$(active)"
+  xdotool type --delay 30 "no_such_file.kvt"
+  xdotool key Return
+  settle isnt "$dialog"
+}
 group_files() {
   opens "font window" "$main" xdotool key F3
   opens "open dialog" "$main" xdotool key ctrl+o
   opens "save as dialog" "$main" xdotool key F12
+  opens "open's message for a missing file" "$main" open_missing
 }
 group_maximised() {
   group_files

@@ -8,6 +8,8 @@
 #include <QStyle>
 #include <cmath>
 
+#include "ui/platform/title_width.h"
+
 namespace zenkora {
 
 int roundHalfEven(double x) { return static_cast<int>(std::nearbyint(x)); }
@@ -104,7 +106,8 @@ MessageDialog::MessageDialog(const QString& title, const QString& message, Dialo
 
     int rowWidth = 0;
     for (int w : standardWidths_) rowWidth += w + 8;
-    const int width = std::max({textLeft + textSize.width() + margin, rowWidth + 2 * margin, 250});
+    const int width =
+        std::max({textLeft + textSize.width() + margin, rowWidth + 2 * margin, 250, widthForWholeTitle(title)});
     const int textHeight = std::max(textSize.height(), iconSide);
     text_->setGeometry(textLeft, margin + std::max(0, (iconSide - textSize.height()) / 2), textSize.width(),
                        textSize.height());
