@@ -99,7 +99,7 @@ public:
             const QModelIndex file = mapToSource(index);
             if (index.column() == sizeColumn && !files->isDir(file)) return locale_.formattedDataSize(files->size(file));
             if (index.column() == dateColumn)
-                return locale_.toString(files->lastModified(file), QStringLiteral("dd.MM.yyyy HH:mm"));
+                return fileListDate(locale_, files->lastModified(file));
         }
         return QIdentityProxyModel::data(index, role);
     }

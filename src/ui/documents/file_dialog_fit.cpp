@@ -17,6 +17,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/platform/window_place.h"
+
 namespace zenkora {
 
 namespace {
@@ -39,16 +41,11 @@ int widestText(const QFontMetrics& fm, const QStringList& texts) {
     return widest;
 }
 
-// Every layout inside the dialog takes its size now rather than on its first showing.
-void settleLayouts(QWidget& window) {
-    window.ensurePolished();
-    const QList<QWidget*> inside = window.findChildren<QWidget*>();
-    for (auto w = inside.crbegin(); w != inside.crend(); ++w)
-        if ((*w)->layout() && !(*w)->isWindow()) (*w)->layout()->activate();
-    if (QLayout* layout = window.layout()) layout->activate();
-}
-
 }  // namespace
+
+QString fileListDate(const QLocale& locale, const QDateTime& when) {
+    return locale.toString(when, QStringLiteral("dd.MM.yyyy HH:mm"));
+}
 
 void fitFileDialog(QFileDialog& d, const QLocale& locale, const QString& documentType) {
     auto* files = d.findChild<QTreeView*>(QStringLiteral("treeView"));
@@ -62,7 +59,7 @@ void fitFileDialog(QFileDialog& d, const QLocale& locale, const QString& documen
     for (int power = 0; power <= 5; ++power)
         sizes << locale.formattedDataSize(static_cast<qint64>(1023.99 * std::pow(1024.0, power)));
     const QString folder = d.iconProvider() ? d.iconProvider()->type(QFileInfo(QDir::rootPath())) : QString();
-    const QString date = locale.toString(QDateTime(QDate(2000, 1, 1), QTime(0, 0)), QStringLiteral("dd.MM.yyyy HH:mm"));
+    const QString date = fileListDate(locale, QDateTime(QDate(2000, 1, 1), QTime(0, 0)));
     const QList<QStringList> columns = {sizes, {documentType, folder}, {date}};
     QHeaderView* header = files->header();
     const QFontMetrics fm(files->font());

@@ -1,5 +1,6 @@
 #pragma once
 
+class QDateTime;
 class QFileDialog;
 class QLocale;
 class QString;
@@ -14,5 +15,9 @@ namespace zenkora {
 // them side by side, as far as the screen lets it. The folder's files, which arrive after
 // the dialog is shown, then change neither: the dialog is placed at its final size.
 void fitFileDialog(QFileDialog& dialog, const QLocale& locale, const QString& documentType);
+
+// A file's date in the list, as the edition writes it: the date as every window writes
+// dates, then the time. The list's column and the width measured for it both take it here.
+QString fileListDate(const QLocale& locale, const QDateTime& when);
 
 }  // namespace zenkora

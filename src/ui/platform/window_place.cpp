@@ -27,6 +27,14 @@ QMargins frameOf(const QWidget* window, const QWidget* owner) {
 
 }  // namespace
 
+void settleLayouts(QWidget& window) {
+    window.ensurePolished();
+    const QList<QWidget*> inside = window.findChildren<QWidget*>();
+    for (auto w = inside.crbegin(); w != inside.crend(); ++w)
+        if ((*w)->layout() && !(*w)->isWindow()) (*w)->layout()->activate();
+    if (QLayout* layout = window.layout()) layout->activate();
+}
+
 void placeBeforeShowing(QWidget* window, std::optional<QPoint> place) {
     if (!window || !window->isWindow()) return;
     QWidget* owner = window->parentWidget() ? window->parentWidget()->window() : nullptr;
@@ -35,13 +43,7 @@ void placeBeforeShowing(QWidget* window, std::optional<QPoint> place) {
 
     // The size the window will be shown at: Qt would give an unsized window its layout's
     // size as it shows it, after the place was chosen.
-    window->ensurePolished();
-    // A box's layout tells the window's layout of a new size only through an event still
-    // waiting in the queue: every layout inside is settled first, the innermost first.
-    const QList<QWidget*> inside = window->findChildren<QWidget*>();
-    for (auto w = inside.crbegin(); w != inside.crend(); ++w)
-        if ((*w)->layout() && !(*w)->isWindow()) (*w)->layout()->activate();
-    if (QLayout* layout = window->layout()) layout->activate();
+    settleLayouts(*window);
     const bool sizedByProgram = window->testAttribute(Qt::WA_Resized);
     if (!sizedByProgram) window->adjustSize();
     const QSize size = window->size();

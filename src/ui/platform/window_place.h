@@ -15,4 +15,9 @@ namespace zenkora {
 // place is left where Qt puts it.
 void placeBeforeShowing(QWidget* window, std::optional<QPoint> place = std::nullopt);
 
+// Every layout inside a window that is not yet shown takes its size now rather than on the
+// window's first showing: a box's layout tells the window's layout of a new size only
+// through an event still waiting in the queue, so the innermost are settled first.
+void settleLayouts(QWidget& window);
+
 }  // namespace zenkora
