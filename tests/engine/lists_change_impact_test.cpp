@@ -367,13 +367,31 @@ SinfUzgarishi uzgarish(const std::function<void(SinfUzgarishi&)>& f) {
     return u;
 }
 
+// The record class `k` of `oldin` should store with these settings and working time: the
+// bytes of every setting and half the change keeps stay as they were, even one another
+// program wrote.
+sinftype kutilganYozuv(const School& oldin, int k, const SinfMalumot& m) {
+    sinftype y = oldin.sinfbaza[k];
+    y.navbat = static_cast<uint8_t>(m.navbat);
+    y.uquvchisoni = static_cast<uint8_t>(m.uquvchisoni);
+    y.kunlikmin = static_cast<uint8_t>(m.kunlikmin);
+    y.kunlikmax = static_cast<uint8_t>(m.kunlikmax);
+    const IshVaqti eski = sinfSozlamalari(oldin, k).ish;
+    for (int kun = 1; kun <= kunlar; ++kun)
+        for (int soat = 1; soat <= soatlar; ++soat) {
+            if (m.ish.toq[kun][soat] != eski.toq[kun][soat]) y.jadval[kun][soat].toqyopiq = m.ish.toq[kun][soat] ? 0 : 1;
+            if (m.ish.juft[kun][soat] != eski.juft[kun][soat]) y.jadval[kun][soat].juftyopiq = m.ish.juft[kun][soat] ? 0 : 1;
+        }
+    return y;
+}
+
 }  // namespace
 
 // One opening of the editor over classes of different settings: each class ends as it
 // would after the same edit made on it alone. A class whose shift or most lessons end
 // different from its own gets the standard time of its own resulting shift and bound; one
 // whose shift and bound end as its own keeps its own grid; the halves painted by hand go
-// over it within its own shift band only.
+// over it within its own shift band only. Every other byte of its record stays.
 TEST(ClassEdit, SeveralClassesEachEndAsAfterTheSameEditAlone) {
     struct Kutilgan {
         int navbat, min, max;
@@ -410,6 +428,18 @@ TEST(ClassEdit, SeveralClassesEachEndAsAfterTheSameEditAlone) {
          {1, 4, 6, false, ikki(buyalgan(2, 3, false), buyalgan(4, 2, true))},
          {1, 3, 5, false, ikki(buyalgan(2, 3, false), buyalgan(4, 2, true))},
          {2, 5, 5, false}},
+        // One week's half alone: the other week keeps its own state and byte.
+        {"Tuesday 3 even closed",
+         uzgarish([](SinfUzgarishi& u) { u.ish = {{2, 3, juft, false}}; }),
+         {1, 4, 6, false, {{2, 3, juft, false}}},
+         {1, 3, 5, false, {{2, 3, juft, false}}},
+         {2, 5, 5, false}},
+        // 7-B's closed half is written by another program: opened, it is written anew.
+        {"Monday 1 odd opened",
+         uzgarish([](SinfUzgarishi& u) { u.ish = {{1, 1, toq, true}}; }),
+         {1, 4, 6, false, {{1, 1, toq, true}}},
+         {1, 3, 5, false, {{1, 1, toq, true}}},
+         {2, 5, 5, false}},
         // Painted on 7-V's band: only 7-V takes it.
         {"Wednesday 9 opened",
          uzgarish([](SinfUzgarishi& u) { u.ish = buyalgan(3, 9, true); }),
@@ -431,20 +461,12 @@ TEST(ClassEdit, SeveralClassesEachEndAsAfterTheSameEditAlone) {
         for (int k : {s.a, s.b, s.v}) sinfUzgarishiniSaqlash(s, k, r.u);
         for (auto [k, kut] : {std::pair{s.a, r.a}, std::pair{s.b, r.b}, std::pair{s.v, r.v}}) {
             SCOPED_TRACE(s.sinfbaza[k].nomi);
-            const SinfMalumot m = sinfSozlamalari(s, k);
-            EXPECT_EQ(m.navbat, kut.navbat);
-            EXPECT_EQ(m.kunlikmin, kut.min);
-            EXPECT_EQ(m.kunlikmax, kut.max);
-            EXPECT_EQ(m.uquvchisoni, r.u.uquvchisoni.value_or(oldin.sinfbaza[k].uquvchisoni));
-            IshVaqti ish = kut.standart ? sinfStandartIshVaqti(s.sozlamalar, kut.navbat, kut.max) : sinfSozlamalari(oldin, k).ish;
-            for (const IshKatagi& x : kut.ustiga) (x.hafta == toq ? ish.toq : ish.juft)[x.kun][x.soat] = x.ishlaydi;
-            EXPECT_TRUE(m.ish == ish);
+            SinfMalumot m{kut.navbat, r.u.uquvchisoni.value_or(oldin.sinfbaza[k].uquvchisoni), kut.min, kut.max,
+                          kut.standart ? sinfStandartIshVaqti(s.sozlamalar, kut.navbat, kut.max) : sinfSozlamalari(oldin, k).ish};
+            for (const IshKatagi& x : kut.ustiga) (x.hafta == toq ? m.ish.toq : m.ish.juft)[x.kun][x.soat] = x.ishlaydi;
+            EXPECT_TRUE(s.sinfbaza[k] == kutilganYozuv(oldin, k, m));
         }
     }
-    // A half whose state the edit keeps keeps its byte, even one another program wrote.
-    UchSinf s;
-    sinfUzgarishiniSaqlash(s, s.b, uzgarish([](SinfUzgarishi& u) { u.uquvchisoni = 30, u.ish = buyalgan(2, 3, false); }));
-    EXPECT_EQ(s.sinfbaza[s.b].jadval[1][1].toqyopiq, 2);
     UchSinf bush;
     const School oldin = bush;
     for (int k : {bush.a, bush.b, bush.v}) sinfUzgarishiniSaqlash(bush, k, {});
