@@ -355,9 +355,41 @@ struct UchSinf : Maktab {
     }
 };
 
-// One half painted by hand, both weeks.
-std::vector<IshKatagi> buyalgan(int kun, int soat, bool ishlaydi) {
+// One half of one period, working or not.
+struct Yarim {
+    int kun, soat;
+    Xafta hafta;
+    bool ishlaydi;
+};
+
+// One period painted in both weeks.
+std::vector<Yarim> ikkalaHafta(int kun, int soat, bool ishlaydi) {
     return {{kun, soat, toq, ishlaydi}, {kun, soat, juft, ishlaydi}};
+}
+
+std::vector<Yarim> ikki(std::vector<Yarim> x, const std::vector<Yarim>& y) {
+    x.insert(x.end(), y.begin(), y.end());
+    return x;
+}
+
+// A pencil pressed on grid cell (ustun, qator) of week `h`'s grid, headers included.
+IshChizigi bosish(int ustun, int qator, Xafta h, bool ishlaydi, bool ikkalasi = false) {
+    IshChizigi c;
+    c.ustun = ustun, c.qator = qator, c.hafta = h, c.ishlaydi = ishlaydi, c.ikkalasi = ikkalasi;
+    return c;
+}
+
+IshChizigi nusxa(IshChizigi::Tur tur) {
+    IshChizigi c;
+    c.tur = tur;
+    return c;
+}
+
+// The strokes that paint halves `y` one by one, each in its own week's grid.
+std::vector<IshChizigi> chiziqlari(const std::vector<Yarim>& y) {
+    std::vector<IshChizigi> c;
+    for (const Yarim& x : y) c.push_back(bosish(x.kun, x.soat, x.hafta, x.ishlaydi));
+    return c;
 }
 
 // A change of the fields `f` sets.
@@ -367,27 +399,44 @@ SinfUzgarishi uzgarish(const std::function<void(SinfUzgarishi&)>& f) {
     return u;
 }
 
+// The record class `k` of `oldin` should store with these settings and working time: the
+// bytes of every setting and half the change keeps stay as they were, even one another
+// program wrote.
+sinftype kutilganYozuv(const School& oldin, int k, const SinfMalumot& m) {
+    sinftype y = oldin.sinfbaza[k];
+    y.navbat = static_cast<uint8_t>(m.navbat);
+    y.uquvchisoni = static_cast<uint8_t>(m.uquvchisoni);
+    y.kunlikmin = static_cast<uint8_t>(m.kunlikmin);
+    y.kunlikmax = static_cast<uint8_t>(m.kunlikmax);
+    const IshVaqti eski = sinfSozlamalari(oldin, k).ish;
+    for (int kun = 1; kun <= kunlar; ++kun)
+        for (int soat = 1; soat <= soatlar; ++soat) {
+            if (m.ish.toq[kun][soat] != eski.toq[kun][soat]) y.jadval[kun][soat].toqyopiq = m.ish.toq[kun][soat] ? 0 : 1;
+            if (m.ish.juft[kun][soat] != eski.juft[kun][soat]) y.jadval[kun][soat].juftyopiq = m.ish.juft[kun][soat] ? 0 : 1;
+        }
+    return y;
+}
+
 }  // namespace
 
 // One opening of the editor over classes of different settings: each class ends as it
 // would after the same edit made on it alone. A class whose shift or most lessons end
 // different from its own gets the standard time of its own resulting shift and bound; one
 // whose shift and bound end as its own keeps its own grid; the halves painted by hand go
-// over it within its own shift band only.
+// over it within its own shift band only. Every other byte of its record stays.
 TEST(ClassEdit, SeveralClassesEachEndAsAfterTheSameEditAlone) {
     struct Kutilgan {
         int navbat, min, max;
-        bool standart;                // the standard time of its resulting shift and bound, not its own
-        std::vector<IshKatagi> ustiga = {};  // then these halves
-    };
-    const auto ikki = [](std::vector<IshKatagi> x, const std::vector<IshKatagi>& y) {
-        x.insert(x.end(), y.begin(), y.end());
-        return x;
+        bool standart;              // the standard time of its resulting shift and bound, not its own
+        std::vector<Yarim> ustiga = {};  // then these halves
     };
     struct Row {
         const char* change;
         SinfUzgarishi u;
         Kutilgan a, b, v;
+    };
+    const auto buyalgan = [](const std::vector<Yarim>& y) {
+        return uzgarish([&](SinfUzgarishi& u) { u.chiziqlar = chiziqlari(y); });
     };
     const Row rows[] = {
         {"nothing", {}, {1, 4, 6, false}, {1, 3, 5, false}, {2, 5, 5, false}},
@@ -406,22 +455,34 @@ TEST(ClassEdit, SeveralClassesEachEndAsAfterTheSameEditAlone) {
          {2, 6, 6, true}},
         // Painted on 7-A's band: shift 1's classes take the halves, 7-V none (outside its band).
         {"Tuesday 3 closed, Thursday 2 opened",
-         uzgarish([&](SinfUzgarishi& u) { u.ish = ikki(buyalgan(2, 3, false), buyalgan(4, 2, true)); }),
-         {1, 4, 6, false, ikki(buyalgan(2, 3, false), buyalgan(4, 2, true))},
-         {1, 3, 5, false, ikki(buyalgan(2, 3, false), buyalgan(4, 2, true))},
+         buyalgan(ikki(ikkalaHafta(2, 3, false), ikkalaHafta(4, 2, true))),
+         {1, 4, 6, false, ikki(ikkalaHafta(2, 3, false), ikkalaHafta(4, 2, true))},
+         {1, 3, 5, false, ikki(ikkalaHafta(2, 3, false), ikkalaHafta(4, 2, true))},
+         {2, 5, 5, false}},
+        // One week's half alone: the other week keeps its own state and byte.
+        {"Tuesday 3 even closed",
+         buyalgan({{2, 3, juft, false}}),
+         {1, 4, 6, false, {{2, 3, juft, false}}},
+         {1, 3, 5, false, {{2, 3, juft, false}}},
+         {2, 5, 5, false}},
+        // 7-B's closed half is written by another program: opened, it is written anew.
+        {"Monday 1 odd opened",
+         buyalgan({{1, 1, toq, true}}),
+         {1, 4, 6, false, {{1, 1, toq, true}}},
+         {1, 3, 5, false, {{1, 1, toq, true}}},
          {2, 5, 5, false}},
         // Painted on 7-V's band: only 7-V takes it.
         {"Wednesday 9 opened",
-         uzgarish([](SinfUzgarishi& u) { u.ish = buyalgan(3, 9, true); }),
+         buyalgan(ikkalaHafta(3, 9, true)),
          {1, 4, 6, false},
          {1, 3, 5, false},
-         {2, 5, 5, false, buyalgan(3, 9, true)}},
+         {2, 5, 5, false, ikkalaHafta(3, 9, true)}},
         // A painted half goes over the standard time of a class whose bound changed, and
         // over the own grid of one whose bound ends as its own.
         {"most 5 and Tuesday 3 closed",
-         uzgarish([](SinfUzgarishi& u) { u.kunlikmax = 5, u.ish = buyalgan(2, 3, false); }),
-         {1, 4, 5, true, buyalgan(2, 3, false)},
-         {1, 3, 5, false, buyalgan(2, 3, false)},
+         uzgarish([](SinfUzgarishi& u) { u.kunlikmax = 5, u.chiziqlar = chiziqlari(ikkalaHafta(2, 3, false)); }),
+         {1, 4, 5, true, ikkalaHafta(2, 3, false)},
+         {1, 3, 5, false, ikkalaHafta(2, 3, false)},
          {2, 5, 5, false}},
     };
     for (const Row& r : rows) {
@@ -431,25 +492,120 @@ TEST(ClassEdit, SeveralClassesEachEndAsAfterTheSameEditAlone) {
         for (int k : {s.a, s.b, s.v}) sinfUzgarishiniSaqlash(s, k, r.u);
         for (auto [k, kut] : {std::pair{s.a, r.a}, std::pair{s.b, r.b}, std::pair{s.v, r.v}}) {
             SCOPED_TRACE(s.sinfbaza[k].nomi);
-            const SinfMalumot m = sinfSozlamalari(s, k);
-            EXPECT_EQ(m.navbat, kut.navbat);
-            EXPECT_EQ(m.kunlikmin, kut.min);
-            EXPECT_EQ(m.kunlikmax, kut.max);
-            EXPECT_EQ(m.uquvchisoni, r.u.uquvchisoni.value_or(oldin.sinfbaza[k].uquvchisoni));
-            IshVaqti ish = kut.standart ? sinfStandartIshVaqti(s.sozlamalar, kut.navbat, kut.max) : sinfSozlamalari(oldin, k).ish;
-            for (const IshKatagi& x : kut.ustiga) (x.hafta == toq ? ish.toq : ish.juft)[x.kun][x.soat] = x.ishlaydi;
-            EXPECT_TRUE(m.ish == ish);
+            SinfMalumot m{kut.navbat, r.u.uquvchisoni.value_or(oldin.sinfbaza[k].uquvchisoni), kut.min, kut.max,
+                          kut.standart ? sinfStandartIshVaqti(s.sozlamalar, kut.navbat, kut.max) : sinfSozlamalari(oldin, k).ish};
+            for (const Yarim& x : kut.ustiga) (x.hafta == toq ? m.ish.toq : m.ish.juft)[x.kun][x.soat] = x.ishlaydi;
+            EXPECT_TRUE(s.sinfbaza[k] == kutilganYozuv(oldin, k, m));
         }
     }
-    // A half whose state the edit keeps keeps its byte, even one another program wrote.
-    UchSinf s;
-    sinfUzgarishiniSaqlash(s, s.b, uzgarish([](SinfUzgarishi& u) { u.uquvchisoni = 30, u.ish = buyalgan(2, 3, false); }));
-    EXPECT_EQ(s.sinfbaza[s.b].jadval[1][1].toqyopiq, 2);
     UchSinf bush;
     const School oldin = bush;
     for (int k : {bush.a, bush.b, bush.v}) sinfUzgarishiniSaqlash(bush, k, {});
     bush.uzgardi = oldin.uzgardi, bush.sinfuzgardi = oldin.sinfuzgardi;
     EXPECT_TRUE(bush.sameData(oldin));
+}
+
+namespace {
+
+// Days from..to, periods from..to of one week set to `ishlaydi`.
+using Hafta = std::array<std::array<bool, soatlar + 1>, kunlar + 1>;
+void qoy(Hafta& h, int kun1, int kun2, int soat1, int soat2, bool ishlaydi) {
+    for (int kun = kun1; kun <= kun2; ++kun)
+        for (int soat = soat1; soat <= soat2; ++soat) h[kun][soat] = ishlaydi;
+}
+
+}  // namespace
+
+// A stroke over a day, a period or the whole week, a copy of one week over the other and
+// ticking "Toq=Juft" reach each class as the same stroke made on it alone: on its own shift
+// band (7-A 1..6, 7-B 1..5, 7-V 8..12; six working days) and its own weeks, in the order made.
+TEST(ClassEdit, EveryStrokeActsOnEachClassOwnBandAndWeeks) {
+    using Ish = std::function<void(IshVaqti&)>;
+    const Ish tegmaydi = [](IshVaqti&) {};  // the class keeps its own time
+    const IshChizigi toqdanJuftga = nusxa(IshChizigi::Tur::toqdanJuftga);
+    struct Row {
+        const char* stroke;
+        SinfUzgarishi u;
+        Ish a, b, v;  // each class's own time (the standard time of a shift it changes to), then this
+    };
+    const auto chiziq = [](std::vector<IshChizigi> c) { return uzgarish([&](SinfUzgarishi& u) { u.chiziqlar = c; }); };
+    const Row rows[] = {
+        {"Monday header, odd week, not working",
+         chiziq({bosish(1, 0, toq, false)}),
+         [](IshVaqti& i) { qoy(i.toq, 1, 1, 1, 6, false); },
+         [](IshVaqti& i) { qoy(i.toq, 1, 1, 1, 5, false); },
+         [](IshVaqti& i) { qoy(i.toq, 1, 1, 8, 12, false); }},
+        {"Saturday header, both weeks, working",
+         chiziq({bosish(6, 0, juft, true, true)}),
+         [](IshVaqti& i) { qoy(i.toq, 6, 6, 1, 6, true), qoy(i.juft, 6, 6, 1, 6, true); },
+         [](IshVaqti& i) { qoy(i.toq, 6, 6, 1, 5, true), qoy(i.juft, 6, 6, 1, 5, true); },
+         [](IshVaqti& i) { qoy(i.toq, 6, 6, 8, 12, true), qoy(i.juft, 6, 6, 8, 12, true); }},
+        {"period 6 header, odd week, not working",
+         chiziq({bosish(0, 6, toq, false)}),
+         [](IshVaqti& i) { qoy(i.toq, 1, 6, 6, 6, false); },
+         tegmaydi,
+         tegmaydi},
+        {"period 9 header, even week, working",
+         chiziq({bosish(0, 9, juft, true)}),
+         tegmaydi,
+         tegmaydi,
+         [](IshVaqti& i) { qoy(i.juft, 1, 6, 9, 9, true); }},
+        {"corner, even week, not working",
+         chiziq({bosish(0, 0, juft, false)}),
+         [](IshVaqti& i) { qoy(i.juft, 1, 6, 1, 6, false); },
+         [](IshVaqti& i) { qoy(i.juft, 1, 6, 1, 5, false); },  // Tuesday 7, beyond its band, stays open
+         [](IshVaqti& i) { qoy(i.juft, 1, 6, 8, 12, false); }},
+        {"corner, both weeks, working",
+         chiziq({bosish(0, 0, toq, true, true)}),
+         [](IshVaqti& i) { qoy(i.toq, 1, 6, 1, 6, true), qoy(i.juft, 1, 6, 1, 6, true); },
+         [](IshVaqti& i) { qoy(i.toq, 1, 6, 1, 5, true), qoy(i.juft, 1, 6, 1, 5, true); },
+         [](IshVaqti& i) { qoy(i.toq, 1, 6, 8, 12, true), qoy(i.juft, 1, 6, 8, 12, true); }},
+        // Each class's weeks differ where the others' do not: 7-A's and 7-B's at Monday 1,
+        // 7-V's at Wednesday 9.
+        {"odd week copied over the even (or \"Toq=Juft\" ticked)",
+         chiziq({toqdanJuftga}),
+         [](IshVaqti& i) { i.juft = i.toq; },
+         [](IshVaqti& i) { i.juft = i.toq; },
+         [](IshVaqti& i) { i.juft = i.toq; }},
+        {"even week copied over the odd",
+         chiziq({nusxa(IshChizigi::Tur::juftdanToqqa)}),
+         [](IshVaqti& i) { i.toq = i.juft; },
+         [](IshVaqti& i) { i.toq = i.juft; },
+         [](IshVaqti& i) { i.toq = i.juft; }},
+        {"Monday 1 odd opened, then the odd week copied",
+         chiziq({bosish(1, 1, toq, true), toqdanJuftga}),
+         [](IshVaqti& i) { i.toq[1][1] = true, i.juft = i.toq; },
+         [](IshVaqti& i) { i.toq[1][1] = true, i.juft = i.toq; },
+         [](IshVaqti& i) { i.juft = i.toq; }},
+        {"the odd week copied, then Wednesday 9 even closed",
+         chiziq({toqdanJuftga, bosish(3, 9, juft, false)}),
+         [](IshVaqti& i) { i.juft = i.toq; },
+         [](IshVaqti& i) { i.juft = i.toq; },
+         [](IshVaqti& i) { i.juft = i.toq, i.juft[3][9] = false; }},
+        // After the shift: 7-A's band 8..13, 7-B's 8..12, over the standard time of shift 2;
+        // 7-V's shift is its own and it keeps its own time.
+        {"shift 2, then the Monday header, both weeks, not working",
+         uzgarish([](SinfUzgarishi& u) { u.navbat = 2, u.chiziqlar = {bosish(1, 0, toq, false, true)}; }),
+         [](IshVaqti& i) { qoy(i.toq, 1, 1, 8, 13, false), qoy(i.juft, 1, 1, 8, 13, false); },
+         [](IshVaqti& i) { qoy(i.toq, 1, 1, 8, 12, false), qoy(i.juft, 1, 1, 8, 12, false); },
+         [](IshVaqti& i) { qoy(i.toq, 1, 1, 8, 12, false), qoy(i.juft, 1, 1, 8, 12, false); }},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.stroke);
+        UchSinf s;
+        const UchSinf oldin = s;
+        for (int k : {s.a, s.b, s.v}) sinfUzgarishiniSaqlash(s, k, r.u);
+        for (auto [k, kut] : {std::pair{s.a, &r.a}, std::pair{s.b, &r.b}, std::pair{s.v, &r.v}}) {
+            SCOPED_TRACE(s.sinfbaza[k].nomi);
+            SinfMalumot m = sinfSozlamalari(oldin, k);
+            if (r.u.navbat && *r.u.navbat != m.navbat) {
+                m.navbat = *r.u.navbat;
+                m.ish = sinfStandartIshVaqti(s.sozlamalar, m.navbat, m.kunlikmax);
+            }
+            (*kut)(m.ish);
+            EXPECT_TRUE(s.sinfbaza[k] == kutilganYozuv(oldin, k, m));
+        }
+    }
 }
 
 // Each class of several is weighed against its own stored settings: the same pupils are a

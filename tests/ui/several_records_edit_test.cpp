@@ -1,10 +1,14 @@
 // The class, subject and room editors opened on every row of their list as the user opens
 // them (a row clicked, Ctrl+A, Enter): an untouched OK saves the document byte for byte,
 // and a field the user edits reaches every record, whatever value it ends with, while each
-// keeps the rest of its own. Several classes given a new shift or bound each end with the
-// working time the same change would give that class alone.
+// keeps the rest of its own. Several classes given a new shift or bound, or a stroke on the
+// working-time grids, each end with the working time the same change would give that class
+// alone.
+#include <QCheckBox>
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QToolButton>
@@ -114,6 +118,7 @@ struct Questions {
             if (answering) return;
             answering = true;
             ++confirmations;
+            shown << named<QLabel>(w, "Label1")->text() + "\n" + named<QPlainTextEdit>(w, "Memo1")->toPlainText();
             QPointer<ChangeConfirmationWindow> window(w);
             QMetaObject::invokeMethod(
                 w,
@@ -126,6 +131,7 @@ struct Questions {
         timer.start();
     }
     int confirmations = 0;
+    QStringList shown;  // each confirmation's class line and list
     Javoblar messages;
     QTimer timer;
     bool answering = false;
@@ -200,6 +206,85 @@ std::array<std::array<bool, soatlar + 1>, kunlar + 1> toqHafta(QTableWidget* g) 
             v[kun][soat] = it && it->text() == QStringLiteral(" ");
         }
     return v;
+}
+
+// The example with weeks that differ class by class where the shown 1-A's do not, and
+// the other way round: 1-A's Friday 2 closed in the even week only, 1-B's in both weeks,
+// 5-B's Tuesday 4 in the odd week only and 2-A's (shift 2) Thursday 10 in the even week only.
+School haftalariBoshqa(Edition ed) {
+    School s = namuna(ed);
+    const auto yop = [&s](const char* nomi, int kun, int soat, bool toqda, bool juftda) {
+        const int c = sinfTopish(s, nomi);
+        SinfMalumot m = sinfSozlamalari(s, c);
+        if (toqda) m.ish.toq[kun][soat] = false;
+        if (juftda) m.ish.juft[kun][soat] = false;
+        sinfniSaqlash(s, c, m);
+    };
+    yop("1-A", 5, 2, false, true);
+    yop("1-B", 5, 2, true, true);
+    yop("5-B", 2, 4, true, false);
+    yop("2-A", 4, 10, false, true);
+    s.uzgardi = 0;
+    return s;
+}
+
+// The strokes of the working-time rows, each as the user makes it in the open class editor
+// with the "not working" pencil down and "Toq=Juft" clear at first, and what each does to
+// one class's own time (its own shift band, six working days) as the class editor's rules
+// have it.
+struct Stroke {
+    const char* name;
+    std::function<void(QDialog*)> make;
+    std::function<void(IshVaqti&, DavrOraligi)> onOneClass;
+};
+
+void pressCell(QDialog* e, const char* grid, int column, int row) {
+    QTableWidget* g = named<QTableWidget>(e, grid);
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(row, column)).center());
+}
+
+void tickWeeksEqual(QDialog* e) {
+    QCheckBox* box = named<QCheckBox>(e, "CheckBox1");
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Space);
+    QVERIFY(box->isChecked());
+}
+
+void closeDays(decltype(IshVaqti::toq)& week, int kun1, int kun2, int soat1, int soat2) {
+    for (int kun = kun1; kun <= kun2; ++kun)
+        for (int soat = std::max(soat1, 1); soat <= std::min(soat2, soatlar); ++soat) week[kun][soat] = false;
+}
+
+const Stroke strokes[] = {
+    {"Monday header", [](QDialog* e) { pressCell(e, "StringGrid2", 1, 0); },
+     [](IshVaqti& i, DavrOraligi b) { closeDays(i.toq, 1, 1, b.boshi, b.oxiri); }},
+    {"period 6 header", [](QDialog* e) { pressCell(e, "StringGrid2", 0, 6); },
+     [](IshVaqti& i, DavrOraligi b) { if (b.boshi <= 6 && 6 <= b.oxiri) closeDays(i.toq, 1, 6, 6, 6); }},
+    {"period 9 header", [](QDialog* e) { pressCell(e, "StringGrid3", 0, 9); },
+     [](IshVaqti& i, DavrOraligi b) { if (b.boshi <= 9 && 9 <= b.oxiri) closeDays(i.juft, 1, 6, 9, 9); }},
+    {"corner", [](QDialog* e) { pressCell(e, "StringGrid2", 0, 0); },
+     [](IshVaqti& i, DavrOraligi b) { closeDays(i.toq, 1, 6, b.boshi, b.oxiri); }},
+    {"Toq=Juft, then the Monday header",
+     [](QDialog* e) {
+         tickWeeksEqual(e);
+         pressCell(e, "StringGrid2", 1, 0);
+     },
+     [](IshVaqti& i, DavrOraligi b) {
+         i.juft = i.toq;
+         closeDays(i.toq, 1, 1, b.boshi, b.oxiri);
+         closeDays(i.juft, 1, 1, b.boshi, b.oxiri);
+     }},
+    {"odd week over the even", [](QDialog* e) { QTest::mouseClick(named<QToolButton>(e, "SpeedButton3"), Qt::LeftButton); },
+     [](IshVaqti& i, DavrOraligi) { i.juft = i.toq; }},
+    {"even week over the odd", [](QDialog* e) { QTest::mouseClick(named<QToolButton>(e, "SpeedButton4"), Qt::LeftButton); },
+     [](IshVaqti& i, DavrOraligi) { i.toq = i.juft; }},
+    {"Toq=Juft", tickWeeksEqual, [](IshVaqti& i, DavrOraligi) { i.juft = i.toq; }},
+};
+
+const Stroke& strokeNamed(const QString& name) {
+    for (const Stroke& s : strokes)
+        if (name == s.name) return s;
+    return strokes[0];
 }
 
 }  // namespace
@@ -392,6 +477,80 @@ private slots:
             QVERIFY2(m.navbat == n && m.kunlikmax == k && m.kunlikmin == std::min(uzi.kunlikmin, k), qPrintable(nomi));
             QVERIFY2(m.ish == kutilgan, qPrintable(nomi));
         }
+    }
+
+    // A stroke over several classes, the one shown last: each class ends with its own
+    // working time under the stroke, and its own lessons off the timetable after its own
+    // confirmation, exactly as the same stroke made on each class alone leaves the document.
+    void eachClassTakesTheStrokeOnItsOwnTime_data() {
+        QTest::addColumn<Edition>("edition");
+        QTest::addColumn<QString>("stroke");
+        QTest::addColumn<QStringList>("classes");
+        const QStringList shifts{"5-A", "2-A", "1-A"};  // 1..7, 8..13 and 1..5
+        const QStringList weeks{"1-B", "5-B", "2-A", "1-A"};
+        for (Edition ed : editionsOfThisRun()) {
+            const QString e = ed == Edition::uz ? "uz" : "ru";
+            for (const Stroke& st : strokes) {
+                const QStringList& classes = QString(st.name).contains("week") || QString(st.name) == "Toq=Juft" ? weeks : shifts;
+                QTest::newRow(qPrintable(QString("%1 %2, %3 shown").arg(e, st.name, classes.last()))) << ed << QString(st.name) << classes;
+            }
+            // Shown with weeks already equal, the copy still reaches the class whose weeks differ.
+            QTest::newRow(qPrintable(e + " odd week over the even, 5-V shown"))
+                << ed << QString("odd week over the even") << QStringList{"5-B", "5-V"};
+        }
+    }
+    void eachClassTakesTheStrokeOnItsOwnTime() {
+        QFETCH(Edition, edition);
+        QFETCH(QString, stroke);
+        QFETCH(QStringList, classes);
+        const Stroke& st = strokeNamed(stroke);
+        QCOMPARE(QString(st.name), stroke);
+        const School oldin = haftalariBoshqa(edition);
+        const QByteArray original = hujjatBaytlari(oldin);
+        QVERIFY(!original.isEmpty());
+        // The stroke made in the editor opened on `names`, every confirmation accepted.
+        auto run = [&](Ochiq& o, const QStringList& names, QStringList& shown) {
+            o.openOn(ListsPage::sinflar, names);
+            QDialog* e = o.editor(ListsPage::sinflar);
+            named<QToolButton>(e, "SpeedButton2")->click();  // the "not working" pencil
+            if (named<QCheckBox>(e, "CheckBox1")->isChecked()) {
+                named<QCheckBox>(e, "CheckBox1")->setFocus();
+                QTest::keyClick(named<QCheckBox>(e, "CheckBox1"), Qt::Key_Space);  // clearing it changes nothing
+            }
+            st.make(e);
+            Questions accepted(o.d.school.tx().shell.tugmaOk, "Button1");
+            o.enter(ListsPage::sinflar);
+            QCOMPARE(accepted.messages.matnlar, QStringList());
+            shown << accepted.shown;
+        };
+        QByteArray together, alone;
+        QStringList shownTogether, shownAlone;
+        {
+            Ochiq o(edition, original);
+            QTRY_VERIFY(o.d.school.sinfsoni > 0);
+            run(o, classes, shownTogether);
+            together = o.save();
+        }
+        {
+            Ochiq o(edition, original);
+            QTRY_VERIFY(o.d.school.sinfsoni > 0);
+            for (const QString& nomi : classes) run(o, {nomi}, shownAlone);
+            alone = o.save();
+        }
+        const School saved = hujjatdanMaktab(edition, together);
+        for (const QString& nomi : classes) {
+            const int c = sinfTopish(oldin, s(nomi));
+            const SinfMalumot uzi = sinfSozlamalari(oldin, c);
+            IshVaqti kutilgan = uzi.ish;
+            st.onOneClass(kutilgan, navbatDavrlari(oldin.sozlamalar, uzi.navbat, uzi.kunlikmax));
+            QVERIFY2(sinfSozlamalari(saved, c).ish == kutilgan, qPrintable(nomi));
+        }
+        QVERIFY(!shownTogether.isEmpty());  // each stroke closes time where some class has a lesson
+        shownTogether.sort();
+        shownAlone.sort();
+        QCOMPARE(shownTogether, shownAlone);
+        QVERIFY(together != original);
+        QCOMPARE(together, alone);
     }
 };
 

@@ -228,10 +228,8 @@ SinfMalumot uzgarishBilan(const Sozlamalar& z, const SinfMalumot& uzi, const Sin
     if (u.kunlikmax && !u.kunlikmin && m.kunlikmin > m.kunlikmax) m.kunlikmin = m.kunlikmax;
     m.ish = sinfIshVaqti(z, uzi, m.navbat, m.kunlikmax);
     const DavrOraligi band = navbatDavrlari(z, m.navbat, m.kunlikmax);
-    for (const IshKatagi& k : u.ish) {
-        if (k.kun < 1 || k.kun > kunlar || k.soat < band.boshi || k.soat > band.oxiri) continue;
-        (k.hafta == toq ? m.ish.toq : m.ish.juft)[k.kun][k.soat] = k.ishlaydi;
-    }
+    const int ishkuni = ishkuniOraligi.chegarala(z.ishkuni);
+    for (const IshChizigi& c : u.chiziqlar) chiziqniChizish(m.ish, c, ishkuni, band.boshi, band.oxiri);
     return m;
 }
 

@@ -47,25 +47,16 @@ OzgarishRuyxati sinfTasiri(const School& s, int c, const SinfMalumot& oldin, con
 // keeps in every group of the class's lessons only the attached rooms that seat its pupils.
 void sinfTasiriniQullash(School& s, int c, const OzgarishRuyxati& r, int uquvchisoni);
 
-// One half of one period of the working time, turned working or not.
-struct IshKatagi {
-    int kun = 0;
-    int soat = 0;
-    Xafta hafta = toq;
-    bool ishlaydi = false;
-    bool operator==(const IshKatagi&) const = default;
-};
-
 // What the user edited in one opening of the class editor: each setting given is one the
-// user edited (typed into or spun, whatever value it ends with), and `ish` the halves the
-// user painted since the grids were last filled, with what each holds at OK.
+// user edited (typed into or spun, whatever value it ends with), and `chiziqlar` the strokes
+// the user made on the grids since they were last filled, in the order made.
 struct SinfUzgarishi {
     std::optional<int> navbat;
     std::optional<int> uquvchisoni;
     std::optional<int> kunlikmin;
     std::optional<int> kunlikmax;
-    std::vector<IshKatagi> ish;
-    bool bush() const { return !navbat && !uquvchisoni && !kunlikmin && !kunlikmax && ish.empty(); }
+    std::vector<IshChizigi> chiziqlar;
+    bool bush() const { return !navbat && !uquvchisoni && !kunlikmin && !kunlikmax && chiziqlar.empty(); }
 };
 
 // The working time class `uzi` has with shift `navbat` and at most `kunlikmax` lessons a
@@ -77,8 +68,9 @@ IshVaqti sinfIshVaqti(const Sozlamalar& z, const SinfMalumot& uzi, int navbat, i
 // made on it alone. Where one of the lessons-a-day bounds changes and the other, kept,
 // would pass it, the kept one follows it, as the editor's two boxes follow each other. The
 // working time is the class's own while its shift and most lessons end as its own, else the
-// standard time of its resulting shift and bound; the painted halves go over it only within
-// its own shift band.
+// standard time of its resulting shift and bound. The strokes then go over it in order, each
+// on the class's own weeks and within its own shift band: a day, a period or the whole week
+// is that class's own, and a copy copies its own week over its other one.
 SinfMalumot uzgarishBilan(const Sozlamalar& z, const SinfMalumot& uzi, const SinfUzgarishi& u);
 
 // Stores change `u` into class `c`: only the settings and halves that end different from

@@ -35,4 +35,21 @@ std::vector<GridKatak> buyashKataklari(int ustun, int qator, int ishkuni, int ba
     return k;
 }
 
+void chiziqniChizish(IshVaqti& v, const IshChizigi& c, int ishkuni, int bandBoshi, int bandOxiri) {
+    switch (c.tur) {
+        case IshChizigi::Tur::toqdanJuftga:
+            v.juft = v.toq;
+            return;
+        case IshChizigi::Tur::juftdanToqqa:
+            v.toq = v.juft;
+            return;
+        case IshChizigi::Tur::buyash:
+            break;
+    }
+    for (const GridKatak& k : buyashKataklari(c.ustun, c.qator, ishkuni, bandBoshi, bandOxiri)) {
+        if (c.hafta == toq || c.ikkalasi) v.toq[k.kun][k.soat] = c.ishlaydi;
+        if (c.hafta == juft || c.ikkalasi) v.juft[k.kun][k.soat] = c.ishlaydi;
+    }
+}
+
 }  // namespace zenkora

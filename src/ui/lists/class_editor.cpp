@@ -190,13 +190,7 @@ SinfUzgarishi ClassEditor::userChange() const {
     u.uquvchisoni = kiritilganQiymat(edits_->edited(plannedPupilsSpin), plannedPupilsSpin->value());
     u.kunlikmin = kiritilganQiymat(edits_->edited(fewestLessonsSpin), fewestLessonsSpin->value());
     u.kunlikmax = kiritilganQiymat(edits_->edited(mostLessonsSpin), mostLessonsSpin->value());
-    const IshVaqti hozir = ishVaqti->ishVaqti();
-    const IshVaqti& qulda = ishVaqti->quldaBuyalgan();
-    for (int kun = 1; kun <= kunlar; ++kun)
-        for (int soat = 1; soat <= soatlar; ++soat) {
-            if (qulda.toq[kun][soat]) u.ish.push_back({kun, soat, toq, hozir.toq[kun][soat]});
-            if (qulda.juft[kun][soat]) u.ish.push_back({kun, soat, juft, hozir.juft[kun][soat]});
-        }
+    u.chiziqlar = ishVaqti->chiziqlar();
     return u;
 }
 

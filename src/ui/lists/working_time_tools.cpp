@@ -55,11 +55,11 @@ IshVaqtiAsboblari::IshVaqtiAsboblari(QTableWidget* toqGrid, QTableWidget* juftGr
     evenToOddButton->setText(QStringLiteral("«"));
     weeksEqualCheckBox = new QCheckBox(q(t.toqJuft), parent);
     weeksEqualCheckBox->setObjectName(toqJuftNomi);
-    connect(oddToEvenButton, &QToolButton::clicked, this, [this] { copyWeek(oddWeekGrid, evenWeekGrid); });
-    connect(evenToOddButton, &QToolButton::clicked, this, [this] { copyWeek(evenWeekGrid, oddWeekGrid); });
+    connect(oddToEvenButton, &QToolButton::clicked, this, [this] { copyWeek(toq); });
+    connect(evenToOddButton, &QToolButton::clicked, this, [this] { copyWeek(juft); });
     // Ticking copies the odd week over the even one; unticking leaves both as they are.
     connect(weeksEqualCheckBox, &QCheckBox::toggled, this, [this](bool on) {
-        if (on) copyWeek(oddWeekGrid, evenWeekGrid);
+        if (on) copyWeek(toq);
     });
     toqTirik_ = oddWeekGrid;
     juftTirik_ = evenWeekGrid;
@@ -81,20 +81,29 @@ QTableWidget* IshVaqtiAsboblari::grid(QObject* viewport) const {
 }
 
 void IshVaqtiAsboblari::paintStroke(QTableWidget* g, int ustun, int qator) {
-    const auto [boshi, oxiri] = band ? band() : std::pair{1, soatlar};
-    const int W = ishkuni ? ishkuni() : ishKunlari;
-    const QString v = workingPencilButton->isChecked() ? QStringLiteral(" ") : QString();
-    QTableWidget* boshqa = g == oddWeekGrid ? evenWeekGrid : oddWeekGrid;
-    for (const GridKatak& k : buyashKataklari(ustun, qator, W, boshi, oxiri)) {
-        paintCell(g, k.kun, k.soat, v);
-        if (weeksEqualCheckBox->isChecked()) paintCell(boshqa, k.kun, k.soat, v);
-    }
+    IshChizigi c;
+    c.ustun = ustun;
+    c.qator = qator;
+    c.hafta = g == oddWeekGrid ? toq : juft;
+    c.ikkalasi = weeksEqualCheckBox->isChecked();
+    c.ishlaydi = workingPencilButton->isChecked();
+    draw(c, true);
     metodKunlarniTiklash();
 }
 
-void IshVaqtiAsboblari::paintCell(QTableWidget* g, int kun, int soat, const QString& v) {
-    katakniYozish(g, kun, soat, v);
-    (g == oddWeekGrid ? qulda_.toq : qulda_.juft)[kun][soat] = true;
+void IshVaqtiAsboblari::copyWeek(Xafta dan) {
+    IshChizigi c;
+    c.tur = dan == toq ? IshChizigi::Tur::toqdanJuftga : IshChizigi::Tur::juftdanToqqa;
+    draw(c, !programTicks_);
+}
+
+void IshVaqtiAsboblari::draw(const IshChizigi& c, bool byUser) {
+    const auto [boshi, oxiri] = band ? band() : std::pair{1, soatlar};
+    IshVaqti v = ishVaqti();
+    chiziqniChizish(v, c, ishkuni ? ishkuni() : ishKunlari, boshi, oxiri);
+    showCells(v);
+    // A drag repeats its stroke on every move within a cell; once is enough to keep.
+    if (byUser && (chiziqlar_.empty() || chiziqlar_.back() != c)) chiziqlar_.push_back(c);
 }
 
 void IshVaqtiAsboblari::metodKunlarniTiklash() {
@@ -117,17 +126,6 @@ void IshVaqtiAsboblari::repaintGrids() {
     evenWeekGrid->viewport()->update();
 }
 
-void IshVaqtiAsboblari::copyWeek(const QTableWidget* dan, QTableWidget* ga) {
-    for (int kun = 1; kun <= kunlar; ++kun)
-        for (int soat = 1; soat <= soatlar; ++soat) {
-            const QString v = katak(dan, kun, soat);
-            if (programTicks_ || katak(ga, kun, soat) == v)
-                katakniYozish(ga, kun, soat, v);
-            else
-                paintCell(ga, kun, soat, v);
-        }
-}
-
 IshVaqti IshVaqtiAsboblari::ishVaqti() const {
     IshVaqti v;
     for (int kun = 1; kun <= kunlar; ++kun)
@@ -139,12 +137,16 @@ IshVaqti IshVaqtiAsboblari::ishVaqti() const {
 }
 
 void IshVaqtiAsboblari::setIshVaqti(const IshVaqti& v) {
+    showCells(v);
+    chiziqlar_.clear();
+}
+
+void IshVaqtiAsboblari::showCells(const IshVaqti& v) {
     for (int kun = 1; kun <= kunlar; ++kun)
         for (int soat = 1; soat <= soatlar; ++soat) {
             katakniYozish(oddWeekGrid, kun, soat, v.toq[kun][soat] ? QStringLiteral(" ") : QString());
             katakniYozish(evenWeekGrid, kun, soat, v.juft[kun][soat] ? QStringLiteral(" ") : QString());
         }
-    qulda_ = {};
 }
 
 bool IshVaqtiAsboblari::eventFilter(QObject* watched, QEvent* event) {

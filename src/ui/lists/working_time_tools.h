@@ -8,6 +8,7 @@
 #include <QStyledItemDelegate>
 #include <functional>
 #include <utility>
+#include <vector>
 
 #include "engine/lists/working_time.h"
 
@@ -52,11 +53,11 @@ public:
     QGroupBox* guruh(QWidget* parent, const ChangeConfirmationTexts& c) const;
 
     IshVaqti ishVaqti() const;
-    // Shows `v` afresh: nothing in it painted by hand yet.
+    // Shows `v` afresh: no stroke made on it yet.
     void setIshVaqti(const IshVaqti& v);
-    // The halves the user painted (or copied over with the week buttons) since the grids
-    // were last filled, whatever each holds now.
-    const IshVaqti& quldaBuyalgan() const { return qulda_; }
+    // The strokes the user made (pencils, headers, copy buttons, ticking "Toq=Juft") since
+    // the grids were last filled, in order: each record edited takes them on its own time.
+    const std::vector<IshChizigi>& chiziqlar() const { return chiziqlar_; }
     bool isPainting() const { return painting_; }
 
 signals:
@@ -69,11 +70,13 @@ protected:
 private:
     // One stroke of the pencil at grid cell (column, row), headers included.
     void paintStroke(QTableWidget* g, int ustun, int qator);
-    // Copies days 1..7, periods 1..14 of one grid into the other; the halves it changes
-    // count as painted unless the program ticked "Toq=Juft".
-    void copyWeek(const QTableWidget* dan, QTableWidget* ga);
-    // A cell of grid `g` written by the user's hand.
-    void paintCell(QTableWidget* g, int kun, int soat, const QString& v);
+    // Copies one week's grid over the other's; a stroke of the user's unless the program
+    // ticked "Toq=Juft".
+    void copyWeek(Xafta dan);
+    // Stroke `c` made on the grids, and kept when the user made it.
+    void draw(const IshChizigi& c, bool byUser);
+    // Both grids written from `v`, cell by cell.
+    void showCells(const IshVaqti& v);
     QTableWidget* grid(QObject* viewport) const;
 
     QTableWidget* oddWeekGrid;
@@ -93,7 +96,7 @@ private:
     const CursorSlots* cursors_ = nullptr;
     bool painting_ = false;  // a mouse button that started painting is held
     bool programTicks_ = false;  // "Toq=Juft" ticked by the program, not the user
-    IshVaqti qulda_;
+    std::vector<IshChizigi> chiziqlar_;
 };
 
 // Draws a working-time cell in its colour; headers the default way.
