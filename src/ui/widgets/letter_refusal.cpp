@@ -72,7 +72,8 @@ private:
         setBackgroundRole(QPalette::ToolTipBase);
         setAutoFillBackground(true);
         setFrameShape(QFrame::Box);
-        setContentsMargins(3, 1, 3, 1);
+        // Room below the line for the marks under a letter (the comma of ș).
+        setContentsMargins(4, 2, 4, 3);
         hide();
         window->installEventFilter(this);
         connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
