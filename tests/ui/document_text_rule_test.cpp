@@ -1,20 +1,30 @@
 // The text fields take only what the document can hold: typed or pasted, shown, saved and
 // read again, the text is the same.
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
-#include <QToolTip>
+#include <QToolButton>
 #include <QtTest>
+#include <functional>
 
 #include "document_fixture.h"
+#include "edition_rows.h"
 #include "window_checks.h"
 #include "engine/document/document_format.h"
 #include "engine/document/document_reader.h"
 #include "engine/school/school.h"
 #include "ui/documents/document_commands.h"
+#include "ui/lists/list_entry_dialog.h"
+#include "ui/lists/subject_editor.h"
+#include "ui/lists/teacher_editor.h"
 #include "ui/settings/lesson_times_window.h"
 #include "ui/mainwindow/main_window.h"
 #include "ui/settings/settings_window.h"
@@ -38,6 +48,88 @@ void yoz(QWidget* w, const QString& text) {
         QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, one);
         QApplication::sendEvent(w, &release);
     }
+}
+
+// The note a text box shows under itself for a letter it did not take, in the box's window.
+QLabel* belgiEslatmasi(const QWidget* box) { return box->window()->findChild<QLabel*>("refusedLetterNote"); }
+
+// A text box of the program opened as the user opens it, emptied, with the keys.
+struct OchiqQuti {
+    QWidget* window = nullptr;  // the window the box stands in
+    QWidget* box = nullptr;     // the widget the keys go to
+    std::function<QString()> text;
+    QAbstractButton* close = nullptr;  // leaves the window without storing
+};
+
+enum Quti { muassasaNomi, tumanTuri, fanNomlari, ruyxatQatorlari, ustozTavsifi, qutilarSoni };
+const char* const qutiNomlari[qutilarSoni] = {"institution name", "district kind", "subject names", "list entry lines",
+                                              "teacher's description"};
+
+OchiqQuti qutiniOch(fixture::Dastur& d, Quti quti) {
+    OchiqQuti o;
+    ListsPage& lists = *d.mainWindow.listsPage();
+    auto qushish = [&](int tab, QDialog* editor) {
+        named<QTabBar>(&lists, "TabSet1")->setCurrentIndex(tab);
+        named<QToolButton>(&lists, "SpeedButton1")->click();
+        return waitsOver(&d.mainWindow, editor) ? editor : nullptr;
+    };
+    switch (quti) {
+    case muassasaNomi:
+    case tumanTuri: {
+        named<QAction>(&d.mainWindow, "Sozlash2")->trigger();  // Sozlash → Parametrlar
+        o.window = d.windows.settingsWindow;
+        if (!waitsOver(&d.mainWindow, o.window)) return {};
+        o.close = named<QToolButton>(o.window, "SpeedButton4");
+        if (quti == muassasaNomi) {
+            auto* line = named<QLineEdit>(o.window, "Edit3");
+            line->clear();
+            o.box = line;
+            o.text = [line] { return line->text(); };
+        } else {
+            auto* combo = named<QComboBox>(o.window, "ComboBox1");
+            combo->lineEdit()->clear();
+            o.box = combo;
+            o.text = [combo] { return combo->currentText(); };
+        }
+        break;
+    }
+    case fanNomlari:
+    case ruyxatQatorlari: {
+        QDialog* editor = qushish(ListsPage::fanlar, d.windows.subjectEditor);
+        if (!editor) return {};
+        if (quti == fanNomlari) {
+            auto* line = named<QLineEdit>(editor, "Edit1");
+            line->clear();
+            o.window = editor;
+            o.box = line;
+            o.text = [line] { return line->text(); };
+            o.close = named<QPushButton>(editor, "Button2");
+            break;
+        }
+        named<QToolButton>(editor, "SpeedButton1")->click();
+        o.window = d.windows.listEntryDialog;
+        if (!waitsOver(editor, o.window)) return {};
+        auto* memo = named<QPlainTextEdit>(o.window, "Memo1");
+        memo->clear();
+        o.box = memo;
+        o.text = [memo] { return memo->toPlainText(); };
+        o.close = named<QPushButton>(o.window, "Button2");
+        break;
+    }
+    case ustozTavsifi: {
+        o.window = qushish(ListsPage::ustozlar, d.windows.teacherEditor);
+        if (!o.window) return {};
+        named<QTabWidget>(o.window, "PageControl1")->setCurrentIndex(1);
+        auto* memo = named<QPlainTextEdit>(o.window, "Memo1");
+        memo->clear();
+        o.box = memo;
+        o.text = [memo] { return memo->toPlainText(); };
+        o.close = named<QPushButton>(o.window, "Button2");
+        break;
+    }
+    case qutilarSoni: break;
+    }
+    return o;
 }
 
 }  // namespace
@@ -64,10 +156,11 @@ private slots:
         yoz(edit1, QString::fromUtf8("O\u02BBzbekiston"));
         QCOMPARE(edit1->text(), QString("O'zbekiston"));
 
-        // Typed: a letter code page 1251 does not have is refused, with a message naming it.
+        // Typed: a letter code page 1251 does not have is refused, with a note naming it.
         yoz(edit2, QString::fromUtf8("Қ"));
         QCOMPARE(edit2->text(), QString());
-        QTRY_COMPARE(QToolTip::text(), belgiXabari(school, "Қ"));
+        QTRY_VERIFY(belgiEslatmasi(edit2) && belgiEslatmasi(edit2)->isVisible());
+        QCOMPARE(belgiEslatmasi(edit2)->text(), belgiXabari(school, "Қ"));
 
         // Pasted: a text holding a letter the document cannot hold is refused whole, with a
         // message the user answers; one it holds comes in, its apostrophes made plain.
@@ -99,6 +192,69 @@ private slots:
         QCOMPARE(QString::fromStdString(r.school->sozlamalar.viloyatnomi), edit1->text());
         QCOMPARE(QString::fromStdString(r.school->sozlamalar.tumannomi), edit2->text());
         QCOMPARE(QString::fromStdString(r.school->sozlamalar.tumanturi), kind->currentText());
+    }
+
+    // A typed letter the document cannot hold is not taken, and the box says so as loudly
+    // as a refused paste: the platform's beep and a note under the box naming the letter.
+    // The note takes no keys, so the typing goes on in the box, and it goes with the window.
+    void aTypedLetterTheDocumentCannotHoldIsRefusedAloud_data() {
+        QTest::addColumn<Edition>("edition");
+        QTest::addColumn<int>("quti");
+        QTest::addColumn<QString>("letter");
+        for (Edition ed : editionsOfThisRun())
+            for (int quti = 0; quti < qutilarSoni; ++quti)
+                for (const char* letter : {"ș", "ă", "ö"})
+                    QTest::addRow("%s, %s, %s", ed == Edition::uz ? "uz" : "ru", qutiNomlari[quti], letter)
+                        << ed << quti << QString::fromUtf8(letter);
+    }
+    void aTypedLetterTheDocumentCannotHoldIsRefusedAloud() {
+        QFETCH(Edition, edition);
+        QFETCH(int, quti);
+        QFETCH(QString, letter);
+        fixture::Dastur d(edition);
+        d.school = fixture::kichikMaktab(edition);
+        d.boshlash();
+        for (int tab = 0; tab < 4; ++tab) d.mainWindow.refillList(tab);
+        d.mainWindow.refillClassLists();
+        d.mainWindow.refillRoomLists();
+        // Sounds on, from a folder without sound files: only the beep is heard.
+        QTemporaryDir silence;
+        Sounds& sounds = d.windows.platform.sounds;
+        sounds.setFolder(silence.path());
+        sounds.setOn(true);
+
+        const OchiqQuti o = qutiniOch(d, static_cast<Quti>(quti));
+        QVERIFY(o.box);
+        o.box->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), o.box);
+        yoz(o.box, "Ab");
+        const int beeps = sounds.beepsSounded();
+        yoz(o.box, letter);
+        QCOMPARE(o.text(), QString("Ab"));
+        QCOMPARE(sounds.beepsSounded(), beeps + 1);
+        QLabel* note = belgiEslatmasi(o.box);
+        QVERIFY(note);
+        QTRY_VERIFY(note->isVisible());
+        QCOMPARE(note->text(), belgiXabari(d.school, letter.toUtf8().constData()));
+        // Whole, within the window, and not over the line being typed.
+        QVERIFY(QRect(QPoint(), o.window->size()).contains(note->geometry()));
+        const QRect needed = note->fontMetrics().boundingRect(note->contentsRect(), Qt::TextWordWrap, note->text());
+        QVERIFY2(note->contentsRect().contains(needed), qPrintable(QString("%1x%2 in %3x%4").arg(needed.width()).arg(needed.height())
+                                                                     .arg(note->contentsRect().width()).arg(note->contentsRect().height())));
+        QRect typed(o.box->mapTo(o.window, QPoint()), o.box->size());
+        if (auto* memo = qobject_cast<QPlainTextEdit*>(o.box))
+            typed = QRect(memo->viewport()->mapTo(o.window, QPoint(0, memo->cursorRect().top())),
+                          QSize(memo->viewport()->width(), memo->cursorRect().height()));
+        QVERIFY(!note->geometry().intersects(typed));
+
+        yoz(o.box, "c");
+        QCOMPARE(o.text(), QString("Abc"));
+        QCOMPARE(sounds.beepsSounded(), beeps + 1);
+        QCOMPARE(QApplication::focusWidget(), o.box);
+
+        o.close->click();
+        QTRY_VERIFY(!o.window->isVisible());
+        QVERIFY(!note->isVisibleTo(o.window));
     }
 
     void periodTimeCellsTakeTheSameRule() {

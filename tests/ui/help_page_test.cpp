@@ -184,6 +184,50 @@ private slots:
         }
     }
 
+    // The lesson list's create command is described as it acts: for the class the filter
+    // shows or, under the filter's all-classes item, for every class, with the teacher's own
+    // room when it seats the class, else none. Beside the search window the page says where
+    // unplaced lessons show and what holds them back, naming each place, column, field, word
+    // and colour as the edition's windows show it.
+    void theCreateCommandAndUnplacedLessonsAreDescribedInTheProgramsWords() {
+        for (Edition edition : {Edition::uz, Edition::ru}) {
+            const bool ru = edition == Edition::ru;
+            QFile file(QStringLiteral(ZENKORA_SOURCE_DIR "/media/") + (ru ? "help/ru/index.html" : "help/index.html"));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QString html = QString::fromUtf8(file.readAll());
+            const Texts& t = texts(edition);
+            auto shown = [](const std::string& text) {
+                QString s = q(text).trimmed();
+                if (s.endsWith(':')) s.chop(1);
+                return s.trimmed();
+            };
+            auto quoted = [ru](const std::string& word) { return ru ? "«" + q(word) + "»" : "\"" + q(word) + "\""; };
+            auto plain = [](QString text) { return text.remove(QRegularExpression(QStringLiteral("<[^>]*>"))).simplified(); };
+
+            static const QRegularExpression createItem(
+                QStringLiteral("<li><b class=\"ui\">[^<]*</b> \\(<kbd>F7</kbd>(.*?)</li>"), QRegularExpression::DotMatchesEverythingOption);
+            const QString create = plain(createItem.match(html).captured(1));
+            for (const QString& word : {quoted(shown(t.shell.barchasi).toStdString()), shown(t.teacherEditor.xonasi),
+                                        quoted(t.lessonEditor.qulda), quoted(t.words.agar), quoted(t.words.vakant)})
+                QVERIFY2(create.contains(word), qPrintable(word + " | " + create));
+
+            const QString section = ru ? "poisk" : "izlash";
+            const qsizetype from = html.indexOf("<h2 id=\"" + section + "\">");
+            QVERIFY(from >= 0);
+            const QString search = plain(html.mid(from, html.indexOf("<h2", from + 1) - from));
+            QStringList words{quoted(shown(t.builder.jarimaNomlari[1]).toStdString()),
+                              shown(t.shell.sahifalar[2]) + " → " + shown(t.shell.jadvalSahifalari[0]),
+                              quoted(shown(t.load.syukUstunlari[2]).toStdString()),
+                              shown(t.shell.sahifalar[0]) + " → " + shown(t.shell.ruyxatVaraqlari[3]),
+                              shown(t.teacherEditor.uslubiyKunlar),
+                              quoted(t.words.yuq),
+                              quoted(t.words.ha),
+                              quoted(t.settings.ranglarSarlavha)};
+            for (int colour : {4, 5, 6, 7, 9}) words << quoted(shown(t.settings.rangIzohlari[static_cast<std::size_t>(colour)]).toStdString());
+            for (const QString& word : words) QVERIFY2(search.contains(word), qPrintable(word));
+        }
+    }
+
     // A browser that does not start leaves the user the help page's full path; one that
     // shows the page leaves nothing to say.
     void f1SaysWhereTheHelpIsWhenNoBrowserStarts() {

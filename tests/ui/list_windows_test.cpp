@@ -735,7 +735,8 @@ private slots:
 
     // "Қашқадарё" pasted would lose its Қ and қ from the middle of the word: the paste is
     // refused whole and the message comes as a dialog the user answers, in line edits and
-    // in the memos alike. A typed letter of that kind is still only left out.
+    // in the memos alike. A typed letter of that kind is left out, with a note that waits
+    // for no answer.
     void aPasteHoldingWhatTheDocumentCannotHoldIsRefusedWhole() {
         for (Edition ed : {Edition::uz, Edition::ru}) {
             Sahifa s(ed, ListsPage::fanlar);

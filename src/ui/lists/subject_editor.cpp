@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "engine/document/document_format.h"
+#include "engine/document/document_text_rule.h"
 #include "engine/lists/changed_value.h"
 #include "engine/lists/names.h"
 #include "engine/lists/subjects.h"
@@ -236,7 +237,9 @@ bool SubjectEditor::eventFilter(QObject* watched, QEvent* event) {
     if (watched != namesEdit || namesEdit->isReadOnly() || key->text().isEmpty() || !key->text().at(0).isPrint())
         return QDialog::eventFilter(watched, event);
     const std::string matn = s(namesEdit->text()), belgi = s(key->text());
-    if (charCount(matn) < qisqaQutisi) shortNameEdit->setText(q(matn + belgi));
+    // The short name takes the key as the name box keeps it: a letter the document cannot
+    // hold is refused by the name box alone, and told once.
+    if (charCount(matn) < qisqaQutisi) shortNameEdit->setText(q(matn + hujjatMatniga(belgi).matn));
     if (!nomBelgisiMumkin(matn, belgi, mode_ == EditorMode::changingOne)) return true;
     return QDialog::eventFilter(watched, event);
 }

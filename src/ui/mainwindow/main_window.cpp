@@ -19,7 +19,7 @@
 #include "ui/mainwindow/load_commands.h"
 #include "ui/load/load_page.h"
 #include "ui/platform/platform.h"
-#include "ui/widgets/document_text_rule.h"
+#include "ui/widgets/letter_refusal.h"
 #include "ui/widgets/artwork.h"
 #include "ui/widgets/page_options.h"
 #include "ui/widgets/qt_text.h"
@@ -41,10 +41,10 @@ MainWindow::MainWindow(School& school, WindowSet* windows, QWidget* parent)
     // main window as the owner of last resort.
     platform().messages.setTexts(&school_.tx().shell);
     platform().messages.setFallbackOwner(this);
-    setPasteRefusalNotice([this](const std::string& message) {
-        platform().sounds.beep();
-        platform().messages.show(message, DialogKind::warning, mbOK, {tx().shell.tugmaOk});
-    });
+    setRefusalServices({[this] { platform().sounds.beep(); },
+                        [this](const std::string& message) {
+                            platform().messages.show(message, DialogKind::warning, mbOK, {tx().shell.tugmaOk});
+                        }});
     buildPages();
     // Queued: the page's layout has given the panes their heights by then.
     connect(timetablePage_, &TimetablePage::splitShown, this, &MainWindow::splitterShown, Qt::QueuedConnection);
@@ -56,7 +56,7 @@ MainWindow::MainWindow(School& school, WindowSet* windows, QWidget* parent)
 
 MainWindow::~MainWindow() {
     platform().messages.setFallbackOwner(nullptr);
-    setPasteRefusalNotice(nullptr);
+    setRefusalServices({});
 }
 
 Platform& MainWindow::platform() {

@@ -106,7 +106,9 @@ void Sounds::play(Sound sound) {
 bool Sounds::loading() const { return player_ && (player_->queued > 0 || player_->effectLoading); }
 
 void Sounds::beep() {
-    if (on_) QApplication::beep();
+    if (!on_) return;
+    ++beepsSounded_;
+    QApplication::beep();
 }
 
 }  // namespace zenkora

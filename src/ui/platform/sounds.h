@@ -45,6 +45,9 @@ public:
     int filesTouched() const { return filesTouched_; }
     // The file of the last sound that really started, empty when none did.
     const QString& lastPlayed() const { return lastPlayed_; }
+    // How many beeps sounded since start (none while sounds are off): the beep leaves no
+    // file behind to tell that it was heard.
+    int beepsSounded() const { return beepsSounded_; }
     // Qt reads a sound's file in a thread of its own. A program that ends during that
     // read leaves the read's objects behind, which a leak check reports.
     bool loading() const;
@@ -54,6 +57,7 @@ private:
     QString folder_;  // empty: media/Music
     int filesTouched_ = 0;
     QString lastPlayed_;
+    int beepsSounded_ = 0;
     struct Player;
     std::unique_ptr<Player> player_;
     // The players whose thread did not end when their Sounds did.

@@ -1,19 +1,14 @@
 #include "ui/widgets/document_text_rule.h"
 
-#include <QApplication>
-#include <algorithm>
-#include <memory>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QSignalBlocker>
-#include <QTimer>
-#include <QToolTip>
+#include <algorithm>
+#include <memory>
 
-#include "engine/document/document_format.h"
 #include "engine/document/document_text_rule.h"
-#include "texts/document_texts.h"
+#include "ui/widgets/letter_refusal.h"
 
 namespace zenkora {
 
@@ -22,14 +17,7 @@ namespace {
 // Code points, so that one typed letter outside the Basic Multilingual Plane counts as one.
 int belgilar(const QString& s) { return static_cast<int>(s.toUcs4().size()); }
 
-PasteRefusalNotice& refusalNotice() {
-    static PasteRefusalNotice notice;
-    return notice;
-}
-
 }  // namespace
-
-void setPasteRefusalNotice(PasteRefusalNotice notice) { refusalNotice() = std::move(notice); }
 
 QString qushilganQism(const QString& eski, const QString& yangi) {
     const qsizetype n = std::min(eski.size(), yangi.size());
@@ -38,26 +26,6 @@ QString qushilganQism(const QString& eski, const QString& yangi) {
     qsizetype oxiri = 0;
     while (oxiri < n - boshi && eski[eski.size() - 1 - oxiri] == yangi[yangi.size() - 1 - oxiri]) ++oxiri;
     return yangi.mid(boshi, yangi.size() - boshi - oxiri);
-}
-
-void quyishRadEtildi(QWidget* field, const DocumentTexts& t, const std::string& belgi) {
-    const std::string matn = xabarTuzish(t.quyishRad, belgi);
-    // One message for one paste, however often the field validates it.
-    static bool kutilmoqda = false;
-    if (kutilmoqda) return;
-    kutilmoqda = true;
-    QPointer<QWidget> joy(field);
-    // Shown after the field has undone the paste: a modal dialog inside the field's own
-    // edit would run the event loop in the middle of it.
-    QTimer::singleShot(0, qApp, [joy, matn] {
-        if (joy && refusalNotice()) {
-            refusalNotice()(matn);
-        } else if (joy) {
-            QToolTip::showText(joy->mapToGlobal(QPoint(0, joy->height())), QString::fromStdString(matn), joy);
-        }
-        kutilmoqda = false;
-        if (joy) joy->setFocus();
-    });
 }
 
 HujjatMatniQoidasi::HujjatMatniQoidasi(const DocumentTexts& t, QWidget* field)
@@ -73,7 +41,7 @@ HujjatMatniQoidasi::HujjatMatniQoidasi(const DocumentTexts& t, QWidget* field)
 QValidator::State HujjatMatniQoidasi::validate(QString& input, int& pos) const {
     const HujjatMatni r = hujjatMatniga(input.toStdString());
     if (!r.radEtilgan.empty() && belgilar(qushilganQism(oldingi_, input)) > 1) {
-        if (field_) quyishRadEtildi(field_, t_, r.radEtilgan);
+        if (field_) pasteRefused(field_, t_, r.radEtilgan);
         return Invalid;
     }
     const QString kept = QString::fromStdString(r.matn);
@@ -82,10 +50,7 @@ QValidator::State HujjatMatniQoidasi::validate(QString& input, int& pos) const {
         pos = std::clamp<int>(pos - static_cast<int>(input.size() - kept.size()), 0, static_cast<int>(kept.size()));
         input = kept;
     }
-    if (!r.radEtilgan.empty() && field_) {
-        const QString message = QString::fromStdString(xabarTuzish(t_.belgiSigmaydi, r.radEtilgan));
-        QToolTip::showText(field_->mapToGlobal(QPoint(0, field_->height())), message, field_);
-    }
+    if (!r.radEtilgan.empty() && field_) typedLetterRefused(field_, t_, r.radEtilgan);
     return Acceptable;
 }
 
@@ -135,10 +100,9 @@ void hujjatMatniQoidasi(QPlainTextEdit* field, const DocumentTexts& t) {
         c.setPosition(std::clamp<int>(pos, 0, static_cast<int>(kept.size())));
         field->setTextCursor(c);
         if (quyish)
-            quyishRadEtildi(field, t, radEtilgan);
+            pasteRefused(field, t, radEtilgan);
         else if (!radEtilgan.empty())
-            QToolTip::showText(field->mapToGlobal(QPoint(0, field->height())),
-                               QString::fromStdString(xabarTuzish(t.belgiSigmaydi, radEtilgan)), field);
+            typedLetterRefused(field, t, radEtilgan);
     });
 }
 

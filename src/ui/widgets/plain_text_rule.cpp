@@ -3,14 +3,12 @@
 #include <QPlainTextEdit>
 #include <QVariant>
 #include <QTextCursor>
-#include <QToolTip>
 #include <algorithm>
 #include <memory>
 
-#include "engine/document/document_format.h"
 #include "engine/document/document_text_rule.h"
-#include "texts/document_texts.h"
 #include "ui/widgets/document_text_rule.h"
+#include "ui/widgets/letter_refusal.h"
 
 namespace zenkora {
 
@@ -48,12 +46,10 @@ void kupQatorliMatnQoidasi(QPlainTextEdit* field, const DocumentTexts& t, int si
         QTextCursor c = field->textCursor();
         c.setPosition(pos);
         field->setTextCursor(c);
-        if (quyish) {
-            quyishRadEtildi(field, t, r.radEtilgan);
-        } else if (!r.radEtilgan.empty()) {
-            const QString message = QString::fromStdString(xabarTuzish(t.belgiSigmaydi, r.radEtilgan));
-            QToolTip::showText(field->mapToGlobal(QPoint(0, field->height())), message, field);
-        }
+        if (quyish)
+            pasteRefused(field, t, r.radEtilgan);
+        else if (!r.radEtilgan.empty())
+            typedLetterRefused(field, t, r.radEtilgan);
     });
 }
 
