@@ -159,7 +159,7 @@ void ClassEditor::openToChange(const QStringList& nomlar, int shown) {
     // back unless the user changes it. The two bounds limit each other: both are shown
     // before either follows the other's range again.
     {
-        const UserEdits::ProgramSets fills(*edits_);
+        const UserEdits::Opening fills(*edits_);
         fewestLessonsSpin->showStored(k->kunlikmin);
         mostLessonsSpin->showStored(k->kunlikmax);
         fewestLessonsSpin->letGoWithinChoice();
@@ -175,7 +175,6 @@ void ClassEditor::openToChange(const QStringList& nomlar, int shown) {
     ishVaqti->setIshVaqti(ochilgan_->ish);
     mode_ = nomlar.size() > 1 ? EditorMode::changingSeveral : EditorMode::changingOne;
     namesEdit->setText(nomlar.join(", "));
-    edits_->forget();
 }
 
 void ClassEditor::openNamePicker() {

@@ -84,10 +84,12 @@ void RoomEditor::openToChange(const std::vector<int>& xonalar, int shown) {
     showStoredText(namesEdit, s(nomlar.join(", ")));
     namesEdit->setReadOnly(xonalar.size() > 1);
     mode_ = xonalar.size() > 1 ? EditorMode::changingSeveral : EditorMode::changingOne;
-    // A room keeps the seats and building it stores until the user changes them.
-    seatsSpin->showStored(school_.xonabaza[shown].joysoni);
-    buildingSpin->showStored(school_.xonabaza[shown].bino);
-    edits_->forget();
+    {
+        // A room keeps the seats and building it stores until the user changes them.
+        const UserEdits::Opening opening(*edits_);
+        seatsSpin->showStored(school_.xonabaza[shown].joysoni);
+        buildingSpin->showStored(school_.xonabaza[shown].bino);
+    }
     captionLabel->setText(q(school_.tx().roomEditor.xossalari));
     openOver(this);
 }

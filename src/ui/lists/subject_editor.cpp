@@ -111,11 +111,13 @@ void SubjectEditor::openToChange(const std::vector<int>& fanlar, int shown) {
     // Several subjects keep their names and short names: neither box takes typing.
     for (QLineEdit* e : {namesEdit, shortNameEdit}) e->setReadOnly(mode_ == EditorMode::changingSeveral);
     const fantype& f = school_.fanbaza[shown];
-    difficultySpin->showStored(f.murakkablik);  // kept, offered or not, until changed
-    // A field the list does not hold is shown greyed and kept unless another is picked.
-    fieldCombo->showStored(f.soxasi);
+    {
+        const UserEdits::Opening opening(*edits_);
+        difficultySpin->showStored(f.murakkablik);  // kept, offered or not, until changed
+        // A field the list does not hold is shown greyed and kept unless another is picked.
+        fieldCombo->showStored(f.soxasi);
+    }
     showStoredText(shortNameEdit, f.qisqanomi);
-    edits_->forget();
     captionLabel->setText(q(school_.tx().lists.fanXossalari));
     openOver(this);
 }
@@ -206,7 +208,6 @@ void SubjectEditor::closeAndReset() {
     emit ruyxatniBushat();
     mode_ = EditorMode::adding;
     fanlar_.clear();
-    edits_->forget();
     difficultySpin->letGo();
     shortNameEdit->setMaxLength(qisqaQutisi);
     for (QLineEdit* e : {namesEdit, shortNameEdit}) e->setReadOnly(false);

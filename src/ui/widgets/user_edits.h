@@ -22,11 +22,9 @@ public:
     void watch(QComboBox* box);
 
     bool edited(const QObject* field) const { return edited_.contains(field); }
-    // A new opening: nothing edited yet.
-    void forget() { edited_.clear(); }
 
     // While one is alive, the values the program puts in the fields are no edit of the
-    // user's: the opening's own fills, the settings window, one bound limiting another.
+    // user's: the settings window, one bound limiting another.
     class ProgramSets {
     public:
         explicit ProgramSets(UserEdits& e) : e_(e) { ++e_.programSets_; }
@@ -36,6 +34,20 @@ public:
 
     private:
         UserEdits& e_;
+    };
+
+    // An opening of the editor, held while it fills its fields: what it fills in is no
+    // edit, and when it ends nothing is edited yet.
+    class Opening {
+    public:
+        explicit Opening(UserEdits& e) : e_(e), fills_(e) {}
+        ~Opening() { e_.edited_.clear(); }
+        Opening(const Opening&) = delete;
+        Opening& operator=(const Opening&) = delete;
+
+    private:
+        UserEdits& e_;
+        ProgramSets fills_;
     };
 
 private:
