@@ -134,6 +134,7 @@ void ClassEditor::setPicker(ClassNamePicker* picker) {
 }
 
 void ClassEditor::openToAdd() {
+    const UserEdits::Opening opening(*edits_);
     mode_ = EditorMode::adding;
     titleLabel->setText(q(school_.tx().lists.sinfQushish));
     ishVaqti->setWeeksEqual(true);
@@ -210,6 +211,7 @@ SinfMalumot ClassEditor::enteredSettings() const {
 }
 
 void ClassEditor::storeClasses() {
+    if (!edits_->endTyping()) return;
     const Texts& tx = school_.tx();
     Platform& p = platform_;
     const int eskikursor = p.cursors.screenSlot();

@@ -69,6 +69,7 @@ RoomEditor::RoomEditor(School& school, Platform& platform, QWidget* owner)
 }
 
 void RoomEditor::openToAdd() {
+    const UserEdits::Opening opening(*edits_);
     mode_ = EditorMode::adding;
     xonalar_.clear();
     forgetStoredText(namesEdit);
@@ -101,6 +102,7 @@ void RoomEditor::ruyxatniOlish(const QStringList& qatorlar) {
 }
 
 void RoomEditor::saveRooms() {
+    if (!edits_->endTyping()) return;
     const Texts& tx = school_.tx();
     const RoomEditorTexts& t = tx.roomEditor;
     const std::string matn = storedText(namesEdit);

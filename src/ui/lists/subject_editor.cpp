@@ -95,6 +95,7 @@ void SubjectEditor::ruyxatniOlish(const QStringList& qatorlar) {
 }
 
 void SubjectEditor::openToAdd() {
+    const UserEdits::Opening opening(*edits_);
     mode_ = EditorMode::adding;
     fanlar_.clear();
     for (QLineEdit* e : {namesEdit, shortNameEdit}) forgetStoredText(e);
@@ -134,6 +135,7 @@ int SubjectEditor::message(const std::string& text, int kind, unsigned buttons, 
 }
 
 void SubjectEditor::saveSubjects() {
+    if (!edits_->endTyping()) return;
     const Texts& tx = school_.tx();
     const ListsTexts& t = tx.lists;
     const std::string matn = storedText(namesEdit);
