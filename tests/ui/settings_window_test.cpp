@@ -130,6 +130,59 @@ private slots:
         QCOMPARE(o.school.uzgardi, uint8_t(0));
     }
 
+    // A number below a box's range is not changed silently at OK: the window stays, the box
+    // shows the number it held, selected, and nothing is put in force. A number typed and
+    // then emptied is no edit: OK keeps the setting in force.
+    void aRefusedOrEmptiedNumberChangesNoSetting_data() {
+        QTest::addColumn<QString>("typing");
+        QTest::addColumn<QString>("ok");
+        for (const char* typing : {"below the range", "typed, then emptied"})
+            for (const char* ok : {"Enter", "Ok clicked"})
+                QTest::newRow(qPrintable(QString("%1, %2").arg(typing, ok))) << QString(typing) << QString(ok);
+    }
+    void aRefusedOrEmptiedNumberChangesNoSetting() {
+        QFETCH(QString, typing);
+        QFETCH(QString, ok);
+        Oynalar o;
+        o.settingsWindow.show();
+        QVERIFY(QTest::qWaitForWindowActive(&o.settingsWindow));
+        QSpinBox* box = o.spin("SpinEdit2");  // lessons per shift, 2 to 10
+        const int held = o.school.sozlamalar.navbatdarslar;
+        QCOMPARE(box->value(), held);
+        QLineEdit* text = box->findChild<QLineEdit*>();
+        QTest::mouseClick(text, Qt::LeftButton, {}, text->rect().center());
+        QTRY_VERIFY(box->hasFocus());
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        const bool below = typing == "below the range";
+        QTest::keyClicks(box, below ? "1" : "5");
+        if (!below) {
+            QCOMPARE(box->value(), 5);
+            QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(box, Qt::Key_Backspace);
+            QCOMPARE(box->cleanText(), QString());
+        }
+        auto pressOk = [&] {
+            if (ok == "Enter") {
+                QTest::keyClick(box, Qt::Key_Return);
+            } else {
+                QPushButton* button = o.settingsWindow.findChild<QPushButton*>("Button2");
+                QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+            }
+        };
+        pressOk();
+        if (below) {
+            QVERIFY(o.settingsWindow.isVisible());
+            QCOMPARE(box->value(), held);
+            QCOMPARE(box->text(), QString::number(held));
+            QVERIFY(box->hasFocus());
+            QCOMPARE(text->selectedText(), box->text());
+            pressOk();
+        }
+        QTRY_VERIFY(!o.settingsWindow.isVisible());
+        QCOMPARE(int(o.school.sozlamalar.navbatdarslar), held);
+        QCOMPARE(o.school.uzgardi, uint8_t(0));
+    }
+
     void okStoresAndMarksTheDocument() {
         Oynalar o;
         o.settingsWindow.findChild<QLineEdit*>("Edit4")->setText("Karimov A.");

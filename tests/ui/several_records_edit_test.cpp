@@ -197,6 +197,44 @@ School ikkiNavbatli(Edition ed) {
     return s;
 }
 
+// A number box of an editor, the text the user types into it, and for one row a second box
+// the user then sets as well.
+struct NumberBox {
+    int tab;
+    const char* spin;
+    const char* what;
+    const char* typed;          // within the box's range
+    const char* other = nullptr;
+    int otherValue = 0;
+};
+const NumberBox numberBoxes[] = {
+    {ListsPage::xonalar, "SpinEdit1", "seats", "9", "SpinEdit2", 2},  // and the building set to 2
+    {ListsPage::xonalar, "SpinEdit2", "building", "3"},
+    {ListsPage::sinflar, "SpinEdit3", "pupils", "9"},
+    {ListsPage::sinflar, "SpinEdit4", "shift", "2"},
+    {ListsPage::sinflar, "SpinEdit1", "fewest", "2"},
+    {ListsPage::sinflar, "SpinEdit2", "most", "6"},
+    {ListsPage::fanlar, "SpinEdit1", "difficulty", "9"},
+};
+
+// The two ways to OK: Enter in the box, or a click on the Ok button, which takes the focus
+// from the box first.
+void pressOk(QDialog* editor, QSpinBox* box, const QString& way) {
+    if (way == "Enter") {
+        QTest::keyClick(box, Qt::Key_Return);
+    } else {
+        QPushButton* ok = named<QPushButton>(editor, "Button1");
+        QTest::mouseClick(ok, Qt::LeftButton, {}, ok->rect().center());
+    }
+}
+
+// A click into a number box's text, as the user starts typing there.
+void clickInto(QSpinBox* box) {
+    QLineEdit* text = box->findChild<QLineEdit*>();
+    QTest::mouseClick(text, Qt::LeftButton, {}, text->rect().center());
+    QTRY_VERIFY(box->hasFocus());
+}
+
 // The odd week a working-time grid shows.
 std::array<std::array<bool, soatlar + 1>, kunlar + 1> toqHafta(QTableWidget* g) {
     std::array<std::array<bool, soatlar + 1>, kunlar + 1> v{};
@@ -403,6 +441,134 @@ private slots:
         }
         QVERIFY(boxes > 0);
         o.enter(tab);
+        QCOMPARE(o.save(), original);
+    }
+
+    // A number box emptied over every record (1-A shown among the classes), and left so,
+    // is no edit, by Enter or by a click on Ok: every record keeps its own number, nothing
+    // is asked, and the document saves byte for byte, but for a second box set as well.
+    // The classes have two shifts, so that the shift box takes typing.
+    void anEmptiedBoxKeepsEachRecordsOwnNumber_data() {
+        QTest::addColumn<Edition>("edition");
+        QTest::addColumn<int>("box");
+        QTest::addColumn<QString>("emptied");
+        QTest::addColumn<QString>("ok");
+        for (Edition ed : editionsOfThisRun())
+            for (int b = 0; b < int(std::size(numberBoxes)); ++b)
+                for (const char* emptied : {"emptied", "typed, then emptied"})
+                    for (const char* ok : {"Enter", "Ok clicked"})
+                        QTest::newRow(qPrintable(QString("%1 %2 %3 %4, %5")
+                                                     .arg(ed == Edition::uz ? "uz" : "ru", listName(numberBoxes[b].tab),
+                                                          numberBoxes[b].what, emptied, ok)))
+                            << ed << b << QString(emptied) << QString(ok);
+    }
+    void anEmptiedBoxKeepsEachRecordsOwnNumber() {
+        QFETCH(Edition, edition);
+        QFETCH(int, box);
+        QFETCH(QString, emptied);
+        QFETCH(QString, ok);
+        const NumberBox& n = numberBoxes[box];
+        const QByteArray original = hujjatBaytlari(ikkiNavbatli(edition));
+        Ochiq o(edition, original);
+        QTRY_VERIFY(o.d.school.sinfsoni > 0);
+        Questions asked(o.d.school.tx().shell.tugmaOk);
+        o.openOnEveryRow(n.tab, n.tab == ListsPage::sinflar ? QStringLiteral("1-A") : QString());
+        QDialog* e = o.editor(n.tab);
+        QSpinBox* spin = named<QSpinBox>(e, n.spin);
+        const int shown = spin->value();
+        QVERIFY(spin->isEnabled());
+        clickInto(spin);
+        if (emptied == "typed, then emptied") {
+            QTest::keyClick(spin, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(spin, n.typed);
+            QCOMPARE(spin->value(), QString(n.typed).toInt());
+            QVERIFY(spin->value() != shown);
+        }
+        QTest::keyClick(spin, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(spin, Qt::Key_Backspace);
+        QCOMPARE(spin->cleanText(), QString());
+        School expected = hujjatdanMaktab(edition, original);
+        QSpinBox* last = spin;
+        if (n.other) {
+            last = named<QSpinBox>(e, n.other);
+            clickInto(last);
+            // Left, the emptied box shows again the number the shown record keeps.
+            QCOMPARE(spin->text(), QString::number(shown));
+            QTest::keyClick(last, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(last, QString::number(n.otherValue));
+            setEveryRecord(expected, n.tab, n.otherValue);
+        }
+        pressOk(e, last, ok);
+        QTRY_VERIFY(backTo(&o.d.mainWindow));
+        QCOMPARE(asked.confirmations, 0);
+        QCOMPARE(asked.messages.matnlar, QStringList());
+        QCOMPARE(o.save(), hujjatBaytlari(expected));
+    }
+
+    // A number below a box's range, typed over every record or over 5-A alone (whose
+    // fewest is 5 and most 7), is not changed silently at OK, by Enter or by a click on
+    // Ok: the window stays, the box shows the number it held before, selected, and nothing
+    // is stored. A second OK then stores no number the user did not enter.
+    void aNumberOutsideTheRangeKeepsTheWindowOpen_data() {
+        QTest::addColumn<Edition>("edition");
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("spin");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("record");
+        QTest::addColumn<QString>("ok");
+        struct Row {
+            int tab;
+            const char *spin, *what, *typed, *record;
+        };
+        const Row rows[] = {
+            {ListsPage::xonalar, "SpinEdit1", "seats", "0", ""},
+            {ListsPage::fanlar, "SpinEdit1", "difficulty", "0", ""},
+            {ListsPage::sinflar, "SpinEdit3", "pupils", "0", ""},
+            {ListsPage::sinflar, "SpinEdit1", "fewest", "0", ""},
+            {ListsPage::sinflar, "SpinEdit2", "most", "4", "5-A"},
+        };
+        for (Edition ed : editionsOfThisRun())
+            for (const Row& r : rows)
+                for (const char* ok : {"Enter", "Ok clicked"})
+                    QTest::newRow(qPrintable(QString("%1 %2 %3 %4 over %5, %6")
+                                                 .arg(ed == Edition::uz ? "uz" : "ru", listName(r.tab), r.what, r.typed,
+                                                      *r.record ? r.record : "every row", ok)))
+                        << ed << r.tab << QString(r.spin) << QString(r.typed) << QString(r.record) << QString(ok);
+    }
+    void aNumberOutsideTheRangeKeepsTheWindowOpen() {
+        QFETCH(Edition, edition);
+        QFETCH(int, tab);
+        QFETCH(QString, spin);
+        QFETCH(QString, typed);
+        QFETCH(QString, record);
+        QFETCH(QString, ok);
+        const QByteArray original = baytlar(namunaYuli);
+        Ochiq o(edition, original);
+        QTRY_VERIFY(o.d.school.sinfsoni > 0);
+        Questions asked(o.d.school.tx().shell.tugmaOk);
+        if (record.isEmpty())
+            o.openOnEveryRow(tab);
+        else
+            o.openOn(tab, {record});
+        QDialog* e = o.editor(tab);
+        QSpinBox* box = named<QSpinBox>(e, qPrintable(spin));
+        const int held = box->value();
+        QVERIFY(typed.toInt() < box->minimum());
+        clickInto(box);
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(box, typed);
+        QCOMPARE(box->text(), typed);
+        pressOk(e, box, ok);
+        QVERIFY(waitsOver(&o.d.mainWindow, e));
+        QCOMPARE(box->value(), held);
+        QCOMPARE(box->text(), QString::number(held));
+        QVERIFY(box->hasFocus());
+        QCOMPARE(box->findChild<QLineEdit*>()->selectedText(), box->text());
+        QCOMPARE(hujjatBaytlari(o.d.school), original);
+        pressOk(e, box, ok);
+        QTRY_VERIFY(backTo(&o.d.mainWindow));
+        QCOMPARE(asked.confirmations, 0);
+        QCOMPARE(asked.messages.matnlar, QStringList());
         QCOMPARE(o.save(), original);
     }
 

@@ -4,8 +4,10 @@
 // lessons per shift in the settings change no class either: the classes keep their own,
 // their editor shows it, and the user is told which classes lie beyond the new settings.
 #include <QComboBox>
+#include <QLineEdit>
 #include <QSpinBox>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -176,6 +178,66 @@ private slots:
             o.open(tab, r, editor);
             o.ok(editor);
         }
+        o.save();
+        QCOMPARE(baytlar(o.path), original);
+    }
+
+    // A number typed into a box and then emptied is no edit, by Enter in the box or by a
+    // click on Ok: the record keeps the number it stores, inside the box's range or not.
+    void aNumberTypedAndEmptiedKeepsTheStoredOne_data() {
+        QTest::addColumn<Edition>("edition");
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("record");
+        QTest::addColumn<QString>("spin");
+        QTest::addColumn<QString>("ok");
+        struct Row {
+            const char* what;
+            int tab;
+            const char *record, *spin;
+        };
+        const Row rows[] = {{"room seats", ListsPage::xonalar, "101", "SpinEdit1"},
+                            {"room building", ListsPage::xonalar, "102", "SpinEdit2"},
+                            {"subject difficulty", ListsPage::fanlar, "Fizika", "SpinEdit1"},
+                            {"class pupils", ListsPage::sinflar, "7-A", "SpinEdit3"},
+                            {"teacher years of service", ListsPage::ustozlar, "Aliyeva D.", "SpinEdit1"}};
+        for (auto [edition, name] : {std::pair{Edition::uz, "uz"}, std::pair{Edition::ru, "ru"}})
+            for (const Row& r : rows)
+                for (const char* ok : {"Enter", "Ok clicked"})
+                    QTest::newRow(qPrintable(QString("%1 %2, %3").arg(name, r.what, ok)))
+                        << edition << r.tab << QString(r.record) << QString(r.spin) << QString(ok);
+    }
+    void aNumberTypedAndEmptiedKeepsTheStoredOne() {
+        QFETCH(Edition, edition);
+        QFETCH(int, tab);
+        QFETCH(QString, record);
+        QFETCH(QString, spin);
+        QFETCH(QString, ok);
+        const QByteArray original = chekkaHujjat(edition);
+        QVERIFY(!original.isEmpty());
+        Ochiq o(edition, original);
+        QTRY_VERIFY(o.d.school.sinfsoni == 4);
+        QWidget* editor = editorOf(o.d.windows, tab);
+        o.open(tab, o.row(tab, record), editor);
+        if (tab == ListsPage::ustozlar) named<QTabWidget>(editor, "PageControl1")->setCurrentIndex(1);
+        QSpinBox* box = named<QSpinBox>(editor, qPrintable(spin));
+        const int stored = box->value();
+        QLineEdit* text = box->findChild<QLineEdit*>();
+        QTest::mouseClick(text, Qt::LeftButton, {}, text->rect().center());
+        QTRY_VERIFY(box->hasFocus());
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(box, "9");
+        QCOMPARE(box->value(), 9);
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QCOMPARE(box->cleanText(), QString());
+        if (ok == "Enter") {
+            QTest::keyClick(box, Qt::Key_Return);
+        } else {
+            QPushButton* button = named<QPushButton>(editor, "Button1");
+            QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+        }
+        QTRY_VERIFY(backTo(&o.d.mainWindow));
+        QVERIFY(stored != 9);
         o.save();
         QCOMPARE(baytlar(o.path), original);
     }

@@ -134,6 +134,7 @@ void ClassEditor::setPicker(ClassNamePicker* picker) {
 }
 
 void ClassEditor::openToAdd() {
+    const UserEdits::Opening opening(*edits_);
     mode_ = EditorMode::adding;
     titleLabel->setText(q(school_.tx().lists.sinfQushish));
     ishVaqti->setWeeksEqual(true);
@@ -159,7 +160,7 @@ void ClassEditor::openToChange(const QStringList& nomlar, int shown) {
     // back unless the user changes it. The two bounds limit each other: both are shown
     // before either follows the other's range again.
     {
-        const UserEdits::ProgramSets fills(*edits_);
+        const UserEdits::Opening fills(*edits_);
         fewestLessonsSpin->showStored(k->kunlikmin);
         mostLessonsSpin->showStored(k->kunlikmax);
         fewestLessonsSpin->letGoWithinChoice();
@@ -175,7 +176,6 @@ void ClassEditor::openToChange(const QStringList& nomlar, int shown) {
     ishVaqti->setIshVaqti(ochilgan_->ish);
     mode_ = nomlar.size() > 1 ? EditorMode::changingSeveral : EditorMode::changingOne;
     namesEdit->setText(nomlar.join(", "));
-    edits_->forget();
 }
 
 void ClassEditor::openNamePicker() {
@@ -205,6 +205,7 @@ SinfMalumot ClassEditor::enteredSettings() const {
 }
 
 void ClassEditor::storeClasses() {
+    if (!edits_->endTyping()) return;
     const Texts& tx = school_.tx();
     Platform& p = platform_;
     const int eskikursor = p.cursors.screenSlot();

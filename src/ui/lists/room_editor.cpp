@@ -69,6 +69,7 @@ RoomEditor::RoomEditor(School& school, Platform& platform, QWidget* owner)
 }
 
 void RoomEditor::openToAdd() {
+    const UserEdits::Opening opening(*edits_);
     mode_ = EditorMode::adding;
     xonalar_.clear();
     forgetStoredText(namesEdit);
@@ -84,10 +85,12 @@ void RoomEditor::openToChange(const std::vector<int>& xonalar, int shown) {
     showStoredText(namesEdit, s(nomlar.join(", ")));
     namesEdit->setReadOnly(xonalar.size() > 1);
     mode_ = xonalar.size() > 1 ? EditorMode::changingSeveral : EditorMode::changingOne;
-    // A room keeps the seats and building it stores until the user changes them.
-    seatsSpin->showStored(school_.xonabaza[shown].joysoni);
-    buildingSpin->showStored(school_.xonabaza[shown].bino);
-    edits_->forget();
+    {
+        // A room keeps the seats and building it stores until the user changes them.
+        const UserEdits::Opening opening(*edits_);
+        seatsSpin->showStored(school_.xonabaza[shown].joysoni);
+        buildingSpin->showStored(school_.xonabaza[shown].bino);
+    }
     captionLabel->setText(q(school_.tx().roomEditor.xossalari));
     openOver(this);
 }
@@ -99,6 +102,7 @@ void RoomEditor::ruyxatniOlish(const QStringList& qatorlar) {
 }
 
 void RoomEditor::saveRooms() {
+    if (!edits_->endTyping()) return;
     const Texts& tx = school_.tx();
     const RoomEditorTexts& t = tx.roomEditor;
     const std::string matn = storedText(namesEdit);

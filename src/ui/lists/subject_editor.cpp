@@ -96,6 +96,7 @@ void SubjectEditor::ruyxatniOlish(const QStringList& qatorlar) {
 }
 
 void SubjectEditor::openToAdd() {
+    const UserEdits::Opening opening(*edits_);
     mode_ = EditorMode::adding;
     fanlar_.clear();
     for (QLineEdit* e : {namesEdit, shortNameEdit}) forgetStoredText(e);
@@ -112,11 +113,13 @@ void SubjectEditor::openToChange(const std::vector<int>& fanlar, int shown) {
     // Several subjects keep their names and short names: neither box takes typing.
     for (QLineEdit* e : {namesEdit, shortNameEdit}) e->setReadOnly(mode_ == EditorMode::changingSeveral);
     const fantype& f = school_.fanbaza[shown];
-    difficultySpin->showStored(f.murakkablik);  // kept, offered or not, until changed
-    // A field the list does not hold is shown greyed and kept unless another is picked.
-    fieldCombo->showStored(f.soxasi);
+    {
+        const UserEdits::Opening opening(*edits_);
+        difficultySpin->showStored(f.murakkablik);  // kept, offered or not, until changed
+        // A field the list does not hold is shown greyed and kept unless another is picked.
+        fieldCombo->showStored(f.soxasi);
+    }
     showStoredText(shortNameEdit, f.qisqanomi);
-    edits_->forget();
     captionLabel->setText(q(school_.tx().lists.fanXossalari));
     openOver(this);
 }
@@ -133,6 +136,7 @@ int SubjectEditor::message(const std::string& text, int kind, unsigned buttons, 
 }
 
 void SubjectEditor::saveSubjects() {
+    if (!edits_->endTyping()) return;
     const Texts& tx = school_.tx();
     const ListsTexts& t = tx.lists;
     const std::string matn = storedText(namesEdit);
@@ -207,7 +211,6 @@ void SubjectEditor::closeAndReset() {
     emit ruyxatniBushat();
     mode_ = EditorMode::adding;
     fanlar_.clear();
-    edits_->forget();
     difficultySpin->letGo();
     shortNameEdit->setMaxLength(qisqaQutisi);
     for (QLineEdit* e : {namesEdit, shortNameEdit}) e->setReadOnly(false);

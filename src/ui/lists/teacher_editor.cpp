@@ -363,6 +363,7 @@ UstozMalumot TeacherEditor::enteredData() const {
 }
 
 void TeacherEditor::saveTeachers() {
+    if (!yearsOfWorkSpin->endTyping()) return;
     const Texts& tx = school_.tx();
     CursorSlots& kursorlar = platform_.cursors;
     const int eskikursor = kursorlar.screenSlot();

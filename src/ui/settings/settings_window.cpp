@@ -27,6 +27,7 @@
 #include "ui/widgets/frame_controls.h"
 #include "ui/widgets/document_text_rule.h"
 #include "ui/widgets/stored_text.h"
+#include "ui/widgets/stored_values.h"
 
 namespace zenkora {
 
@@ -128,11 +129,9 @@ SettingsWindow::SettingsWindow(School& school, QWidget* parent) : QDialog(parent
     interfeysniKursat(amaldagi_);
 }
 
-QSpinBox* SettingsWindow::spin(int n, int min, int max, int value) {
-    auto* s = new QSpinBox(this);
+StoredNumberBox* SettingsWindow::spin(int n, int min, int max, int value) {
+    auto* s = new StoredNumberBox("", min, max, value, this);
     s->setObjectName(QStringLiteral("SpinEdit%1").arg(n));
-    s->setRange(min, max);
-    s->setValue(value);
     spins_[n] = s;
     return s;
 }
@@ -359,6 +358,8 @@ void SettingsWindow::ochish() {
 }
 
 void SettingsWindow::acceptSettings() {
+    for (StoredNumberBox* s : spins_)
+        if (s && !s->endTyping()) return;
     const Sozlamalar eski = school_.sozlamalar;
     nastroyka();
     hide();

@@ -18,12 +18,12 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class QSpinBox;
 class QTabWidget;
 class QToolButton;
 
 namespace zenkora {
 
+class StoredNumberBox;
 class WordListBox;
 
 struct Platform;
@@ -122,7 +122,7 @@ private:
     QWidget* schoolPage();
     QWidget* interfacePage();
     QWidget* penaltiesPage();
-    QSpinBox* spin(int n, int min, int max, int value);
+    StoredNumberBox* spin(int n, int min, int max, int value);
     void restoreDefaultWorkingTime();
     void tellClassesBeyond(const Sozlamalar& eski);
     void restoreDefaultInterface();
@@ -145,7 +145,7 @@ private:
 
     // The spin boxes by the number in their object name ("SpinEdit<n>", 1..21; unused
     // numbers stay null): the working-time and penalty tables refer to them by it.
-    std::array<QSpinBox*, 22> spins_{};
+    std::array<StoredNumberBox*, 22> spins_{};
 
     QTabWidget* pageTabs_ = nullptr;
     QTabWidget* penaltyTabs_ = nullptr;

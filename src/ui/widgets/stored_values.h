@@ -6,6 +6,10 @@
 #include <QSpinBox>
 #include <optional>
 
+class QFocusEvent;
+class QHideEvent;
+class QKeyEvent;
+
 class QDateEdit;
 
 namespace zenkora {
@@ -32,16 +36,47 @@ public:
     void letGo();
     bool holdsStored() const { return stored_.has_value(); }
 
+    // How the user's typing in the box ended.
+    enum class Typing {
+        number,   // a number the box holds: the user's
+        empty,    // the box left empty: no number of the user's
+        refused,  // a number outside the range: the box holds again what it held before
+    };
+
+    // Ends the user's typing, as leaving the box does, before a window reads the box. A
+    // refused number keeps the window's OK waiting: the box shows the number it holds
+    // instead, selected, with a beep. A refusal made as the focus left the box (a click on
+    // OK takes it first) is shown here once more, so that every way to OK sees it before
+    // anything is stored. False when refused.
+    bool endTyping();
+
 signals:
     // The user typed into the box, even the number it already showed.
     void typedInto();
+    // The typing ended. An empty box holds the number it held before the typing, unless
+    // whoever hears this gives it another.
+    void typingEnded(StoredNumberBox::Typing how);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+    void stepBy(int steps) override;
 
 private:
     void applyRange();
+    // Ends the typing and judges the text: Qt's spin box would silently put back the
+    // number it held last, or have a window read that number while it shows another.
+    Typing settle();
+    void showRefused();
 
     int choiceMin_;
     int choiceMax_;
     std::optional<int> stored_;
+    std::optional<int> beforeTyping_;  // while the user types: the number held before
+    bool refusalUnseen_ = false;       // refused as the focus left, no OK has shown it yet
 };
 
 // Lets a date picker show every date a document holds (years 1 to 9999): a picker's own

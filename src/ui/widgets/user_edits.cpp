@@ -2,21 +2,51 @@
 
 #include <QComboBox>
 
-#include "ui/widgets/stored_values.h"
-
 namespace zenkora {
 
 void UserEdits::watch(StoredNumberBox* box) {
-    connect(box, &StoredNumberBox::typedInto, this, [this, box] { mark(box); });
+    numberBoxes_.push_back(box);
+    connect(box, &StoredNumberBox::typedInto, this, [this, box] {
+        if (!editedBeforeTyping_.contains(box)) editedBeforeTyping_.insert(box, edited(box));
+        mark(box);
+    });
     connect(box, &QSpinBox::valueChanged, this, [this, box] {
         if (programSets_ == 0) mark(box);
     });
+    connect(box, &StoredNumberBox::typingEnded, this,
+            [this, box](StoredNumberBox::Typing how) { typingEnded(box, how); });
 }
 
 void UserEdits::watch(QComboBox* box) {
     connect(box, &QComboBox::activated, this, [this, box] { mark(box); });
 }
 
+bool UserEdits::endTyping() {
+    for (StoredNumberBox* box : numberBoxes_)
+        if (!box->endTyping()) return false;
+    return true;
+}
+
 void UserEdits::mark(const QObject* field) { edited_.insert(field); }
+
+void UserEdits::opened() {
+    edited_.clear();
+    editedBeforeTyping_.clear();
+    for (StoredNumberBox* box : numberBoxes_) shownAtOpening_.insert(box, box->value());
+}
+
+void UserEdits::typingEnded(StoredNumberBox* box, StoredNumberBox::Typing how) {
+    const bool before = editedBeforeTyping_.take(box);
+    if (how == StoredNumberBox::Typing::empty) {
+        // Each record keeps its own number: the box shows the shown record's again.
+        edited_.remove(box);
+        if (shownAtOpening_.contains(box)) {
+            const ProgramSets back(*this);
+            box->setValue(shownAtOpening_.value(box));
+        }
+    } else if (how == StoredNumberBox::Typing::refused && !before) {
+        edited_.remove(box);
+    }
+}
 
 }  // namespace zenkora
