@@ -680,7 +680,8 @@ private slots:
     // The keys that move (arrows, Home, Ctrl+Home, End, PageDown, Tab) go from cell to cell
     // and change no hour, whether they begin after a click on a subject's name, a class's
     // heading, the corner or a cell: the document saves byte for byte. The first key after a
-    // click on a name or a heading begins in that row or column, at its first cell in sight.
+    // click on a name or a heading begins in that row or column, at its first cell in sight,
+    // though another cell was current.
     // After them, a digit typed or a value picked from the opened list is stored in the cell
     // the list stands on, and nowhere else.
     void theMovingKeysChangeNoHour_data() {
@@ -690,7 +691,7 @@ private slots:
         QTest::addColumn<QString>("then");
         for (Edition ed : editionsOfThisRun())
             for (bool full : {false, true})
-                for (const char* start : {"name", "heading", "corner", "cell"})
+                for (const char* start : {"name", "heading", "corner", "cell", "cell, then name", "cell, then heading"})
                     for (const char* then : {"nothing", "a digit typed", "picked after Alt+Down", "picked after F4", "picked after a click"})
                         QTest::newRow(qPrintable(QString("%1, %2: %3, %4").arg(ed == Edition::uz ? "uz" : "ru", full ? "full capacity" : "example", start, then)))
                             << static_cast<int>(ed) << full << QString(start) << QString(then);
@@ -734,22 +735,29 @@ private slots:
             deliverQueued();
         };
         const int nameX = g->columnWidth(0) + g->columnWidth(1) + g->columnWidth(2) / 2, headingY = g->rowHeight(0) + g->rowHeight(1) / 2;
-        const QPoint cell(first.column() + 2, first.row() + 3);
-        const QRect cellPlace = d.cellRect(cell);
+        // A cell some rows and columns in, and the row and column of the name or heading
+        // clicked (after it, when both are clicked).
+        const QPoint cell(first.column() + 2, first.row() + 3), fixedClicked(first.column() + 4, first.row() + 5);
         QPoint expected;  // the cell current after the first key
-        if (start == "name") {
-            clickAt({nameX, cellPlace.center().y()});
-            expected = {first.column(), cell.y()};
-        } else if (start == "heading") {
-            clickAt({cellPlace.center().x(), headingY});
-            expected = {cell.x(), first.row()};
-        } else if (start == "corner") {
-            clickAt({nameX, headingY});
-            expected = {first.column(), first.row()};
-        } else {
+        if (start.startsWith("cell")) {
             d.clickOnScreen(cell);
             QVERIFY(d.shownEditor());
             expected = {cell.x(), cell.y() + 1};
+        }
+        if (start.endsWith("name")) {
+            clickAt({nameX, d.cellRect(fixedClicked).center().y()});
+            expected = {first.column(), fixedClicked.y()};
+        } else if (start.endsWith("heading")) {
+            clickAt({d.cellRect(fixedClicked).center().x(), headingY});
+            expected = {fixedClicked.x(), first.row()};
+        } else if (start == "corner") {
+            clickAt({nameX, headingY});
+            expected = {first.column(), first.row()};
+        }
+        // A click on a name or heading ends the edit and leaves the current cell where it was.
+        if (start.contains("then")) {
+            QVERIFY(!d.shownEditor());
+            QCOMPARE(QPoint(g->currentColumn(), g->currentRow()), cell);
         }
         press(Qt::Key_Down);
         QCOMPARE(QPoint(g->currentColumn(), g->currentRow()), expected);

@@ -142,11 +142,12 @@ QModelIndex FixedCellsTable::moveCursor(CursorAction action, Qt::KeyboardModifie
     // first key does.
     if (focusing_ || rowCount() <= fixedRows_ || columnCount() <= fixedColumns_) return {};
     const QModelIndex from = currentIndex();
-    if (!from.isValid()) {
+    const QPersistentModelIndex start = std::exchange(start_, QPersistentModelIndex());
+    if (!from.isValid() || start.isValid()) {
         const QModelIndex first = firstCellInSight();
-        if (!start_.isValid()) return first;
-        return model()->index(start_.row() >= fixedRows_ ? start_.row() : first.row(),
-                              start_.column() >= fixedColumns_ ? start_.column() : first.column());
+        if (!start.isValid()) return first;
+        return model()->index(start.row() >= fixedRows_ ? start.row() : first.row(),
+                              start.column() >= fixedColumns_ ? start.column() : first.column());
     }
     const QModelIndex to = QTableWidget::moveCursor(action, modifiers);
     if (!to.isValid()) return to;
@@ -160,15 +161,12 @@ QModelIndex FixedCellsTable::moveCursor(CursorAction action, Qt::KeyboardModifie
     return target;
 }
 
-void FixedCellsTable::startFrom(const QModelIndex& fixedCell) {
-    clearSelection();
-    setCurrentIndex({});
-    start_ = fixedCell;
-}
+void FixedCellsTable::startFrom(const QModelIndex& fixedCell) { start_ = fixedCell; }
 
-void FixedCellsTable::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
-    if (current.isValid()) start_ = QPersistentModelIndex();
-    QTableWidget::currentChanged(current, previous);
+void FixedCellsTable::mousePressEvent(QMouseEvent* event) {
+    // A press on a cell of the table: the keys go on from there.
+    start_ = QPersistentModelIndex();
+    QTableWidget::mousePressEvent(event);
 }
 
 void FixedCellsTable::focusInEvent(QFocusEvent* event) {

@@ -38,14 +38,16 @@ private:
 // current cell the keys or a click moved to, comes to lie beside them, never under them.
 // Only the cells beside them can be current: the keys stop at the first of them (and show
 // the current cell there), and the first key pressed with no current cell begins at the
-// first one wholly in sight (in the row or column of a fixed cell just pressed), so that
-// the table is never scrolled back to a fixed cell that was in sight all along.
+// first one wholly in sight, so that the table is never scrolled back to a fixed cell that
+// was in sight all along; after a press on a fixed cell it begins in that cell's row or
+// column.
 class FixedCellsTable : public QTableWidget {
 public:
     FixedCellsTable(int rows, int columns, int fixedRows, int fixedColumns, QWidget* parent);
     void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
-    // A fixed cell was pressed (a row's name, a column's heading, the corner): no cell is
-    // current, and the first key begins in that row or column, at its first cell in sight.
+    // A fixed cell was pressed (a row's name, a column's heading, the corner): the current
+    // cell stays, and the first key begins in that row or column instead, at its first cell
+    // in sight (the corner: the first cell in sight).
     void startFrom(const QModelIndex& fixedCell);
     // The cell the table is scrolling into sight now, or none while it scrolls for any
     // other reason (the wheel, the scroll bars).
@@ -58,7 +60,7 @@ public:
 protected:
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
     void focusInEvent(QFocusEvent* event) override;
-    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     void scrollIntoSight(const QModelIndex& index, ScrollHint hint);
@@ -66,7 +68,7 @@ private:
 
     int fixedRows_, fixedColumns_;
     QPersistentModelIndex shown_;
-    QPersistentModelIndex start_;  // the fixed cell pressed last, while no cell is current
+    QPersistentModelIndex start_;  // the fixed cell pressed since the last key or press on a cell
     bool focusing_ = false;
 };
 
