@@ -12,14 +12,17 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QWheelEvent>
+#include <cstdlib>
 
 #include "document_fixture.h"
 #include "edition_rows.h"
+#include "engine/document/document_reader.h"
 #include "engine/load/curriculum.h"
 #include "engine/load/hour_texts.h"
 #include "engine/load/name_lookup.h"
 #include "engine/samples/school_generator.h"
 #include "ui/load/load_page.h"
+#include "ui/widgets/list_appearance_sort.h"
 #include "ui/widgets/list_look.h"
 #include "window_checks.h"
 
@@ -80,6 +83,17 @@ struct Namuna : Dastur {
         for (QComboBox* c : page().findChildren<QComboBox*>("ComboBox2"))
             if (c->isVisible()) return c;
         return nullptr;
+    }
+    // Picks the value `steps` places below the shown one (above, when negative) from the
+    // opened list: Alt+Down opens it, the arrows go through it and Enter picks.
+    void pickFromList(int steps) {
+        QComboBox* e = shownEditor();
+        QVERIFY(e);
+        QTest::keyClick(e, Qt::Key_Down, Qt::AltModifier);
+        QTRY_VERIFY(e->view()->isVisible());
+        for (int step = 0; step < std::abs(steps); ++step) QTest::keyClick(e->view(), steps > 0 ? Qt::Key_Down : Qt::Key_Up);
+        QTest::keyClick(e->view(), Qt::Key_Return);
+        QTRY_VERIFY(!e->view()->isVisible());
     }
     // How wide the fixed columns and how high the fixed rows stand over the grid.
     int fixedWidth() { return grid()->columnWidth(0) + grid()->columnWidth(1) + grid()->columnWidth(2) + grid()->columnWidth(3); }
@@ -253,7 +267,7 @@ private slots:
             QVERIFY(d.editor()->isVisible());
             const int band = qiymatBandi(asli) + 1;
             if (keyboard) {
-                QTest::keyClick(d.editor(), Qt::Key_Down);
+                d.pickFromList(1);
             } else {
                 d.editor()->setCurrentIndex(band);
                 emit d.editor()->activated(band);
@@ -336,16 +350,16 @@ private slots:
         QCOMPARE(s.uzgardi, uint8_t(0));
     }
 
-    // Escape after values were chosen with the keys puts back the value the cell had when
-    // the list opened: in the record, the cell and the totals. A value the list cannot
+    // Escape after values were picked from the opened list puts back the value the cell had
+    // when the list opened: in the record, the cell and the totals. A value the list cannot
     // show (5,5) comes back too.
     void escapePutsBackTheValueOfTheOpening() {
         if (!editionChecked(Edition::ru)) QSKIP("checked in the Russian edition's run");
         struct Row {
             uint8_t asli;
-            std::vector<Qt::Key> keys;
+            std::vector<int> picks;  // each the steps from the shown value to the one picked
         };
-        const Row rows[] = {{8, {Qt::Key_Down}}, {4, {Qt::Key_Down, Qt::Key_Down, Qt::Key_Up}}, {11, {Qt::Key_Down}}, {0, {Qt::Key_Down}}};
+        const Row rows[] = {{8, {1}}, {4, {1, 1, -1}}, {11, {1}}, {0, {1}}};
         for (const Row& r : rows) {
             Namuna d(Edition::ru);
             School& s = d.school;
@@ -357,8 +371,8 @@ private slots:
             const QPoint at = d.cellOf(fan, sinf);
             d.click(at);
             QVERIFY(d.shownEditor());
-            for (Qt::Key k : r.keys) QTest::keyClick(d.shownEditor(), k);
-            QVERIFY2(s.fanbaza[fan].uquvreja[sinf] != r.asli, "the keys chose another value");
+            for (int steps : r.picks) d.pickFromList(steps);
+            QVERIFY2(s.fanbaza[fan].uquvreja[sinf] != r.asli, "the picks chose another value");
             QTest::keyClick(d.shownEditor(), Qt::Key_Escape);
             QCOMPARE(int(s.fanbaza[fan].uquvreja[sinf]), int(r.asli));
             QVERIFY(rejasi(s) == before);
@@ -426,7 +440,7 @@ private slots:
         QComboBox* e = d.shownEditor();
         QVERIFY(e);
         const int band = e->currentIndex();
-        QTest::keyClick(e, band < soatBandlari - 1 ? Qt::Key_Down : Qt::Key_Up);
+        d.pickFromList(band < soatBandlari - 1 ? 1 : -1);
         Reja expected = before;
         expected[static_cast<std::size_t>(fan - 1)][static_cast<std::size_t>(sinf)] =
             static_cast<uint8_t>(bandQiymati(band < soatBandlari - 1 ? band + 1 : band - 1));
@@ -663,6 +677,149 @@ private slots:
         QVERIFY(rejasi(d.school) == before);
     }
 
+    // The keys that move (arrows, Home, Ctrl+Home, End, PageDown, Tab) go from cell to cell
+    // and change no hour, whether they begin after a click on a subject's name, a class's
+    // heading, the corner or a cell: the document saves byte for byte. The first key after a
+    // click on a name or a heading begins in that row or column, at its first cell in sight,
+    // though another cell was current.
+    // After them, a digit typed or a value picked from the opened list is stored in the cell
+    // the list stands on, and nowhere else.
+    void theMovingKeysChangeNoHour_data() {
+        QTest::addColumn<int>("edition");
+        QTest::addColumn<bool>("full");
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("then");
+        for (Edition ed : editionsOfThisRun())
+            for (bool full : {false, true})
+                for (const char* start : {"name", "heading", "corner", "cell", "cell, then name", "cell, then heading"})
+                    for (const char* then : {"nothing", "a digit typed", "picked after Alt+Down", "picked after F4", "picked after a click"})
+                        QTest::newRow(qPrintable(QString("%1, %2: %3, %4").arg(ed == Edition::uz ? "uz" : "ru", full ? "full capacity" : "example", start, then)))
+                            << static_cast<int>(ed) << full << QString(start) << QString(then);
+    }
+    void theMovingKeysChangeNoHour() {
+        QFETCH(int, edition);
+        QFETCH(bool, full);
+        QFETCH(QString, start);
+        QFETCH(QString, then);
+        QTemporaryDir dir;
+        const QString copy = dir.filePath("maktab.kvt");
+        QVERIFY(QFile::copy(full ? tolaMaktab() : namuna, copy));
+        const QByteArray original = baytlar(copy);
+        Namuna d(static_cast<Edition>(edition), copy);
+        d.mainWindow.resize(800, 500);
+        School& s = d.school;
+        QTableWidget* g = d.grid();
+        QTRY_VERIFY(g->verticalScrollBar()->maximum() > 2 && g->horizontalScrollBar()->maximum() > 2);
+        const int fixedWidth = d.fixedWidth(), fixedHeight = d.fixedHeight();
+        const QPoint inCells(fixedWidth + g->columnWidth(4) / 2, fixedHeight + g->rowHeight(2) / 2);
+        for (int turn = 0; turn < 2; ++turn) d.turnWheelAt(inCells, QPoint(0, -120));
+        for (int turn = 0; turn < 2; ++turn) d.turnWheelAt(inCells, QPoint(-120, 0));
+        const QModelIndex first = d.firstWholeCell();
+        QVERIFY(first.row() > 2 && first.column() > 4);
+        const Reja before = rejasi(s);
+
+        // The keys go where the user's keys go: to the widget with the focus.
+        auto press = [&](Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+            QWidget* to = QApplication::focusWidget();
+            QVERIFY2(to == g || (d.shownEditor() && (to == d.shownEditor() || to == d.shownEditor()->view())),
+                     qPrintable(QString("the keys go to %1").arg(to ? to->objectName() : QString("nothing"))));
+            QTest::keyClick(to, key, modifiers);
+            deliverQueued();
+        };
+        // A click on what lies at a point of the grid's viewport, a fixed part included.
+        auto clickAt = [&](QPoint at) {
+            const QPoint global = g->viewport()->mapToGlobal(at);
+            QWidget* under = QApplication::widgetAt(global);
+            QVERIFY(under);
+            QTest::mouseClick(under, Qt::LeftButton, {}, under->mapFromGlobal(global));
+            deliverQueued();
+        };
+        const int nameX = g->columnWidth(0) + g->columnWidth(1) + g->columnWidth(2) / 2, headingY = g->rowHeight(0) + g->rowHeight(1) / 2;
+        // A cell some rows and columns in, and the row and column of the name or heading
+        // clicked (after it, when both are clicked).
+        const QPoint cell(first.column() + 2, first.row() + 3), fixedClicked(first.column() + 4, first.row() + 5);
+        QPoint expected;  // the cell current after the first key
+        if (start.startsWith("cell")) {
+            d.clickOnScreen(cell);
+            QVERIFY(d.shownEditor());
+            expected = {cell.x(), cell.y() + 1};
+        }
+        if (start.endsWith("name")) {
+            clickAt({nameX, d.cellRect(fixedClicked).center().y()});
+            expected = {first.column(), fixedClicked.y()};
+        } else if (start.endsWith("heading")) {
+            clickAt({d.cellRect(fixedClicked).center().x(), headingY});
+            expected = {fixedClicked.x(), first.row()};
+        } else if (start == "corner") {
+            clickAt({nameX, headingY});
+            expected = {first.column(), first.row()};
+        }
+        // A click on a name or heading ends the edit and leaves the current cell where it was.
+        if (start.contains("then")) {
+            QVERIFY(!d.shownEditor());
+            QCOMPARE(QPoint(g->currentColumn(), g->currentRow()), cell);
+        }
+        press(Qt::Key_Down);
+        QCOMPARE(QPoint(g->currentColumn(), g->currentRow()), expected);
+        QVERIFY(d.shownEditor());
+        press(Qt::Key_Down);
+        QCOMPARE(QPoint(g->currentColumn(), g->currentRow()), expected + QPoint(0, 1));
+        for (Qt::Key key : {Qt::Key_Up, Qt::Key_Up, Qt::Key_Home, Qt::Key_Home}) press(key);
+        QCOMPARE(QPoint(g->currentColumn(), g->currentRow()), QPoint(4, expected.y() - 1));
+        for (int twice = 0; twice < 2; ++twice) press(Qt::Key_Home, Qt::ControlModifier);
+        QCOMPARE(QPoint(g->currentColumn(), g->currentRow()), QPoint(4, 2));
+        press(Qt::Key_End);
+        QCOMPARE(QPoint(g->currentColumn(), g->currentRow()), QPoint(g->columnCount() - 1, 2));
+        press(Qt::Key_PageDown);
+        press(Qt::Key_Tab);
+        QVERIFY2(rejasi(s) == before, "a key that moves changed an hour");
+
+        // The cell the list now stands on, and the value the user gives it.
+        const QModelIndex at = g->currentIndex();
+        QComboBox* e = d.shownEditor();
+        QVERIFY(e && at.row() >= 2 && at.column() >= 4 && g->indexWidget(at) == e);
+        const int fan = fanNomidan(s, g->item(at.row(), 2)->text().mid(1).toStdString());
+        const int sinf = sinfNomidan(s, g->item(1, at.column())->text().mid(1).toStdString());
+        QVERIFY(fan != 0 && sinf != 0);
+        Reja expectedReja = before;
+        uint8_t& given = expectedReja[static_cast<std::size_t>(fan - 1)][static_cast<std::size_t>(sinf)];
+        if (then == "a digit typed") {
+            const int digit = given == 6 ? 2 : 3;
+            press(Qt::Key(Qt::Key_0 + digit));
+            given = static_cast<uint8_t>(2 * digit);
+        } else if (then.startsWith("picked")) {
+            const int band = e->currentIndex();
+            QVERIFY(band >= 0);
+            if (then.endsWith("Alt+Down")) press(Qt::Key_Down, Qt::AltModifier);
+            else if (then.endsWith("F4")) press(Qt::Key_F4);
+            else QTest::mouseClick(e, Qt::LeftButton, {}, e->rect().center());
+            QTRY_VERIFY(e->view()->isVisible());
+            QVERIFY2(rejasi(s) == before, "opening the list changed an hour");
+            const bool down = band < soatBandlari - 1;
+            press(down ? Qt::Key_Down : Qt::Key_Up);
+            QVERIFY2(rejasi(s) == before, "a key in the open list changed an hour before the pick");
+            press(Qt::Key_Return);
+            QTRY_VERIFY(!e->view()->isVisible());
+            given = static_cast<uint8_t>(bandQiymati(down ? band + 1 : band - 1));
+        }
+        QCOMPARE(g->item(at.row(), at.column())->text(), q(soatMatni(given)));
+
+        // A click elsewhere, on another subject's name, ends the edit, and the save follows.
+        clickAt({nameX, fixedHeight + g->rowHeight(2) / 2});
+        QVERIFY(!d.shownEditor());
+        QVERIFY2(rejasi(s) == expectedReja, qPrintable(rejaSoatlari(s, fan)));
+        if (then == "nothing") QCOMPARE(s.uzgardi, uint8_t(0));
+        s.uzgardi = 1;  // saved even where nothing counted as a change
+        named<QAction>(&d.mainWindow, "Saqlash1")->trigger();
+        const QByteArray saved = baytlar(copy);
+        if (then == "nothing") QVERIFY2(saved == original, "the saved document differs");
+        else {
+            const ReadResult read = jadvalFayliniOqish(copy.toStdString(), static_cast<Edition>(edition), mintaqaSanaFormati());
+            QVERIFY(read.school);
+            QVERIFY(rejasi(*read.school) == expectedReja);
+        }
+    }
+
     // The fixed columns show every text whole, the totals column its bold caption and the
     // school's total above all (" 5911,5" in a full-capacity school): as read, after a
     // half-hour picked in a cell changes the totals (" 5911" to " 5911,5"), and with a
@@ -708,7 +865,7 @@ private slots:
         const QString total = g->item(1, 3)->text();
         d.click(at);
         QVERIFY(d.shownEditor());
-        QTest::keyClick(d.shownEditor(), Qt::Key_Down);
+        d.pickFromList(1);
         QVERIFY(g->item(1, 3)->text() != total);
         QCOMPARE(cut(), QString());
 

@@ -93,6 +93,23 @@ private:
     QElapsedTimer last_;
 };
 
+// The keys that move the current cell, which belong to the grid. Alt+Down opens the list.
+bool movesTheCell(const QKeyEvent& key) {
+    switch (key.key()) {
+    case Qt::Key_Down: return !(key.modifiers() & Qt::AltModifier);
+    case Qt::Key_Up:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return true;
+    default: return false;
+    }
+}
+
 }  // namespace
 
 // The hours list as it stands in a cell: a value and a small arrow, drawn in the cell's
@@ -272,24 +289,20 @@ bool CurriculumCells::eventFilter(QObject* watched, QEvent* event) {
     auto* box = dynamic_cast<HoursBox*>(watched);
     if (!box || event->type() != QEvent::KeyPress) return QStyledItemDelegate::eventFilter(watched, event);
     const auto* key = static_cast<QKeyEvent*>(event);
-    switch (key->key()) {
-    case Qt::Key_Escape:
+    if (key->key() == Qt::Key_Escape) {
         box->qaytarish = true;
         emit commitData(box);
         emit closeEditor(box, NoHint);
         return true;
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab: {
-        // The edit ends and the grid moves one cell on, where the list opens again.
-        emit commitData(box);
-        emit closeEditor(box, NoHint);
-        QKeyEvent moved(QEvent::KeyPress, key->key(), key->modifiers());
-        QCoreApplication::sendEvent(grid_, &moved);
-        return true;
     }
-    default:
-        return QStyledItemDelegate::eventFilter(watched, event);
-    }
+    if (!movesTheCell(*key)) return QStyledItemDelegate::eventFilter(watched, event);
+    // The edit ends and the grid moves, where the list opens again; the closed list's own
+    // steps through its values would change the hours of every cell passed.
+    emit commitData(box);
+    emit closeEditor(box, NoHint);
+    QKeyEvent moved(QEvent::KeyPress, key->key(), key->modifiers());
+    QCoreApplication::sendEvent(grid_, &moved);
+    return true;
 }
 
 }  // namespace zenkora

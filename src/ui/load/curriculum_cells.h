@@ -1,8 +1,11 @@
 #pragma once
 // The curriculum grid's cells: how they are painted, and the hours list that edits one
-// of them in place. The list stands inside its cell. What is chosen in it is written at
-// once, through the writer given here, the one place where an hours cell and its record
-// change; Escape writes back the value the cell had when the list opened.
+// of them in place. The list stands inside its cell. A value is chosen only by typing it
+// or by picking it from the opened list (a click, Alt+Down or F4 opens it); the keys that
+// move (arrows, Home, End, PageUp, PageDown, Tab) move the grid's current cell and never
+// step the list. What is chosen is written at once, through the writer given here, the one
+// place where an hours cell and its record change; Escape writes back the value the cell
+// had when the list opened.
 #include <QPointer>
 #include <QStyledItemDelegate>
 #include <functional>

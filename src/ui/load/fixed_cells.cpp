@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QHeaderView>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QTableView>
 #include <QWheelEvent>
@@ -11,7 +12,7 @@
 
 namespace zenkora {
 
-FixedCells::FixedCells(QTableView* grid, int rows, int columns)
+FixedCells::FixedCells(FixedCellsTable* grid, int rows, int columns)
     : QObject(grid), grid_(grid), viewport_(grid->viewport()), rows_(rows), columns_(columns) {
     burchak_ = overlay("rejaBurchak");
     qatorlar_ = overlay("rejaQatorlar");
@@ -109,8 +110,13 @@ void FixedCells::follow() {
 }
 
 bool FixedCells::eventFilter(QObject* watched, QEvent* event) {
-    // The wheel over a fixed part turns the grid, so that all of it scrolls together.
     if (event->type() == QEvent::Resize && watched == viewport_) place();
+    if (event->type() == QEvent::MouseButtonPress && watched != viewport_) {
+        for (QTableView* v : {burchak_, qatorlar_, ustunlar_})
+            if (watched == v->viewport()) grid_->startFrom(v->indexAt(static_cast<QMouseEvent*>(event)->position().toPoint()));
+        return false;
+    }
+    // The wheel over a fixed part turns the grid, so that all of it scrolls together.
     if (event->type() != QEvent::Wheel || watched == viewport_) return false;
     auto* from = static_cast<QWidget*>(watched);
     const auto* wheel = static_cast<QWheelEvent*>(event);
@@ -136,7 +142,13 @@ QModelIndex FixedCellsTable::moveCursor(CursorAction action, Qt::KeyboardModifie
     // first key does.
     if (focusing_ || rowCount() <= fixedRows_ || columnCount() <= fixedColumns_) return {};
     const QModelIndex from = currentIndex();
-    if (!from.isValid()) return firstCellInSight();
+    const QPersistentModelIndex start = std::exchange(start_, QPersistentModelIndex());
+    if (!from.isValid() || start.isValid()) {
+        const QModelIndex first = firstCellInSight();
+        if (!start.isValid()) return first;
+        return model()->index(start.row() >= fixedRows_ ? start.row() : first.row(),
+                              start.column() >= fixedColumns_ ? start.column() : first.column());
+    }
     const QModelIndex to = QTableWidget::moveCursor(action, modifiers);
     if (!to.isValid()) return to;
     QModelIndex target = model()->index(std::max(to.row(), fixedRows_), std::max(to.column(), fixedColumns_));
@@ -147,6 +159,14 @@ QModelIndex FixedCellsTable::moveCursor(CursorAction action, Qt::KeyboardModifie
     // A key that cannot move the current cell still shows where it stands.
     if (target == from) scrollTo(from);
     return target;
+}
+
+void FixedCellsTable::startFrom(const QModelIndex& fixedCell) { start_ = fixedCell; }
+
+void FixedCellsTable::mousePressEvent(QMouseEvent* event) {
+    // A press on a cell of the table: the keys go on from there.
+    start_ = QPersistentModelIndex();
+    QTableWidget::mousePressEvent(event);
 }
 
 void FixedCellsTable::focusInEvent(QFocusEvent* event) {
