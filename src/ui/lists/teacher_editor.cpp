@@ -363,6 +363,8 @@ UstozMalumot TeacherEditor::enteredData() const {
 }
 
 void TeacherEditor::saveTeachers() {
+    // A date typed that is no date keeps the window open on the box's old date.
+    if (!birthDatePicker->readyToStore()) return;
     const Texts& tx = school_.tx();
     CursorSlots& kursorlar = platform_.cursors;
     const int eskikursor = kursorlar.screenSlot();
@@ -516,8 +518,6 @@ bool TeacherEditor::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-        // A date typed that is no date keeps the window open on the box's old date.
-        if (watched == birthDatePicker && !birthDatePicker->endTyping()) return true;
         saveTeachers();
         return true;
     }
