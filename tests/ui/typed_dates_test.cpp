@@ -271,6 +271,8 @@ private:
         if (refused) kutilgan = bosh;
         Maydon m(edition, field, adding);
         QVERIFY(waitsOver(&m.mainWindow, m.oyna));
+        // Only a window that has the keys hands the focus on as it is clicked.
+        QVERIFY(QTest::qWaitForWindowActive(m.oyna));
         const int yozuvlar = m.yozuvlar();
         const QDate saqlangan = m.saqlangan();
         m.box->setDate(bosh);

@@ -328,7 +328,7 @@ void DateBox::focusInEvent(QFocusEvent* event) {
 void DateBox::focusOutEvent(QFocusEvent* event) {
     // A click on the window's OK takes the focus before the button reports the click: the
     // refusal is kept for the OK to ask about.
-    leftOnRefusal_ = !endTyping();
+    if (!endTyping()) leftOnRefusal_ = true;
     QDateEdit::focusOutEvent(event);
 }
 
