@@ -167,6 +167,8 @@ void PupilEditor::showEvent(QShowEvent* event) {
 }
 
 void PupilEditor::storePupils() {
+    // A date typed that is no date keeps the window open on the box's old date.
+    if (!birthDatePicker->readyToStore()) return;
     const Texts& tx = school_.tx();
     const std::string matn = storedText(nameEdit);
     // These two warnings sound whether or not interface sounds are on.
@@ -252,8 +254,6 @@ bool PupilEditor::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-        // A date typed that is no date keeps the window open on the box's old date.
-        if (watched == birthDatePicker && !birthDatePicker->endTyping()) return true;
         storePupils();
         return true;
     }

@@ -363,7 +363,9 @@ UstozMalumot TeacherEditor::enteredData() const {
 }
 
 void TeacherEditor::saveTeachers() {
-    if (!yearsOfWorkSpin->endTyping()) return;
+    // A date typed that is no date, or a number the box refused, keeps the window open on
+    // the box's old value.
+    if (!birthDatePicker->readyToStore() || !yearsOfWorkSpin->endTyping()) return;
     const Texts& tx = school_.tx();
     CursorSlots& kursorlar = platform_.cursors;
     const int eskikursor = kursorlar.screenSlot();
@@ -517,8 +519,6 @@ bool TeacherEditor::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-        // A date typed that is no date keeps the window open on the box's old date.
-        if (watched == birthDatePicker && !birthDatePicker->endTyping()) return true;
         saveTeachers();
         return true;
     }

@@ -249,6 +249,8 @@ void SubstitutionEditor::listRooms(const std::string& selected) {
 }
 
 void SubstitutionEditor::saveSubstitution() {
+    // A date typed that is no date keeps the window open on the box's old date.
+    if (!dateEdit->readyToStore()) return;
     ZamenKiritma k;
     k.joy = place_;
     k.xafta = xafta();

@@ -9,7 +9,6 @@
 
 class QButtonGroup;
 class QComboBox;
-class QDateEdit;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -19,6 +18,7 @@ class QToolButton;
 
 namespace zenkora {
 
+class DateBox;
 struct Platform;
 
 class SubstitutionEditor : public QDialog {  // objectName "Form28"
@@ -73,7 +73,7 @@ private:
     QLineEdit* oldTeacherEdit = nullptr;
     QLineEdit* oldSubjectEdit = nullptr;
     QLineEdit* oldRoomEdit = nullptr;
-    QDateEdit* dateEdit = nullptr;
+    DateBox* dateEdit = nullptr;
     QComboBox* weekCombo = nullptr;
     QComboBox* substituteCombo = nullptr;
     QComboBox* newSubjectCombo = nullptr;

@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QSignalBlocker>
 #include <QStringList>
+#include <QTabWidget>
 
 namespace zenkora {
 
@@ -90,6 +91,7 @@ DateBox::DateBox(QWidget* parent) : QDateEdit(parent) {
         if (!ownChange_) {
             typing_ = Typing::none;
             buffer_.clear();
+            leftOnRefusal_ = false;
         }
     });
 }
@@ -203,6 +205,19 @@ bool DateBox::endTyping(bool tell) {
     return named;
 }
 
+bool DateBox::readyToStore() {
+    const bool refusedNow = !endTyping();
+    if (!std::exchange(leftOnRefusal_, false) && !refusedNow) return true;
+    // The box may stand on a page the user has left for another: that page comes to the front.
+    for (QWidget* w = parentWidget(); w && !w->isWindow(); w = w->parentWidget())
+        if (auto* pages = qobject_cast<QTabWidget*>(w))
+            for (int i = 0; i < pages->count(); ++i)
+                if (pages->widget(i)->isAncestorOf(this)) pages->setCurrentIndex(i);
+    setFocus(Qt::OtherFocusReason);
+    lineEdit()->selectAll();
+    return false;
+}
+
 void DateBox::keyPressEvent(QKeyEvent* event) {
     const bool movedOn = std::exchange(movedOn_, false);
     const bool command = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
@@ -305,8 +320,15 @@ void DateBox::keyPressEvent(QKeyEvent* event) {
     }
 }
 
+void DateBox::focusInEvent(QFocusEvent* event) {
+    leftOnRefusal_ = false;  // the user is back on the date the box kept
+    QDateEdit::focusInEvent(event);
+}
+
 void DateBox::focusOutEvent(QFocusEvent* event) {
-    endTyping();
+    // A click on the window's OK takes the focus before the button reports the click: the
+    // refusal is kept for the OK to ask about.
+    if (!endTyping()) leftOnRefusal_ = true;
     QDateEdit::focusOutEvent(event);
 }
 
@@ -315,8 +337,15 @@ void DateBox::mousePressEvent(QMouseEvent* event) {
     QDateEdit::mousePressEvent(event);
 }
 
+void DateBox::showEvent(QShowEvent* event) {
+    leftOnRefusal_ = false;  // a window opened anew, or the page of the box shown again
+    QDateEdit::showEvent(event);
+}
+
 void DateBox::hideEvent(QHideEvent* event) {
-    endTyping(false);
+    // Hidden with its page, the box stays in an open window: it says so as leaving it does,
+    // and the window's OK still asks. A window that closes drops the typing quietly.
+    if (!endTyping(window()->isVisible())) leftOnRefusal_ = true;
     QDateEdit::hideEvent(event);
 }
 

@@ -26,6 +26,14 @@ public:
     // beep, its date selected). False when the text named no date.
     bool endTyping(bool tell = true);
 
+    // Asked by every way its window stores the date (Enter, a click on OK, a save button).
+    // Ends the typing as leaving the box does, and is false when that typing named no date,
+    // or when the box was left on such a typing and the user has not come back to it since:
+    // a click on OK takes the focus from the box before the button reports the click. Then
+    // the box, on whichever page of its window it stands, takes the focus back with its old
+    // date selected, and the window stores nothing.
+    bool readyToStore();
+
 signals:
     // The typing ended on a text that names no date: the box beeped and kept its date.
     void dateRefused();
@@ -33,8 +41,10 @@ signals:
 protected:
     QValidator::State validate(QString& input, int& pos) const override;
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     bool focusNextPrevChild(bool next) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -64,6 +74,7 @@ private:
     QDate before_;
     bool ownChange_ = false;
     bool movedOn_ = false;  // a filled section has just moved on to the next
+    bool leftOnRefusal_ = false;  // left on a typing that named no date; the user has not come back since
 };
 
 }  // namespace zenkora
