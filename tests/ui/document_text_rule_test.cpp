@@ -73,6 +73,14 @@ OchiqQuti qutiniOch(fixture::Dastur& d, Quti quti) {
         named<QToolButton>(&lists, "SpeedButton1")->click();
         return waitsOver(&d.mainWindow, editor) ? editor : nullptr;
     };
+    // Both memo windows name their box and their leaving button alike.
+    auto emptyMemo = [](OchiqQuti& o) {
+        auto* memo = named<QPlainTextEdit>(o.window, "Memo1");
+        memo->clear();
+        o.box = memo;
+        o.text = [memo] { return memo->toPlainText(); };
+        o.close = named<QPushButton>(o.window, "Button2");
+    };
     switch (quti) {
     case muassasaNomi:
     case tumanTuri: {
@@ -109,22 +117,14 @@ OchiqQuti qutiniOch(fixture::Dastur& d, Quti quti) {
         named<QToolButton>(editor, "SpeedButton1")->click();
         o.window = d.windows.listEntryDialog;
         if (!waitsOver(editor, o.window)) return {};
-        auto* memo = named<QPlainTextEdit>(o.window, "Memo1");
-        memo->clear();
-        o.box = memo;
-        o.text = [memo] { return memo->toPlainText(); };
-        o.close = named<QPushButton>(o.window, "Button2");
+        emptyMemo(o);
         break;
     }
     case ustozTavsifi: {
         o.window = qushish(ListsPage::ustozlar, d.windows.teacherEditor);
         if (!o.window) return {};
         named<QTabWidget>(o.window, "PageControl1")->setCurrentIndex(1);
-        auto* memo = named<QPlainTextEdit>(o.window, "Memo1");
-        memo->clear();
-        o.box = memo;
-        o.text = [memo] { return memo->toPlainText(); };
-        o.close = named<QPushButton>(o.window, "Button2");
+        emptyMemo(o);
         break;
     }
     case qutilarSoni: break;
