@@ -1,6 +1,8 @@
 // The curriculum grid's in-place hours editor: only a value the user chose is ever written,
 // whatever else ends the edit (leaving the cell, the view or the page, a refill), and
 // Escape puts back the value the cell had when the editor opened.
+#include <array>
+
 #include <QApplication>
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -684,19 +686,128 @@ private slots:
     // though another cell was current.
     // After them, a digit typed or a value picked from the opened list is stored in the cell
     // the list stands on, and nowhere else.
-    void theMovingKeysChangeNoHour_data() {
+    void theMovingKeysChangeNoHourAfterAFixedCellOnTheExample_data() { movingKeysRows(false, fixedStarts); }
+    void theMovingKeysChangeNoHourAfterAFixedCellOnTheExample() { movingKeysChangeNoHour(); }
+    void theMovingKeysChangeNoHourAfterAnHourCellOnTheExample_data() { movingKeysRows(false, hourCellStarts); }
+    void theMovingKeysChangeNoHourAfterAnHourCellOnTheExample() { movingKeysChangeNoHour(); }
+    void theMovingKeysChangeNoHourAfterAFixedCellOnAFullSchool_data() { movingKeysRows(true, fixedStarts); }
+    void theMovingKeysChangeNoHourAfterAFixedCellOnAFullSchool() { movingKeysChangeNoHour(); }
+    void theMovingKeysChangeNoHourAfterAnHourCellOnAFullSchool_data() { movingKeysRows(true, hourCellStarts); }
+    void theMovingKeysChangeNoHourAfterAnHourCellOnAFullSchool() { movingKeysChangeNoHour(); }
+
+    // The fixed columns show every text whole, the totals column its bold caption and the
+    // school's total above all (" 5911,5" in a full-capacity school): as read, after a
+    // half-hour picked in a cell changes the totals (" 5911" to " 5911,5"), and with a
+    // larger list font.
+    void theFixedColumnsShowTheirTextsWhole_data() {
+        QTest::addColumn<int>("edition");
+        QTest::addColumn<int>("document");
+        for (Edition ed : editionsOfThisRun())
+            for (int document : {0, 1, 2})
+                QTest::newRow(qPrintable(QString("%1, %2").arg(ed == Edition::uz ? "uz" : "ru",
+                                                               QStringList{"example", "full capacity", "full capacity, a half-hour total"}[document])))
+                    << static_cast<int>(ed) << document;
+    }
+    void theFixedColumnsShowTheirTextsWhole() {
+        QFETCH(int, edition);
+        QFETCH(int, document);
+        Namuna d(static_cast<Edition>(edition), QStringList{namuna, tolaMaktab(), tolaMaktabYarimJami()}[document]);
+        School& s = d.school;
+        QTableWidget* g = d.grid();
+        // Each text of the fixed columns that the grid, or a fixed part lying over it, cuts.
+        auto cut = [&] {
+            QStringList out;
+            for (QTableView* view : {static_cast<QTableView*>(g), named<QTableView>(g, "rejaBurchak"), named<QTableView>(g, "rejaUstunlar")})
+                for (int c = 0; c < 4; ++c)
+                    for (int r = 0; r < g->rowCount(); ++r) {
+                        const QTableWidgetItem* i = g->item(r, c);
+                        if (!i) continue;
+                        const int need = QFontMetrics(i->font().resolve(g->font())).horizontalAdvance(i->text());
+                        const int room = view->visualRect(g->model()->index(r, c)).width();
+                        if (need > room)
+                            out << QString("%1: \"%2\" needs %3 px of %4").arg(view->objectName(), i->text()).arg(need).arg(room);
+                    }
+            return out.join("; ");
+        };
+        QCOMPARE(cut(), QString());
+
+        // A half-hour more in the first cell that can take one: the school's total gains or
+        // loses its ",5".
+        QPoint at(-1, -1);
+        for (int f = 1; f <= s.fansoni && at.x() < 0; ++f)
+            for (int c = 1; c <= s.sinfsoni && at.x() < 0; ++c)
+                if (s.fanbaza[f].uquvreja[c] <= 9) at = d.cellOf(f, c);
+        const QString total = g->item(1, 3)->text();
+        d.click(at);
+        QVERIFY(d.shownEditor());
+        d.pickFromList(1);
+        QVERIFY(g->item(1, 3)->text() != total);
+        QCOMPARE(cut(), QString());
+
+        ListFont larger;
+        larger.font = g->font();
+        larger.font.setPointSizeF(larger.font.pointSizeF() + 3);
+        d.page().setListFont(larger);
+        QCOMPARE(cut(), QString());
+    }
+
+    // Typing a value's text into a cell, or into its open list and then Enter, picks that
+    // value, a decimal point standing for the comma; the cell's class total follows.
+    void typingAValuePicksIt() {
+        struct Row {
+            uint8_t asli;
+            const char* typed;
+            int picked;  // half-hours
+        };
+        const Row rows[] = {{6, "3", 6}, {6, "3,5", 7}, {6, "3.5", 7}, {6, "1", 2}, {0, "1", 2},
+                            {6, "1,5", 3}, {6, "10", 20}, {6, "0,5", 1}, {6, "0", 0}, {6, "4", 8}};
+        for (Edition ed : editionsOfThisRun())
+            for (bool listOpen : {false, true})
+                for (const Row& r : rows) {
+                    Namuna d(ed);
+                    School& s = d.school;
+                    const auto [fan, sinf, keyingi] = birinchiYozuv(s);
+                    s.fanbaza[fan].uquvreja[sinf] = r.asli;
+                    d.mainWindow.refreshCurriculum();
+                    const QPoint at = d.cellOf(fan, sinf);
+                    d.click(at);
+                    QVERIFY(d.shownEditor());
+                    if (listOpen) {
+                        QComboBox* e = d.shownEditor();
+                        e->showPopup();
+                        QTRY_VERIFY(e->view()->isVisible());
+                        QTest::keyClicks(e->view(), r.typed);
+                        QTest::keyClick(e->view(), Qt::Key_Return);
+                        QTRY_VERIFY(!e->view()->isVisible());
+                    } else {
+                        QTest::keyClicks(d.shownEditor(), r.typed);
+                    }
+                    const QString what = QString("%1 typed on %2%3").arg(r.typed).arg(r.asli).arg(listOpen ? ", list open" : "");
+                    QVERIFY2(int(s.fanbaza[fan].uquvreja[sinf]) == r.picked, qPrintable(what));
+                    QCOMPARE(d.shownEditor()->currentIndex(), qiymatBandi(r.picked));
+                    long long column = 0;
+                    for (int f = 1; f <= s.fansoni; ++f) column += rejaQiymati(s, f, sinf);
+                    if (r.picked != r.asli) QCOMPARE(d.grid()->item(0, at.x())->text(), q(jamiMatni(column, " 0")));
+                }
+    }
+
+private:
+    // The rows of one school and one kind of start: each runs as a test function of its own,
+    // so that each stays well within the time a test has on a busy machine.
+    static constexpr std::array<const char*, 3> fixedStarts{"name", "heading", "corner"};
+    static constexpr std::array<const char*, 3> hourCellStarts{"cell", "cell, then name", "cell, then heading"};
+    static void movingKeysRows(bool full, const std::array<const char*, 3>& starts) {
         QTest::addColumn<int>("edition");
         QTest::addColumn<bool>("full");
         QTest::addColumn<QString>("start");
         QTest::addColumn<QString>("then");
         for (Edition ed : editionsOfThisRun())
-            for (bool full : {false, true})
-                for (const char* start : {"name", "heading", "corner", "cell", "cell, then name", "cell, then heading"})
-                    for (const char* then : {"nothing", "a digit typed", "picked after Alt+Down", "picked after F4", "picked after a click"})
-                        QTest::newRow(qPrintable(QString("%1, %2: %3, %4").arg(ed == Edition::uz ? "uz" : "ru", full ? "full capacity" : "example", start, then)))
-                            << static_cast<int>(ed) << full << QString(start) << QString(then);
+            for (const char* start : starts)
+                for (const char* then : {"nothing", "a digit typed", "picked after Alt+Down", "picked after F4", "picked after a click"})
+                    QTest::newRow(qPrintable(QString("%1, %2: %3, %4").arg(ed == Edition::uz ? "uz" : "ru", full ? "full capacity" : "example", start, then)))
+                        << static_cast<int>(ed) << full << QString(start) << QString(then);
     }
-    void theMovingKeysChangeNoHour() {
+    void movingKeysChangeNoHour() {
         QFETCH(int, edition);
         QFETCH(bool, full);
         QFETCH(QString, start);
@@ -818,102 +929,6 @@ private slots:
             QVERIFY(read.school);
             QVERIFY(rejasi(*read.school) == expectedReja);
         }
-    }
-
-    // The fixed columns show every text whole, the totals column its bold caption and the
-    // school's total above all (" 5911,5" in a full-capacity school): as read, after a
-    // half-hour picked in a cell changes the totals (" 5911" to " 5911,5"), and with a
-    // larger list font.
-    void theFixedColumnsShowTheirTextsWhole_data() {
-        QTest::addColumn<int>("edition");
-        QTest::addColumn<int>("document");
-        for (Edition ed : editionsOfThisRun())
-            for (int document : {0, 1, 2})
-                QTest::newRow(qPrintable(QString("%1, %2").arg(ed == Edition::uz ? "uz" : "ru",
-                                                               QStringList{"example", "full capacity", "full capacity, a half-hour total"}[document])))
-                    << static_cast<int>(ed) << document;
-    }
-    void theFixedColumnsShowTheirTextsWhole() {
-        QFETCH(int, edition);
-        QFETCH(int, document);
-        Namuna d(static_cast<Edition>(edition), QStringList{namuna, tolaMaktab(), tolaMaktabYarimJami()}[document]);
-        School& s = d.school;
-        QTableWidget* g = d.grid();
-        // Each text of the fixed columns that the grid, or a fixed part lying over it, cuts.
-        auto cut = [&] {
-            QStringList out;
-            for (QTableView* view : {static_cast<QTableView*>(g), named<QTableView>(g, "rejaBurchak"), named<QTableView>(g, "rejaUstunlar")})
-                for (int c = 0; c < 4; ++c)
-                    for (int r = 0; r < g->rowCount(); ++r) {
-                        const QTableWidgetItem* i = g->item(r, c);
-                        if (!i) continue;
-                        const int need = QFontMetrics(i->font().resolve(g->font())).horizontalAdvance(i->text());
-                        const int room = view->visualRect(g->model()->index(r, c)).width();
-                        if (need > room)
-                            out << QString("%1: \"%2\" needs %3 px of %4").arg(view->objectName(), i->text()).arg(need).arg(room);
-                    }
-            return out.join("; ");
-        };
-        QCOMPARE(cut(), QString());
-
-        // A half-hour more in the first cell that can take one: the school's total gains or
-        // loses its ",5".
-        QPoint at(-1, -1);
-        for (int f = 1; f <= s.fansoni && at.x() < 0; ++f)
-            for (int c = 1; c <= s.sinfsoni && at.x() < 0; ++c)
-                if (s.fanbaza[f].uquvreja[c] <= 9) at = d.cellOf(f, c);
-        const QString total = g->item(1, 3)->text();
-        d.click(at);
-        QVERIFY(d.shownEditor());
-        d.pickFromList(1);
-        QVERIFY(g->item(1, 3)->text() != total);
-        QCOMPARE(cut(), QString());
-
-        ListFont larger;
-        larger.font = g->font();
-        larger.font.setPointSizeF(larger.font.pointSizeF() + 3);
-        d.page().setListFont(larger);
-        QCOMPARE(cut(), QString());
-    }
-
-    // Typing a value's text into a cell, or into its open list and then Enter, picks that
-    // value, a decimal point standing for the comma; the cell's class total follows.
-    void typingAValuePicksIt() {
-        struct Row {
-            uint8_t asli;
-            const char* typed;
-            int picked;  // half-hours
-        };
-        const Row rows[] = {{6, "3", 6}, {6, "3,5", 7}, {6, "3.5", 7}, {6, "1", 2}, {0, "1", 2},
-                            {6, "1,5", 3}, {6, "10", 20}, {6, "0,5", 1}, {6, "0", 0}, {6, "4", 8}};
-        for (Edition ed : editionsOfThisRun())
-            for (bool listOpen : {false, true})
-                for (const Row& r : rows) {
-                    Namuna d(ed);
-                    School& s = d.school;
-                    const auto [fan, sinf, keyingi] = birinchiYozuv(s);
-                    s.fanbaza[fan].uquvreja[sinf] = r.asli;
-                    d.mainWindow.refreshCurriculum();
-                    const QPoint at = d.cellOf(fan, sinf);
-                    d.click(at);
-                    QVERIFY(d.shownEditor());
-                    if (listOpen) {
-                        QComboBox* e = d.shownEditor();
-                        e->showPopup();
-                        QTRY_VERIFY(e->view()->isVisible());
-                        QTest::keyClicks(e->view(), r.typed);
-                        QTest::keyClick(e->view(), Qt::Key_Return);
-                        QTRY_VERIFY(!e->view()->isVisible());
-                    } else {
-                        QTest::keyClicks(d.shownEditor(), r.typed);
-                    }
-                    const QString what = QString("%1 typed on %2%3").arg(r.typed).arg(r.asli).arg(listOpen ? ", list open" : "");
-                    QVERIFY2(int(s.fanbaza[fan].uquvreja[sinf]) == r.picked, qPrintable(what));
-                    QCOMPARE(d.shownEditor()->currentIndex(), qiymatBandi(r.picked));
-                    long long column = 0;
-                    for (int f = 1; f <= s.fansoni; ++f) column += rejaQiymati(s, f, sinf);
-                    if (r.picked != r.asli) QCOMPARE(d.grid()->item(0, at.x())->text(), q(jamiMatni(column, " 0")));
-                }
     }
 };
 
