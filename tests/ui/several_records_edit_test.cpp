@@ -448,62 +448,10 @@ private slots:
     // is no edit, by Enter or by a click on Ok: every record keeps its own number, nothing
     // is asked, and the document saves byte for byte, but for a second box set as well.
     // The classes have two shifts, so that the shift box takes typing.
-    void anEmptiedBoxKeepsEachRecordsOwnNumber_data() {
-        QTest::addColumn<Edition>("edition");
-        QTest::addColumn<int>("box");
-        QTest::addColumn<QString>("emptied");
-        QTest::addColumn<QString>("ok");
-        for (Edition ed : editionsOfThisRun())
-            for (int b = 0; b < int(std::size(numberBoxes)); ++b)
-                for (const char* emptied : {"emptied", "typed, then emptied"})
-                    for (const char* ok : {"Enter", "Ok clicked"})
-                        QTest::newRow(qPrintable(QString("%1 %2 %3 %4, %5")
-                                                     .arg(ed == Edition::uz ? "uz" : "ru", listName(numberBoxes[b].tab),
-                                                          numberBoxes[b].what, emptied, ok)))
-                            << ed << b << QString(emptied) << QString(ok);
-    }
-    void anEmptiedBoxKeepsEachRecordsOwnNumber() {
-        QFETCH(Edition, edition);
-        QFETCH(int, box);
-        QFETCH(QString, emptied);
-        QFETCH(QString, ok);
-        const NumberBox& n = numberBoxes[box];
-        const QByteArray original = hujjatBaytlari(ikkiNavbatli(edition));
-        Ochiq o(edition, original);
-        QTRY_VERIFY(o.d.school.sinfsoni > 0);
-        Questions asked(o.d.school.tx().shell.tugmaOk);
-        o.openOnEveryRow(n.tab, n.tab == ListsPage::sinflar ? QStringLiteral("1-A") : QString());
-        QDialog* e = o.editor(n.tab);
-        QSpinBox* spin = named<QSpinBox>(e, n.spin);
-        const int shown = spin->value();
-        QVERIFY(spin->isEnabled());
-        clickInto(spin);
-        if (emptied == "typed, then emptied") {
-            QTest::keyClick(spin, Qt::Key_A, Qt::ControlModifier);
-            QTest::keyClicks(spin, n.typed);
-            QCOMPARE(spin->value(), QString(n.typed).toInt());
-            QVERIFY(spin->value() != shown);
-        }
-        QTest::keyClick(spin, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(spin, Qt::Key_Backspace);
-        QCOMPARE(spin->cleanText(), QString());
-        School expected = hujjatdanMaktab(edition, original);
-        QSpinBox* last = spin;
-        if (n.other) {
-            last = named<QSpinBox>(e, n.other);
-            clickInto(last);
-            // Left, the emptied box shows again the number the shown record keeps.
-            QCOMPARE(spin->text(), QString::number(shown));
-            QTest::keyClick(last, Qt::Key_A, Qt::ControlModifier);
-            QTest::keyClicks(last, QString::number(n.otherValue));
-            setEveryRecord(expected, n.tab, n.otherValue);
-        }
-        pressOk(e, last, ok);
-        QTRY_VERIFY(backTo(&o.d.mainWindow));
-        QCOMPARE(asked.confirmations, 0);
-        QCOMPARE(asked.messages.matnlar, QStringList());
-        QCOMPARE(o.save(), hujjatBaytlari(expected));
-    }
+    void anEmptiedBoxKeepsEachRecordsOwnNumberOnEnter_data() { emptiedBoxRows("Enter"); }
+    void anEmptiedBoxKeepsEachRecordsOwnNumberOnEnter() { emptiedBoxKeepsEachRecordsOwnNumber(); }
+    void anEmptiedBoxKeepsEachRecordsOwnNumberOnAClickOnOk_data() { emptiedBoxRows("Ok clicked"); }
+    void anEmptiedBoxKeepsEachRecordsOwnNumberOnAClickOnOk() { emptiedBoxKeepsEachRecordsOwnNumber(); }
 
     // A number below a box's range, typed over every record or over 5-A alone (whose
     // fewest is 5 and most 7), is not changed silently at OK, by Enter or by a click on
@@ -717,6 +665,65 @@ private slots:
         QCOMPARE(shownTogether, shownAlone);
         QVERIFY(together != original);
         QCOMPARE(together, alone);
+    }
+
+private:
+    // The rows of one way to OK: each way runs as a test function of its own, so that each
+    // stays well within the time a test has on a busy machine.
+    static void emptiedBoxRows(const char* ok) {
+        QTest::addColumn<Edition>("edition");
+        QTest::addColumn<int>("box");
+        QTest::addColumn<QString>("emptied");
+        QTest::addColumn<QString>("ok");
+        for (Edition ed : editionsOfThisRun())
+            for (int b = 0; b < int(std::size(numberBoxes)); ++b)
+                for (const char* emptied : {"emptied", "typed, then emptied"})
+                    QTest::newRow(qPrintable(QString("%1 %2 %3 %4, %5")
+                                                 .arg(ed == Edition::uz ? "uz" : "ru", listName(numberBoxes[b].tab),
+                                                      numberBoxes[b].what, emptied, ok)))
+                        << ed << b << QString(emptied) << QString(ok);
+    }
+    void emptiedBoxKeepsEachRecordsOwnNumber() {
+        QFETCH(Edition, edition);
+        QFETCH(int, box);
+        QFETCH(QString, emptied);
+        QFETCH(QString, ok);
+        const NumberBox& n = numberBoxes[box];
+        const QByteArray original = hujjatBaytlari(ikkiNavbatli(edition));
+        Ochiq o(edition, original);
+        QTRY_VERIFY(o.d.school.sinfsoni > 0);
+        Questions asked(o.d.school.tx().shell.tugmaOk);
+        o.openOnEveryRow(n.tab, n.tab == ListsPage::sinflar ? QStringLiteral("1-A") : QString());
+        QDialog* e = o.editor(n.tab);
+        QSpinBox* spin = named<QSpinBox>(e, n.spin);
+        const int shown = spin->value();
+        QVERIFY(spin->isEnabled());
+        clickInto(spin);
+        if (emptied == "typed, then emptied") {
+            QTest::keyClick(spin, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(spin, n.typed);
+            QCOMPARE(spin->value(), QString(n.typed).toInt());
+            QVERIFY(spin->value() != shown);
+        }
+        QTest::keyClick(spin, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(spin, Qt::Key_Backspace);
+        QCOMPARE(spin->cleanText(), QString());
+        School expected = hujjatdanMaktab(edition, original);
+        QSpinBox* last = spin;
+        if (n.other) {
+            last = named<QSpinBox>(e, n.other);
+            clickInto(last);
+            // Left, the emptied box shows again the number the shown record keeps.
+            QCOMPARE(spin->text(), QString::number(shown));
+            QTest::keyClick(last, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(last, QString::number(n.otherValue));
+            setEveryRecord(expected, n.tab, n.otherValue);
+        }
+        pressOk(e, last, ok);
+        QTRY_VERIFY(backTo(&o.d.mainWindow));
+        QCOMPARE(asked.confirmations, 0);
+        QCOMPARE(asked.messages.matnlar, QStringList());
+        QCOMPARE(o.save(), hujjatBaytlari(expected));
     }
 };
 
