@@ -23,6 +23,10 @@ struct DocumentTexts {
     std::string nusxaFarqli;        // reason: the saved copy differs from what was written
     std::string belgiSigmaydi;      // %1 a character the document's code page cannot hold
     std::string quyishRad;          // a paste refused whole: %1 its first such character
+    std::string sonRad;             // a number box refused a typing: %1 its range, %2 what was typed
+    std::string sonOraligi;         // a number box's range: %1 its least, %2 its greatest number
+    std::string sanaRad;            // a date box refused a typing that names no date: %1 what was typed
+    std::string sanaBelgisi;        // a date box refused a key no date holds: %1 the key
     std::string yozishgaRuxsatYoq;  // reason: no permission to write in the folder
     std::string uqishgaRuxsatYoq;   // reason: no permission to read the file
     std::string diskFaqatOqish;     // reason: the disk is mounted read-only

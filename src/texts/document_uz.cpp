@@ -22,6 +22,10 @@ DocumentTexts documentTextsUz() {
     t.nusxaFarqli = "saqlangan nusxa yozilganidan farq qiladi";
     t.belgiSigmaydi = "\"%1\" belgisini hujjatga yozib bo'lmaydi";
     t.quyishRad = "Qo'yilayotgan matnda hujjatga yozib bo'lmaydigan \"%1\" belgisi bor. Matn qo'yilmadi: uni shu belgisiz qayta qo'ying.";
+    t.sonRad = "Son %1 bo'lishi kerak: \"%2\" qabul qilinmadi";
+    t.sonOraligi = "%1 dan %2 gacha";
+    t.sanaRad = "\"%1\" qabul qilinmadi: bunday sana yo'q";
+    t.sanaBelgisi = "\"%1\" qabul qilinmadi: sana raqamlar bilan kun.oy.yil tartibida yoziladi";
     t.ikkinchiNusxa = "\"%1\" hujjati uchun dasturning yangi nusxasini ishga tushirib bo'lmadi.";
     t.yozishgaRuxsatYoq = "bu papkaga yozishga ruxsat yo'q";
     t.uqishgaRuxsatYoq = "bu faylni o'qishga ruxsat yo'q";

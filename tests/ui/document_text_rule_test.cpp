@@ -51,7 +51,7 @@ void yoz(QWidget* w, const QString& text) {
 }
 
 // The note a text box shows under itself for a letter it did not take, in the box's window.
-QLabel* belgiEslatmasi(const QWidget* box) { return box->window()->findChild<QLabel*>("refusedLetterNote"); }
+QLabel* belgiEslatmasi(const QWidget* box) { return box->window()->findChild<QLabel*>("refusalNote"); }
 
 // A text box of the program opened as the user opens it, emptied, with the keys.
 struct OchiqQuti {

@@ -44,7 +44,8 @@ MainWindow::MainWindow(School& school, WindowSet* windows, QWidget* parent)
     setRefusalServices({[this] { platform().sounds.beep(); },
                         [this](const std::string& message) {
                             platform().messages.show(message, DialogKind::warning, mbOK, {tx().shell.tugmaOk});
-                        }});
+                        },
+                        &tx().document});
     buildPages();
     // Queued: the page's layout has given the panes their heights by then.
     connect(timetablePage_, &TimetablePage::splitShown, this, &MainWindow::splitterShown, Qt::QueuedConnection);

@@ -10,7 +10,9 @@
 #include <QMouseEvent>
 #include <QSignalBlocker>
 #include <QStringList>
-#include <QTabWidget>
+
+#include "engine/document/document_format.h"
+#include "texts/document_texts.h"
 
 namespace zenkora {
 
@@ -91,7 +93,7 @@ DateBox::DateBox(QWidget* parent) : QDateEdit(parent) {
         if (!ownChange_) {
             typing_ = Typing::none;
             buffer_.clear();
-            leftOnRefusal_ = false;
+            leftRefusal_.forget();
         }
     });
 }
@@ -181,7 +183,8 @@ void DateBox::showTyped() {
 
 bool DateBox::endTyping(bool tell) {
     if (typing_ == Typing::none) return true;
-    const QDate typed = typedDate(typedText(), before_);
+    const QString text = typedText();
+    const QDate typed = typedDate(text, before_);
     const bool named = typed.isValid() && typed >= minimumDate() && typed <= maximumDate();
     const Typing typing = std::exchange(typing_, Typing::none);
     buffer_.clear();
@@ -197,24 +200,30 @@ bool DateBox::endTyping(bool tell) {
     if (named) {
         // Tab goes on from the section typed last, as after Qt's own typing.
         selectSection(last);
-    } else if (tell) {
-        QApplication::beep();
-        e->selectAll();
-        emit dateRefused();
+    } else {
+        refusedText_ = text;
+        if (tell) {
+            e->selectAll();
+            tellRefused();
+            emit dateRefused();
+        }
     }
     return named;
 }
 
+void DateBox::tellRefused() {
+    const DocumentTexts* t = refusalServices().texts;
+    refusalTold(this, t ? QString::fromStdString(xabarTuzish(t->sanaRad, refusedText_.toStdString())) : QString());
+}
+
 bool DateBox::readyToStore() {
-    const bool refusedNow = !endTyping();
-    if (!std::exchange(leftOnRefusal_, false) && !refusedNow) return true;
-    // The box may stand on a page the user has left for another: that page comes to the front.
-    for (QWidget* w = parentWidget(); w && !w->isWindow(); w = w->parentWidget())
-        if (auto* pages = qobject_cast<QTabWidget*>(w))
-            for (int i = 0; i < pages->count(); ++i)
-                if (pages->widget(i)->isAncestorOf(this)) pages->setCurrentIndex(i);
-    setFocus(Qt::OtherFocusReason);
+    const bool left = leftRefusal_.take();
+    const bool refusedNow = !endTyping(false);
+    if (!left && !refusedNow) return true;
+    bringBackRefused(this);
     lineEdit()->selectAll();
+    tellRefused();
+    if (refusedNow) emit dateRefused();
     return false;
 }
 
@@ -279,7 +288,11 @@ void DateBox::keyPressEvent(QKeyEvent* event) {
     }
     event->accept();
     const bool digit = c >= u'0' && c <= u'9';
-    if (!digit && !isSeparator(c)) return;  // no date holds it
+    if (!digit && !isSeparator(c)) {  // no date holds it
+        const DocumentTexts* t = refusalServices().texts;
+        refusalTold(this, t ? QString::fromStdString(xabarTuzish(t->sanaBelgisi, text.toStdString())) : QString());
+        return;
+    }
     // A section filled moves on by itself; the separator typed after it is that same step.
     if (!digit && movedOn) return;
     if (typing_ == Typing::none) {
@@ -321,14 +334,14 @@ void DateBox::keyPressEvent(QKeyEvent* event) {
 }
 
 void DateBox::focusInEvent(QFocusEvent* event) {
-    leftOnRefusal_ = false;  // the user is back on the date the box kept
+    leftRefusal_.forget();  // the user is back on the date the box kept
     QDateEdit::focusInEvent(event);
 }
 
 void DateBox::focusOutEvent(QFocusEvent* event) {
     // A click on the window's OK takes the focus before the button reports the click: the
     // refusal is kept for the OK to ask about.
-    if (!endTyping()) leftOnRefusal_ = true;
+    leftRefusal_.left(!endTyping());
     QDateEdit::focusOutEvent(event);
 }
 
@@ -337,15 +350,15 @@ void DateBox::mousePressEvent(QMouseEvent* event) {
     QDateEdit::mousePressEvent(event);
 }
 
-void DateBox::showEvent(QShowEvent* event) {
-    leftOnRefusal_ = false;  // a window opened anew, or the page of the box shown again
-    QDateEdit::showEvent(event);
-}
-
 void DateBox::hideEvent(QHideEvent* event) {
     // Hidden with its page, the box stays in an open window: it says so as leaving it does,
     // and the window's OK still asks. A window that closes drops the typing quietly.
-    if (!endTyping(window()->isVisible())) leftOnRefusal_ = true;
+    const bool open = window()->isVisible();
+    const bool named = endTyping(open);
+    if (open)
+        leftRefusal_.left(!named);
+    else
+        leftRefusal_.forget();
     QDateEdit::hideEvent(event);
 }
 

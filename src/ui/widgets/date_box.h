@@ -9,6 +9,8 @@
 #include <QDateEdit>
 #include <QString>
 
+#include "ui/widgets/refusal_note.h"
+
 namespace zenkora {
 
 // The date a typed text names, day first: "12.03.2017", "12/3/2017", "12-03-2017" or
@@ -44,7 +46,6 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
-    void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     bool focusNextPrevChild(bool next) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -65,6 +66,8 @@ private:
     int sectionAt(int pos) const;
     bool wholeSelected() const;
     void selectSection(int section);
+    // Tells the user why the typing `refusedText_` was refused.
+    void tellRefused();
 
     Typing typing_ = Typing::none;
     QString buffer_;
@@ -74,7 +77,8 @@ private:
     QDate before_;
     bool ownChange_ = false;
     bool movedOn_ = false;  // a filled section has just moved on to the next
-    bool leftOnRefusal_ = false;  // left on a typing that named no date; the user has not come back since
+    QString refusedText_;  // the typing refused last
+    LeftRefusal leftRefusal_;
 };
 
 }  // namespace zenkora

@@ -4,8 +4,12 @@
 #include <QDateEdit>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <algorithm>
 #include <utility>
+
+#include "engine/document/document_format.h"
+#include "texts/document_texts.h"
 
 namespace zenkora {
 
@@ -18,6 +22,10 @@ StoredNumberBox::StoredNumberBox(const char* objectName, int min, int max, int v
     connect(lineEdit(), &QLineEdit::textEdited, this, [this] {
         if (!beforeTyping_) beforeTyping_ = this->value();
         emit typedInto();
+    });
+    // A key no number of the box holds (a letter, a digit too many) left the box as it was.
+    connect(lineEdit(), &QLineEdit::inputRejected, this, [this] {
+        if (!keyText_.isEmpty()) tellRefused(keyText_);
     });
 }
 
@@ -52,6 +60,17 @@ void StoredNumberBox::applyRange() {
     setRange(lo, hi);
 }
 
+QValidator::State StoredNumberBox::validate(QString& text, int& pos) const {
+    const QValidator::State state = QSpinBox::validate(text, pos);
+    if (state != QValidator::Invalid) return state;
+    // Nine digits at most: the number is read into an int when the typing ends.
+    static const QRegularExpression typedNumber(QStringLiteral("^-?[0-9]{1,9}$"));
+    const QString number = text.trimmed();
+    if (!typedNumber.match(number).hasMatch() || (number.startsWith(u'-') && minimum() >= 0))
+        return QValidator::Invalid;
+    return QValidator::Intermediate;
+}
+
 StoredNumberBox::Typing StoredNumberBox::settle() {
     const std::optional<int> before = std::exchange(beforeTyping_, std::nullopt);
     if (!before) return Typing::number;
@@ -67,21 +86,28 @@ StoredNumberBox::Typing StoredNumberBox::settle() {
         emit typingEnded(Typing::number);
         return Typing::number;
     }
+    refusedText_ = cleanText();
     setValue(*before);
     emit typingEnded(Typing::refused);
     return Typing::refused;
 }
 
-void StoredNumberBox::showRefused() {
-    QApplication::beep();
-    setFocus();
-    selectAll();
+void StoredNumberBox::tellRefused(const QString& typed) {
+    const DocumentTexts* t = refusalServices().texts;
+    QString why;
+    if (t) {
+        const std::string range = xabarTuzish(t->sonOraligi, std::to_string(minimum()), std::to_string(maximum()));
+        why = QString::fromStdString(xabarTuzish(t->sonRad, range, typed.toStdString()));
+    }
+    refusalTold(this, why);
 }
 
 bool StoredNumberBox::endTyping() {
-    const bool unseen = std::exchange(refusalUnseen_, false);
-    if (settle() != Typing::refused && !unseen) return true;
-    showRefused();
+    const bool left = leftRefusal_.take();
+    const Typing how = settle();
+    if (how != Typing::refused && !left) return true;
+    bringBackRefused(this);
+    tellRefused(refusedText_);
     return false;
 }
 
@@ -91,33 +117,44 @@ void StoredNumberBox::keyPressEvent(QKeyEvent* event) {
         event->accept();  // the window's OK waits for a number the box holds
         return;
     }
+    const QString before = std::exchange(keyText_, event->text());
     QSpinBox::keyPressEvent(event);
+    keyText_ = before;
 }
 
 void StoredNumberBox::focusInEvent(QFocusEvent* event) {
-    refusalUnseen_ = false;
+    leftRefusal_.forget();  // the user is back on the number the box kept
     QSpinBox::focusInEvent(event);
 }
 
 void StoredNumberBox::focusOutEvent(QFocusEvent* event) {
+    // A click on the window's OK takes the focus before the button reports the click: the
+    // refusal is kept for the OK to ask about.
     if (settle() == Typing::refused) {
-        QApplication::beep();
-        refusalUnseen_ = true;
+        tellRefused(refusedText_);
+        leftRefusal_.left(true);
     }
     QSpinBox::focusOutEvent(event);
 }
 
 void StoredNumberBox::hideEvent(QHideEvent* event) {
-    settle();
-    refusalUnseen_ = false;
+    // Hidden with its page, the box stays in an open window: it says so as leaving it does,
+    // and the window's OK still asks. A window that closes drops the typing quietly.
+    const bool refused = settle() == Typing::refused;
+    if (window()->isVisible()) {
+        if (refused) tellRefused(refusedText_);
+        leftRefusal_.left(refused);
+    } else {
+        leftRefusal_.forget();
+    }
     QSpinBox::hideEvent(event);
 }
 
 bool StoredNumberBox::focusNextPrevChild(bool next) {
-    // A refused number keeps the box, showing what it holds instead, for another try.
+    // A refused number keeps the box, showing what it held instead, for another try.
     if (settle() == Typing::refused) {
-        QApplication::beep();
         selectAll();
+        tellRefused(refusedText_);
         return true;
     }
     return QSpinBox::focusNextPrevChild(next);
@@ -126,7 +163,7 @@ bool StoredNumberBox::focusNextPrevChild(bool next) {
 void StoredNumberBox::stepBy(int steps) {
     // A step goes on from the number the typing ended with: an emptied box steps from the
     // number it then holds, a refused one from the number it held before.
-    settle();
+    if (settle() == Typing::refused) tellRefused(refusedText_);
     QSpinBox::stepBy(steps);
 }
 

@@ -6,6 +6,8 @@
 #include <QSpinBox>
 #include <optional>
 
+#include "ui/widgets/refusal_note.h"
+
 class QFocusEvent;
 class QHideEvent;
 class QKeyEvent;
@@ -44,10 +46,10 @@ public:
     };
 
     // Ends the user's typing, as leaving the box does, before a window reads the box. A
-    // refused number keeps the window's OK waiting: the box shows the number it holds
-    // instead, selected, with a beep. A refusal made as the focus left the box (a click on
-    // OK takes it first) is shown here once more, so that every way to OK sees it before
-    // anything is stored. False when refused.
+    // number outside the range keeps the window's OK waiting: the box shows the number it
+    // held before instead, selected, and tells why. A refusal the user left behind (a click
+    // on OK takes the focus first, a page switched) is shown here once more, so that every
+    // way to OK sees it before anything is stored. False when refused.
     bool endTyping();
 
 signals:
@@ -58,6 +60,9 @@ signals:
     void typingEnded(StoredNumberBox::Typing how);
 
 protected:
+    // A number past the range stays as typed until the typing ends, as one below it does:
+    // Qt's own spin box throws away the key that takes it past its maximum.
+    QValidator::State validate(QString& text, int& pos) const override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
@@ -70,13 +75,17 @@ private:
     // Ends the typing and judges the text: Qt's spin box would silently put back the
     // number it held last, or have a window read that number while it shows another.
     Typing settle();
-    void showRefused();
+    // Tells the user why the number `typed` was refused.
+    void tellRefused(const QString& typed);
+
 
     int choiceMin_;
     int choiceMax_;
     std::optional<int> stored_;
     std::optional<int> beforeTyping_;  // while the user types: the number held before
-    bool refusalUnseen_ = false;       // refused as the focus left, no OK has shown it yet
+    QString refusedText_;              // the typing refused last
+    QString keyText_;                  // the key being handled, while it is
+    LeftRefusal leftRefusal_;
 };
 
 // Lets a date picker show every date a document holds (years 1 to 9999): a picker's own
