@@ -11,11 +11,13 @@
 #include <QPlainTextEdit>
 #include <QSpinBox>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QToolButton>
 #include <QTreeWidget>
 
 #include "change_check_fixture.h"
 #include "edition_rows.h"
+#include "engine/document/document_format.h"
 #include "engine/lists/classes.h"
 #include "engine/settings/settings_rules.h"
 #include "ui/lists/class_editor.h"
@@ -233,6 +235,29 @@ void clickInto(QSpinBox* box) {
     QLineEdit* text = box->findChild<QLineEdit*>();
     QTest::mouseClick(text, Qt::LeftButton, {}, text->rect().center());
     QTRY_VERIFY(box->hasFocus());
+}
+
+// A row of the out-of-range checks: a number typed into a box over every record, or over
+// `record` alone.
+struct OutOfRange {
+    int tab;
+    const char *spin, *what, *typed, *record;
+};
+
+void outOfRangeRows(std::initializer_list<OutOfRange> rows) {
+    QTest::addColumn<Edition>("edition");
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("spin");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("record");
+    QTest::addColumn<QString>("ok");
+    for (Edition ed : editionsOfThisRun())
+        for (const OutOfRange& r : rows)
+            for (const char* ok : {"Enter", "Ok clicked", "Tab then Enter"})
+                QTest::newRow(qPrintable(QString("%1 %2 %3 %4 over %5, %6")
+                                             .arg(ed == Edition::uz ? "uz" : "ru", listName(r.tab), r.what, r.typed,
+                                                  *r.record ? r.record : "every row", ok)))
+                    << ed << r.tab << QString(r.spin) << QString(r.typed) << QString(r.record) << QString(ok);
 }
 
 // The odd week a working-time grid shows.
@@ -453,72 +478,35 @@ private slots:
     void anEmptiedBoxKeepsEachRecordsOwnNumberOnAClickOnOk_data() { emptiedBoxRows("Ok clicked"); }
     void anEmptiedBoxKeepsEachRecordsOwnNumberOnAClickOnOk() { emptiedBoxKeepsEachRecordsOwnNumber(); }
 
-    // A number below a box's range, typed over every record or over 5-A alone (whose
-    // fewest is 5 and most 7), is not changed silently at OK, by Enter or by a click on
-    // Ok: the window stays, the box shows the number it held before, selected, and nothing
-    // is stored. A second OK then stores no number the user did not enter.
-    void aNumberOutsideTheRangeKeepsTheWindowOpen_data() {
-        QTest::addColumn<Edition>("edition");
-        QTest::addColumn<int>("tab");
-        QTest::addColumn<QString>("spin");
-        QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("record");
-        QTest::addColumn<QString>("ok");
-        struct Row {
-            int tab;
-            const char *spin, *what, *typed, *record;
-        };
-        const Row rows[] = {
+    // A number outside a box's range, typed over every record or over one alone, is not
+    // changed silently, by Enter, by a click on Ok or by Tab: the window stays, the box
+    // shows the number it held before, selected, nothing is stored, and one beep and a note
+    // beside the box, over no other box, say what was refused and why. A number past the
+    // maximum keeps every digit typed until then. After Tab, or at a second OK, OK stores
+    // no number the user did not enter.
+    void aNumberBelowTheRangeKeepsTheWindowOpen_data() {
+        outOfRangeRows({
             {ListsPage::xonalar, "SpinEdit1", "seats", "0", ""},
             {ListsPage::fanlar, "SpinEdit1", "difficulty", "0", ""},
             {ListsPage::sinflar, "SpinEdit3", "pupils", "0", ""},
             {ListsPage::sinflar, "SpinEdit1", "fewest", "0", ""},
             {ListsPage::sinflar, "SpinEdit2", "most", "4", "5-A"},
-        };
-        for (Edition ed : editionsOfThisRun())
-            for (const Row& r : rows)
-                for (const char* ok : {"Enter", "Ok clicked"})
-                    QTest::newRow(qPrintable(QString("%1 %2 %3 %4 over %5, %6")
-                                                 .arg(ed == Edition::uz ? "uz" : "ru", listName(r.tab), r.what, r.typed,
-                                                      *r.record ? r.record : "every row", ok)))
-                        << ed << r.tab << QString(r.spin) << QString(r.typed) << QString(r.record) << QString(ok);
+        });
     }
-    void aNumberOutsideTheRangeKeepsTheWindowOpen() {
-        QFETCH(Edition, edition);
-        QFETCH(int, tab);
-        QFETCH(QString, spin);
-        QFETCH(QString, typed);
-        QFETCH(QString, record);
-        QFETCH(QString, ok);
-        const QByteArray original = baytlar(namunaYuli);
-        Ochiq o(edition, original);
-        QTRY_VERIFY(o.d.school.sinfsoni > 0);
-        Questions asked(o.d.school.tx().shell.tugmaOk);
-        if (record.isEmpty())
-            o.openOnEveryRow(tab);
-        else
-            o.openOn(tab, {record});
-        QDialog* e = o.editor(tab);
-        QSpinBox* box = named<QSpinBox>(e, qPrintable(spin));
-        const int held = box->value();
-        QVERIFY(typed.toInt() < box->minimum());
-        clickInto(box);
-        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(box, typed);
-        QCOMPARE(box->text(), typed);
-        pressOk(e, box, ok);
-        QVERIFY(waitsOver(&o.d.mainWindow, e));
-        QCOMPARE(box->value(), held);
-        QCOMPARE(box->text(), QString::number(held));
-        QVERIFY(box->hasFocus());
-        QCOMPARE(box->findChild<QLineEdit*>()->selectedText(), box->text());
-        QCOMPARE(hujjatBaytlari(o.d.school), original);
-        pressOk(e, box, ok);
-        QTRY_VERIFY(backTo(&o.d.mainWindow));
-        QCOMPARE(asked.confirmations, 0);
-        QCOMPARE(asked.messages.matnlar, QStringList());
-        QCOMPARE(o.save(), original);
+    void aNumberBelowTheRangeKeepsTheWindowOpen() { numberOutsideTheRangeKeepsTheWindowOpen(); }
+    void aNumberPastTheMaximumKeepsTheWindowOpen_data() {
+        outOfRangeRows({
+            {ListsPage::xonalar, "SpinEdit1", "seats", "120", "Sport zali"},
+            {ListsPage::xonalar, "SpinEdit1", "seats", "300", ""},
+            {ListsPage::xonalar, "SpinEdit2", "building", "25", ""},
+            {ListsPage::fanlar, "SpinEdit1", "difficulty", "150", ""},
+            {ListsPage::sinflar, "SpinEdit3", "pupils", "120", "5-A"},
+            {ListsPage::sinflar, "SpinEdit3", "pupils", "101", ""},
+            {ListsPage::sinflar, "SpinEdit1", "fewest", "60", ""},
+            {ListsPage::sinflar, "SpinEdit2", "most", "70", ""},
+        });
     }
+    void aNumberPastTheMaximumKeepsTheWindowOpen() { numberOutsideTheRangeKeepsTheWindowOpen(); }
 
     // Three classes of their own shifts, bounds and grids, 1-A shown: each ends with its
     // resulting shift and bound, its own grid while both end as its own, else the standard
@@ -668,6 +656,63 @@ private slots:
     }
 
 private:
+    void numberOutsideTheRangeKeepsTheWindowOpen() {
+        QFETCH(Edition, edition);
+        QFETCH(int, tab);
+        QFETCH(QString, spin);
+        QFETCH(QString, typed);
+        QFETCH(QString, record);
+        QFETCH(QString, ok);
+        const QByteArray original = baytlar(namunaYuli);
+        Ochiq o(edition, original);
+        QTRY_VERIFY(o.d.school.sinfsoni > 0);
+        // Sounds on, from a folder without sound files: only the beep is heard.
+        QTemporaryDir silence;
+        Sounds& sounds = o.d.windows.platform.sounds;
+        sounds.setFolder(silence.path());
+        sounds.setOn(true);
+        Questions asked(o.d.school.tx().shell.tugmaOk);
+        if (record.isEmpty())
+            o.openOnEveryRow(tab);
+        else
+            o.openOn(tab, {record});
+        QDialog* e = o.editor(tab);
+        QSpinBox* box = named<QSpinBox>(e, qPrintable(spin));
+        const int held = box->value();
+        QVERIFY(typed.toInt() < box->minimum() || typed.toInt() > box->maximum());
+        clickInto(box);
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        const int beeps = sounds.beepsSounded();
+        QTest::keyClicks(box, typed);
+        QCOMPARE(box->text(), typed);
+        QCOMPARE(sounds.beepsSounded(), beeps);
+        if (ok == "Tab then Enter")
+            QTest::keyClick(box, Qt::Key_Tab);
+        else
+            pressOk(e, box, ok);
+        QVERIFY(waitsOver(&o.d.mainWindow, e));
+        QCOMPARE(box->value(), held);
+        QCOMPARE(box->text(), QString::number(held));
+        QVERIFY(box->hasFocus());
+        QCOMPARE(box->findChild<QLineEdit*>()->selectedText(), box->text());
+        QCOMPARE(sounds.beepsSounded(), beeps + 1);
+        const DocumentTexts& t = o.d.school.tx().document;
+        const std::string range = xabarTuzish(t.sonOraligi, std::to_string(box->minimum()), std::to_string(box->maximum()));
+        QLabel* note = shownRefusalNote(e);
+        QVERIFY(note);
+        QCOMPARE(note->text(), QString::fromStdString(xabarTuzish(t.sonRad, range, typed.toStdString())));
+        QCOMPARE(boxesCovered(note).join(", "), QString());
+        QCOMPARE(hujjatBaytlari(o.d.school), original);
+        if (ok == "Tab then Enter")
+            QTest::keyClick(box, Qt::Key_Return);
+        else
+            pressOk(e, box, ok);
+        QTRY_VERIFY(backTo(&o.d.mainWindow));
+        QCOMPARE(asked.confirmations, 0);
+        QCOMPARE(asked.messages.matnlar, QStringList());
+        QCOMPARE(o.save(), original);
+    }
+
     // The rows of one way to OK: each way runs as a test function of its own, so that each
     // stays well within the time a test has on a busy machine.
     static void emptiedBoxRows(const char* ok) {

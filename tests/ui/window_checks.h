@@ -1,5 +1,11 @@
 #pragma once
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QDialog>
 #include <QString>
 #include <QtTest>
@@ -48,4 +54,28 @@ T* named(const QObject* window, const char* objectName) {
     T* child = window->findChild<T*>(QString::fromLatin1(objectName));
     if (!child) qFatal("%s has no %s named %s", qPrintable(window->objectName()), T::staticMetaObject.className(), objectName);
     return child;
+}
+
+// The note a refusal shows in `window`, when one is shown.
+inline QLabel* shownRefusalNote(const QWidget* window) {
+    auto* note = window->findChild<QLabel*>("refusalNote");
+    return note && note->isVisible() ? note : nullptr;
+}
+
+// The boxes of `window` the user may type into next that `note` covers, by objectName
+// (a grid's or memo's whole area included): none when the note keeps off them all.
+inline QStringList boxesCovered(const QLabel* note) {
+    QWidget* window = note->parentWidget();
+    QStringList covered;
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(window) || !w->isEnabled()) continue;
+        const bool inBox = qobject_cast<QAbstractSpinBox*>(w->parentWidget()) || qobject_cast<QComboBox*>(w->parentWidget());
+        auto* line = qobject_cast<QLineEdit*>(w);
+        auto* grid = qobject_cast<QAbstractItemView*>(w);
+        const bool types = (line && !inBox && !line->isReadOnly()) || qobject_cast<QAbstractSpinBox*>(w) ||
+                           qobject_cast<QComboBox*>(w) || qobject_cast<QPlainTextEdit*>(w) ||
+                           (grid && !inBox && grid->editTriggers() != QAbstractItemView::NoEditTriggers);
+        if (types && note->geometry().intersects(QRect(w->mapTo(window, QPoint()), w->size()))) covered << w->objectName();
+    }
+    return covered;
 }

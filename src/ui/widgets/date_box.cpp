@@ -211,9 +211,9 @@ bool DateBox::endTyping(bool tell) {
     return named;
 }
 
-void DateBox::tellRefused() {
+void DateBox::tellRefused(bool beep) {
     const DocumentTexts* t = refusalServices().texts;
-    refusalTold(this, t ? QString::fromStdString(xabarTuzish(t->sanaRad, refusedText_.toStdString())) : QString());
+    refusalTold(this, t ? QString::fromStdString(xabarTuzish(t->sanaRad, refusedText_.toStdString())) : QString(), beep);
 }
 
 bool DateBox::readyToStore() {
@@ -222,7 +222,7 @@ bool DateBox::readyToStore() {
     if (!left && !refusedNow) return true;
     bringBackRefused(this);
     lineEdit()->selectAll();
-    tellRefused();
+    tellRefused(refusedNow);
     if (refusedNow) emit dateRefused();
     return false;
 }

@@ -67,7 +67,7 @@ private:
     bool wholeSelected() const;
     void selectSection(int section);
     // Tells the user why the typing `refusedText_` was refused.
-    void tellRefused();
+    void tellRefused(bool beep = true);
 
     Typing typing_ = Typing::none;
     QString buffer_;

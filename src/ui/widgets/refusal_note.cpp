@@ -1,5 +1,6 @@
 #include "ui/widgets/refusal_note.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -13,6 +14,7 @@
 #include <QTextEdit>
 #include <QToolTip>
 #include <algorithm>
+#include <tuple>
 #include <utility>
 
 namespace zenkora {
@@ -107,18 +109,9 @@ private:
 
     QRect inWindow(const QWidget* w) const { return QRect(w->mapTo(parentWidget(), QPoint()), w->size()); }
 
-    // Where the user may type next: every box of the window, the refusing one whole (a
-    // memo's next line, a grid's next row).
-    QList<QRect> typingPlaces() const {
-        QList<QRect> places;
-        for (QWidget* w : parentWidget()->findChildren<QWidget*>())
-            if (w != this && w->isVisibleTo(parentWidget()) && takesTyping(w)) places << inWindow(w);
-        return places;
-    }
-
-    // Beside the box, whole within the window, over no box the user types into: under it,
-    // above it, right or left of it, wrapped to the room there. Where every place covers a
-    // box, the one that covers least.
+    // As near the box as it goes whole within the window, over no box the user types into
+    // and, where it can, over no button either: under it first, the note wrapped where a
+    // narrower place is free. Where every place covers a box, the one that covers least.
     void place() {
         if (!box_ || !anchor_) return;
         QWidget* window = parentWidget();
@@ -128,36 +121,53 @@ private:
         setWordWrap(true);
         const QRect area = window->rect().adjusted(edge, edge, -edge, -edge);
         const QRect box = inWindow(anchor_);
-        const QList<QRect> places = typingPlaces();
-        auto sized = [&](int x, int y, int room, bool above) {
-            const int w = std::max(1, std::min(oneLine, room));
-            const int h = std::max(heightForWidth(w), minimumSizeHint().height());
-            if (above) y -= h;
-            return QRect(std::clamp(x, area.left(), std::max(area.left(), area.right() + 1 - w)),
-                         std::clamp(y, area.top(), std::max(area.top(), area.bottom() + 1 - h)), w, h);
-        };
-        const QRect candidates[] = {
-            sized(box.left(), box.bottom() + 1, area.width(), false),
-            sized(box.left(), box.top(), area.width(), true),
-            sized(box.right() + 1 + edge, box.top(), area.right() - box.right() - edge, false),
-            sized(box.left() - edge - std::min(oneLine, box.left() - area.left() - edge), box.top(),
-                  box.left() - area.left() - edge, false),
-        };
-        QRect best = candidates[0];
-        qint64 least = -1;
-        for (const QRect& c : candidates) {
-            qint64 covered = 0;
+        QList<QRect> boxes, buttons;
+        for (QWidget* w : window->findChildren<QWidget*>()) {
+            if (w == this || !w->isVisibleTo(window)) continue;
+            // The refusing box counts whole: a memo's next line, a grid's next row.
+            if (takesTyping(w)) boxes << inWindow(w);
+            else if (qobject_cast<QAbstractButton*>(w)) buttons << inWindow(w);
+        }
+        auto covered = [](const QRect& r, const QList<QRect>& places) {
+            qint64 area = 0;
             for (const QRect& p : places) {
-                const QRect over = c.intersected(p);
-                if (!over.isEmpty()) covered += qint64(over.width()) * over.height();
+                const QRect over = r.intersected(p);
+                if (!over.isEmpty()) area += qint64(over.width()) * over.height();
             }
-            // A note squeezed into a narrow side takes many lines: only where it is whole.
-            if (c.width() < std::min(oneLine, 160)) continue;
-            if (least < 0 || covered < least) {
-                least = covered;
-                best = c;
+            return area;
+        };
+        // The widths tried: the note on one line, and wrapped into the room beside the box.
+        QList<int> widths{std::min(oneLine, area.width())};
+        for (int room : {area.right() - box.right() - edge, box.left() - area.left() - edge})
+            if (room >= 120 && room < widths.first()) widths << room;
+        struct Score {
+            qint64 boxes, buttons;
+            int distance;
+            bool operator<(const Score& o) const {
+                return std::tie(boxes, buttons, distance) < std::tie(o.boxes, o.buttons, o.distance);
             }
-            if (covered == 0) break;
+        };
+        QRect best;
+        Score bestScore{};
+        for (const int w : widths) {
+            const int h = std::max(heightForWidth(w), minimumSizeHint().height());
+            const int xs[] = {box.left(), box.right() + 1 + edge, box.left() - edge - w, area.left(), area.right() + 1 - w};
+            for (int x : xs) {
+                x = std::clamp(x, area.left(), std::max(area.left(), area.right() + 1 - w));
+                for (int y = area.top(); y <= std::max(area.top(), area.bottom() + 1 - h); ++y) {
+                    const QRect r(x, y, w, h);
+                    // Under the box counts as nearest, then above it, then beside it.
+                    const int below = r.top() - box.bottom() - 1;
+                    const int above = box.top() - r.bottom() - 1;
+                    const int distance = below >= 0 ? below : above >= 0 ? above + 1 : std::abs(r.center().y() - box.center().y()) + 2;
+                    const Score score{covered(r, boxes), covered(r, buttons),
+                                      distance + std::abs(r.left() - box.left()) / 4};
+                    if (best.isNull() || score < bestScore) {
+                        best = r;
+                        bestScore = score;
+                    }
+                }
+            }
         }
         setGeometry(best);
     }
@@ -173,9 +183,9 @@ void setRefusalServices(RefusalServices s) { services() = std::move(s); }
 
 const RefusalServices& refusalServices() { return services(); }
 
-void refusalTold(QWidget* box, const QString& why) {
+void refusalTold(QWidget* box, const QString& why, bool beep) {
     if (!box) return;
-    if (services().beep) services().beep();
+    if (beep && services().beep) services().beep();
     if (!why.isEmpty() && box->isVisible()) RefusalNote::of(box->window())->showBeside(box, why);
 }
 

@@ -26,8 +26,9 @@ struct RefusalServices {
 void setRefusalServices(RefusalServices services);
 const RefusalServices& refusalServices();
 
-// `box` refused a key or a typing: the beep, and the note `why` beside it.
-void refusalTold(QWidget* box, const QString& why);
+// `box` refused a key or a typing: the beep, and the note `why` beside it. A refusal told
+// once more (at the OK that found it waiting) shows the note without another beep.
+void refusalTold(QWidget* box, const QString& why, bool beep = true);
 
 // What a box that refused a typing the user then left (by the focus, or by its page) keeps
 // of it: the refusal waits for the user to come back to the box, or for the window's OK,

@@ -92,14 +92,14 @@ StoredNumberBox::Typing StoredNumberBox::settle() {
     return Typing::refused;
 }
 
-void StoredNumberBox::tellRefused(const QString& typed) {
+void StoredNumberBox::tellRefused(const QString& typed, bool beep) {
     const DocumentTexts* t = refusalServices().texts;
     QString why;
     if (t) {
         const std::string range = xabarTuzish(t->sonOraligi, std::to_string(minimum()), std::to_string(maximum()));
         why = QString::fromStdString(xabarTuzish(t->sonRad, range, typed.toStdString()));
     }
-    refusalTold(this, why);
+    refusalTold(this, why, beep);
 }
 
 bool StoredNumberBox::endTyping() {
@@ -107,7 +107,7 @@ bool StoredNumberBox::endTyping() {
     const Typing how = settle();
     if (how != Typing::refused && !left) return true;
     bringBackRefused(this);
-    tellRefused(refusedText_);
+    tellRefused(refusedText_, how == Typing::refused);
     return false;
 }
 

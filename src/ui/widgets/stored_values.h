@@ -76,7 +76,7 @@ private:
     // number it held last, or have a window read that number while it shows another.
     Typing settle();
     // Tells the user why the number `typed` was refused.
-    void tellRefused(const QString& typed);
+    void tellRefused(const QString& typed, bool beep = true);
 
 
     int choiceMin_;
