@@ -17,7 +17,16 @@ StoredNumberBox::StoredNumberBox(const char* objectName, int min, int max, int v
     // The line edit tells of an edit before the spin box reads the new text.
     connect(lineEdit(), &QLineEdit::textEdited, this, [this] {
         if (!beforeTyping_) beforeTyping_ = this->value();
+        typed_ = true;
         emit typedInto();
+    });
+    // Heard after the spin box has read the new text (its own connection is made first):
+    // a number typed over the same number changes no value, yet it is the user's.
+    connect(lineEdit(), &QLineEdit::textChanged, this, [this] {
+        if (!std::exchange(typed_, false)) return;
+        QString text = lineEdit()->displayText();
+        int pos = lineEdit()->cursorPosition();
+        if (validate(text, pos) == QValidator::Acceptable) emit numberTyped(valueFromText(text));
     });
 }
 

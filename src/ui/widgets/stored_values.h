@@ -53,6 +53,8 @@ public:
 signals:
     // The user typed into the box, even the number it already showed.
     void typedInto();
+    // The text the user typed is a number the box takes, even the one it already held.
+    void numberTyped(int number);
     // The typing ended. An empty box holds the number it held before the typing, unless
     // whoever hears this gives it another.
     void typingEnded(StoredNumberBox::Typing how);
@@ -76,6 +78,7 @@ private:
     int choiceMax_;
     std::optional<int> stored_;
     std::optional<int> beforeTyping_;  // while the user types: the number held before
+    bool typed_ = false;               // the text changes by the user's typing
     bool refusalUnseen_ = false;       // refused as the focus left, no OK has shown it yet
 };
 
