@@ -221,14 +221,14 @@ IshVaqti sinfIshVaqti(const Sozlamalar& z, const SinfMalumot& uzi, int navbat, i
 namespace {
 
 // The shift and bounds given in the editor at one moment; none: each class keeps its own.
-struct BerilganSozlamalar {
+struct GivenSettings {
     std::optional<int> navbat, kunlikmin, kunlikmax;
 
     std::optional<int>& operator[](ClassEditStep::Kind k) {
         return k == ClassEditStep::Kind::navbat ? navbat : k == ClassEditStep::Kind::kunlikmin ? kunlikmin : kunlikmax;
     }
-    // Class `uzi`'s shift and bounds with these laid over them; its working time as it was.
-    SinfMalumot ustiga(SinfMalumot m) const {
+    // Settings `m` with these laid over them, the working time as it was.
+    SinfMalumot laidOver(SinfMalumot m) const {
         if (navbat) m.navbat = *navbat;
         if (kunlikmin) m.kunlikmin = *kunlikmin;
         if (kunlikmax) m.kunlikmax = *kunlikmax;
@@ -242,34 +242,34 @@ struct BerilganSozlamalar {
 
 SinfMalumot uzgarishBilan(const Sozlamalar& z, const SinfMalumot& uzi, const SinfUzgarishi& u) {
     using Kind = ClassEditStep::Kind;
-    const auto qadamda = [&u](Kind k) {
+    const auto aStepGives = [&u](Kind k) {
         return std::any_of(u.steps.begin(), u.steps.end(), [k](const ClassEditStep& q) { return q.kind == k; });
     };
-    BerilganSozlamalar berilgan;
+    GivenSettings given;
     for (Kind k : {Kind::navbat, Kind::kunlikmin, Kind::kunlikmax}) {
-        const std::optional<int> oxiri = BerilganSozlamalar{u.navbat, u.kunlikmin, u.kunlikmax}[k];
-        if (!qadamda(k)) berilgan[k] = oxiri;
+        const std::optional<int> endsWith = GivenSettings{u.navbat, u.kunlikmin, u.kunlikmax}[k];
+        if (!aStepGives(k)) given[k] = endsWith;
     }
-    SinfMalumot m = berilgan.ustiga(uzi);
+    SinfMalumot m = given.laidOver(uzi);
     m.ish = sinfIshVaqti(z, uzi, m.navbat, m.kunlikmax);
     // A change of the shift or of the most lessons refills the grids, as the editor does.
-    const auto qoy = [&](const BerilganSozlamalar& b) {
-        const SinfMalumot n = b.ustiga(uzi);
+    const auto take = [&](const GivenSettings& b) {
+        const SinfMalumot n = b.laidOver(uzi);
         if (n.navbat != m.navbat || n.kunlikmax != m.kunlikmax) m.ish = sinfIshVaqti(z, uzi, n.navbat, n.kunlikmax);
         m.navbat = n.navbat, m.kunlikmin = n.kunlikmin, m.kunlikmax = n.kunlikmax;
     };
     const int ishkuni = ishkuniOraligi.chegarala(z.ishkuni);
     for (const ClassEditStep& q : u.steps) {
         if (q.kind != Kind::stroke) {
-            berilgan[q.kind] = q.number;
-            qoy(berilgan);
+            given[q.kind] = q.number;
+            take(given);
             continue;
         }
         const DavrOraligi band = navbatDavrlari(z, m.navbat, m.kunlikmax);
         chiziqniChizish(m.ish, q.chiziq, ishkuni, band.boshi, band.oxiri);
     }
     // The numbers the boxes end with: the steps reach them already.
-    qoy({u.navbat, u.kunlikmin, u.kunlikmax});
+    take({u.navbat, u.kunlikmin, u.kunlikmax});
     if (u.uquvchisoni) m.uquvchisoni = *u.uquvchisoni;
     return m;
 }
