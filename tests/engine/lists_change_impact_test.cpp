@@ -385,11 +385,18 @@ IshChizigi nusxa(IshChizigi::Tur tur) {
     return c;
 }
 
+// Strokes `c` as the steps of an edit, in order.
+std::vector<ClassEditStep> chizish(const std::vector<IshChizigi>& c) {
+    std::vector<ClassEditStep> q;
+    for (const IshChizigi& x : c) q.push_back(ClassEditStep::stroke(x));
+    return q;
+}
+
 // The strokes that paint halves `y` one by one, each in its own week's grid.
-std::vector<IshChizigi> chiziqlari(const std::vector<Yarim>& y) {
+std::vector<ClassEditStep> chiziqlari(const std::vector<Yarim>& y) {
     std::vector<IshChizigi> c;
     for (const Yarim& x : y) c.push_back(bosish(x.kun, x.soat, x.hafta, x.ishlaydi));
-    return c;
+    return chizish(c);
 }
 
 // A change of the fields `f` sets.
@@ -436,7 +443,7 @@ TEST(ClassEdit, SeveralClassesEachEndAsAfterTheSameEditAlone) {
         Kutilgan a, b, v;
     };
     const auto buyalgan = [](const std::vector<Yarim>& y) {
-        return uzgarish([&](SinfUzgarishi& u) { u.chiziqlar = chiziqlari(y); });
+        return uzgarish([&](SinfUzgarishi& u) { u.steps = chiziqlari(y); });
     };
     const Row rows[] = {
         {"nothing", {}, {1, 4, 6, false}, {1, 3, 5, false}, {2, 5, 5, false}},
@@ -480,7 +487,7 @@ TEST(ClassEdit, SeveralClassesEachEndAsAfterTheSameEditAlone) {
         // A painted half goes over the standard time of a class whose bound changed, and
         // over the own grid of one whose bound ends as its own.
         {"most 5 and Tuesday 3 closed",
-         uzgarish([](SinfUzgarishi& u) { u.kunlikmax = 5, u.chiziqlar = chiziqlari(ikkalaHafta(2, 3, false)); }),
+         uzgarish([](SinfUzgarishi& u) { u.kunlikmax = 5, u.steps = chiziqlari(ikkalaHafta(2, 3, false)); }),
          {1, 4, 5, true, ikkalaHafta(2, 3, false)},
          {1, 3, 5, false, ikkalaHafta(2, 3, false)},
          {2, 5, 5, false}},
@@ -528,7 +535,7 @@ TEST(ClassEdit, EveryStrokeActsOnEachClassOwnBandAndWeeks) {
         SinfUzgarishi u;
         Ish a, b, v;  // each class's own time (the standard time of a shift it changes to), then this
     };
-    const auto chiziq = [](std::vector<IshChizigi> c) { return uzgarish([&](SinfUzgarishi& u) { u.chiziqlar = c; }); };
+    const auto chiziq = [](std::vector<IshChizigi> c) { return uzgarish([&](SinfUzgarishi& u) { u.steps = chizish(c); }); };
     const Row rows[] = {
         {"Monday header, odd week, not working",
          chiziq({bosish(1, 0, toq, false)}),
@@ -585,7 +592,7 @@ TEST(ClassEdit, EveryStrokeActsOnEachClassOwnBandAndWeeks) {
         // After the shift: 7-A's band 8..13, 7-B's 8..12, over the standard time of shift 2;
         // 7-V's shift is its own and it keeps its own time.
         {"shift 2, then the Monday header, both weeks, not working",
-         uzgarish([](SinfUzgarishi& u) { u.navbat = 2, u.chiziqlar = {bosish(1, 0, toq, false, true)}; }),
+         uzgarish([](SinfUzgarishi& u) { u.navbat = 2, u.steps = chizish({bosish(1, 0, toq, false, true)}); }),
          [](IshVaqti& i) { qoy(i.toq, 1, 1, 8, 13, false), qoy(i.juft, 1, 1, 8, 13, false); },
          [](IshVaqti& i) { qoy(i.toq, 1, 1, 8, 12, false), qoy(i.juft, 1, 1, 8, 12, false); },
          [](IshVaqti& i) { qoy(i.toq, 1, 1, 8, 12, false), qoy(i.juft, 1, 1, 8, 12, false); }},
@@ -603,6 +610,78 @@ TEST(ClassEdit, EveryStrokeActsOnEachClassOwnBandAndWeeks) {
                 m.ish = sinfStandartIshVaqti(s.sozlamalar, m.navbat, m.kunlikmax);
             }
             (*kut)(m.ish);
+            EXPECT_TRUE(s.sinfbaza[k] == kutilganYozuv(oldin, k, m));
+        }
+    }
+}
+
+// The strokes and the numbers given to the shift and the bounds, taken in the order made:
+// a number that changes a class's own shift or most lessons (the most following a raised
+// fewest, too) refills that class's time and leaves it none of the strokes made before; one
+// that leaves them as they stand keeps them; a box left empty brings back each class's own.
+// 7-A (shift 1, 4..6), 7-B (shift 1, 3..5), 7-V (shift 2, 5..5, periods 8..12).
+TEST(ClassEdit, ANumberGivenAfterAStrokeRefillsOnlyTheClassesItChanges) {
+    using Ish = std::function<void(IshVaqti&)>;
+    using Kind = ClassEditStep::Kind;
+    const ClassEditStep dushanba = ClassEditStep::stroke(bosish(1, 0, toq, false));  // the odd week's Monday header
+    const ClassEditStep seshanba = ClassEditStep::stroke(bosish(2, 0, toq, false));
+    const auto berish = [](Kind k, std::optional<int> n) { return ClassEditStep::given(k, n); };
+    const Ish hech = [](IshVaqti&) {};
+    const auto du = [](int soat1, int soat2) { return [=](IshVaqti& i) { qoy(i.toq, 1, 1, soat1, soat2, false); }; };
+    const auto duSe = [](int soat1, int soat2) {
+        return [=](IshVaqti& i) { qoy(i.toq, 1, 2, soat1, soat2, false); };
+    };
+    struct Kutilgan {
+        int navbat, min, max;
+        bool standart;  // the standard time of that shift and bound, not its own
+        Ish ustiga;     // then the strokes that reach it
+    };
+    struct Row {
+        const char* steps;
+        std::vector<ClassEditStep> q;
+        Kutilgan a, b, v;
+    };
+    const Row rows[] = {
+        {"Monday, then most 6", {dushanba, berish(Kind::kunlikmax, 6)},
+         {1, 4, 6, false, du(1, 6)}, {1, 3, 6, true, hech}, {2, 5, 6, true, hech}},
+        {"Monday, then shift 2", {dushanba, berish(Kind::navbat, 2)},
+         {2, 4, 6, true, hech}, {2, 3, 5, true, hech}, {2, 5, 5, false, du(8, 12)}},
+        {"Monday, then most 5", {dushanba, berish(Kind::kunlikmax, 5)},
+         {1, 4, 5, true, hech}, {1, 3, 5, false, du(1, 5)}, {2, 5, 5, false, du(8, 12)}},
+        {"most 6, then Monday", {berish(Kind::kunlikmax, 6), dushanba},
+         {1, 4, 6, false, du(1, 6)}, {1, 3, 6, true, du(1, 6)}, {2, 5, 6, true, du(8, 13)}},
+        {"Monday, then fewest 6 past 7-B's and 7-V's most", {dushanba, berish(Kind::kunlikmin, 6)},
+         {1, 6, 6, false, du(1, 6)}, {1, 6, 6, true, hech}, {2, 6, 6, true, hech}},
+        {"Monday, most 6, then Tuesday", {dushanba, berish(Kind::kunlikmax, 6), seshanba},
+         {1, 4, 6, false, duSe(1, 6)}, {1, 3, 6, true, [](IshVaqti& i) { qoy(i.toq, 2, 2, 1, 6, false); }},
+         {2, 5, 6, true, [](IshVaqti& i) { qoy(i.toq, 2, 2, 8, 13, false); }}},
+        // Changed and brought back, a class has its own time again, the earlier strokes gone.
+        {"Monday, most 4, then the most box emptied",
+         {dushanba, berish(Kind::kunlikmax, 4), berish(Kind::kunlikmax, std::nullopt)},
+         {1, 4, 6, false, hech}, {1, 3, 5, false, hech}, {2, 5, 5, false, hech}},
+        {"Monday, fewest 6, then the fewest box emptied",
+         {dushanba, berish(Kind::kunlikmin, 6), berish(Kind::kunlikmin, std::nullopt)},
+         {1, 4, 6, false, du(1, 6)}, {1, 3, 5, false, hech}, {2, 5, 5, false, hech}},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.steps);
+        UchSinf s;
+        const UchSinf oldin = s;
+        SinfUzgarishi u;
+        u.steps = r.q;
+        for (const ClassEditStep& q : r.q) {
+            std::optional<int>& oxiri = q.kind == Kind::navbat      ? u.navbat
+                                        : q.kind == Kind::kunlikmin ? u.kunlikmin
+                                                                    : u.kunlikmax;
+            if (q.kind != Kind::stroke) oxiri = q.number;  // the number the box ends with
+        }
+        for (int k : {s.a, s.b, s.v}) sinfUzgarishiniSaqlash(s, k, u);
+        for (auto [k, kut] : {std::pair{s.a, &r.a}, std::pair{s.b, &r.b}, std::pair{s.v, &r.v}}) {
+            SCOPED_TRACE(s.sinfbaza[k].nomi);
+            SinfMalumot m = sinfSozlamalari(oldin, k);
+            m.navbat = kut->navbat, m.kunlikmin = kut->min, m.kunlikmax = kut->max;
+            if (kut->standart) m.ish = sinfStandartIshVaqti(s.sozlamalar, m.navbat, m.kunlikmax);
+            kut->ustiga(m.ish);
             EXPECT_TRUE(s.sinfbaza[k] == kutilganYozuv(oldin, k, m));
         }
     }

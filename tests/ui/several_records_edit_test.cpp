@@ -3,7 +3,7 @@
 // and a field the user edits reaches every record, whatever value it ends with, while each
 // keeps the rest of its own. Several classes given a new shift or bound, or a stroke on the
 // working-time grids, each end with the working time the same change would give that class
-// alone.
+// alone, also when the strokes and the changes of shift or bound come in either order.
 #include <QCheckBox>
 #include <QDialog>
 #include <QLabel>
@@ -260,8 +260,8 @@ void outOfRangeRows(std::initializer_list<OutOfRange> rows) {
                     << ed << r.tab << QString(r.spin) << QString(r.typed) << QString(r.record) << QString(ok);
 }
 
-// The odd week a working-time grid shows.
-std::array<std::array<bool, soatlar + 1>, kunlar + 1> toqHafta(QTableWidget* g) {
+// The week a working-time grid shows.
+std::array<std::array<bool, soatlar + 1>, kunlar + 1> gridWeek(QTableWidget* g) {
     std::array<std::array<bool, soatlar + 1>, kunlar + 1> v{};
     for (int kun = 1; kun <= kunlar; ++kun)
         for (int soat = 1; soat <= soatlar; ++soat) {
@@ -348,6 +348,45 @@ const Stroke& strokeNamed(const QString& name) {
     for (const Stroke& s : strokes)
         if (name == s.name) return s;
     return strokes[0];
+}
+
+// One thing the user does in the class editor: a number typed into a box, or with no box
+// the odd week's Monday header pressed.
+struct Step {
+    const char* box = nullptr;
+    int number = 0;
+};
+
+// The steps of a row, made one after another over classes of their own shifts and bounds:
+// 1-A (shift 1, at most 5), 2-A (shift 2, at most 6) and 5-A (shift 1, at most 7); the
+// class named last is the one shown.
+struct StepsRow {
+    const char* name;
+    std::vector<Step> steps;
+    QStringList classes;
+};
+const StepsRow stepsRows[] = {
+    {"Monday, then most 6", {{}, {"SpinEdit2", 6}}, {"5-A", "2-A", "1-A"}},
+    {"Monday, then shift 2", {{}, {"SpinEdit4", 2}}, {"5-A", "2-A", "1-A"}},
+    {"Monday, then most retyped as the shown 1-A's own 5", {{}, {"SpinEdit2", 5}}, {"5-A", "2-A", "1-A"}},
+    {"most 6, then Monday", {{"SpinEdit2", 6}, {}}, {"5-A", "2-A", "1-A"}},
+    {"Monday, then fewest 6 past 1-A's most", {{}, {"SpinEdit1", 6}}, {"1-A", "2-A", "5-A"}},
+};
+
+// Number `n` typed over the whole text of box `name`, as the user does.
+void typeInto(QDialog* e, const char* name, int n) {
+    QSpinBox* box = named<QSpinBox>(e, name);
+    // A class's fewest cannot pass its own most: on it alone, the user raises the most first.
+    if (QString(name) == "SpinEdit1" && named<QSpinBox>(e, "SpinEdit2")->value() < n) typeInto(e, "SpinEdit2", n);
+    clickInto(box);
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(box, QString::number(n));
+    QCOMPARE(box->value(), n);
+}
+
+// The working time both grids of the class editor show.
+IshVaqti shownTime(QDialog* e) {
+    return {gridWeek(named<QTableWidget>(e, "StringGrid2")), gridWeek(named<QTableWidget>(e, "StringGrid3"))};
 }
 
 }  // namespace
@@ -551,7 +590,7 @@ private slots:
             QTest::keyClick(most, Qt::Key_Up);
             kunlikmax = 5;
             // The editor shows 1-A's own grid again, as OK then stores it for 1-A.
-            QVERIFY(toqHafta(odd) == sinfSozlamalari(oldin, sinfTopish(oldin, "1-A")).ish.toq);
+            QVERIFY(gridWeek(odd) == sinfSozlamalari(oldin, sinfTopish(oldin, "1-A")).ish.toq);
         } else {
             named<QToolButton>(e, "SpeedButton1")->click();  // the "working" pencil
             for (const char* g : {"StringGrid2", "StringGrid3"}) {
@@ -652,6 +691,77 @@ private slots:
         shownAlone.sort();
         QCOMPARE(shownTogether, shownAlone);
         QVERIFY(together != original);
+        QCOMPARE(together, alone);
+    }
+
+    // A stroke and a new shift or bound, in either order, over several classes: each class
+    // drops the strokes made before a number that changes its own shift or most lessons
+    // (the most following a fewest raised past it, too) and keeps those of one that leaves
+    // them as they stand, so that its working time, its lessons and its confirmation are
+    // those of the same keys on it alone, and it stores there what its grids showed.
+    void eachClassTakesTheStepsAsAlone_data() {
+        QTest::addColumn<Edition>("edition");
+        QTest::addColumn<int>("row");
+        for (Edition ed : editionsOfThisRun())
+            for (int r = 0; r < int(std::size(stepsRows)); ++r)
+                QTest::newRow(qPrintable(QString("%1 %2").arg(ed == Edition::uz ? "uz" : "ru", stepsRows[r].name))) << ed << r;
+    }
+    void eachClassTakesTheStepsAsAlone() {
+        QFETCH(Edition, edition);
+        QFETCH(int, row);
+        const StepsRow& r = stepsRows[row];
+        const QByteArray original = hujjatBaytlari(namuna(edition));
+        QVERIFY(!original.isEmpty());
+        // The steps made in the editor opened on `names`, every confirmation accepted, and
+        // the working time the grids showed at OK.
+        auto run = [&](Ochiq& o, const QStringList& names, QStringList& shown, IshVaqti& onScreen) {
+            o.openOn(ListsPage::sinflar, names);
+            QDialog* e = o.editor(ListsPage::sinflar);
+            named<QToolButton>(e, "SpeedButton2")->click();  // the "not working" pencil
+            if (named<QCheckBox>(e, "CheckBox1")->isChecked()) {
+                named<QCheckBox>(e, "CheckBox1")->setFocus();
+                QTest::keyClick(named<QCheckBox>(e, "CheckBox1"), Qt::Key_Space);
+            }
+            QWidget* typedLast = named<QLineEdit>(e, "Memo1");
+            for (const Step& st : r.steps) {
+                if (!st.box) {
+                    strokeNamed("Monday header").make(e);
+                    typedLast = named<QLineEdit>(e, "Memo1");
+                    continue;
+                }
+                typeInto(e, st.box, st.number);
+                typedLast = named<QSpinBox>(e, st.box);
+            }
+            onScreen = shownTime(e);
+            Questions accepted(o.d.school.tx().shell.tugmaOk, "Button1");
+            QTest::keyClick(typedLast, Qt::Key_Return);
+            QTRY_VERIFY(backTo(&o.d.mainWindow));
+            QCOMPARE(accepted.messages.matnlar, QStringList());
+            shown << accepted.shown;
+        };
+        QByteArray together, alone;
+        QStringList shownTogether, shownAlone;
+        {
+            Ochiq o(edition, original);
+            QTRY_VERIFY(o.d.school.sinfsoni > 0);
+            IshVaqti onScreen;
+            run(o, r.classes, shownTogether, onScreen);
+            together = o.save();
+        }
+        {
+            Ochiq o(edition, original);
+            QTRY_VERIFY(o.d.school.sinfsoni > 0);
+            std::map<QString, IshVaqti> onScreen;
+            for (const QString& nomi : r.classes) run(o, {nomi}, shownAlone, onScreen[nomi]);
+            alone = o.save();
+            const School saved = hujjatdanMaktab(edition, alone);
+            for (const QString& nomi : r.classes)
+                QVERIFY2(sinfSozlamalari(saved, sinfTopish(saved, s(nomi))).ish == onScreen[nomi], qPrintable(nomi));
+        }
+        QVERIFY(!shownAlone.isEmpty());  // some class loses lessons in every row
+        shownTogether.sort();
+        shownAlone.sort();
+        QCOMPARE(shownTogether, shownAlone);
         QCOMPARE(together, alone);
     }
 

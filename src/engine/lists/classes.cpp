@@ -218,18 +218,59 @@ IshVaqti sinfIshVaqti(const Sozlamalar& z, const SinfMalumot& uzi, int navbat, i
     return sinfStandartIshVaqti(z, navbat, kunlikmax);
 }
 
+namespace {
+
+// The shift and bounds given in the editor at one moment; none: each class keeps its own.
+struct GivenSettings {
+    std::optional<int> navbat, kunlikmin, kunlikmax;
+
+    std::optional<int>& operator[](ClassEditStep::Kind k) {
+        return k == ClassEditStep::Kind::navbat ? navbat : k == ClassEditStep::Kind::kunlikmin ? kunlikmin : kunlikmax;
+    }
+    // Settings `m` with these laid over them, the working time as it was.
+    SinfMalumot laidOver(SinfMalumot m) const {
+        if (navbat) m.navbat = *navbat;
+        if (kunlikmin) m.kunlikmin = *kunlikmin;
+        if (kunlikmax) m.kunlikmax = *kunlikmax;
+        if (kunlikmin && !kunlikmax && m.kunlikmax < m.kunlikmin) m.kunlikmax = m.kunlikmin;
+        if (kunlikmax && !kunlikmin && m.kunlikmin > m.kunlikmax) m.kunlikmin = m.kunlikmax;
+        return m;
+    }
+};
+
+}  // namespace
+
 SinfMalumot uzgarishBilan(const Sozlamalar& z, const SinfMalumot& uzi, const SinfUzgarishi& u) {
-    SinfMalumot m = uzi;
-    if (u.navbat) m.navbat = *u.navbat;
-    if (u.uquvchisoni) m.uquvchisoni = *u.uquvchisoni;
-    if (u.kunlikmin) m.kunlikmin = *u.kunlikmin;
-    if (u.kunlikmax) m.kunlikmax = *u.kunlikmax;
-    if (u.kunlikmin && !u.kunlikmax && m.kunlikmax < m.kunlikmin) m.kunlikmax = m.kunlikmin;
-    if (u.kunlikmax && !u.kunlikmin && m.kunlikmin > m.kunlikmax) m.kunlikmin = m.kunlikmax;
+    using Kind = ClassEditStep::Kind;
+    const auto aStepGives = [&u](Kind k) {
+        return std::any_of(u.steps.begin(), u.steps.end(), [k](const ClassEditStep& q) { return q.kind == k; });
+    };
+    GivenSettings given;
+    for (Kind k : {Kind::navbat, Kind::kunlikmin, Kind::kunlikmax}) {
+        const std::optional<int> endsWith = GivenSettings{u.navbat, u.kunlikmin, u.kunlikmax}[k];
+        if (!aStepGives(k)) given[k] = endsWith;
+    }
+    SinfMalumot m = given.laidOver(uzi);
     m.ish = sinfIshVaqti(z, uzi, m.navbat, m.kunlikmax);
-    const DavrOraligi band = navbatDavrlari(z, m.navbat, m.kunlikmax);
+    // A change of the shift or of the most lessons refills the grids, as the editor does.
+    const auto take = [&](const GivenSettings& b) {
+        const SinfMalumot n = b.laidOver(uzi);
+        if (n.navbat != m.navbat || n.kunlikmax != m.kunlikmax) m.ish = sinfIshVaqti(z, uzi, n.navbat, n.kunlikmax);
+        m.navbat = n.navbat, m.kunlikmin = n.kunlikmin, m.kunlikmax = n.kunlikmax;
+    };
     const int ishkuni = ishkuniOraligi.chegarala(z.ishkuni);
-    for (const IshChizigi& c : u.chiziqlar) chiziqniChizish(m.ish, c, ishkuni, band.boshi, band.oxiri);
+    for (const ClassEditStep& q : u.steps) {
+        if (q.kind != Kind::stroke) {
+            given[q.kind] = q.number;
+            take(given);
+            continue;
+        }
+        const DavrOraligi band = navbatDavrlari(z, m.navbat, m.kunlikmax);
+        chiziqniChizish(m.ish, q.chiziq, ishkuni, band.boshi, band.oxiri);
+    }
+    // The numbers the boxes end with: the steps reach them already.
+    take({u.navbat, u.kunlikmin, u.kunlikmax});
+    if (u.uquvchisoni) m.uquvchisoni = *u.uquvchisoni;
     return m;
 }
 

@@ -47,16 +47,31 @@ OzgarishRuyxati sinfTasiri(const School& s, int c, const SinfMalumot& oldin, con
 // keeps in every group of the class's lessons only the attached rooms that seat its pupils.
 void sinfTasiriniQullash(School& s, int c, const OzgarishRuyxati& r, int uquvchisoni);
 
+// One thing the user did in the class editor that bears on the working time, in the order
+// done: a stroke on the grids, or a number given to the shift or to one of the bounds.
+struct ClassEditStep {
+    enum class Kind : uint8_t { stroke, navbat, kunlikmin, kunlikmax };
+    Kind kind = Kind::stroke;
+    // The number given; none when the box went back to each class's own number (left empty).
+    std::optional<int> number;
+    IshChizigi chiziq;  // the stroke
+    bool operator==(const ClassEditStep&) const = default;
+
+    static ClassEditStep stroke(const IshChizigi& c) { return {Kind::stroke, std::nullopt, c}; }
+    static ClassEditStep given(Kind k, std::optional<int> n) { return {k, n, {}}; }
+};
+
 // What the user edited in one opening of the class editor: each setting given is one the
-// user edited (typed into or spun, whatever value it ends with), and `chiziqlar` the strokes
-// the user made on the grids since they were last filled, in the order made.
+// user edited (typed into or spun, whatever value it ends with), and `steps` the strokes and
+// the numbers given to the shift and the bounds, in the order made. A setting given that no
+// step reaches counts as given before the first step.
 struct SinfUzgarishi {
     std::optional<int> navbat;
     std::optional<int> uquvchisoni;
     std::optional<int> kunlikmin;
     std::optional<int> kunlikmax;
-    std::vector<IshChizigi> chiziqlar;
-    bool bush() const { return !navbat && !uquvchisoni && !kunlikmin && !kunlikmax && chiziqlar.empty(); }
+    std::vector<ClassEditStep> steps;
+    bool bush() const { return !navbat && !uquvchisoni && !kunlikmin && !kunlikmax && steps.empty(); }
 };
 
 // The working time class `uzi` has with shift `navbat` and at most `kunlikmax` lessons a
@@ -67,10 +82,13 @@ IshVaqti sinfIshVaqti(const Sozlamalar& z, const SinfMalumot& uzi, int navbat, i
 // Settings `uzi` with change `u` laid over them, as the class would end after the same edit
 // made on it alone. Where one of the lessons-a-day bounds changes and the other, kept,
 // would pass it, the kept one follows it, as the editor's two boxes follow each other. The
-// working time is the class's own while its shift and most lessons end as its own, else the
-// standard time of its resulting shift and bound. The strokes then go over it in order, each
-// on the class's own weeks and within its own shift band: a day, a period or the whole week
-// is that class's own, and a copy copies its own week over its other one.
+// steps are taken in order from the class's own settings: a number that changes the
+// class's own shift or most lessons (through the other bound following, too) refills its
+// working time, as the editor refills its grids: its own time while both are its own again,
+// else the standard time of that shift and bound, and the strokes made before are gone for
+// it. A number that leaves them as they stand changes nothing for it. Each stroke goes on
+// the class's own weeks and within its shift band at that moment: a day, a period or the
+// whole week is that class's own, and a copy copies its own week over its other one.
 SinfMalumot uzgarishBilan(const Sozlamalar& z, const SinfMalumot& uzi, const SinfUzgarishi& u);
 
 // Stores change `u` into class `c`: only the settings and halves that end different from

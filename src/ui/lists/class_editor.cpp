@@ -117,7 +117,10 @@ ClassEditor::ClassEditor(School& school, Platform& platform, QWidget* owner)
     connect(leaveButton, &QPushButton::clicked, this, &ClassEditor::leave);
     connect(windowCloseButton, &QToolButton::clicked, this, &ClassEditor::leave);
     connect(ishVaqti, &IshVaqtiAsboblari::enterBosildi, this, &ClassEditor::storeClasses);
+    connect(ishVaqti, &IshVaqtiAsboblari::strokeMade, this,
+            [this](const IshChizigi& c) { recordStep(ClassEditStep::stroke(c)); });
     edits_ = new UserEdits(this);
+    connect(edits_, &UserEdits::numberGiven, this, &ClassEditor::recordNumber);
     for (StoredNumberBox* s : {fewestLessonsSpin, mostLessonsSpin, plannedPupilsSpin, shiftSpin}) {
         s->installEventFilter(this);
         edits_->watch(s);
@@ -176,6 +179,7 @@ void ClassEditor::openToChange(const QStringList& nomlar, int shown) {
     ishVaqti->setIshVaqti(ochilgan_->ish);
     mode_ = nomlar.size() > 1 ? EditorMode::changingSeveral : EditorMode::changingOne;
     namesEdit->setText(nomlar.join(", "));
+    steps_.clear();
 }
 
 void ClassEditor::openNamePicker() {
@@ -190,8 +194,21 @@ SinfUzgarishi ClassEditor::userChange() const {
     u.uquvchisoni = kiritilganQiymat(edits_->edited(plannedPupilsSpin), plannedPupilsSpin->value());
     u.kunlikmin = kiritilganQiymat(edits_->edited(fewestLessonsSpin), fewestLessonsSpin->value());
     u.kunlikmax = kiritilganQiymat(edits_->edited(mostLessonsSpin), mostLessonsSpin->value());
-    u.chiziqlar = ishVaqti->chiziqlar();
+    u.steps = steps_;
     return u;
+}
+
+void ClassEditor::recordStep(const ClassEditStep& step) {
+    // A drag tells its stroke again on every move within a cell, and a typed number comes
+    // as typed and as the value it gives: the same step twice running is once.
+    if (steps_.empty() || steps_.back() != step) steps_.push_back(step);
+}
+
+void ClassEditor::recordNumber(const StoredNumberBox* box, std::optional<int> number) {
+    using Kind = ClassEditStep::Kind;
+    if (box == shiftSpin) recordStep(ClassEditStep::given(Kind::navbat, number));
+    if (box == fewestLessonsSpin) recordStep(ClassEditStep::given(Kind::kunlikmin, number));
+    if (box == mostLessonsSpin) recordStep(ClassEditStep::given(Kind::kunlikmax, number));
 }
 
 SinfMalumot ClassEditor::enteredSettings() const {
@@ -319,6 +336,7 @@ void ClassEditor::done(int result) {
     }
     nomlar_.clear();
     ochilgan_.reset();
+    steps_.clear();
     // The next opening offers the settings' ranges again, the lessons a day within a shift's.
     const UserEdits::ProgramSets resets(*edits_);
     for (StoredNumberBox* b : {fewestLessonsSpin, mostLessonsSpin, plannedPupilsSpin, shiftSpin}) b->letGo();

@@ -8,6 +8,7 @@
 #include "ui/lists/editor_frame.h"
 #include <functional>
 #include <optional>
+#include <vector>
 
 class QCheckBox;
 class QLabel;
@@ -82,6 +83,9 @@ private:
     SinfMalumot enteredSettings() const;
     // What the user edited in this opening, to lay over each class being changed.
     SinfUzgarishi userChange() const;
+    // A stroke or a number given to the shift or a bound, kept in the order made.
+    void recordStep(const ClassEditStep& step);
+    void recordNumber(const StoredNumberBox* box, std::optional<int> number);
     void restorePickerMarks();
 
     School& school_;
@@ -93,6 +97,9 @@ private:
     // The settings of the class shown, while the editor is open to change classes: its
     // grids come back when the shift and the bound are put back to its own.
     std::optional<SinfMalumot> ochilgan_;
+    // What the user did to the grids, the shift and the bounds in this opening, in order:
+    // each class takes it from its own settings, as the same keys would act on it alone.
+    std::vector<ClassEditStep> steps_;
     UserEdits* edits_ = nullptr;
     QLabel* titleLabel = nullptr;
     QToolButton* windowCloseButton = nullptr;

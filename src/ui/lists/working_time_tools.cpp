@@ -102,8 +102,7 @@ void IshVaqtiAsboblari::draw(const IshChizigi& c, bool byUser) {
     IshVaqti v = ishVaqti();
     chiziqniChizish(v, c, ishkuni ? ishkuni() : ishKunlari, boshi, oxiri);
     showCells(v);
-    // A drag repeats its stroke on every move within a cell; once is enough to keep.
-    if (byUser && (chiziqlar_.empty() || chiziqlar_.back() != c)) chiziqlar_.push_back(c);
+    if (byUser) emit strokeMade(c);
 }
 
 void IshVaqtiAsboblari::metodKunlarniTiklash() {
@@ -136,10 +135,7 @@ IshVaqti IshVaqtiAsboblari::ishVaqti() const {
     return v;
 }
 
-void IshVaqtiAsboblari::setIshVaqti(const IshVaqti& v) {
-    showCells(v);
-    chiziqlar_.clear();
-}
+void IshVaqtiAsboblari::setIshVaqti(const IshVaqti& v) { showCells(v); }
 
 void IshVaqtiAsboblari::showCells(const IshVaqti& v) {
     for (int kun = 1; kun <= kunlar; ++kun)

@@ -8,7 +8,6 @@
 #include <QStyledItemDelegate>
 #include <functional>
 #include <utility>
-#include <vector>
 
 #include "engine/lists/working_time.h"
 
@@ -53,14 +52,14 @@ public:
     QGroupBox* guruh(QWidget* parent, const ChangeConfirmationTexts& c) const;
 
     IshVaqti ishVaqti() const;
-    // Shows `v` afresh: no stroke made on it yet.
     void setIshVaqti(const IshVaqti& v);
-    // The strokes the user made (pencils, headers, copy buttons, ticking "Toq=Juft") since
-    // the grids were last filled, in order: each record edited takes them on its own time.
-    const std::vector<IshChizigi>& chiziqlar() const { return chiziqlar_; }
     bool isPainting() const { return painting_; }
 
 signals:
+    // A stroke of the user's (a pencil, a header, a copy button, ticking "Toq=Juft"), as
+    // made on the grids; a drag tells it again on every move within a cell. Each record
+    // edited takes it on its own time.
+    void strokeMade(const IshChizigi& c);
     // Enter in a grid: the editor's OK.
     void enterBosildi();
 
@@ -73,7 +72,7 @@ private:
     // Copies one week's grid over the other's; a stroke of the user's unless the program
     // ticked "Toq=Juft".
     void copyWeek(Xafta dan);
-    // Stroke `c` made on the grids, and kept when the user made it.
+    // Stroke `c` made on the grids, and told when the user made it.
     void draw(const IshChizigi& c, bool byUser);
     // Both grids written from `v`, cell by cell.
     void showCells(const IshVaqti& v);
@@ -96,7 +95,6 @@ private:
     const CursorSlots* cursors_ = nullptr;
     bool painting_ = false;  // a mouse button that started painting is held
     bool programTicks_ = false;  // "Toq=Juft" ticked by the program, not the user
-    std::vector<IshChizigi> chiziqlar_;
 };
 
 // Draws a working-time cell in its colour; headers the default way.

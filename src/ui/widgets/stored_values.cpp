@@ -21,11 +21,20 @@ StoredNumberBox::StoredNumberBox(const char* objectName, int min, int max, int v
     // The line edit tells of an edit before the spin box reads the new text.
     connect(lineEdit(), &QLineEdit::textEdited, this, [this] {
         if (!beforeTyping_) beforeTyping_ = this->value();
+        typed_ = true;
         emit typedInto();
     });
     // A key no number of the box holds (a letter, a digit too many) left the box as it was.
     connect(lineEdit(), &QLineEdit::inputRejected, this, [this] {
         if (!keyText_.isEmpty()) tellRefused(keyText_);
+    });
+    // Heard after the spin box has read the new text (its own connection is made first):
+    // a number typed over the same number changes no value, yet it is the user's.
+    connect(lineEdit(), &QLineEdit::textChanged, this, [this] {
+        if (!std::exchange(typed_, false)) return;
+        QString text = lineEdit()->displayText();
+        int pos = lineEdit()->cursorPosition();
+        if (validate(text, pos) == QValidator::Acceptable) emit numberTyped(valueFromText(text));
     });
 }
 

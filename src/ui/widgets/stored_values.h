@@ -55,6 +55,8 @@ public:
 signals:
     // The user typed into the box, even the number it already showed.
     void typedInto();
+    // The text the user typed is a number the box takes, even the one it already held.
+    void numberTyped(int number);
     // The typing ended. An empty box holds the number it held before the typing, unless
     // whoever hears this gives it another.
     void typingEnded(StoredNumberBox::Typing how);
@@ -86,6 +88,7 @@ private:
     QString refusedText_;              // the typing refused last
     QString keyText_;                  // the key being handled, while it is
     LeftRefusal leftRefusal_;
+    bool typed_ = false;               // the text changes by the user's typing
 };
 
 // Lets a date picker show every date a document holds (years 1 to 9999): a picker's own

@@ -10,9 +10,12 @@ void UserEdits::watch(StoredNumberBox* box) {
         if (!editedBeforeTyping_.contains(box)) editedBeforeTyping_.insert(box, edited(box));
         mark(box);
     });
-    connect(box, &QSpinBox::valueChanged, this, [this, box] {
-        if (programSets_ == 0) mark(box);
+    connect(box, &QSpinBox::valueChanged, this, [this, box](int number) {
+        if (programSets_ != 0) return;
+        mark(box);
+        emit numberGiven(box, number);
     });
+    connect(box, &StoredNumberBox::numberTyped, this, [this, box](int number) { emit numberGiven(box, number); });
     connect(box, &StoredNumberBox::typingEnded, this,
             [this, box](StoredNumberBox::Typing how) { typingEnded(box, how); });
 }
@@ -44,8 +47,10 @@ void UserEdits::typingEnded(StoredNumberBox* box, StoredNumberBox::Typing how) {
             const ProgramSets back(*this);
             box->setValue(shownAtOpening_.value(box));
         }
+        emit numberGiven(box, std::nullopt);
     } else if (how == StoredNumberBox::Typing::refused && !before) {
         edited_.remove(box);
+        emit numberGiven(box, std::nullopt);
     }
 }
 

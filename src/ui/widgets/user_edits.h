@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QObject>
 #include <QSet>
+#include <optional>
 #include <vector>
 
 #include "ui/widgets/stored_values.h"
@@ -57,6 +58,12 @@ public:
         UserEdits& e_;
         ProgramSets fills_;
     };
+
+signals:
+    // A number the user gave a number box, as it happens: typed (even the one it showed) or
+    // spun; none when the box goes back to each record's own number (left empty, or a
+    // refused number in a box the user had not edited).
+    void numberGiven(const StoredNumberBox* box, std::optional<int> number);
 
 private:
     void mark(const QObject* field);
