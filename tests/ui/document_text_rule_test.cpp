@@ -420,6 +420,62 @@ private slots:
         QVERIFY2(kept.contains(bor), qPrintable(kept.join(" | ")));
     }
 
+    // A typed apostrophe form reaches the box as the plain ', as the key it is: Ctrl+Z takes it
+    // back together with the typing around it, and the text before the typing stays.
+    void aTypedApostropheIsUndoneAsAKey_data() {
+        QTest::addColumn<int>("quti");
+        for (int quti = 0; quti < qutilarSoni; ++quti) QTest::addRow("%s", qutiNomlari[quti]) << quti;
+    }
+    void aTypedApostropheIsUndoneAsAKey() {
+        QFETCH(int, quti);
+        fixture::Dastur d;
+        d.school = fixture::kichikMaktab();
+        d.boshlash();
+        for (int tab = 0; tab < 4; ++tab) d.mainWindow.refillList(tab);
+        const OchiqQuti o = qutiniOch(d, static_cast<Quti>(quti));
+        QVERIFY(o.box);
+        o.box->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), o.box);
+        yoz(o.box, "Toshkent");
+        QTest::keyClick(o.box, Qt::Key_Z, Qt::ControlModifier);
+        const QString bor = matni(o.box);  // what undo comes back to: the box before the typing
+        QTest::keyClick(o.box, Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(matni(o.box), QString("Toshkent"));
+        yoz(o.box, QString::fromUtf8(" Oʻzbek"));
+        QCOMPARE(matni(o.box), QString("Toshkent O'zbek"));
+        QTest::keyClick(o.box, Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY2(matni(o.box) == "Toshkent" || matni(o.box) == bor, qPrintable(matni(o.box)));
+    }
+
+    // A memo full to its capacity takes no key that would make it longer: the text stays
+    // whole, its last letter too, and the cursor where it was.
+    void aFullMemoTakesNoMoreKeys() {
+        fixture::Dastur d;
+        d.school = fixture::kichikMaktab();
+        d.boshlash();
+        const OchiqQuti o = qutiniOch(d, ustozTavsifi);
+        QVERIFY(o.box);
+        auto* memo = qobject_cast<QPlainTextEdit*>(o.box);
+        QVERIFY(memo);
+        memo->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), memo);
+        yoz(memo, QString(499, QLatin1Char('a')));
+        yoz(memo, "z");
+        const QString full = QString(499, QLatin1Char('a')) + "z";
+        QCOMPARE(memo->toPlainText(), full);
+        QTest::keyClick(memo, Qt::Key_Home, Qt::ControlModifier);
+        QTest::keyClick(memo, Qt::Key_Right);
+        const QString oldin = holati(memo);
+        yoz(memo, "b");
+        QCOMPARE(holati(memo), oldin);
+        // Over a selection the key replaces it, as in any box.
+        QTest::keyClick(memo, Qt::Key_Right, Qt::ShiftModifier);
+        yoz(memo, "b");
+        QCOMPARE(memo->toPlainText(), "ab" + full.mid(2));
+        QTest::keyClick(memo, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(memo->toPlainText(), full);
+    }
+
     void periodTimeCellsTakeTheSameRule() {
         School school;
         WindowSet w(school);

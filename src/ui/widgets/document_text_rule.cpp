@@ -49,6 +49,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::KeyPress) {
             auto* key = static_cast<QKeyEvent*>(event);
+            // A shortcut (Ctrl+Z) may carry its letter as text; Ctrl with Alt is AltGr, which types.
+            const Qt::KeyboardModifiers m = key->modifiers();
+            const bool altGr = (m & Qt::ControlModifier) && (m & Qt::AltModifier);
+            if ((m & (Qt::ControlModifier | Qt::MetaModifier)) && !altGr) return false;
             const QString typed = key->text();
             // A new line is a character of the memo too.
             if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) return !sigadi(watched, QStringLiteral("\n"));
