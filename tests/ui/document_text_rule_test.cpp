@@ -61,9 +61,11 @@ struct OchiqQuti {
     QAbstractButton* close = nullptr;  // leaves the window without storing
 };
 
-enum Quti { muassasaNomi, tumanTuri, fanNomlari, ruyxatQatorlari, ustozTavsifi, qutilarSoni };
-const char* const qutiNomlari[qutilarSoni] = {"institution name", "district kind", "subject names", "list entry lines",
-                                              "teacher's description"};
+// The boxes typed into as they stand; after them the lesson-times cell, whose editor opens
+// only when a key starts the edit.
+enum Quti { muassasaNomi, tumanTuri, fanNomlari, ruyxatQatorlari, ustozTavsifi, qutilarSoni, davrVaqti = qutilarSoni };
+const char* const qutiNomlari[qutilarSoni + 1] = {"institution name", "district kind", "subject names", "list entry lines",
+                                                  "teacher's description", "period time cell"};
 
 OchiqQuti qutiniOch(fixture::Dastur& d, Quti quti) {
     OchiqQuti o;
@@ -127,9 +129,80 @@ OchiqQuti qutiniOch(fixture::Dastur& d, Quti quti) {
         emptyMemo(o);
         break;
     }
-    case qutilarSoni: break;
+    case davrVaqti: {
+        named<QAction>(&d.mainWindow, "Vaqt1")->trigger();  // Sozlash → Vaqt (Ctrl+V)
+        o.window = d.windows.lessonTimesWindow;
+        if (!waitsOver(&d.mainWindow, o.window)) return {};
+        auto* grid = named<QTableWidget>(o.window, "StringGrid1");
+        grid->setCurrentCell(1, LessonTimesWindow::vaqtUstuni);  // period 2
+        o.box = grid;
+        o.text = [grid] { return grid->currentItem()->text(); };
+        o.close = named<QPushButton>(o.window, "Button2");
+        break;
+    }
     }
     return o;
+}
+
+// What a text box shows and where its cursor and selection stand.
+QString holati(QWidget* box) {
+    if (auto* combo = qobject_cast<QComboBox*>(box)) box = combo->lineEdit();
+    if (auto* line = qobject_cast<QLineEdit*>(box))
+        return QString("\"%1\", cursor %2, selected \"%3\"").arg(line->text()).arg(line->cursorPosition()).arg(line->selectedText());
+    if (auto* memo = qobject_cast<QPlainTextEdit*>(box)) {
+        const QTextCursor c = memo->textCursor();
+        return QString("\"%1\", cursor %2, selected \"%3\"").arg(memo->toPlainText()).arg(c.position()).arg(c.selectedText());
+    }
+    return QString("not a text box");
+}
+
+QString matni(QWidget* box) {
+    if (auto* combo = qobject_cast<QComboBox*>(box)) return combo->currentText();
+    if (auto* line = qobject_cast<QLineEdit*>(box)) return line->text();
+    if (auto* memo = qobject_cast<QPlainTextEdit*>(box)) return memo->toPlainText();
+    return {};
+}
+
+// Where the refused letter is typed: with the cursor at the end, inside the last word, over
+// the last word, over the whole text, or as the key that opens a cell's editor.
+enum Joy { oxirida, suzIchida, suzUstida, hammasiUstida, tahrirBoshida, joylarSoni };
+const char* const joyNomlari[joylarSoni] = {"at the end", "in a word", "over the last word", "over everything",
+                                            "as the key that starts the edit"};
+
+// What the saved document holds for a box: the field, or every name or description of the
+// table a box adds to.
+QStringList saqlangan(const School& s, Quti quti) {
+    QStringList v;
+    switch (quti) {
+    case muassasaNomi: v << QString::fromStdString(s.sozlamalar.muassasanomi); break;
+    case tumanTuri: v << QString::fromStdString(s.sozlamalar.tumanturi); break;
+    case fanNomlari:
+    case ruyxatQatorlari:
+        for (int i = 1; i <= s.fansoni; ++i) v << QString::fromStdString(s.fanbaza[i].nomi);
+        break;
+    case ustozTavsifi:
+        for (int i = 1; i <= s.ustozsoni; ++i) v << QString::fromStdString(s.ustozbaza[i].tavsif);
+        break;
+    case davrVaqti: v << QString::fromStdString(s.darsvaqtlari[2]); break;
+    }
+    return v;
+}
+
+// The box's window stores what the box shows, as its OK does.
+void saqla(fixture::Dastur& d, const OchiqQuti& o, Quti quti) {
+    switch (quti) {
+    case muassasaNomi:
+    case tumanTuri: named<QPushButton>(o.window, "Button2")->click(); break;
+    case ruyxatQatorlari:
+        named<QPushButton>(o.window, "Button1")->click();
+        named<QPushButton>(d.windows.subjectEditor, "Button1")->click();
+        break;
+    case ustozTavsifi:
+        named<QLineEdit>(o.window, "Edit1")->setText("Yangi U.");
+        [[fallthrough]];
+    case fanNomlari:
+    case davrVaqti: named<QPushButton>(o.window, "Button1")->click(); break;
+    }
 }
 
 }  // namespace
@@ -255,6 +328,152 @@ private slots:
         o.close->click();
         QTRY_VERIFY(!o.window->isVisible());
         QVERIFY(!note->isVisibleTo(o.window));
+    }
+
+    // A letter the document cannot hold leaves the box exactly as it was before the key:
+    // its text, cursor, selection and undo history; a cell whose edit it would start keeps
+    // its text; an editable list completes nothing. What the user then stores is the text
+    // the box showed.
+    void aRefusedLetterLeavesTheBoxAsItWas_data() {
+        QTest::addColumn<Edition>("edition");
+        QTest::addColumn<int>("quti");
+        QTest::addColumn<int>("joy");
+        for (Edition ed : editionsOfThisRun())
+            for (int quti = 0; quti <= davrVaqti; ++quti)
+                for (int joy = 0; joy < joylarSoni; ++joy)
+                    if (joy != tahrirBoshida || quti == davrVaqti)
+                        QTest::addRow("%s, %s, %s", ed == Edition::uz ? "uz" : "ru", qutiNomlari[quti], joyNomlari[joy])
+                            << ed << quti << joy;
+    }
+    void aRefusedLetterLeavesTheBoxAsItWas() {
+        QFETCH(Edition, edition);
+        QFETCH(int, quti);
+        QFETCH(int, joy);
+        const char* const harflar[joylarSoni] = {"ö", "ă", "Ș", "ș", "ö"};
+        const QString letter = QString::fromUtf8(harflar[joy]);
+        QTemporaryDir dir;
+        fixture::Dastur d(edition);
+        d.school = fixture::kichikMaktab(edition);
+        d.school.darsvaqtlari[2] = "08:50-09:35";
+        d.boshlash();
+        for (int tab = 0; tab < 4; ++tab) d.mainWindow.refillList(tab);
+
+        OchiqQuti o = qutiniOch(d, static_cast<Quti>(quti));
+        QVERIFY(o.box);
+        // The text the box holds before the typing, with no undo history of its own.
+        const QString bor = quti == davrVaqti ? QString("08:50-09:35") : quti == tumanTuri ? QString("Shaxar") : QString("Geometriya");
+        if (auto* combo = qobject_cast<QComboBox*>(o.box)) combo->setEditText(bor);
+        if (auto* line = qobject_cast<QLineEdit*>(o.box)) line->setText(bor);
+        if (auto* memo = qobject_cast<QPlainTextEdit*>(o.box)) memo->setPlainText(bor);
+        o.box->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), o.box);
+        QWidget* grid = o.box;
+        if (quti == davrVaqti) {
+            QCOMPARE(o.text(), bor);
+            if (joy == tahrirBoshida) {
+                yoz(grid, letter);
+            } else {
+                QTest::keyClick(grid, Qt::Key_F2);
+                QCOMPARE(grid->findChildren<QLineEdit*>().size(), 1);
+                o.box = grid->findChild<QLineEdit*>();
+                QTRY_COMPARE(QApplication::focusWidget(), o.box);
+            }
+        }
+        if (joy != tahrirBoshida) {
+            QTest::keyClick(o.box, Qt::Key_End);
+            yoz(o.box, " Ab cd");
+            QCOMPARE(matni(o.box), bor + " Ab cd");
+            if (joy == suzIchida) QTest::keyClick(o.box, Qt::Key_Left);
+            if (joy == suzUstida) QTest::keyClick(o.box, Qt::Key_Left, Qt::ControlModifier | Qt::ShiftModifier);
+            if (joy == hammasiUstida) QTest::keyClick(o.box, Qt::Key_A, Qt::ControlModifier);
+            const QString oldin = holati(o.box);
+            yoz(o.box, letter);
+            QCOMPARE(holati(o.box), oldin);
+        } else {
+            // The editor opened, the letter refused: the cell's text, whole and selected.
+            QCOMPARE(grid->findChildren<QLineEdit*>().size(), 1);
+            o.box = grid->findChild<QLineEdit*>();
+            QCOMPARE(holati(o.box), QString("\"%1\", cursor %2, selected \"%1\"").arg(bor).arg(bor.size()));
+        }
+        QTRY_VERIFY(belgiEslatmasi(o.box) && belgiEslatmasi(o.box)->isVisible());
+        QCOMPARE(belgiEslatmasi(o.box)->text(), belgiXabari(d.school, harflar[joy]));
+
+        // Undo takes back the typing before the letter.
+        QTest::keyClick(o.box, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(matni(o.box), bor);
+        if (quti == davrVaqti) {
+            QTest::keyClick(o.box, Qt::Key_Return);
+            QTRY_COMPARE(o.text(), bor);
+        }
+        {
+            fixture::Javoblar boshqaYuq({d.school.tx().shell.tugmaYuq});  // "add more?" No
+            saqla(d, o, static_cast<Quti>(quti));
+            QTRY_VERIFY(!o.window->isVisible());
+            QVERIFY2(boshqaYuq.matnlar.size() <= 1, qPrintable(boshqaYuq.matnlar.join(" | ")));
+        }
+
+        d.school.jadvalfayli = dir.filePath("maktab.kvt").toStdString();
+        QVERIFY(d.hujjat().jadvalnisaqlash());
+        ReadResult r = jadvalFayliniOqish(d.school.jadvalfayli, edition, SanaFormati{});
+        QVERIFY(r.school);
+        const QStringList kept = saqlangan(*r.school, static_cast<Quti>(quti));
+        QVERIFY2(kept.contains(bor), qPrintable(kept.join(" | ")));
+    }
+
+    // A typed apostrophe form reaches the box as the plain ', as the key it is: Ctrl+Z takes it
+    // back together with the typing around it, and the text before the typing stays.
+    void aTypedApostropheIsUndoneAsAKey_data() {
+        QTest::addColumn<int>("quti");
+        for (int quti = 0; quti < qutilarSoni; ++quti) QTest::addRow("%s", qutiNomlari[quti]) << quti;
+    }
+    void aTypedApostropheIsUndoneAsAKey() {
+        QFETCH(int, quti);
+        fixture::Dastur d;
+        d.school = fixture::kichikMaktab();
+        d.boshlash();
+        for (int tab = 0; tab < 4; ++tab) d.mainWindow.refillList(tab);
+        const OchiqQuti o = qutiniOch(d, static_cast<Quti>(quti));
+        QVERIFY(o.box);
+        o.box->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), o.box);
+        yoz(o.box, "Toshkent");
+        QTest::keyClick(o.box, Qt::Key_Z, Qt::ControlModifier);
+        const QString bor = matni(o.box);  // what undo comes back to: the box before the typing
+        QTest::keyClick(o.box, Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(matni(o.box), QString("Toshkent"));
+        yoz(o.box, QString::fromUtf8(" Oʻzbek"));
+        QCOMPARE(matni(o.box), QString("Toshkent O'zbek"));
+        QTest::keyClick(o.box, Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY2(matni(o.box) == "Toshkent" || matni(o.box) == bor, qPrintable(matni(o.box)));
+    }
+
+    // A memo full to its capacity takes no key that would make it longer: the text stays
+    // whole, its last letter too, and the cursor where it was.
+    void aFullMemoTakesNoMoreKeys() {
+        fixture::Dastur d;
+        d.school = fixture::kichikMaktab();
+        d.boshlash();
+        const OchiqQuti o = qutiniOch(d, ustozTavsifi);
+        QVERIFY(o.box);
+        auto* memo = qobject_cast<QPlainTextEdit*>(o.box);
+        QVERIFY(memo);
+        memo->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), memo);
+        yoz(memo, QString(499, QLatin1Char('a')));
+        yoz(memo, "z");
+        const QString full = QString(499, QLatin1Char('a')) + "z";
+        QCOMPARE(memo->toPlainText(), full);
+        QTest::keyClick(memo, Qt::Key_Home, Qt::ControlModifier);
+        QTest::keyClick(memo, Qt::Key_Right);
+        const QString oldin = holati(memo);
+        yoz(memo, "b");
+        QCOMPARE(holati(memo), oldin);
+        // Over a selection the key replaces it, as in any box.
+        QTest::keyClick(memo, Qt::Key_Right, Qt::ShiftModifier);
+        yoz(memo, "b");
+        QCOMPARE(memo->toPlainText(), "ab" + full.mid(2));
+        QTest::keyClick(memo, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(memo->toPlainText(), full);
     }
 
     void periodTimeCellsTakeTheSameRule() {

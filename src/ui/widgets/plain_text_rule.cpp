@@ -23,6 +23,8 @@ void setMemoCapacity(QPlainTextEdit* field, int sigim) { field->setProperty(capa
 void kupQatorliMatnQoidasi(QPlainTextEdit* field, const DocumentTexts& t, int sigim) {
     if (!field) return;
     setMemoCapacity(field, sigim);
+    typedKeysRule(field, t);
+    // What gets past the keys (a paste, a drop) is mended after the change.
     auto oldingi = std::make_shared<QString>(field->toPlainText());
     QObject::connect(field, &QPlainTextEdit::textChanged, field, [field, &t, oldingi] {
         const int sigim = memoCapacity(field);

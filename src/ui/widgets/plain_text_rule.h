@@ -1,7 +1,7 @@
 #pragma once
-// The document's text rule on a multi-line text field: what the document cannot hold is
-// left out as it is typed and a paste holding it is refused whole, told as the line edits
-// tell it, and the text keeps within the field's capacity.
+// The document's text rule on a multi-line text field: a key the document cannot hold, or
+// one past the field's capacity, never reaches it; a paste holding such a letter is refused
+// whole, told as the line edits tell it, and the text keeps within the field's capacity.
 class QPlainTextEdit;
 
 namespace zenkora {
