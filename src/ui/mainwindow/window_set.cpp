@@ -49,11 +49,14 @@
 #include "ui/substitutions/substitution_help.h"
 #include "ui/substitutions/substitutions_page.h"
 #include "ui/widgets/swatch_colours.h"
+#include "ui/widgets/wheel_with_focus.h"
 #include "ui/widgets/window_focus.h"
 
 namespace zenkora {
 
 WindowSet::WindowSet(School& s) : school(s) {
+    // Before any window is made, so that every box of every window keeps to it.
+    keepWheelWithFocus();
     // One line per window, in the order the program makes them.
     splashWindow = made(new SplashWindow(school));
     mainWindow = made(new MainWindow(school, this));
