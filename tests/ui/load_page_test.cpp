@@ -4,7 +4,9 @@
 // clear, delete and create commands with their questions.
 #include <QAction>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QSpinBox>
@@ -17,11 +19,14 @@
 #include <set>
 
 #include "document_fixture.h"
+#include "edition_rows.h"
 #include "engine/editing/lesson_deletion.h"
 #include "engine/load/hour_texts.h"
 #include "engine/load/name_lookup.h"
 #include "ui/grid/timetable_page.h"
+#include "ui/lists/class_editor.h"
 #include "ui/lists/lists_page.h"
+#include "ui/lists/subject_editor.h"
 #include "ui/load/check_report_window.h"
 #include "ui/load/copy_wizard.h"
 #include "ui/load/curriculum_update_window.h"
@@ -480,6 +485,76 @@ private slots:
         // Header cells cannot be edited.
         reja->setCurrentCell(1, 4);
         QVERIFY(!hoursEditorShown(p));
+    }
+
+    // The curriculum grid keeps one order all session: its columns the classes and its
+    // rows the subjects as the lists page orders its lists once it has tidied them (classes
+    // by name, subjects by field of education), from the start, while the lists still
+    // stand in the document's own order, and after every edit that lays the frame again.
+    void theCurriculumGridKeepsOneOrderAllSession_data() { editionRows(); }
+    void theCurriculumGridKeepsOneOrderAllSession() {
+        QFETCH(Edition, edition);
+        Namuna d(edition);
+        QTableWidget* reja = named<QTableWidget>(&d.page(), "reja");
+        const auto frame = [reja] {
+            QStringList columns, rows;
+            for (int k = 4; k < reja->columnCount(); ++k) columns << katak(reja, 1, k).mid(1);
+            for (int r = 2; r < reja->rowCount(); ++r) rows << katak(reja, r, 2).mid(1);
+            return std::pair{columns, rows};
+        };
+        const auto atStart = frame();
+        ListsPage* lists = d.mainWindow.listsPage();
+        QTreeWidget* classList = listOfTab(lists, ListsPage::sinflar);
+        QTreeWidget* subjectList = listOfTab(lists, ListsPage::fanlar);
+        // The example keeps 5-V before 5-G, and Ona tili before Adabiyot.
+        QVERIFY(ustun(classList, 1).indexOf("5-V") < ustun(classList, 1).indexOf("5-G"));
+        QVERIFY(ustun(subjectList, 1).indexOf("Ona tili") < ustun(subjectList, 1).indexOf("Adabiyot"));
+        // Entering the lists page tidies the classes, leaving the subjects' tab the subjects.
+        d.mainWindow.showPage(MainWindow::ruyxatlar);
+        showListOfTab(lists, ListsPage::fanlar);
+        showListOfTab(lists, ListsPage::sinflar);
+        const std::pair tidied{ustun(classList, 1), ustun(subjectList, 1)};
+        QVERIFY(tidied.first.indexOf("5-G") < tidied.first.indexOf("5-V"));
+        QVERIFY(tidied.second.indexOf("Adabiyot") < tidied.second.indexOf("Ona tili"));
+        QCOMPARE(atStart, tidied);
+
+        const auto enter = [&d](QDialog* editor, const char* box) {
+            QTest::keyClick(named<QLineEdit>(editor, box), Qt::Key_Return);
+            QTRY_VERIFY(backTo(&d.mainWindow));
+        };
+        struct Edit {
+            const char* name;
+            std::function<void()> make;
+        };
+        const Edit edits[] = {
+            {"a class changed",
+             [&] {
+                 QVERIFY(changeRow(&d.mainWindow, lists, ListsPage::sinflar, 3, d.windows.classEditor));
+                 enter(d.windows.classEditor, "Memo1");
+             }},
+            {"a subject changed",
+             [&] {
+                 QVERIFY(changeRow(&d.mainWindow, lists, ListsPage::fanlar, 3, d.windows.subjectEditor));
+                 enter(d.windows.subjectEditor, "Edit1");
+             }},
+            {"a class changed in a list sorted by pupils",
+             [&] {
+                 QTreeWidget* list = showListOfTab(lists, ListsPage::sinflar);
+                 QHeaderView* header = list->header();
+                 QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                                   QPoint(header->sectionViewportPosition(3) + 5, header->height() / 2));
+                 QVERIFY(ustun(classList, 1) != tidied.first);
+                 QVERIFY(changeRow(&d.mainWindow, lists, ListsPage::sinflar, 3, d.windows.classEditor));
+                 enter(d.windows.classEditor, "Memo1");
+             }},
+        };
+        for (const Edit& e : edits) {
+            d.mainWindow.showPage(MainWindow::ruyxatlar);
+            e.make();
+            if (QTest::currentTestFailed()) return;
+            d.mainWindow.showPage(MainWindow::yuklamalar);
+            QVERIFY2(frame() == tidied, e.name);
+        }
     }
 
     void clearingTheCurriculumAsksFirst() {
