@@ -487,35 +487,28 @@ private slots:
         QVERIFY(!hoursEditorShown(p));
     }
 
-    // The curriculum grid keeps one order all session: its columns the classes and its
-    // rows the subjects as the lists page orders its lists once it has tidied them (classes
-    // by name, subjects by field of education), from the start, while the lists still
-    // stand in the document's own order, and after every edit that lays the frame again.
-    void theCurriculumGridKeepsOneOrderAllSession_data() { editionRows(); }
-    void theCurriculumGridKeepsOneOrderAllSession() {
+    // The curriculum grid keeps one order of its classes all session, the order the lists
+    // page gives its class list once it has tidied it (by name): from the start, while the
+    // list still stands in the document's own order, and after every edit that lays the
+    // frame again, the class list sorted by another column or not.
+    void theCurriculumGridKeepsOneClassOrderAllSession_data() { editionRows(); }
+    void theCurriculumGridKeepsOneClassOrderAllSession() {
         QFETCH(Edition, edition);
         Namuna d(edition);
         QTableWidget* reja = named<QTableWidget>(&d.page(), "reja");
-        const auto frame = [reja] {
-            QStringList columns, rows;
-            for (int k = 4; k < reja->columnCount(); ++k) columns << katak(reja, 1, k).mid(1);
-            for (int r = 2; r < reja->rowCount(); ++r) rows << katak(reja, r, 2).mid(1);
-            return std::pair{columns, rows};
+        const auto columns = [reja] {
+            QStringList v;
+            for (int k = 4; k < reja->columnCount(); ++k) v << katak(reja, 1, k).mid(1);
+            return v;
         };
-        const auto atStart = frame();
+        const QStringList atStart = columns();
         ListsPage* lists = d.mainWindow.listsPage();
         QTreeWidget* classList = listOfTab(lists, ListsPage::sinflar);
-        QTreeWidget* subjectList = listOfTab(lists, ListsPage::fanlar);
-        // The example keeps 5-V before 5-G, and Ona tili before Adabiyot.
+        // The example keeps 5-V before 5-G; entering the lists page tidies the class list.
         QVERIFY(ustun(classList, 1).indexOf("5-V") < ustun(classList, 1).indexOf("5-G"));
-        QVERIFY(ustun(subjectList, 1).indexOf("Ona tili") < ustun(subjectList, 1).indexOf("Adabiyot"));
-        // Entering the lists page tidies the classes, leaving the subjects' tab the subjects.
         d.mainWindow.showPage(MainWindow::ruyxatlar);
-        showListOfTab(lists, ListsPage::fanlar);
-        showListOfTab(lists, ListsPage::sinflar);
-        const std::pair tidied{ustun(classList, 1), ustun(subjectList, 1)};
-        QVERIFY(tidied.first.indexOf("5-G") < tidied.first.indexOf("5-V"));
-        QVERIFY(tidied.second.indexOf("Adabiyot") < tidied.second.indexOf("Ona tili"));
+        const QStringList tidied = ustun(classList, 1);
+        QVERIFY(tidied.indexOf("5-G") < tidied.indexOf("5-V"));
         QCOMPARE(atStart, tidied);
 
         const auto enter = [&d](QDialog* editor, const char* box) {
@@ -537,13 +530,13 @@ private slots:
                  QVERIFY(changeRow(&d.mainWindow, lists, ListsPage::fanlar, 3, d.windows.subjectEditor));
                  enter(d.windows.subjectEditor, "Edit1");
              }},
-            {"a class changed in a list sorted by pupils",
+            {"a class changed in the class list sorted by pupils",
              [&] {
                  QTreeWidget* list = showListOfTab(lists, ListsPage::sinflar);
                  QHeaderView* header = list->header();
                  QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
                                    QPoint(header->sectionViewportPosition(3) + 5, header->height() / 2));
-                 QVERIFY(ustun(classList, 1) != tidied.first);
+                 QVERIFY(ustun(classList, 1) != tidied);
                  QVERIFY(changeRow(&d.mainWindow, lists, ListsPage::sinflar, 3, d.windows.classEditor));
                  enter(d.windows.classEditor, "Memo1");
              }},
@@ -553,7 +546,7 @@ private slots:
             e.make();
             if (QTest::currentTestFailed()) return;
             d.mainWindow.showPage(MainWindow::yuklamalar);
-            QVERIFY2(frame() == tidied, e.name);
+            QVERIFY2(columns() == tidied, e.name);
         }
     }
 

@@ -91,21 +91,17 @@ void MainWindow::followTimetableInLessonList() {
 
 void MainWindow::rebuildCurriculum() {
     const ListsPage& lists = *listsPage_;
-    // The rows and columns stand in the order the lists page gives its lists (subjects by
-    // field of education, classes by name) however the lists stand now: the lists are
-    // read in the document's order until their page first tidies them, and a frame laid
-    // from that order would change its order at the next rebuild.
-    const auto rowOf = [&lists](int tab) {
-        return [order = lists.rowsInNameOrder(tab)](int i) { return i < static_cast<int>(order.size()) ? order[i] : i; };
-    };
     QStringList fields, subjects, classes;
-    const auto subjectRow = rowOf(ListsPage::fanlar);
-    for (int i = 0; i < school_.fansoni; ++i) {
-        fields << lists.cell(ListsPage::fanlar, subjectRow(i), 3);
-        subjects << lists.cell(ListsPage::fanlar, subjectRow(i), 1);
+    for (int r = 2; r <= school_.fansoni + 1; ++r) {
+        fields << lists.cell(ListsPage::fanlar, r - 2, 3);
+        subjects << lists.cell(ListsPage::fanlar, r - 2, 1);
     }
-    const auto classRow = rowOf(ListsPage::sinflar);
-    for (int i = 0; i < school_.sinfsoni; ++i) classes << lists.cell(ListsPage::sinflar, classRow(i), 1);
+    // The classes stand in the order the lists page gives its class list, by name, however
+    // the list stands now: it is read in the document's order until its page first tidies
+    // it, and columns laid in that order would change places at the next rebuild.
+    const std::vector<int> classRows = lists.rowsInNameOrder(ListsPage::sinflar);
+    for (int c = 0; c < school_.sinfsoni; ++c)
+        classes << lists.cell(ListsPage::sinflar, c < static_cast<int>(classRows.size()) ? classRows[static_cast<std::size_t>(c)] : c, 1);
     loadPage_->layCurriculumFrame(fields, subjects, classes);
     if (windows_ && windows_->standardCurriculumEditor) windows_->standardCurriculumEditor->setSubjectRows(subjects);
     restoreCursor();
