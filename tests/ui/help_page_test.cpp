@@ -228,6 +228,29 @@ private slots:
         }
     }
 
+    // The transfer command (Ctrl+X) is offered only while the lesson list is shown by
+    // teacher or by subject: its item says so, naming the grouping button's three captions
+    // as the edition shows them, and that the key does nothing by class.
+    void theTransferItemSaysWhichGroupingsOfferIt() {
+        for (Edition edition : {Edition::uz, Edition::ru}) {
+            const bool ru = edition == Edition::ru;
+            QFile file(QStringLiteral(ZENKORA_SOURCE_DIR "/media/") + (ru ? "help/ru/index.html" : "help/index.html"));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QString html = QString::fromUtf8(file.readAll());
+            const ShellTexts& t = texts(edition).shell;
+            const QRegularExpression transferItem(
+                QStringLiteral("<b class=\"ui\">%1</b> \\(<kbd>Ctrl</kbd>\\+<kbd>X</kbd>(.*?)</li>")
+                    .arg(QRegularExpression::escape(q(t.tugmaUtkazish))),
+                QRegularExpression::DotMatchesEverythingOption);
+            const QString item = transferItem.match(html).captured(1);
+            QVERIFY2(!item.isEmpty(), qPrintable(q(t.tugmaUtkazish)));
+            for (const std::string& grouping : {t.guruhUstoz, t.guruhFan, t.guruhSinf})
+                QVERIFY2(item.contains("<b class=\"ui\">" + q(grouping) + "</b>"), qPrintable(q(grouping) + " | " + item));
+            for (const QString& said : ru ? QStringList{"только", "ничего не делает"} : QStringList{"faqat", "hech narsa qilmaydi"})
+                QVERIFY2(item.contains(said), qPrintable(said + " | " + item));
+        }
+    }
+
     // A browser that does not start leaves the user the help page's full path; one that
     // shows the page leaves nothing to say.
     void f1SaysWhereTheHelpIsWhenNoBrowserStarts() {

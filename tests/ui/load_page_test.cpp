@@ -4,7 +4,9 @@
 // clear, delete and create commands with their questions.
 #include <QAction>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QSpinBox>
@@ -17,11 +19,14 @@
 #include <set>
 
 #include "document_fixture.h"
+#include "edition_rows.h"
 #include "engine/editing/lesson_deletion.h"
 #include "engine/load/hour_texts.h"
 #include "engine/load/name_lookup.h"
 #include "ui/grid/timetable_page.h"
+#include "ui/lists/class_editor.h"
 #include "ui/lists/lists_page.h"
+#include "ui/lists/subject_editor.h"
 #include "ui/load/check_report_window.h"
 #include "ui/load/copy_wizard.h"
 #include "ui/load/curriculum_update_window.h"
@@ -480,6 +485,69 @@ private slots:
         // Header cells cannot be edited.
         reja->setCurrentCell(1, 4);
         QVERIFY(!hoursEditorShown(p));
+    }
+
+    // The curriculum grid keeps one order of its classes all session, the order the lists
+    // page gives its class list once it has tidied it (by name): from the start, while the
+    // list still stands in the document's own order, and after every edit that lays the
+    // frame again, the class list sorted by another column or not.
+    void theCurriculumGridKeepsOneClassOrderAllSession_data() { editionRows(); }
+    void theCurriculumGridKeepsOneClassOrderAllSession() {
+        QFETCH(Edition, edition);
+        Namuna d(edition);
+        QTableWidget* reja = named<QTableWidget>(&d.page(), "reja");
+        const auto columns = [reja] {
+            QStringList v;
+            for (int k = 4; k < reja->columnCount(); ++k) v << katak(reja, 1, k).mid(1);
+            return v;
+        };
+        const QStringList atStart = columns();
+        ListsPage* lists = d.mainWindow.listsPage();
+        QTreeWidget* classList = listOfTab(lists, ListsPage::sinflar);
+        // The example keeps 5-V before 5-G; entering the lists page tidies the class list.
+        QVERIFY(ustun(classList, 1).indexOf("5-V") < ustun(classList, 1).indexOf("5-G"));
+        d.mainWindow.showPage(MainWindow::ruyxatlar);
+        const QStringList tidied = ustun(classList, 1);
+        QVERIFY(tidied.indexOf("5-G") < tidied.indexOf("5-V"));
+        QCOMPARE(atStart, tidied);
+
+        const auto enter = [&d](QDialog* editor, const char* box) {
+            QTest::keyClick(named<QLineEdit>(editor, box), Qt::Key_Return);
+            QTRY_VERIFY(backTo(&d.mainWindow));
+        };
+        struct Edit {
+            const char* name;
+            std::function<void()> make;
+        };
+        const Edit edits[] = {
+            {"a class changed",
+             [&] {
+                 QVERIFY(changeRow(&d.mainWindow, lists, ListsPage::sinflar, 3, d.windows.classEditor));
+                 enter(d.windows.classEditor, "Memo1");
+             }},
+            {"a subject changed",
+             [&] {
+                 QVERIFY(changeRow(&d.mainWindow, lists, ListsPage::fanlar, 3, d.windows.subjectEditor));
+                 enter(d.windows.subjectEditor, "Edit1");
+             }},
+            {"a class changed in the class list sorted by pupils",
+             [&] {
+                 QTreeWidget* list = showListOfTab(lists, ListsPage::sinflar);
+                 QHeaderView* header = list->header();
+                 QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                                   QPoint(header->sectionViewportPosition(3) + 5, header->height() / 2));
+                 QVERIFY(ustun(classList, 1) != tidied);
+                 QVERIFY(changeRow(&d.mainWindow, lists, ListsPage::sinflar, 3, d.windows.classEditor));
+                 enter(d.windows.classEditor, "Memo1");
+             }},
+        };
+        for (const Edit& e : edits) {
+            d.mainWindow.showPage(MainWindow::ruyxatlar);
+            e.make();
+            if (QTest::currentTestFailed()) return;
+            d.mainWindow.showPage(MainWindow::yuklamalar);
+            QVERIFY2(columns() == tidied, e.name);
+        }
     }
 
     void clearingTheCurriculumAsksFirst() {

@@ -4,7 +4,9 @@
 // keeps the rest of its own. Several classes given a new shift or bound, or a stroke on the
 // working-time grids, each end with the working time the same change would give that class
 // alone, also when the strokes and the changes of shift or bound come in either order.
+// What the user did in an opening left by "Chiqish" reaches no later opening.
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -389,6 +391,43 @@ IshVaqti shownTime(QDialog* e) {
     return {gridWeek(named<QTableWidget>(e, "StringGrid2")), gridWeek(named<QTableWidget>(e, "StringGrid3"))};
 }
 
+// What the user does to one record's editor before leaving it by "Chiqish": each is an
+// edit that, were it remembered, would reach every record of a later opening.
+struct LeftEdit {
+    int tab;
+    const char* record;  // opened alone first
+    const char* what;
+    std::function<void(QDialog*)> make;
+};
+
+void typeInto(QDialog* e, const char* spin, const char* typed) {
+    QSpinBox* box = named<QSpinBox>(e, spin);
+    clickInto(box);
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(box, typed);
+    QCOMPARE(box->text(), QString(typed));
+}
+
+const LeftEdit leftEdits[] = {
+    {ListsPage::xonalar, "101-xona", "seats typed", [](QDialog* e) { typeInto(e, "SpinEdit1", "9"); }},
+    {ListsPage::xonalar, "101-xona", "building spun", [](QDialog* e) { QTest::keyClick(named<QSpinBox>(e, "SpinEdit2"), Qt::Key_Up); }},
+    {ListsPage::sinflar, "5-A", "pupils typed", [](QDialog* e) { typeInto(e, "SpinEdit3", "9"); }},
+    {ListsPage::sinflar, "5-A", "Monday closed by its header",
+     [](QDialog* e) {
+         named<QToolButton>(e, "SpeedButton2")->click();  // the "not working" pencil
+         pressCell(e, "StringGrid2", 1, 0);
+     }},
+    {ListsPage::fanlar, "Matematika", "difficulty typed", [](QDialog* e) { typeInto(e, "SpinEdit1", "9"); }},
+    {ListsPage::fanlar, "Matematika", "field picked",
+     [](QDialog* e) {
+         QComboBox* field = named<QComboBox>(e, "ComboBox1");
+         field->setFocus();
+         const int was = field->currentIndex();
+         QTest::keyClick(field, was + 1 < field->count() ? Qt::Key_Down : Qt::Key_Up);
+         QVERIFY(field->currentIndex() != was);
+     }},
+};
+
 }  // namespace
 
 class SeveralRecordsEditTest : public QObject {
@@ -763,6 +802,39 @@ private slots:
         shownAlone.sort();
         QCOMPARE(shownTogether, shownAlone);
         QCOMPARE(together, alone);
+    }
+
+    // An edit made to one record and left by "Chiqish" is gone at the next opening: every
+    // record then opened at once and Enter pressed saves the document byte for byte.
+    void anEditLeftByChiqishReachesNoLaterOpening_data() {
+        QTest::addColumn<Edition>("edition");
+        QTest::addColumn<int>("edit");
+        for (Edition ed : editionsOfThisRun())
+            for (int i = 0; i < int(std::size(leftEdits)); ++i)
+                QTest::newRow(qPrintable(QString("%1 %2 %3, %4").arg(ed == Edition::uz ? "uz" : "ru", listName(leftEdits[i].tab),
+                                                                    leftEdits[i].record, leftEdits[i].what)))
+                    << ed << i;
+    }
+    void anEditLeftByChiqishReachesNoLaterOpening() {
+        QFETCH(Edition, edition);
+        QFETCH(int, edit);
+        const LeftEdit& l = leftEdits[edit];
+        const QByteArray original = baytlar(namunaYuli);
+        Ochiq o(edition, original);
+        QTRY_VERIFY(o.d.school.sinfsoni > 0);
+        Questions asked(o.d.school.tx().shell.tugmaOk);
+        o.openOn(l.tab, {l.record});
+        QDialog* e = o.editor(l.tab);
+        l.make(e);
+        if (QTest::currentTestFailed()) return;
+        QTest::mouseClick(named<QPushButton>(e, "Button2"), Qt::LeftButton);  // "Chiqish"
+        QTRY_VERIFY(backTo(&o.d.mainWindow));
+        QCOMPARE(hujjatBaytlari(o.d.school), original);
+        o.openOnEveryRow(l.tab);
+        o.enter(l.tab);
+        QCOMPARE(asked.confirmations, 0);
+        QCOMPARE(asked.messages.matnlar, QStringList());
+        QCOMPARE(o.save(), original);
     }
 
 private:

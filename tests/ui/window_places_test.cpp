@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -43,7 +44,6 @@
 #include "ui/load/room_picker.h"
 #include "ui/mainwindow/about_window.h"
 #include "ui/mainwindow/main_window.h"
-#include "ui/platform/title_width.h"
 #include "ui/reports/print_wizard.h"
 #include "ui/settings/colours_window.h"
 #include "ui/settings/lesson_times_window.h"
@@ -56,6 +56,18 @@ using namespace zenkora;
 using namespace zenkora::fixture;
 
 namespace {
+
+// The least width a window needs for a window manager to write its whole title, measured
+// here from what a title bar holds rather than taken from the program: the title in the bold
+// type managers write titles in (the application's size, not smaller than theirs), beside
+// the frame's icon and its minimise, maximise and close buttons, each at least as wide as
+// the title's line is high.
+int leastWidthForWholeTitle(const QString& title) {
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    return metrics.horizontalAdvance(title) + 4 * metrics.height();
+}
 
 QByteArray exampleDocument() {
     QFile example(QStringLiteral(ZENKORA_SOURCE_DIR "/examples/maktab.kvt"));
@@ -432,7 +444,7 @@ private slots:
             watches.clear();
             QVERIFY2(!title.isEmpty(), row.name);
             QCOMPARE(plainBox, row.plainBox);
-            const int needed = widthForWholeTitle(title);
+            const int needed = leastWidthForWholeTitle(title);
             QVERIFY2(width >= needed, qPrintable(QStringLiteral("%1 (\"%2\" titled \"%3\"): %4 wide, the title needs %5")
                                                      .arg(row.name, text, title).arg(width).arg(needed)));
             if (lock->isVisible()) lock->reject();

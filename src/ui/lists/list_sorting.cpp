@@ -27,20 +27,35 @@ ColumnKind columnKind(int tab, int column) {
     }
 }
 
+// Puts `rows` (row numbers of `list`) in the letter order of their texts in `column`,
+// keeping the order of rows whose texts are equal.
+void orderByText(std::vector<int>& rows, const QTreeWidget* list, int column, bool ascending) {
+    std::vector<std::string> texts(static_cast<std::size_t>(list->topLevelItemCount()));
+    for (int r : rows) texts[static_cast<std::size_t>(r)] = list->topLevelItem(r)->text(column).toStdString();
+    std::stable_sort(rows.begin(), rows.end(), [&texts, ascending](int a, int b) {
+        const std::string& x = texts[static_cast<std::size_t>(a)];
+        const std::string& y = texts[static_cast<std::size_t>(b)];
+        return ascending ? matnlarniSolishtir(x, y) < 0 : matnlarniSolishtir(y, x) < 0;
+    });
+}
+
+std::vector<int> shownOrder(const QTreeWidget* list) {
+    std::vector<int> rows(static_cast<std::size_t>(list->topLevelItemCount()));
+    for (std::size_t r = 0; r < rows.size(); ++r) rows[r] = static_cast<int>(r);
+    return rows;
+}
+
 void sortByText(QTreeWidget* list, int column, bool ascending) {
     QTreeWidgetItem* current = list->currentItem();
     const QList<QTreeWidgetItem*> selected = list->selectedItems();
+    std::vector<int> rows = shownOrder(list);
+    orderByText(rows, list, column, ascending);
     // All rows out and back in at once: moved one at a time, every move made the view
     // lay out and measure all its rows again (seconds for the 255 teachers).
-    std::vector<std::pair<std::string, QTreeWidgetItem*>> rows;
-    for (QTreeWidgetItem* it : list->invisibleRootItem()->takeChildren())
-        rows.emplace_back(it->text(column).toStdString(), it);
-    std::stable_sort(rows.begin(), rows.end(), [ascending](const auto& a, const auto& b) {
-        return ascending ? matnlarniSolishtir(a.first, b.first) < 0 : matnlarniSolishtir(b.first, a.first) < 0;
-    });
+    const QList<QTreeWidgetItem*> taken = list->invisibleRootItem()->takeChildren();
     QList<QTreeWidgetItem*> ordered;
     ordered.reserve(static_cast<qsizetype>(rows.size()));
-    for (auto& row : rows) ordered << row.second;
+    for (int r : rows) ordered << taken[r];
     list->addTopLevelItems(ordered);
     if (current) list->setCurrentItem(current, 0, QItemSelectionModel::NoUpdate);
     for (QTreeWidgetItem* it : selected) it->setSelected(true);
@@ -74,6 +89,15 @@ void ListSorting::sortByName(int tab) {
         ascending = false;
         sortByColumn(tab, 3);
     }
+}
+
+std::vector<int> ListSorting::nameOrder(int tab) const {
+    if (tab < 0 || tab >= static_cast<int>(lists_.size())) return {};
+    const QTreeWidget* list = lists_[static_cast<std::size_t>(tab)];
+    std::vector<int> rows = shownOrder(list);
+    orderByText(rows, list, 1, true);
+    if (tab == ListsPage::fanlar) orderByText(rows, list, 3, true);
+    return rows;
 }
 
 void ListSorting::renumber(int tab) {

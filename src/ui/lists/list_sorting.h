@@ -5,6 +5,7 @@
 // resets it first.
 #include <QObject>
 #include <array>
+#include <vector>
 
 class QTreeWidget;
 
@@ -26,6 +27,9 @@ public:
     void sortByColumn(int tab, int column);
     // Ascending by name; the subjects end ordered by their field of education.
     void sortByName(int tab);
+    // The rows of the tab's list in the order sortByName leaves them, whatever order the
+    // list stands in now; the list does not move.
+    std::vector<int> nameOrder(int tab) const;
 
 private:
     void renumber(int tab);

@@ -252,6 +252,13 @@ void ListsPage::sortByName(int tab) {
     if (sorting_) sorting_->sortByName(tab);
 }
 
+std::vector<int> ListsPage::rowsInNameOrder(int tab) const {
+    if (sorting_) return sorting_->nameOrder(tab);
+    std::vector<int> rows(static_cast<std::size_t>(rowCount(tab)));
+    for (std::size_t r = 0; r < rows.size(); ++r) rows[r] = static_cast<int>(r);
+    return rows;
+}
+
 void ListsPage::useListMenu(const std::function<void(QAbstractItemView*)>& share) {
     for (QTreeWidget* list : lists_) share(list);
 }

@@ -65,6 +65,9 @@ public:
     void enableSorting(const School& school);
     // A tab's rows ascending by name; the subjects end ordered by their field of education.
     void sortByName(int tab);
+    // The tab's rows in the order sortByName would leave them, the list left as it stands;
+    // as shown until sorting is enabled.
+    std::vector<int> rowsInNameOrder(int tab) const;
 
     // The lists carry a context menu of another page: `share` gives it to each list.
     void useListMenu(const std::function<void(QAbstractItemView*)>& share);

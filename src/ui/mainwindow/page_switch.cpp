@@ -96,7 +96,12 @@ void MainWindow::rebuildCurriculum() {
         fields << lists.cell(ListsPage::fanlar, r - 2, 3);
         subjects << lists.cell(ListsPage::fanlar, r - 2, 1);
     }
-    for (int c = 1; c <= school_.sinfsoni; ++c) classes << lists.cell(ListsPage::sinflar, c - 1, 1);
+    // The classes stand in the order the lists page gives its class list, by name, however
+    // the list stands now: it is read in the document's order until its page first tidies
+    // it, and columns laid in that order would change places at the next rebuild.
+    const std::vector<int> classRows = lists.rowsInNameOrder(ListsPage::sinflar);
+    for (int c = 0; c < school_.sinfsoni; ++c)
+        classes << lists.cell(ListsPage::sinflar, c < static_cast<int>(classRows.size()) ? classRows[static_cast<std::size_t>(c)] : c, 1);
     loadPage_->layCurriculumFrame(fields, subjects, classes);
     if (windows_ && windows_->standardCurriculumEditor) windows_->standardCurriculumEditor->setSubjectRows(subjects);
     restoreCursor();
