@@ -110,7 +110,7 @@ private:
     QRect inWindow(const QWidget* w) const { return QRect(w->mapTo(parentWidget(), QPoint()), w->size()); }
 
     // As near the box as it goes whole within the window, over no box the user types into
-    // and, where it can, over no button either: under it first, the note wrapped where a
+    // and, where it can, over as little as it can of what the user reads or clicks: under it first, the note wrapped where a
     // narrower place is free. Where every place covers a box, the one that covers least.
     void place() {
         if (!box_ || !anchor_) return;
@@ -121,12 +121,14 @@ private:
         setWordWrap(true);
         const QRect area = window->rect().adjusted(edge, edge, -edge, -edge);
         const QRect box = inWindow(anchor_);
-        QList<QRect> boxes, buttons;
+        QList<QRect> boxes, shown;  // shown: what the user reads or clicks
         for (QWidget* w : window->findChildren<QWidget*>()) {
             if (w == this || !w->isVisibleTo(window)) continue;
             // The refusing box counts whole: a memo's next line, a grid's next row.
-            if (takesTyping(w)) boxes << inWindow(w);
-            else if (qobject_cast<QAbstractButton*>(w)) buttons << inWindow(w);
+            if (takesTyping(w))
+                boxes << inWindow(w);
+            else if (qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w) || qobject_cast<QLabel*>(w))
+                shown << inWindow(w);
         }
         auto covered = [](const QRect& r, const QList<QRect>& places) {
             qint64 area = 0;
@@ -141,10 +143,10 @@ private:
         for (int room : {area.right() - box.right() - edge, box.left() - area.left() - edge})
             if (room >= 120 && room < widths.first()) widths << room;
         struct Score {
-            qint64 boxes, buttons;
+            qint64 boxes, shown;
             int distance;
             bool operator<(const Score& o) const {
-                return std::tie(boxes, buttons, distance) < std::tie(o.boxes, o.buttons, o.distance);
+                return std::tie(boxes, shown, distance) < std::tie(o.boxes, o.shown, o.distance);
             }
         };
         QRect best;
@@ -160,7 +162,7 @@ private:
                     const int below = r.top() - box.bottom() - 1;
                     const int above = box.top() - r.bottom() - 1;
                     const int distance = below >= 0 ? below : above >= 0 ? above + 1 : std::abs(r.center().y() - box.center().y()) + 2;
-                    const Score score{covered(r, boxes), covered(r, buttons),
+                    const Score score{covered(r, boxes), covered(r, shown),
                                       distance + std::abs(r.left() - box.left()) / 4};
                     if (best.isNull() || score < bestScore) {
                         best = r;
