@@ -319,6 +319,7 @@ private slots:
             typed = QRect(memo->viewport()->mapTo(o.window, QPoint(0, memo->cursorRect().top())),
                           QSize(memo->viewport()->width(), memo->cursorRect().height()));
         QVERIFY(!note->geometry().intersects(typed));
+        QCOMPARE(boxesCovered(note).join(", "), QString());
 
         yoz(o.box, "c");
         QCOMPARE(o.text(), QString("Abc"));
@@ -397,6 +398,8 @@ private slots:
         }
         QTRY_VERIFY(belgiEslatmasi(o.box) && belgiEslatmasi(o.box)->isVisible());
         QCOMPARE(belgiEslatmasi(o.box)->text(), belgiXabari(d.school, harflar[joy]));
+        // Over no box the user may type into next: not the next line or row, not the next field.
+        QCOMPARE(boxesCovered(belgiEslatmasi(o.box)).join(", "), QString());
 
         // Undo takes back the typing before the letter.
         QTest::keyClick(o.box, Qt::Key_Z, Qt::ControlModifier);

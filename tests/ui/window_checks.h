@@ -72,8 +72,9 @@ inline QStringList boxesCovered(const QLabel* note) {
         const bool inBox = qobject_cast<QAbstractSpinBox*>(w->parentWidget()) || qobject_cast<QComboBox*>(w->parentWidget());
         auto* line = qobject_cast<QLineEdit*>(w);
         auto* grid = qobject_cast<QAbstractItemView*>(w);
+        auto* memo = qobject_cast<QPlainTextEdit*>(w);
         const bool types = (line && !inBox && !line->isReadOnly()) || qobject_cast<QAbstractSpinBox*>(w) ||
-                           qobject_cast<QComboBox*>(w) || qobject_cast<QPlainTextEdit*>(w) ||
+                           qobject_cast<QComboBox*>(w) || (memo && !memo->isReadOnly()) ||
                            (grid && !inBox && grid->editTriggers() != QAbstractItemView::NoEditTriggers);
         if (types && note->geometry().intersects(QRect(w->mapTo(window, QPoint()), w->size()))) covered << w->objectName();
     }
