@@ -218,6 +218,11 @@ private slots:
         QCOMPARE(b->findChild<QLineEdit*>()->selectedText(), held);
         QLabel* note = shownRefusalNote(w);
         QVERIFY(note);
+        const DocumentTexts& t = p.d.school.tx().document;
+        if (auto* number = qobject_cast<QSpinBox*>(b))
+            QCOMPARE(note->text(), rangeNote(p.d.school, number, "99"));
+        else
+            QCOMPARE(note->text(), QString::fromStdString(xabarTuzish(t.sanaRad, "31042017")));
         QCOMPARE(boxesCovered(note).join(", "), QString());
         QVERIFY(p.beeps() > beeps);
         endTyping(w, b, way, settings ? "Button2" : "Button1");
