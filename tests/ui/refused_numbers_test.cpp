@@ -168,6 +168,39 @@ private slots:
         QCOMPARE(p.save(), original);
     }
 
+    // A key no number or date holds (a letter) leaves the box as it was and is told, with
+    // the box's range or the way a date is typed.
+    void aLetterInANumberOrDateBoxIsToldAndChangesNothing_data() { editionRows(); }
+    void aLetterInANumberOrDateBoxIsToldAndChangesNothing() {
+        QFETCH(Edition, edition);
+        Program p(edition);
+        QTRY_VERIFY(p.d.school.ustozsoni > 0);
+        QDialog* w = p.openTeacher();
+        QVERIFY(w);
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        const DocumentTexts& t = p.d.school.tx().document;
+        auto* years = named<QSpinBox>(w, "SpinEdit1");
+        auto* date = named<QDateEdit>(w, "DateTimePicker1");
+        const QString notes[] = {rangeNote(p.d.school, years, "x"),
+                                 QString::fromStdString(xabarTuzish(t.sanaBelgisi, "x"))};
+        int i = 0;
+        for (QAbstractSpinBox* box : {static_cast<QAbstractSpinBox*>(years), static_cast<QAbstractSpinBox*>(date)}) {
+            clickInto(box);
+            QTRY_VERIFY(box->hasFocus());
+            const QString held = box->text();
+            const int beeps = p.beeps();
+            QTest::keyClick(box, Qt::Key_X);
+            QCOMPARE(box->text(), held);
+            QCOMPARE(p.beeps(), beeps + 1);
+            QLabel* note = shownRefusalNote(w);
+            QVERIFY(note);
+            QCOMPARE(note->text(), notes[i++]);
+        }
+        named<QPushButton>(w, "Button1")->click();
+        QTRY_VERIFY(backTo(&p.d.mainWindow));
+        QCOMPARE(p.save(), baytlar(example));
+    }
+
     // A refusal left on a page that the user then leaves by another page's tab: OK does not
     // store, but brings the page back with the box's old value selected; a second OK stores
     // nothing the user did not enter.
