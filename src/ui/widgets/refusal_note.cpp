@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QToolTip>
@@ -127,7 +128,8 @@ private:
             // The refusing box counts whole: a memo's next line, a grid's next row.
             if (takesTyping(w))
                 boxes << inWindow(w);
-            else if (qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w) || qobject_cast<QLabel*>(w) ||
+            else if (qobject_cast<QAbstractButton*>(w) || qobject_cast<QTabBar*>(w) || qobject_cast<QLineEdit*>(w) ||
+                     qobject_cast<QLabel*>(w) ||
                      qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QTextEdit*>(w))
                 shown << inWindow(w);
         }
